@@ -1,0 +1,9 @@
+# Development defaults of the build settings. Release builds override these on the command line
+# (-DGAME_SAVE_PASSWORD=...); none of them is ever written into a source file, logged or shown.
+set(GAME_SAVE_PASSWORD "menagerie-dev-save-password" CACHE STRING "Password of the save-file cipher")
+set(GAME_SAVE_SALT "mngr-salt" CACHE STRING "Salt of the save-file key derivation (9 bytes)")
+set(GAME_SAVE_IV "menagerie-dev-iv" CACHE STRING "Initialisation vector of the save-file cipher (16 bytes)")
+set(GAME_TOKEN_SALT "menagerie-dev-token-salt" CACHE STRING "Salt of the account tokens")
+set(GAME_SERVER_URL "http://127.0.0.1:18080" CACHE STRING "Base address of the game server")
+set(GAME_AD_GAME_ID "0000000" CACHE STRING "Game identifier of the advertising service")
+set(GAME_TEST_ACCOUNTS "" CACHE STRING "Semicolon-separated developer test accounts (empty outside developer builds)")

@@ -1,0 +1,1 @@
+// Scenes and templates register themselves from their own files.

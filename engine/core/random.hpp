@@ -1,0 +1,20 @@
+#pragma once
+// The one seeded generator behind every game draw, so a run with the same seed repeats exactly.
+#include <cstdint>
+#include <random>
+
+namespace eng {
+
+struct Random {
+    static void seed(uint64_t s);
+    static uint64_t currentSeed();
+    // Uniform in [0, 2^32).
+    static uint32_t next();
+    // Uniform integer in [lo, hi) ; returns lo when hi <= lo.
+    static int range(int lo, int hiExclusive);
+    // Uniform real in [0, 1).
+    static double value();
+    static std::mt19937_64& engine();
+};
+
+}  // namespace eng
