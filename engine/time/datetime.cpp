@@ -15,7 +15,7 @@ int64_t daysFromCivil(int y, int m, int d) {
     return sd.time_since_epoch().count() + kUnixEpochDays;
 }
 
-year_month_day civilFromTicks(int64_t ticks) {
+std::chrono::year_month_day civilFromTicks(int64_t ticks) {
     using namespace std::chrono;
     return year_month_day{sys_days{days{ticks / kTicksPerDay - kUnixEpochDays}}};
 }
@@ -38,8 +38,8 @@ std::optional<DateTime> DateTime::tryParse(std::string_view text) {
     if (std::sscanf(t.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d", &y, &mo, &d, &sep, &h, &mi, &s) != 7)
         return std::nullopt;
     if (sep != ' ' && sep != 'T') return std::nullopt;
-    using namespace std::chrono;
-    year_month_day ymd{year{y}, month{unsigned(mo)}, day{unsigned(d)}};
+    std::chrono::year_month_day ymd{std::chrono::year{y}, std::chrono::month{unsigned(mo)},
+                                    std::chrono::day{unsigned(d)}};
     if (y < 1 || !ymd.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return std::nullopt;
     return fromCivil(y, mo, d, h, mi, s);
 }
