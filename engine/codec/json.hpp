@@ -4,7 +4,15 @@
 // - dump() is compact; reals are always written with a point or an exponent;
 // - numbers read back by their form: Int (fits 32 bits), Long (64 bits), Real;
 // - typed reads return the neutral value when the kind differs and never throw;
-// - parse() never throws: it returns nullopt and the error text.
+// - parse() never throws: it returns nullopt and the error text (malformed text, a number out of
+//   range such as 1e400, nesting deeper than kMaxDepth);
+// - an integer value takes its kind from its size, whichever constructor made it: Int when it fits
+//   32 bits, else Long; an unsigned value above INT64_MAX becomes a Real. So a value built in
+//   memory reads the same as after a trip through the text form;
+// - a real that is NaN or infinite is written as 0.0 and reported through the error hook;
+// - invalid UTF-8 in a text is written as U+FFFD.
+// Writes into a value of the wrong kind (operator[] on an array, push on an object) are reported
+// through the error hook and go to a scratch value that is thrown away.
 // The one exception is required(key), which throws JsonError for a missing key so that a record
 // parser can report the failure as a whole.
 #include <cstdint>
@@ -32,6 +40,10 @@ public:
     Json(bool v);
     Json(int v);
     Json(int64_t v);
+    Json(long long v);
+    Json(unsigned v);
+    Json(uint64_t v);
+    Json(unsigned long long v);
     Json(double v);
     Json(float v);
     Json(const char* v);
@@ -44,6 +56,9 @@ public:
     Json& operator=(const Json&);
     Json& operator=(Json&&) noexcept;
     ~Json();
+
+    // Deeper nesting than this is refused by parse(), so that a damaged file cannot exhaust the stack.
+    static constexpr int kMaxDepth = 512;
 
     static std::optional<Json> parse(std::string_view text, std::string* error = nullptr);
     std::string dump() const;  // compact
@@ -81,11 +96,19 @@ public:
     Json& at(size_t i);
     void push(Json value);
 
+    // Same kind and value; objects compare their properties in order.
     friend bool operator==(const Json& a, const Json& b);
+
+    // Where the value reports a non-finite real written as 0.0 or a write into the wrong kind.
+    // The default writes the line to standard error; nullptr restores the default.
+    using ErrorHook = void (*)(std::string_view);
+    static void setErrorHook(ErrorHook hook);
+    static const char* kindName(Kind kind);
 
     struct Impl;
 
 private:
+    friend struct JsonAccess;
     std::unique_ptr<Impl> impl_;
 };
 
