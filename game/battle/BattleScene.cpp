@@ -1,0 +1,3 @@
+#include "game/battle/BattleScene.hpp"
+
+BattleScene* BattleScene::Instance = nullptr;

@@ -1,0 +1,93 @@
+#pragma once
+// Fakes shared by the ability and effect tests: a log capture, a battle actor that records what the
+// effects do to it, and a sound recorder.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/statics.hpp"
+#include "engine/platform/log.hpp"
+#include "game/combat/MonsterSprite.hpp"
+#include "game/core/SoundManager.hpp"
+
+namespace ability_test {
+
+class LogCapture : public eng::LogSink {
+public:
+    LogCapture() {
+        eng::Log::addSink(this);
+        eng::Log::setConsole(false);
+    }
+    ~LogCapture() override {
+        eng::Log::removeSink(this);
+        eng::Log::setConsole(true);
+    }
+    void write(int level, std::string_view text) override { lines.push_back({level, std::string(text)}); }
+    bool has(int level, std::string_view needle) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
+            return l.first == level && l.second.find(needle) != std::string::npos;
+        });
+    }
+    bool hasWarning(std::string_view needle) const { return has(eng::Log::Warning, needle); }
+    bool hasError(std::string_view needle) const { return has(eng::Log::Error, needle); }
+    std::vector<std::pair<int, std::string>> lines;
+};
+
+class SoundRecorder {
+public:
+    SoundRecorder() {
+        SoundManager::setListener([this](const std::string& name, bool check) { played.push_back({name, check}); });
+    }
+    ~SoundRecorder() { SoundManager::setListener(nullptr); }
+    bool playedName(const std::string& name) const {
+        return std::any_of(played.begin(), played.end(), [&](const auto& p) { return p.first == name; });
+    }
+    std::vector<std::pair<std::string, bool>> played;
+};
+
+// An actor that records the calls the effects make on it.
+class FakeSprite : public MonsterSprite {
+public:
+    explicit FakeSprite(std::string n = "Fake", bool enemy = false) : name(std::move(n)) { bEnemy = enemy; }
+    std::string name;
+    bool active = true;
+    bool epic = false;
+    bool alive = true;
+    bool chaos = false;
+    MyGrid* grid = nullptr;
+    MyGrid* front = nullptr;
+    std::vector<std::string> calls;
+    MonsterSprite* lastKiller = reinterpret_cast<MonsterSprite*>(1);
+
+    std::string getObjectName() const override { return name; }
+    bool isActiveInScene() const override { return active; }
+    bool isEpic() const override { return epic; }
+    bool isAlive() const override { return alive; }
+    bool isChaos() const override { return chaos; }
+    MyGrid* getCurrGrid() const override { return grid; }
+    MyGrid* getFrontGrid() const override { return front; }
+    void playParalyzedStatus() override { calls.push_back("playParalyzedStatus"); }
+    void removeParalyzedStatus() override { calls.push_back("removeParalyzedStatus"); }
+    void playStunnedStatus() override { calls.push_back("playStunnedStatus"); }
+    void removeStunnedStatus() override { calls.push_back("removeStunnedStatus"); }
+    void playChaosStatus() override { calls.push_back("playChaosStatus"); }
+    void removeChaosStatus() override { calls.push_back("removeChaosStatus"); }
+    void playHateStatus() override { calls.push_back("playHateStatus"); }
+    void removeHateStatus() override { calls.push_back("removeHateStatus"); }
+    void fadeTo(float opacity, float duration) override {
+        calls.push_back("fadeTo " + std::to_string(opacity).substr(0, 3) + " " + std::to_string(duration).substr(0, 3));
+    }
+    void fadeIn(float duration) override { calls.push_back("fadeIn " + std::to_string(duration).substr(0, 3)); }
+    void disappear() override { calls.push_back("disappear"); }
+    void appear() override { calls.push_back("appear"); }
+    void showTargetSign() override { calls.push_back("showTargetSign"); }
+    void hideTargetSign() override { calls.push_back("hideTargetSign"); }
+    void playSpeedUpEffect() override { calls.push_back("playSpeedUpEffect"); }
+    void onDeathMarkGone(MonsterSprite* killer) override {
+        calls.push_back("onDeathMarkGone");
+        lastKiller = killer;
+    }
+    void blink() override { calls.push_back("blink"); }
+};
+
+}  // namespace ability_test
