@@ -1,8 +1,8 @@
 #pragma once
 // eng::base64: standard alphabet (A-Z a-z 0-9 + /), "=" padding, no line breaks.
-// decode() is strict: a length that is not a multiple of 4, a character outside the alphabet,
-// padding anywhere but the last one or two places, whitespace, or non-zero bits left over in the
-// last character all give nullopt.
+// decode() is strict about structure: a length that is not a multiple of 4, a character outside
+// the alphabet (whitespace and line breaks included), or padding anywhere but the last one or two
+// places give nullopt. Unused low bits of the last character are ignored, as most decoders do.
 #include <cstdint>
 #include <optional>
 #include <span>
