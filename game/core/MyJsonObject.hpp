@@ -26,7 +26,7 @@
 
 #include "engine/codec/json.hpp"
 #include "game/core/EnumSupport.hpp"
-#include "game/core/OrderedMapCompat.hpp"
+#include "engine/codec/ordered_map.hpp"
 
 class MyJsonObject;
 

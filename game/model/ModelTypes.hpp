@@ -38,6 +38,22 @@ class Goods;
 class Baggage;
 class MonsterSprite;
 
+// What Monster (game/model/Monster.cpp) calls on the other model records:
+//   MonsterAbility: int level; Monster* owner; virtual void reset();
+//   Skill:  SkillType type; SkillWorkingMode mode; void affectOwner();
+//           bool isAbleToPerform(bool bAdvanceCheck); bool incrLevel();
+//           static SkillPtr getInstance(SkillType type, int level, Monster* owner);
+//   Magic:  MagicType type; bool isAbleToPerform(bool bAdvanceCheck); bool incrLevel();
+//           static MagicPtr getInstance(MagicType type, int level, Monster* owner);
+//           static MagicType getRandomType(); static MagicType getRandomDestructiveType();
+//   Talent: TalentType type; static TalentPtr getInstance(TalentType type);  (level 0)
+//   Item:   Monster* owner; Baggage* baggage; void affectOwnerBasicAttr(); void affectOwner();
+//           static ItemPtr getInstance(ItemType type, int level, int quality);
+//           static ItemType getRandomGeneralType();
+//   MonsterPref: Monster* owner; bool bCustomize, bUseTalent; std::vector<int> actionChanceList,
+//           skillChanceList, magicChanceList; void reset();
+//   and each record's default constructor, toJSON and parseJSON (the list readers make them).
+
 using MonsterPtr = std::shared_ptr<Monster>;
 using MonsterPrefPtr = std::shared_ptr<MonsterPref>;
 using SkillPtr = std::shared_ptr<Skill>;
@@ -718,3 +734,13 @@ struct EnumTable<GoodsType> {
         {E::Tomato, "Tomato"}, {E::Wheat, "Wheat"},
     };
 };
+
+// The kind of a magic follows from its number: 1..99 destructive, 101..199 negative, above 200
+// positive, anything else (the markers, Unknown) none.
+constexpr MagicKind magicKindOf(MagicType type) {
+    const int n = static_cast<int>(type);
+    if (n >= 1 && n <= 99) return MagicKind::Destructive;
+    if (n >= 101 && n <= 199) return MagicKind::Negative;
+    if (n > 200) return MagicKind::Positive;
+    return MagicKind::Unknown;
+}

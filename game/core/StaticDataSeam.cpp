@@ -1,0 +1,105 @@
+#include "game/core/StaticDataSeam.hpp"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/core/statics.hpp"
+#include "engine/platform/log.hpp"
+#include "game_settings.hpp"
+
+namespace {
+std::unique_ptr<GameManager>& slot() {
+    static std::unique_ptr<GameManager> instance;
+    return instance;
+}
+const bool registered = eng::Statics::onReset([] { GameManager::resetInstance(); });
+
+const eng::Json* entry(const eng::Json& table, const std::string& name) {
+    if (!table.isObject() || !table.has(name)) return nullptr;
+    return &table[name];
+}
+}  // namespace
+
+GameManager* GameManager::Instance() {
+    (void)registered;
+    auto& instance = slot();
+    if (!instance) {
+        instance = std::make_unique<GameManager>();
+        instance->loadStaticData();
+    }
+    return instance.get();
+}
+
+void GameManager::resetInstance() {
+    slot().reset();
+}
+
+eng::Json GameManager::readTable(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        eng::Log::error("cannot read the resource file data! filepath: " + path);
+        return eng::Json::object();
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string text = buffer.str();
+    std::erase(text, '\n');
+    std::string error;
+    auto parsed = eng::Json::parse(text, &error);
+    if (!parsed || !parsed->isObject()) {
+        eng::Log::error("the static data table is not a JSON object: " + path + " " + error);
+        return eng::Json::object();
+    }
+    return *parsed;
+}
+
+void GameManager::loadStaticData(const std::string& dataDir) {
+    eng::Log::info(">>> load static data...");
+    std::string dir = dataDir.empty() ? std::string(game_settings::kAssetsDir) + "/Data" : dataDir;
+    monsterBasicDatas = readTable(dir + "/monsters_data.json");
+    skillBasicDatas = readTable(dir + "/skills_data.json");
+    magicBasicDatas = readTable(dir + "/magics_data.json");
+    talentBasicDatas = readTable(dir + "/talent_data.json");
+    itemBasicDatas = readTable(dir + "/items_data.json");
+    goodsBasicDatas = readTable(dir + "/goods_data.json");
+}
+
+const eng::Json* GameManager::getMonsterBasicData(MonsterType type) const {
+    return entry(monsterBasicDatas, enum_support::nameOrNumber(type));
+}
+
+const eng::Json* GameManager::getSkillBasicData(SkillType type) const {
+    std::string name = enum_support::nameOrNumber(type);
+    const eng::Json* found = entry(skillBasicDatas, name);
+    if (!found) eng::Log::warning("wrong skill type! " + name);
+    return found;
+}
+
+const eng::Json* GameManager::getTalentBasicData(TalentType type) const {
+    std::string name = enum_support::nameOrNumber(type);
+    const eng::Json* found = entry(talentBasicDatas, name);
+    if (!found) eng::Log::warning("wrong talent type! " + name);
+    return found;
+}
+
+const eng::Json* GameManager::getItemBasicData(ItemType type) const {
+    std::string name = enum_support::nameOrNumber(type);
+    const eng::Json* found = entry(itemBasicDatas, name);
+    if (!found) eng::Log::warning("wrong item type! " + name);
+    return found;
+}
+
+const eng::Json* GameManager::getGoodsBasicData(GoodsType type) const {
+    std::string name = enum_support::nameOrNumber(type);
+    const eng::Json* found = entry(goodsBasicDatas, name);
+    if (!found) eng::Log::warning("wrong goods type! " + name);
+    return found;
+}
+
+const eng::Json& GameManager::getMagicBasicData(MagicType type) const {
+    std::string name = enum_support::nameOrNumber(type);
+    const eng::Json* found = entry(magicBasicDatas, name);
+    if (!found) throw eng::JsonError("no magic data for " + name);
+    return *found;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// What the monster record needs from the game core and the utility library before those exist in
+// this code base: localised texts, two values of the saved state, one rule formula and the
+// battle's earned-experience record. Each hook stands for one operation with that operation's
+// contract; until the real ones exist the hooks hold neutral stand-ins, and tests replace them.
+// `MonsterServices::reset` (run by eng::Statics) restores the stand-ins.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/model/ModelTypes.hpp"
+
+namespace MonsterServices {
+
+struct Hooks {
+    // MyUtils::getString: the localised text of a full term ("Monster/" + key) with the numbered
+    // parameters filled from args; a key that is not found comes back unchanged. Stand-in: the key.
+    std::function<std::string(const std::string& term, const std::vector<std::string>& args)> getString;
+    // GameData::Instance->playerZodiacSign; Unknown when there is no saved state (stand-in).
+    std::function<Const::ZodiacSign()> playerZodiacSign;
+    // GameManager::getReputationFactor: min(1 + reputation / 99,999, 2); 1 in the stand-in.
+    std::function<float()> getReputationFactor;
+    // TempData::increaseMonsterEarnedExpRecord(monster, exp): adds exp to the monster's entry of
+    // TempData.earnedExpDic, which keeps the record alive until it is cleared. Stand-in: nothing.
+    std::function<void(const MonsterPtr& monster, int exp)> increaseMonsterEarnedExpRecord;
+};
+
+Hooks& hooks();
+void reset();
+
+std::string getString(const std::string& term, const std::vector<std::string>& args = {});
+
+// MyUtils::randomIntWithin (both ends included), MyUtils::random-style real in [lo, hi] and
+// MyUtils::chance (p percent), all on the one seeded generator.
+int randomIntWithin(int lo, int hi);
+float randomRealWithin(float lo, float hi);
+bool chance(int percent);
+
+// MyUtils::shuffle: uniform in-place shuffle.
+template <class T>
+void shuffle(std::vector<T>& list) {
+    for (size_t i = list.size(); i > 1; --i) {
+        size_t j = static_cast<size_t>(randomIntWithin(0, static_cast<int>(i) - 1));
+        std::swap(list[i - 1], list[j]);
+    }
+}
+
+// MyUtils::logPurple / MyUtils::logOrange: coloured information lines.
+void logPurple(const std::string& text);
+void logOrange(const std::string& text);
+
+}  // namespace MonsterServices
