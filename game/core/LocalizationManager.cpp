@@ -1,0 +1,102 @@
+#include "game/core/LocalizationManager.hpp"
+
+#include <memory>
+
+#include "engine/core/statics.hpp"
+#include "engine/platform/log.hpp"
+#include "game/core/LocalizationSeams.hpp"
+
+namespace {
+std::unique_ptr<LocalizationManager>& slot() {
+    static std::unique_ptr<LocalizationManager> p;
+    return p;
+}
+const bool kReset = eng::Statics::onReset([] {
+    if (slot()) slot()->onDisabled();
+    slot().reset();
+});
+
+bool isBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
+}  // namespace
+
+LocalizationManager& LocalizationManager::instance() {
+    if (!slot()) {
+        slot() = std::make_unique<LocalizationManager>();
+        slot()->onEnabled();
+    }
+    return *slot();
+}
+
+void LocalizationManager::init() {
+    std::string code = l10n_seam::storedLanguageCode();
+    if (code.empty()) code = LANGUAGE_CODE_ENGLISH;
+    setLanguage(code);
+
+    SetParameterValue(PARAM_WORLD_NAME, getString(PARAM_WORLD_NAME));
+    SetParameterValue(PARAM_GOD_NAME, getString(PARAM_GOD_NAME));
+
+    if (auto saved = l10n_seam::savedPlayer()) {
+        setPlayerName(saved->playerName);
+        setNotorietyValue(saved->notoriety);
+    }
+    if (auto saved = l10n_seam::savedPlayer()) {
+        setPlayerName(saved->playerName);
+    } else {
+        logWarning("GameData instance is null!");
+    }
+}
+
+std::string LocalizationManager::getString(std::string_view key, const TextArgs& args) {
+    LocalizationManager& self = instance();
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i].text) self.SetParameterValue(std::to_string(i), *args[i].text);
+    }
+    std::optional<std::string> text = eng::LocalizationTable::instance().translate(key, true);
+    if (text && !text->empty()) return *text;
+    logWarning("cannot get the key: " + std::string(key));
+    return std::string(key);
+}
+
+void LocalizationManager::SetParameterValue(const std::string& ParamName, std::string ParamValue) {
+    paramDic[ParamName] = std::move(ParamValue);
+}
+
+void LocalizationManager::setParameterValue(const std::string& key, std::string val) {
+    instance().SetParameterValue(key, std::move(val));
+}
+
+std::optional<std::string> LocalizationManager::GetParameterValue(std::string_view ParamName) const {
+    auto it = paramDic.find(ParamName);
+    if (it == paramDic.end()) return std::nullopt;
+    return it->second;
+}
+
+void LocalizationManager::setPlayerName(const std::optional<std::string>& aName) {
+    std::string name = (aName && !isBlank(*aName)) ? *aName : std::string("[") + PARAM_PLAYER_NAME + "]";
+    l10n_seam::storeSavedPlayerName(name);
+    SetParameterValue(PARAM_PLAYER_NAME, name);
+}
+
+void LocalizationManager::setNotorietyValue(int aVal) { SetParameterValue(PARAM_NOTORIETY_VALUE, std::to_string(aVal)); }
+
+std::string LocalizationManager::getLanguage() { return eng::LocalizationTable::instance().language(); }
+
+void LocalizationManager::setLanguage(std::string languageCode) {
+    eng::LocalizationTable::instance().setLanguage(std::move(languageCode));
+}
+
+std::vector<std::string> LocalizationManager::getDefaultLanguageCodeList() {
+    return {LANGUAGE_CODE_ENGLISH, LANGUAGE_CODE_CHINESE_TRADITIONAL};
+}
+
+void LocalizationManager::onEnabled() {
+    auto& table = eng::LocalizationTable::instance();
+    if (!table.hasParamSource(this)) table.addParamSource(this);
+    table.refreshAll(true);
+}
+
+void LocalizationManager::onDisabled() { eng::LocalizationTable::instance().removeParamSource(this); }
+
+void LocalizationManager::log(std::string_view str) { eng::Log::info(str); }
+void LocalizationManager::logWarning(std::string_view str) { eng::Log::warning(str); }
+void LocalizationManager::logError(std::string_view str) { eng::Log::error(str); }

@@ -1,0 +1,109 @@
+#include "game/core/LocalizationManager.hpp"
+
+#include "game/core/LocalizationSeams.hpp"
+#include "tests/game/core/LocTestSupport.hpp"
+
+namespace {
+
+using LM = LocalizationManager;
+
+class LocalizationManagerTest : public LocFixture {
+protected:
+    void SetUp() override {
+        LocFixture::SetUp();
+        auto& table = eng::LocalizationTable::instance();
+        table.setTerms("en", {{"S_WORLD_NAME", "Arden"},
+                              {"S_GOD_NAME", "Oros"},
+                              {"S_GREET", "Hello {[S_PLAYER_NAME]} of {[S_WORLD_NAME]}"},
+                              {"S_PAIR", "{[0]}/{[1]}"},
+                              {"S_FAME", "fame {[NOTORIETY_VALUE]}"},
+                              {"S_EMPTY", ""}});
+        table.setTerms("zh-TW", {{"S_WORLD_NAME", "亞登"}, {"S_GOD_NAME", "奧洛斯"}});
+    }
+};
+
+TEST_F(LocalizationManagerTest, InitPicksTheStoredLanguageAndSetsTheNamedParameters) {
+    struct Case {
+        const char* stored;
+        const char* language;
+        const char* world;
+        const char* god;
+    };
+    const Case cases[] = {{"", "en", "Arden", "Oros"}, {"zh-TW", "zh-TW", "亞登", "奧洛斯"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        l10n_seam::setStoredLanguageCodeStub(c.stored);
+        LM::instance().init();
+        EXPECT_EQ(LM::getLanguage(), c.language);
+        EXPECT_EQ(LM::instance().GetParameterValue("S_WORLD_NAME"), c.world);
+        EXPECT_EQ(LM::instance().GetParameterValue("S_GOD_NAME"), c.god);
+    }
+}
+
+TEST_F(LocalizationManagerTest, InitTakesNameAndNotorietyFromTheSavedState) {
+    // No saved state: a warning, and the player parameters stay unset.
+    LM::instance().init();
+    EXPECT_EQ(log_.count(eng::Log::Warning, "GameData instance is null!"), 1);
+    EXPECT_EQ(LM::instance().GetParameterValue("S_PLAYER_NAME"), std::nullopt);
+    EXPECT_EQ(LM::getString("S_GREET"), "Hello {[S_PLAYER_NAME]} of Arden");
+
+    l10n_seam::setSavedPlayerStub(l10n_seam::SavedPlayer{"Mira", -12});
+    LM::instance().init();
+    EXPECT_EQ(LM::getString("S_GREET"), "Hello Mira of Arden");
+    EXPECT_EQ(LM::getString("S_FAME"), "fame -12");
+    EXPECT_EQ(log_.count(eng::Log::Warning, "GameData instance is null!"), 1);
+
+    // A blank name becomes the placeholder, in the text and in the saved state.
+    for (std::optional<std::string> blank : {std::optional<std::string>(), std::optional<std::string>(""),
+                                             std::optional<std::string>("   ")}) {
+        l10n_seam::setSavedPlayerStub(l10n_seam::SavedPlayer{blank, 0});
+        LM::instance().init();
+        EXPECT_EQ(LM::getString("S_GREET"), "Hello [S_PLAYER_NAME] of Arden");
+        EXPECT_EQ(l10n_seam::savedPlayer()->playerName, "[S_PLAYER_NAME]");
+    }
+}
+
+TEST_F(LocalizationManagerTest, GetStringArgumentsSetParametersThatPersist) {
+    useTerms("en", {{"S_PAIR", "{[0]}/{[1]}"}, {"S_ONE", "<{[0]}>"}, {"S_EMPTY", ""}});
+    EXPECT_EQ(LM::getString("S_PAIR", {5, "abc"}), "5/abc");
+    EXPECT_EQ(LM::instance().GetParameterValue("0"), "5");
+    EXPECT_EQ(LM::instance().GetParameterValue("1"), "abc");
+    // A missing argument sets nothing: the parameter keeps its earlier value.
+    EXPECT_EQ(LM::getString("S_ONE", {std::nullopt}), "<5>");
+    EXPECT_EQ(LM::getString("S_PAIR", {std::nullopt, 2.5}), "5/2.5");
+    EXPECT_EQ(LM::getString("S_ONE"), "<5>");
+
+    // No term, or an empty one: the key itself, with one warning each.
+    EXPECT_EQ(LM::getString("S_NOPE", {7}), "S_NOPE");
+    EXPECT_EQ(LM::getString("S_EMPTY"), "S_EMPTY");
+    EXPECT_EQ(log_.count(eng::Log::Warning, "cannot get the key: S_NOPE"), 1);
+    EXPECT_EQ(log_.count(eng::Log::Warning, "cannot get the key: S_EMPTY"), 1);
+    EXPECT_EQ(LM::instance().GetParameterValue("0"), "7");
+}
+
+TEST_F(LocalizationManagerTest, ActivationRegistersAndRefreshesLocalisedTexts) {
+    struct Target : eng::LocalizedTarget {
+        int calls = 0;
+        void refreshLocalized() override { ++calls; }
+    } target;
+    auto& table = eng::LocalizationTable::instance();
+    table.setLanguage("en");
+    table.addTarget(&target);
+    const int before = target.calls;
+
+    LM& manager = LM::instance();  // created active: registers and refreshes, forced
+    EXPECT_EQ(target.calls, before + 1);
+    EXPECT_TRUE(table.hasParamSource(&manager));
+    manager.SetParameterValue("S_PLAYER_NAME", "Mira");
+    EXPECT_EQ(LM::getString("S_GREET"), "Hello Mira of {[S_WORLD_NAME]}");
+
+    manager.onDisabled();
+    EXPECT_FALSE(table.hasParamSource(&manager));
+    EXPECT_EQ(LM::getString("S_GREET"), "Hello {[S_PLAYER_NAME]} of {[S_WORLD_NAME]}");
+    manager.onEnabled();
+    EXPECT_EQ(target.calls, before + 2);
+    EXPECT_EQ(LM::getString("S_GREET"), "Hello Mira of {[S_WORLD_NAME]}");
+    table.removeTarget(&target);
+}
+
+}  // namespace
