@@ -1,15 +1,56 @@
+// menagerie: the game. A window by default; --headless runs a fixed number of frames with no
+// display on the fixed step, for scripted runs and CI.
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
-int main(int argc, char** argv) {
-    CLI::App app{"Menagerie"};
+#include "engine/core/application.hpp"
+#include "engine/core/random.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/time/time.hpp"
+
+namespace {
+struct Options {
     bool headless = false;
-    int frames = 0;
+    int frames = 600;
     uint64_t seed = 1;
     std::string dataDir;
-    app.add_flag("--headless", headless, "Run without a display");
-    app.add_option("--frames", frames, "Number of frames to run");
-    app.add_option("--seed", seed, "Seed of the random generator");
-    app.add_option("--data-dir", dataDir, "Per-user data directory");
-    CLI11_PARSE(app, argc, argv);
+    std::string logFile;
+    std::string scene;
+};
+
+int runHeadless(const Options& o) {
+    const int64_t step = eng::Time::toUs(eng::Time::fixedDeltaTime());
+    for (int i = 0; i < o.frames && !eng::Application::isQuitting(); ++i) eng::Application::frame(step);
+    eng::Application::quit();
     return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Menagerie: a monster-collecting role-playing game"};
+    Options o;
+    cli.add_flag("--headless", o.headless, "Run without a display");
+    cli.add_option("--frames", o.frames, "Frames to run headless (on the fixed 0.02 s step)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", o.seed, "Seed of the random generator");
+    cli.add_option("--data-dir", o.dataDir, "Per-user data directory (default: $XDG_DATA_HOME/menagerie)");
+    cli.add_option("--log", o.logFile, "Also write the log to this file");
+    cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!o.logFile.empty() && !eng::Log::setFile(o.logFile)) {
+        std::fprintf(stderr, "cannot open log file %s\n", o.logFile.c_str());
+        return 2;
+    }
+    eng::Random::seed(o.seed);
+
+    std::string first = o.scene.empty() ? eng::SceneRegistry::firstScene() : o.scene;
+    if (first.empty() || !eng::SceneRegistry::builder(first)) {
+        eng::Log::error("no scene to start: \"" + first + "\"");
+        return 1;
+    }
+    eng::SceneManager::load(first);
+
+    if (!o.headless) eng::Log::info("this build has no window yet; running headless");
+    return runHeadless(o);
 }

@@ -1,1 +1,0 @@
-// Scenes and templates register themselves from their own files.

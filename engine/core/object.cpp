@@ -1,0 +1,562 @@
+#include "engine/core/object.hpp"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "engine/core/application.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace eng {
+
+namespace {
+std::atomic<ObjectId> g_nextId{1};
+UiTransformFactory g_uiFactory = nullptr;
+
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+}  // namespace
+
+// ---------------------------------------------------------------- Object
+
+Object::Object() : id_(g_nextId++), life_(std::make_shared<LifeToken>()) {}
+Object::Object(const Object& other) : id_(g_nextId++), name_(other.name_), life_(std::make_shared<LifeToken>()) {}
+Object& Object::operator=(const Object& other) {
+    name_ = other.name_;
+    return *this;
+}
+Object::~Object() { life_->alive = false; }
+
+// ---------------------------------------------------------------- messages
+
+const MessageTable::Handler* MessageTable::find(std::string_view name) const {
+    for (const MessageTable* t = this; t; t = t->base_)
+        for (auto& e : t->entries_)
+            if (e.name == name) return &e.handler;
+    return nullptr;
+}
+
+namespace detail {
+std::string demangle(const char* mangled) {
+    int status = 0;
+    char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = (status == 0 && d) ? d : mangled;
+    std::free(d);
+    return out;
+}
+void warnMessageArg(std::string_view cls, std::string_view want) {
+    Log::warning(std::string("named message to ") + std::string(cls) + " expects an argument of kind " +
+                 std::string(want) + "; not called");
+}
+}  // namespace detail
+
+// ---------------------------------------------------------------- lifecycle helpers
+
+struct LifecycleOps {
+    static void create(Component& c) {
+        if (c.created_) return;
+        c.created_ = true;
+        c.onCreate();
+        Application::registerStart(&c);
+    }
+    static void enable(Component& c) {
+        if (c.enabledCalled_ || !c.enabled_ || c.destroying_) return;
+        c.enabledCalled_ = true;
+        c.onEnabled();
+    }
+    static void disable(Component& c) {
+        if (!c.enabledCalled_) return;
+        c.enabledCalled_ = false;
+        c.onDisabled();
+    }
+    // The object has just become active in the hierarchy.
+    static void activateTree(GameObject& g) {
+        if (!g.live()) return;
+        // Index loops: hooks may add components or children.
+        for (size_t i = 0; i < g.components_.size(); ++i) {
+            if (!g.activeInHierarchy()) return;
+            Component& c = *g.components_[i];
+            if (c.destroying_) continue;
+            create(c);
+            if (g.activeInHierarchy()) enable(c);
+        }
+        for (size_t i = 0; i < g.children_.size(); ++i) {
+            GameObject& ch = *g.children_[i];
+            if (ch.active_ && !ch.destroying_ && g.activeInHierarchy()) activateTree(ch);
+        }
+    }
+    static void deactivateTree(GameObject& g) {
+        for (size_t i = 0; i < g.components_.size(); ++i) {
+            Component& c = *g.components_[i];
+            disable(c);
+            c.stopAllRoutines();
+        }
+        for (size_t i = 0; i < g.children_.size(); ++i) {
+            GameObject& ch = *g.children_[i];
+            if (ch.active_) deactivateTree(ch);
+        }
+    }
+    // Destruction hooks, children first.
+    static void destroyHooks(GameObject& g) {
+        g.destroying_ = true;
+        // Hooks run once, even when a parent and its child were both destroyed.
+        if (g.hooksDone_) return;
+        g.hooksDone_ = true;
+        for (size_t i = 0; i < g.children_.size(); ++i) destroyHooks(*g.children_[i]);
+        for (size_t i = 0; i < g.components_.size(); ++i) componentDestroyHooks(*g.components_[i]);
+    }
+    static void componentDestroyHooks(Component& c) {
+        c.destroying_ = true;
+        if (!c.go_) return;
+        disable(c);
+        c.stopAllRoutines();
+        if (c.created_) {
+            c.created_ = false;
+            c.onDestroyed();
+        }
+    }
+    static void removeComponent(Component& c) {
+        auto& list = c.go_->components_;
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+        if (it != list.end()) list.erase(it);
+    }
+    // Removes g from its parent or scene; destroys it.
+    static void unlink(GameObject& g) {
+        std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+        if (g.parent_) list = &g.parent_->children_;
+        else if (g.scene_) list = &g.scene_->roots_;
+        if (!list) return;
+        auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == &g; });
+        if (it != list->end()) list->erase(it);  // deletes g
+    }
+    static std::unique_ptr<GameObject> take(GameObject& g) {
+        std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+        if (g.parent_) list = &g.parent_->children_;
+        else if (g.scene_) list = &g.scene_->roots_;
+        if (!list) return nullptr;
+        auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == &g; });
+        if (it == list->end()) return nullptr;
+        auto owned = std::move(*it);
+        list->erase(it);
+        return owned;
+    }
+    // Copies a tree without running hooks; records old -> new for every object and component.
+    static std::unique_ptr<GameObject> copyTree(const GameObject& src, std::unordered_map<const Object*, Object*>& map,
+                                                std::vector<Component*>& newComponents) {
+        auto g = GameObject::makeDetached(src.name(), src.ui_);
+        map[&src] = g.get();
+        if (auto tcopy = src.transform_->clone()) {
+            tcopy->go_ = g.get();
+            g->transform_ = static_cast<Transform*>(tcopy.get());
+            g->components_[0] = std::move(tcopy);
+        }
+        map[src.transform_] = g->transform_;
+        for (size_t i = 1; i < src.components_.size(); ++i) {
+            const Component& c = *src.components_[i];
+            if (c.destroying_) continue;
+            auto copy = c.clone();
+            if (!copy) {
+                Log::warning("component " + c.typeName() + " of " + src.name() + " cannot be copied; skipped");
+                continue;
+            }
+            copy->go_ = g.get();
+            map[&c] = copy.get();
+            newComponents.push_back(copy.get());
+            g->components_.push_back(std::move(copy));
+        }
+        g->active_ = src.active_;
+        for (auto& ch : src.children_) {
+            if (ch->destroying_) continue;
+            auto cc = copyTree(*ch, map, newComponents);
+            cc->parent_ = g.get();
+            g->children_.push_back(std::move(cc));
+        }
+        return g;
+    }
+    static void setScene(GameObject& g, Scene* s) {
+        g.scene_ = s;
+        for (auto& ch : g.children_) setScene(*ch, s);
+    }
+};
+
+// ---------------------------------------------------------------- Component
+
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+Component::~Component() {
+    for (auto& r : routines_) r->destroyFrames();
+}
+
+Transform& Component::transform() const { return go_->transform(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!go_ || !go_->live() || !go_->activeInHierarchy() || !created_) return;
+    if (on) LifecycleOps::enable(*this);
+    else LifecycleOps::disable(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return go_ && enabled_ && enabledCalled_ && go_->activeInHierarchy() && !destroying_;
+}
+
+RoutineHandle Component::startRoutine(Routine routine) {
+    if (!routine.valid()) return {};
+    if (!go_ || !go_->live() || !go_->activeInHierarchy() || destroying_) {
+        Log::warning("cannot start a routine on " + typeName() + " of an inactive object");
+        return {};
+    }
+    auto entry = std::make_shared<RoutineEntry>();
+    entry->root = routine.release();
+    routines_.push_back(entry);
+    RoutineHandle handle{entry};
+    entry->begin();
+    return handle;
+}
+
+void Component::stopRoutine(RoutineHandle& handle) {
+    auto e = handle.entry();
+    handle.reset();
+    if (!e) return;
+    e->stopRequested = true;
+    if (!e->running) e->destroyFrames();
+}
+
+void Component::stopAllRoutines() {
+    for (auto& e : routines_) {
+        e->stopRequested = true;
+        if (!e->running) e->destroyFrames();
+    }
+}
+
+size_t Component::runningRoutineCount() const {
+    size_t n = 0;
+    for (auto& e : routines_)
+        if (!e->finished && !e->stopRequested) ++n;
+    return n;
+}
+
+void Component::stepRoutinesFor(RoutinePhase phase) {
+    if (routines_.empty()) return;
+    auto batch = routines_;  // a routine may start others
+    for (auto& e : batch) e->step(phase);
+    std::erase_if(routines_, [](const std::shared_ptr<RoutineEntry>& e) { return e->finished; });
+}
+
+const MessageTable& Component::classMessages() {
+    static const MessageTable root;
+    return root;
+}
+
+std::string Component::typeName() const {
+    std::string n = detail::demangle(typeid(*this).name());
+    if (n.rfind("eng::", 0) == 0) n = n.substr(5);
+    return n;
+}
+
+// ---------------------------------------------------------------- Transform
+
+Transform* Transform::parent() const {
+    auto* p = gameObject().parent_;
+    return p ? &p->transform() : nullptr;
+}
+size_t Transform::childCount() const { return gameObject().children_.size(); }
+Transform* Transform::childAt(size_t i) const {
+    auto& ch = gameObject().children_;
+    return i < ch.size() ? &ch[i]->transform() : nullptr;
+}
+
+void Transform::setParent(Transform* newParent, bool keepWorld) {
+    GameObject& g = gameObject();
+    GameObject* np = newParent ? &newParent->gameObject() : nullptr;
+    if (np == g.parent_) return;
+    for (GameObject* a = np; a; a = a->parent_)
+        if (a == &g) {
+            Log::warning("cannot parent " + g.name() + " under its own descendant");
+            return;
+        }
+    Vec3 worldPos = position();
+    float worldRot = rotationZ();
+    bool wasActive = g.activeInHierarchy();
+    auto owned = LifecycleOps::take(g);
+    if (!owned) return;
+    if (np) {
+        g.parent_ = np;
+        LifecycleOps::setScene(g, np->scene_);
+        np->children_.push_back(std::move(owned));
+    } else {
+        g.parent_ = nullptr;
+        Scene* s = g.scene_ ? g.scene_ : &SceneManager::active();
+        LifecycleOps::setScene(g, s);
+        s->roots_.push_back(std::move(owned));
+    }
+    if (keepWorld) {
+        setPosition(worldPos);
+        setRotationZ(worldRot);
+    }
+    bool nowActive = g.activeInHierarchy();
+    if (g.live() && wasActive != nowActive) {
+        if (nowActive) LifecycleOps::activateTree(g);
+        else LifecycleOps::deactivateTree(g);
+    }
+}
+
+Vec3 Transform::transformPoint(Vec3 p) const {
+    // Scale, rotate about z, translate; then up through the parents.
+    float rad = localRotationZ * kDegToRad;
+    float c = std::cos(rad), s = std::sin(rad);
+    Vec3 sc{p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+    Vec3 out{sc.x * c - sc.y * s + localPosition.x, sc.x * s + sc.y * c + localPosition.y, sc.z + localPosition.z};
+    if (auto* par = parent()) return par->transformPoint(out);
+    return out;
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    Vec3 p = world;
+    if (auto* par = parent()) p = par->inverseTransformPoint(world);
+    Vec3 d = p - localPosition;
+    float rad = -localRotationZ * kDegToRad;
+    float c = std::cos(rad), s = std::sin(rad);
+    Vec3 r{d.x * c - d.y * s, d.x * s + d.y * c, d.z};
+    auto safe = [](float v) { return v == 0 ? 1.0f : v; };
+    return {r.x / safe(localScale.x), r.y / safe(localScale.y), r.z / safe(localScale.z)};
+}
+
+Vec3 Transform::position() const {
+    if (auto* par = parent()) return par->transformPoint(localPosition);
+    return localPosition;
+}
+
+void Transform::setPosition(Vec3 world) {
+    if (auto* par = parent()) localPosition = par->inverseTransformPoint(world);
+    else localPosition = world;
+}
+
+float Transform::rotationZ() const {
+    float r = localRotationZ;
+    for (auto* p = parent(); p; p = p->parent()) r += p->localRotationZ;
+    return r;
+}
+
+void Transform::setRotationZ(float worldDegrees) {
+    float parentRot = parent() ? parent()->rotationZ() : 0;
+    localRotationZ = worldDegrees - parentRot;
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale;
+    for (auto* p = parent(); p; p = p->parent()) s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+    return s;
+}
+
+namespace {
+std::vector<std::unique_ptr<GameObject>>* siblings(GameObject& g) {
+    if (g.parent()) return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&g.parent()->children());
+    if (g.scene()) return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&g.scene()->roots());
+    return nullptr;
+}
+}  // namespace
+
+int Transform::siblingIndex() const {
+    auto* list = siblings(gameObject());
+    if (!list) return 0;
+    for (size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].get() == &gameObject()) return int(i);
+    return 0;
+}
+
+void Transform::setSiblingIndex(int index) {
+    auto* list = siblings(gameObject());
+    if (!list) return;
+    int cur = siblingIndex();
+    auto owned = std::move((*list)[size_t(cur)]);
+    list->erase(list->begin() + cur);
+    index = std::clamp(index, 0, int(list->size()));
+    list->insert(list->begin() + index, std::move(owned));
+}
+
+void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }
+void Transform::setAsFirstSibling() { setSiblingIndex(0); }
+
+Transform* Transform::find(std::string_view path) const {
+    GameObject* g = gameObject().child(path);
+    return g ? &g->transform() : nullptr;
+}
+
+// ---------------------------------------------------------------- GameObject
+
+GameObject::GameObject(std::string name, bool ui) : ui_(ui) {
+    setName(std::move(name));
+    std::unique_ptr<Transform> t;
+    if (ui && g_uiFactory) t = g_uiFactory();
+    if (!t) t = std::make_unique<Transform>();
+    t->go_ = this;
+    transform_ = t.get();
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    // Children before components, so that a child's destructor never sees a half-gone parent.
+    children_.clear();
+    components_.clear();
+}
+
+std::unique_ptr<GameObject> GameObject::makeDetached(std::string name, bool ui) {
+    return std::unique_ptr<GameObject>(new GameObject(std::move(name), ui));
+}
+
+bool GameObject::live() const { return scene_ != nullptr; }
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* g = this; g; g = g->parent_)
+        if (!g->active_) return false;
+    return true;
+}
+
+void GameObject::setActive(bool on) {
+    if (active_ == on) return;
+    bool was = activeInHierarchy();
+    active_ = on;
+    bool now = activeInHierarchy();
+    if (!live() || was == now || destroying_) return;
+    if (now) LifecycleOps::activateTree(*this);
+    else LifecycleOps::deactivateTree(*this);
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    c->go_ = this;
+    Component& ref = *c;
+    components_.push_back(std::move(c));
+    if (live() && activeInHierarchy() && !destroying_) {
+        LifecycleOps::create(ref);
+        if (activeInHierarchy()) LifecycleOps::enable(ref);
+    }
+}
+
+GameObject* GameObject::child(std::string_view path) const {
+    const GameObject* cur = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (auto& ch : cur->children_)
+            if (ch->name() == part && !ch->destroying_) {
+                next = ch.get();
+                break;
+            }
+        if (!next) return nullptr;
+        cur = next;
+        if (slash == std::string_view::npos) break;
+        path = path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(cur);
+}
+
+std::string GameObject::path() const {
+    if (!parent_) return name();
+    return parent_->path() + "/" + name();
+}
+
+int GameObject::sendMessage(std::string_view op, const MsgArg& arg) {
+    int n = 0;
+    // Index loop: a handler may add components.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.destroying_) continue;
+        if (auto* h = c.messages().find(op)) {
+            (*h)(c, arg);
+            ++n;
+        }
+    }
+    return n;
+}
+
+// ---------------------------------------------------------------- free functions
+
+void setUiTransformFactory(UiTransformFactory f) { g_uiFactory = f; }
+
+void detail::destroyObjectNow(GameObject& g) {
+    LifecycleOps::destroyHooks(g);
+    LifecycleOps::unlink(g);
+}
+
+void detail::destroyComponentNow(Component& c) {
+    LifecycleOps::componentDestroyHooks(c);
+    LifecycleOps::removeComponent(c);
+}
+
+GameObject* create(std::string name, Transform* parent, bool ui) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), ui));
+    GameObject* g = owned.get();
+    if (parent) {
+        GameObject& p = parent->gameObject();
+        g->parent_ = &p;
+        g->scene_ = p.scene_;
+        p.children_.push_back(std::move(owned));
+    } else {
+        Scene& s = SceneManager::active();
+        g->scene_ = &s;
+        s.roots_.push_back(std::move(owned));
+    }
+    if (g->live() && g->activeInHierarchy()) LifecycleOps::activateTree(*g);
+    return g;
+}
+
+GameObject* instantiate(const GameObject& proto, Transform* parent, bool keepWorld) {
+    std::unordered_map<const Object*, Object*> map;
+    std::vector<Component*> comps;
+    auto root = LifecycleOps::copyTree(proto, map, comps);
+    RefVisitor v{[&](Object* o) -> Object* {
+        auto it = map.find(o);
+        return it == map.end() ? o : it->second;
+    }};
+    for (auto* c : comps) c->visitRefs(v);
+
+    Vec3 protoWorld = proto.transform().position();
+    GameObject* g = root.get();
+    if (parent) {
+        GameObject& p = parent->gameObject();
+        g->parent_ = &p;
+        LifecycleOps::setScene(*g, p.scene_);
+        p.children_.push_back(std::move(root));
+        if (keepWorld) g->transform().setPosition(protoWorld);
+    } else {
+        Scene& s = SceneManager::active();
+        LifecycleOps::setScene(*g, &s);
+        s.roots_.push_back(std::move(root));
+    }
+    if (g->live() && g->activeInHierarchy()) LifecycleOps::activateTree(*g);
+    return g;
+}
+
+void destroy(Object* obj, double delaySeconds) {
+    if (!obj) return;
+    Application::scheduleDestroy(obj, delaySeconds);
+}
+
+void forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) {
+    std::function<void(GameObject&)> walk = [&](GameObject& g) {
+        if (!includeInactive && !g.activeSelf()) return;
+        fn(g);
+        for (size_t i = 0; i < g.children().size(); ++i) walk(*g.children()[i]);
+    };
+    for (Scene* s : {&SceneManager::persistent(), &SceneManager::active()})
+        for (size_t i = 0; i < s->roots().size(); ++i) walk(*s->roots()[i]);
+}
+
+GameObject* findActive(std::string_view name) {
+    GameObject* found = nullptr;
+    forEachObject(
+        [&](GameObject& g) {
+            if (!found && g.name() == name && g.activeInHierarchy() && !g.destroying()) found = &g;
+        },
+        false);
+    return found;
+}
+
+}  // namespace eng

@@ -1,0 +1,445 @@
+#pragma once
+// The object model: named objects in a hierarchy, components with lifecycle hooks, weak handles,
+// named messages, cloning.
+//
+// Lifecycle contract (tested in tests/engine/lifecycle_test.cpp):
+// 1. Adding a component to an object active in a live scene runs onCreate at once, then onEnabled
+//    when enabled. On an inactive object onCreate waits until the first activation.
+// 2. onStart runs once, before the component's first onFrame; a component made during a frame
+//    starts in the next frame's start phase.
+// 3. setActive(false) calls onDisabled on the whole subtree and stops the subtree's routines;
+//    setEnabled(false) calls onDisabled and leaves the routines running.
+// 4. destroy() marks the object; at the end of the frame the engine calls onDisabled (if enabled)
+//    and onDestroyed, children first, and then every Ref to it reads as null.
+// 5. Loading a scene destroys every object of the old scene; persistent objects survive.
+// 6. instantiate() of an active prototype runs onCreate/onEnabled inside the call.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <variant>
+#include <vector>
+
+#include "engine/math/math.hpp"
+#include "engine/time/routine.hpp"
+
+namespace eng {
+
+class GameObject;
+class Component;
+class Transform;
+class Scene;
+class BoxVolume;
+
+using ObjectId = uint64_t;
+
+struct LifeToken {
+    bool alive = true;
+};
+
+class Object {
+public:
+    Object();
+    // A copy is a new object: a new identity, the same name.
+    Object(const Object& other);
+    Object& operator=(const Object& other);
+    virtual ~Object();
+
+    ObjectId id() const { return id_; }
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
+
+private:
+    ObjectId id_;
+    std::string name_;
+    std::shared_ptr<LifeToken> life_;
+};
+
+// A weak handle: reads as null once its target has been destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) : p_(p) {
+        if (p) life_ = static_cast<const Object*>(p)->lifeToken();
+    }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
+
+    T* get() const { return (life_ && life_->alive) ? p_ : nullptr; }
+    explicit operator bool() const { return get() != nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    void reset() {
+        p_ = nullptr;
+        life_.reset();
+    }
+    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+
+private:
+    T* p_ = nullptr;
+    std::shared_ptr<LifeToken> life_;
+};
+
+// A runtime callback held by a component: copying the component (a template instantiated) leaves
+// the copy's callback empty, since it would point into the original's context.
+template <class Sig>
+class Callback : public std::function<Sig> {
+public:
+    using std::function<Sig>::function;
+    using std::function<Sig>::operator=;
+    Callback() = default;
+    Callback(const Callback&) : std::function<Sig>() {}
+    Callback(Callback&&) noexcept = default;
+    Callback& operator=(const Callback&) { return *this; }
+    Callback& operator=(Callback&&) noexcept = default;
+};
+
+// Argument of a named message: none, an integer, a real, a text or an object.
+using MsgArg = std::variant<std::monostate, int, float, std::string, Ref<GameObject>>;
+
+// Per-class table of operations callable by name, chained to the base class's table.
+class MessageTable {
+public:
+    using Handler = std::function<void(Component&, const MsgArg&)>;
+    struct Entry {
+        std::string name;
+        Handler handler;
+    };
+    MessageTable() = default;
+    MessageTable(const MessageTable* base, std::vector<Entry> entries)
+        : base_(base), entries_(std::move(entries)) {}
+    const Handler* find(std::string_view name) const;
+
+private:
+    const MessageTable* base_ = nullptr;
+    std::vector<Entry> entries_;
+};
+
+// Remaps references when a subtree is copied: refs into the copied tree go to the copy.
+struct RefVisitor {
+    std::function<Object*(Object*)> map;
+    template <class T>
+    void operator()(Ref<T>& r) const {
+        T* p = r.get();
+        if (!p) return;
+        Object* n = map(static_cast<Object*>(p));
+        if (n != static_cast<Object*>(p)) r = Ref<T>(dynamic_cast<T*>(n));
+    }
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *go_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle hooks.
+    virtual void onCreate() {}
+    virtual void onStart() {}
+    virtual void onFrame() {}
+    virtual void onFixedStep() {}
+    virtual void onLateFrame() {}
+    virtual void onEnabled() {}
+    virtual void onDisabled() {}
+    virtual void onDestroyed() {}
+    virtual void onAppPause(bool paused) {}
+    virtual void onAppQuit() {}
+    // Pointer messages of objects with a 2D collider.
+    virtual void onColliderPress() {}
+    virtual void onColliderClick() {}
+    virtual void onColliderRelease() {}
+    // Trigger volumes of the world.
+    virtual void onVolumeEnter(BoxVolume& other) {}
+    virtual void onVolumeExit(BoxVolume& other) {}
+
+    // Routines run on this component: stopped when its object is deactivated or destroyed.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle& handle);
+    void stopAllRoutines();
+    size_t runningRoutineCount() const;
+
+    static const MessageTable& classMessages();
+    virtual const MessageTable& messages() const { return classMessages(); }
+    virtual std::unique_ptr<Component> clone() const = 0;
+    virtual void visitRefs(const RefVisitor& v) {}
+    // The class name without namespaces' decoration, e.g. "GameManager".
+    std::string typeName() const;
+    // Extra text for the scene listing (renderers show sprite, size, text...).
+    virtual std::string describe() const { return {}; }
+
+    // Engine side: resumes this component's routines waiting on phase, drops finished ones.
+    void stepRoutinesFor(RoutinePhase phase);
+
+    bool started() const { return started_; }
+    bool created() const { return created_; }
+    bool destroying() const { return destroying_; }
+
+private:
+    friend class GameObject;
+    friend class Application;
+    friend struct LifecycleOps;
+    GameObject* go_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+    bool destroying_ = false;
+    std::vector<std::shared_ptr<RoutineEntry>> routines_;
+};
+
+// Supplies clone() through the derived class's copy constructor.
+template <class D, class B = Component>
+class ComponentT : public B {
+public:
+    using B::B;
+    std::unique_ptr<Component> clone() const override {
+        if constexpr (std::is_copy_constructible_v<D>) {
+            return std::make_unique<D>(static_cast<const D&>(*this));
+        } else {
+            return nullptr;
+        }
+    }
+};
+
+// Position, z rotation and scale, relative to the parent.
+class Transform : public ComponentT<Transform> {
+public:
+    Vec3 localPosition;
+    float localRotationZ = 0;  // degrees
+    Vec3 localScale{1, 1, 1};
+
+    Transform* parent() const;
+    size_t childCount() const;
+    Transform* childAt(size_t i) const;
+    void setParent(Transform* parent, bool keepWorld = true);
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    float rotationZ() const;
+    void setRotationZ(float worldDegrees);
+    Vec3 lossyScale() const;
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsLastSibling();
+    void setAsFirstSibling();
+    // Child by name or by "A/B/C" path (inactive children included).
+    Transform* find(std::string_view path) const;
+    virtual bool isUi() const { return false; }
+};
+
+class GameObject final : public Object {
+public:
+    ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    Transform& transform() const { return *transform_; }
+
+    template <class T, class... A>
+    T& add(A&&... args) {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    template <class T>
+    T* get() const {
+        for (auto& c : components_)
+            if (!c->destroying_)
+                if (auto* p = dynamic_cast<T*>(c.get())) return p;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getAll() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (!c->destroying_)
+                if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+        return out;
+    }
+    template <class T>
+    T* getInParents() const {
+        for (const GameObject* g = this; g; g = g->parent_)
+            if (auto* p = g->get<T>()) return p;
+        return nullptr;
+    }
+    template <class T>
+    T* getInChildren(bool includeInactive = false) const {
+        if (includeInactive || activeInHierarchy())
+            if (auto* p = get<T>()) return p;
+        for (auto& ch : children_)
+            if (auto* p = ch->getInChildren<T>(includeInactive)) return p;
+        return nullptr;
+    }
+    template <class T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto* p : getAll<T>()) out.push_back(p);
+        for (auto& ch : children_) ch->collectInChildren<T>(out, includeInactive);
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    void setActive(bool on);
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    GameObject* child(std::string_view nameOrPath) const;
+    // "Root/Child/Leaf" from the scene root.
+    std::string path() const;
+
+    // Calls op on every component of this object whose class table has it; returns how many ran.
+    int sendMessage(std::string_view op, const MsgArg& arg = {});
+
+    Scene* scene() const { return scene_; }
+    // True while the object is marked for destruction at the end of the frame.
+    bool destroying() const { return destroying_; }
+    // This object or one of its parents is marked for destruction.
+    bool goingAway() const {
+        for (const GameObject* g = this; g; g = g->parent_)
+            if (g->destroying_) return true;
+        return false;
+    }
+    // In a live scene (not a template prototype): hooks run.
+    bool live() const;
+
+    // Objects outside every scene (template prototypes): no hooks ever run on them.
+    static std::unique_ptr<GameObject> makeDetached(std::string name, bool ui = false);
+
+private:
+    friend class Transform;
+    friend class Scene;
+    friend class SceneManager;
+    friend class Application;
+    friend struct LifecycleOps;
+    friend GameObject* create(std::string, Transform*, bool);
+    friend GameObject* instantiate(const GameObject&, Transform*, bool);
+    explicit GameObject(std::string name, bool ui);
+    void attach(std::unique_ptr<Component> c);
+
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    GameObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    bool active_ = true;
+    bool destroying_ = false;
+    bool hooksDone_ = false;
+    bool ui_ = false;
+};
+
+// Makes a new object, a root of the active scene or a child of parent.
+GameObject* create(std::string name, Transform* parent = nullptr, bool ui = false);
+// Deep copy of proto (names, active flags, transforms, components); refs inside the copy are
+// remapped to the copy, refs outside stay. Runtime state (routines, callbacks) is not copied.
+GameObject* instantiate(const GameObject& proto, Transform* parent = nullptr, bool keepWorld = false);
+// Deferred to the end of the frame (or after delaySeconds of scaled time).
+void destroy(Object* obj, double delaySeconds = 0);
+// First active object of that name in any loaded scene.
+GameObject* findActive(std::string_view name);
+// Walks every loaded scene (persistent objects included) in hierarchy order.
+void forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive = true);
+template <class T>
+T* findFirst(bool includeInactive = false) {
+    T* found = nullptr;
+    forEachObject(
+        [&](GameObject& g) {
+            if (found || g.destroying()) return;
+            if (!includeInactive && !g.activeInHierarchy()) return;
+            found = g.get<T>();
+        },
+        true);
+    return found;
+}
+template <class T>
+std::vector<T*> findAll(bool includeInactive = false) {
+    std::vector<T*> out;
+    forEachObject(
+        [&](GameObject& g) {
+            if (g.destroying()) return;
+            if (!includeInactive && !g.activeInHierarchy()) return;
+            for (auto* p : g.getAll<T>()) out.push_back(p);
+        },
+        true);
+    return out;
+}
+
+// Builds a UI transform for create(..., ui = true); installed by the UI module.
+using UiTransformFactory = std::unique_ptr<Transform> (*)();
+void setUiTransformFactory(UiTransformFactory f);
+
+namespace detail {
+std::string demangle(const char* mangled);
+// Engine side: runs the destruction hooks and frees at once.
+void destroyObjectNow(GameObject& g);
+void destroyComponentNow(Component& c);
+
+template <class C, class Obj, class R, class... P>
+MessageTable::Handler makeHandler(R (Obj::*pm)(P...));
+
+void warnMessageArg(std::string_view op, std::string_view want);
+
+template <class Want>
+bool takeArg(const MsgArg& a, Want*& out);
+}  // namespace detail
+
+template <class C, class Obj, class R, class... P>
+MessageTable::Handler detail::makeHandler(R (Obj::*pm)(P...)) {
+    static_assert(sizeof...(P) <= 1, "a named message takes at most one argument");
+    return [pm](Component& comp, const MsgArg& arg) {
+        auto& self = static_cast<C&>(comp);
+        if constexpr (sizeof...(P) == 0) {
+            (self.*pm)();
+        } else {
+            using A = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<P...>>>;
+            if constexpr (std::is_same_v<A, int>) {
+                if (auto* v = std::get_if<int>(&arg)) (self.*pm)(*v);
+                else warnMessageArg(comp.typeName(), "int");
+            } else if constexpr (std::is_same_v<A, float>) {
+                if (auto* v = std::get_if<float>(&arg)) (self.*pm)(*v);
+                else warnMessageArg(comp.typeName(), "float");
+            } else if constexpr (std::is_same_v<A, std::string>) {
+                if (auto* v = std::get_if<std::string>(&arg)) (self.*pm)(*v);
+                else warnMessageArg(comp.typeName(), "text");
+            } else if constexpr (std::is_same_v<A, GameObject*>) {
+                if (auto* v = std::get_if<Ref<GameObject>>(&arg)) (self.*pm)(v->get());
+                else if (std::holds_alternative<std::monostate>(arg)) (self.*pm)(nullptr);
+                else warnMessageArg(comp.typeName(), "object");
+            } else {
+                static_assert(sizeof(A) == 0, "unsupported message argument type");
+            }
+        }
+    };
+}
+
+}  // namespace eng
+
+// Declares the operations of a component class that can be called by name:
+//   ENG_MESSAGES(MyDialog, Component, ENG_MSG(doClose), ENG_MSG(doClickBlock))
+#define ENG_MSG(op) ::eng::MessageTable::Entry{#op, ::eng::detail::makeHandler<Self>(&Self::op)}
+#define ENG_MESSAGES(Class, Base, ...)                                                     \
+public:                                                                                    \
+    static const ::eng::MessageTable& classMessages() {                                   \
+        using Self = Class;                                                                \
+        static const ::eng::MessageTable table(&Base::classMessages(), {__VA_ARGS__});     \
+        return table;                                                                      \
+    }                                                                                      \
+    const ::eng::MessageTable& messages() const override { return classMessages(); }

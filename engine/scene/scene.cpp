@@ -1,0 +1,123 @@
+#include "engine/scene/scene.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/application.hpp"
+#include "engine/core/object.hpp"
+#include "engine/platform/log.hpp"
+
+namespace eng {
+
+Scene::~Scene() = default;
+
+namespace {
+struct Registered {
+    std::string name;
+    SceneRegistry::Build build;
+};
+std::map<int, Registered>& registry() {
+    static std::map<int, Registered> r;
+    return r;
+}
+
+struct Scenes {
+    std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1, true);
+    std::unique_ptr<Scene> active = std::make_unique<Scene>("", -1, false);
+    std::string pending;
+    bool hasPending = false;
+};
+Scenes& scenes() {
+    static Scenes s;
+    return s;
+}
+}  // namespace
+
+void SceneRegistry::add(int buildIndex, std::string name, Build build) {
+    registry()[buildIndex] = Registered{std::move(name), std::move(build)};
+}
+int SceneRegistry::count() { return int(registry().size()); }
+const std::string& SceneRegistry::nameAt(int buildIndex) {
+    static const std::string empty;
+    auto it = registry().find(buildIndex);
+    return it == registry().end() ? empty : it->second.name;
+}
+int SceneRegistry::indexOf(std::string_view name) {
+    for (auto& [i, r] : registry())
+        if (r.name == name) return i;
+    return -1;
+}
+const SceneRegistry::Build* SceneRegistry::builder(std::string_view name) {
+    for (auto& [i, r] : registry())
+        if (r.name == name) return &r.build;
+    return nullptr;
+}
+std::string SceneRegistry::firstScene() { return registry().empty() ? std::string() : registry().begin()->second.name; }
+
+Scene& SceneManager::active() { return *scenes().active; }
+Scene& SceneManager::persistent() { return *scenes().persistent; }
+const std::string& SceneManager::activeName() { return scenes().active->name(); }
+
+void SceneManager::load(std::string name) {
+    if (!SceneRegistry::builder(name)) {
+        Log::error("scene \"" + name + "\" is not registered; staying in \"" + activeName() + "\"");
+        return;
+    }
+    scenes().pending = std::move(name);
+    scenes().hasPending = true;
+}
+
+bool SceneManager::loadPending() { return scenes().hasPending; }
+
+void SceneManager::makePersistent(GameObject* root) {
+    if (!root || root->parent() || root->scene() != scenes().active.get()) {
+        if (root && root->scene() == scenes().persistent.get()) return;
+        Log::warning("only a root object of the active scene can be made persistent");
+        return;
+    }
+    auto& roots = scenes().active->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == root; });
+    if (it == roots.end()) return;
+    auto owned = std::move(*it);
+    roots.erase(it);
+    std::function<void(GameObject&)> setScene = [&](GameObject& g) {
+        g.scene_ = scenes().persistent.get();
+        for (auto& ch : g.children_) setScene(*ch);
+    };
+    setScene(*owned);
+    scenes().persistent->roots_.push_back(std::move(owned));
+}
+
+namespace {
+void destroyScene(Scene& s) {
+    // Hooks first for every root, then free; hooks may look at other objects of the scene.
+    for (size_t i = 0; i < s.roots().size(); ++i) eng::destroy(s.roots()[i].get());
+}
+}  // namespace
+
+bool SceneManager::swapIfPending() {
+    auto& sc = scenes();
+    if (!sc.hasPending) return false;
+    sc.hasPending = false;
+    std::string name = sc.pending;
+    const SceneRegistry::Build* build = SceneRegistry::builder(name);
+    if (!build) return false;
+    destroyScene(*sc.active);
+    Application::processDestroys();
+    sc.active = std::make_unique<Scene>(name, SceneRegistry::indexOf(name), false);
+    SceneBuilder b{*sc.active};
+    (*build)(b);
+    return true;
+}
+
+void SceneManager::destroyAll() {
+    auto& sc = scenes();
+    destroyScene(*sc.active);
+    destroyScene(*sc.persistent);
+    Application::processDestroys();
+    sc.active = std::make_unique<Scene>("", -1, false);
+    sc.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1, true);
+    sc.hasPending = false;
+}
+
+}  // namespace eng

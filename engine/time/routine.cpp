@@ -1,0 +1,147 @@
+#include "engine/time/routine.hpp"
+
+#include "engine/platform/log.hpp"
+#include "engine/time/time.hpp"
+
+namespace eng {
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (h_) h_.destroy();
+        h_ = o.h_;
+        o.h_ = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (h_) h_.destroy();
+}
+
+void Routine::promise_type::unhandled_exception() {
+    done = true;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::error(std::string("routine ended by an exception: ") + e.what());
+    } catch (...) {
+        Log::error("routine ended by an unknown exception");
+    }
+}
+
+namespace {
+Routine::SimpleAwaiter suspendOn(WaitState& w, WaitKind kind) {
+    w.kind = kind;
+    w.frame = Time::frameCount();
+    w.fixedStep = Time::fixedStepCount();
+    w.pred = nullptr;
+    return {};
+}
+}  // namespace
+
+Routine::SimpleAwaiter Routine::promise_type::await_transform(Wait w) {
+    auto a = suspendOn(wait, WaitKind::Scaled);
+    wait.wakeUs = Time::timeUs() + Time::toUs(w.seconds);
+    return a;
+}
+Routine::SimpleAwaiter Routine::promise_type::await_transform(WaitRealtime w) {
+    auto a = suspendOn(wait, WaitKind::Realtime);
+    wait.wakeUs = Time::realtimeUs() + Time::toUs(w.seconds);
+    return a;
+}
+Routine::SimpleAwaiter Routine::promise_type::await_transform(NextFrame) { return suspendOn(wait, WaitKind::Frame); }
+Routine::SimpleAwaiter Routine::promise_type::await_transform(NextFixedStep) {
+    return suspendOn(wait, WaitKind::Fixed);
+}
+Routine::SimpleAwaiter Routine::promise_type::await_transform(EndOfFrame) {
+    return suspendOn(wait, WaitKind::EndOfFrame);
+}
+Routine::SimpleAwaiter Routine::promise_type::await_transform(WaitUntil w) {
+    auto a = suspendOn(wait, WaitKind::Until);
+    wait.pred = std::move(w.pred);
+    return a;
+}
+Routine::ChildAwaiter Routine::promise_type::await_transform(Routine&& r) {
+    return ChildAwaiter(Handle::from_promise(*this), r.release());
+}
+
+Routine::ChildAwaiter::~ChildAwaiter() {
+    if (child) {
+        if (parent && parent.promise().child == child) parent.promise().child = {};
+        child.destroy();
+    }
+}
+
+bool Routine::ChildAwaiter::await_ready() {
+    if (!child) return true;
+    child.resume();
+    return child.promise().done;
+}
+
+void Routine::ChildAwaiter::await_suspend(std::coroutine_handle<>) noexcept {
+    auto& p = parent.promise();
+    p.wait.kind = WaitKind::Child;
+    p.child = child;
+}
+
+RoutineEntry::~RoutineEntry() { destroyFrames(); }
+
+void RoutineEntry::destroyFrames() {
+    if (root) {
+        root.destroy();  // nested children die with the awaiters that own them
+        root = {};
+    }
+    finished = true;
+}
+
+void RoutineEntry::begin() {
+    running = true;
+    root.resume();
+    running = false;
+    if (root.promise().done || stopRequested) destroyFrames();
+}
+
+namespace {
+bool ready(const WaitState& w, RoutinePhase phase) {
+    const int64_t frame = Time::frameCount();
+    switch (w.kind) {
+        case WaitKind::None: return phase == RoutinePhase::Frame;
+        case WaitKind::Frame: return phase == RoutinePhase::Frame && frame > w.frame;
+        case WaitKind::Scaled: return phase == RoutinePhase::Frame && frame > w.frame && Time::timeUs() >= w.wakeUs;
+        case WaitKind::Realtime:
+            return phase == RoutinePhase::Frame && frame > w.frame && Time::realtimeUs() >= w.wakeUs;
+        case WaitKind::Fixed: return phase == RoutinePhase::Fixed && Time::fixedStepCount() > w.fixedStep;
+        case WaitKind::EndOfFrame: return phase == RoutinePhase::EndOfFrame;
+        case WaitKind::Until: return phase == RoutinePhase::Frame && frame > w.frame && (!w.pred || w.pred());
+        case WaitKind::Child: return false;
+    }
+    return false;
+}
+}  // namespace
+
+void RoutineEntry::step(RoutinePhase phase) {
+    if (finished || !root) return;
+    // Resume the innermost awaited routine when its wait is over; each parent whose child has just
+    // finished goes on in the same pass.
+    Routine::Handle h = root;
+    while (h.promise().wait.kind == WaitKind::Child && h.promise().child) h = h.promise().child;
+    if (h.promise().done || !ready(h.promise().wait, phase)) return;
+    h.promise().wait.kind = WaitKind::None;
+    running = true;
+    h.resume();
+    for (;;) {
+        if (stopRequested || root.promise().done) break;
+        if (!h.promise().done) break;
+        Routine::Handle parent = root;
+        while (parent.promise().child && parent.promise().child != h) parent = parent.promise().child;
+        if (parent.promise().child != h) break;
+        parent.promise().child = {};
+        parent.promise().wait.kind = WaitKind::None;
+        parent.resume();
+        h = parent;
+    }
+    running = false;
+    if (stopRequested || root.promise().done) destroyFrames();
+}
+
+}  // namespace eng

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/application.hpp"
+#include "engine/core/object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/testing/test_app.hpp"
+
+using namespace eng;
+
+namespace {
+std::vector<std::string>* g_trace = nullptr;
+
+struct Probe : ComponentT<Probe> {
+    std::string tag;
+    explicit Probe(std::string t = "p") : tag(std::move(t)) {}
+    void note(const char* what) {
+        if (g_trace) g_trace->push_back(tag + "." + what);
+    }
+    void onCreate() override { note("create"); }
+    void onStart() override { note("start"); }
+    void onEnabled() override { note("enable"); }
+    void onDisabled() override { note("disable"); }
+    void onDestroyed() override { note("destroy"); }
+    void onFrame() override { note("frame"); }
+};
+
+struct LifecycleTest : ::testing::Test {
+    TestApp app;
+    std::vector<std::string> trace;
+    void SetUp() override { g_trace = &trace; }
+    void TearDown() override { g_trace = nullptr; }
+    std::vector<std::string> take() { return std::exchange(trace, {}); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, OrderOfHooksOverAnObjectsLife) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject*&)> act;
+        std::vector<std::string> expected;
+    };
+    GameObject* g = nullptr;
+    std::vector<Case> cases = {
+        {"add to an active object", [](GameObject*& g) { g = create("A"); g->add<Probe>("a"); },
+         {"a.create", "a.enable"}},
+        {"first frame: start before frame", [&](GameObject*&) { app.step(); }, {"a.start", "a.frame"}},
+        {"disable the component", [](GameObject*& g) { g->get<Probe>()->setEnabled(false); }, {"a.disable"}},
+        {"no frame while disabled", [&](GameObject*&) { app.step(); }, {}},
+        {"enable again", [](GameObject*& g) { g->get<Probe>()->setEnabled(true); }, {"a.enable"}},
+        {"deactivate the object", [](GameObject*& g) { g->setActive(false); }, {"a.disable"}},
+        {"reactivate: no second create", [](GameObject*& g) { g->setActive(true); }, {"a.enable"}},
+        {"destroy is deferred to the end of the frame",
+         [&](GameObject*& g) {
+             destroy(g);
+             EXPECT_TRUE(g->destroying());
+         },
+         {}},
+        {"end of frame: disable and destroy, no more frames", [&](GameObject*&) { app.step(); }, {"a.disable", "a.destroy"}},
+    };
+    for (auto& c : cases) {
+        c.act(g);
+        EXPECT_EQ(take(), c.expected) << c.what;
+    }
+}
+
+TEST_F(LifecycleTest, CreationWaitsForFirstActivation) {
+    GameObject* g = create("Inactive");
+    g->setActive(false);
+    g->add<Probe>("i");
+    app.step(3);
+    EXPECT_TRUE(take().empty());
+    g->setActive(true);
+    EXPECT_EQ(take(), (std::vector<std::string>{"i.create", "i.enable"}));
+    app.step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"i.start", "i.frame"}));
+}
+
+TEST_F(LifecycleTest, ChildrenUnderAnInactiveParentWaitToo) {
+    GameObject* parent = create("Parent");
+    parent->setActive(false);
+    GameObject* child = create("Child", &parent->transform());
+    child->add<Probe>("c");
+    EXPECT_TRUE(take().empty());
+    parent->setActive(true);
+    EXPECT_EQ(take(), (std::vector<std::string>{"c.create", "c.enable"}));
+}
+
+TEST_F(LifecycleTest, ComponentMadeDuringAFrameStartsNextFrame) {
+    struct Spawner : ComponentT<Spawner> {
+        bool done = false;
+        void onFrame() override {
+            if (done) return;
+            done = true;
+            create("Spawned")->add<Probe>("s");
+        }
+    };
+    create("S")->add<Spawner>();
+    app.step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"s.create", "s.enable"}));
+    app.step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"s.start", "s.frame"}));
+}
+
+TEST_F(LifecycleTest, DestroyedChildrenStillCountUntilTheEndOfTheFrame) {
+    GameObject* parent = create("P");
+    Ref<GameObject> child = create("C", &parent->transform());
+    child->add<Probe>("c");
+    Ref<GameObject> parentRef = parent;
+    take();
+    destroy(parent);
+    EXPECT_EQ(parent->transform().childCount(), 1u);
+    EXPECT_TRUE(child);
+    app.step();
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(parentRef);
+    EXPECT_EQ(take(), (std::vector<std::string>{"c.disable", "c.destroy"}));
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsScaledTime) {
+    Ref<GameObject> g = create("Later");
+    destroy(g.get(), 0.5);
+    app.advance(0.48);
+    EXPECT_TRUE(g);
+    app.step(2);
+    EXPECT_FALSE(g);
+}
+
+TEST_F(LifecycleTest, SceneChangeKeepsPersistentObjects) {
+    SceneRegistry::add(900, "LifecycleA", [](SceneBuilder&) { create("InA")->add<Probe>("a"); });
+    SceneRegistry::add(901, "LifecycleB", [](SceneBuilder&) { create("InB"); });
+    app.loadScene("LifecycleA");
+    GameObject* keeper = create("Keeper");
+    SceneManager::makePersistent(keeper);
+    Ref<GameObject> keep = keeper;
+    Ref<GameObject> inA = findActive("InA");
+    ASSERT_TRUE(inA);
+    app.loadScene("LifecycleB");
+    EXPECT_EQ(app.currentScene(), "LifecycleB");
+    EXPECT_FALSE(inA);
+    EXPECT_TRUE(keep);
+    EXPECT_NE(findActive("InB"), nullptr);
+}
+
+TEST_F(LifecycleTest, UnknownSceneIsLoggedAndIgnored) {
+    SceneRegistry::add(902, "LifecycleC", [](SceneBuilder&) {});
+    app.loadScene("LifecycleC");
+    app.loadScene("NoSuchScene");
+    EXPECT_EQ(app.currentScene(), "LifecycleC");
+    EXPECT_TRUE(app.log().contains("NoSuchScene", Log::Error));
+}
+
+TEST_F(LifecycleTest, FindByPathAndSiblingOrder) {
+    GameObject* root = create("Root");
+    GameObject* a = create("A", &root->transform());
+    create("B", &root->transform());
+    create("Leaf", &a->transform());
+    ASSERT_NE(root->child("A/Leaf"), nullptr);
+    EXPECT_EQ(root->child("A/Leaf")->path(), "Root/A/Leaf");
+    EXPECT_EQ(root->child("A/Nope"), nullptr);
+    a->transform().setAsLastSibling();
+    EXPECT_EQ(root->children()[0]->name(), "B");
+    EXPECT_EQ(a->transform().siblingIndex(), 1);
+}
+
+TEST_F(LifecycleTest, WorldPositionThroughParents) {
+    GameObject* parent = create("P");
+    parent->transform().localPosition = {1, 2, 0};
+    parent->transform().localScale = {2, 2, 1};
+    GameObject* child = create("C", &parent->transform());
+    child->transform().localPosition = {1, 0, 0};
+    EXPECT_EQ(child->transform().position(), (Vec3{3, 2, 0}));
+    child->transform().setPosition({5, 6, 0});
+    EXPECT_EQ(child->transform().localPosition, (Vec3{2, 2, 0}));
+    child->transform().setParent(nullptr, true);
+    EXPECT_EQ(child->transform().position(), (Vec3{5, 6, 0}));
+}
