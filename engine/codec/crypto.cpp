@@ -65,10 +65,11 @@ Bytes pbkdf2Sha1(std::string_view password, std::span<const uint8_t> salt, int i
         return {};
     }
     Bytes out(length);
-    // A null salt pointer is refused by some builds even for an empty salt.
+    // Null pointers are refused by some builds even with a zero length.
     static const uint8_t kEmpty = 0;
     const uint8_t* saltData = salt.empty() ? &kEmpty : salt.data();
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), saltData,
+    const char* passData = password.empty() ? reinterpret_cast<const char*>(&kEmpty) : password.data();
+    if (PKCS5_PBKDF2_HMAC(passData, static_cast<int>(password.size()), saltData,
                           static_cast<int>(salt.size()), iterations, EVP_sha1(), static_cast<int>(length),
                           out.data()) != 1) {
         return {};

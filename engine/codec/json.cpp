@@ -347,13 +347,21 @@ struct JsonAccess {
             }
             case Json::Kind::String: return Under(std::get<std::string>(j.impl_->v));
             case Json::Kind::Array: {
+                const auto& arr = std::get<Json::Impl::Array>(j.impl_->v);
                 Under out = Under::array();
-                for (const Json& e : std::get<Json::Impl::Array>(j.impl_->v)) out.push_back(convert(e));
+                auto& dst = out.get_ref<Under::array_t&>();
+                dst.reserve(arr.size());
+                for (const Json& e : arr) dst.push_back(convert(e));
                 return out;
             }
             case Json::Kind::Object: {
+                // Our keys are already unique, so append directly: the library's own insert
+                // searches the whole object for each key.
+                const auto& obj = std::get<Json::Impl::Object>(j.impl_->v);
                 Under out = Under::object();
-                for (const auto& [k, v] : std::get<Json::Impl::Object>(j.impl_->v)) out[k] = convert(v);
+                auto& dst = out.get_ref<Under::object_t&>();
+                dst.reserve(obj.size());
+                for (const auto& [k, v] : obj) dst.emplace_back(k, convert(v));
                 return out;
             }
         }

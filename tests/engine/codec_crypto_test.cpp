@@ -59,6 +59,7 @@ TEST(CryptoPbkdf2, MatchesKnownAnswers) {
         {kPassword, kSalt, 1000, 32, kKeyHex},
         {"pässwörd", kSalt, 1000, 32, "bfa5c4a2cd3200cf901ce09a21976bb04e7fc7671092ba11006130750f7b27d0"},
         {"password", "", 2, 16, "28007d55461ac80ba13cda422e164b8c"},
+        {"", kSalt, 1000, 32, "f8853c83322d1b9bd863f9022c342dbbcc050859b5f4776313cfc076ef199ecf"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(crypto::toHex(crypto::pbkdf2Sha1(c.password, crypto::bytesOf(c.salt), c.iterations, c.length)),
