@@ -84,6 +84,9 @@ public:
     const Json& operator[](std::string_view key) const;
     // Creates the key (turning a null into an object) and returns it for writing.
     Json& operator[](std::string_view key);
+    // An index is not a key: j[0] would otherwise turn 0 into a null text pointer. Use at(i).
+    const Json& operator[](int) const = delete;
+    Json& operator[](int) = delete;
     // Throws JsonError("missing key " + key) when absent.
     const Json& required(std::string_view key) const;
     void set(std::string_view key, Json value);
