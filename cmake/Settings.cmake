@@ -7,3 +7,8 @@ set(GAME_TOKEN_SALT "menagerie-dev-token-salt" CACHE STRING "Salt of the account
 set(GAME_SERVER_URL "http://127.0.0.1:18080" CACHE STRING "Base address of the game server")
 set(GAME_AD_GAME_ID "0000000" CACHE STRING "Game identifier of the advertising service")
 set(GAME_TEST_ACCOUNTS "" CACHE STRING "Semicolon-separated developer test accounts (empty outside developer builds)")
+set(GAME_SERVER_URL_TESTING "http://127.0.0.1:18080" CACHE STRING "Base address of the development game server")
+set(GAME_SOCIAL_PAGE_URL "https://menagerie.invalid/social" CACHE STRING "The game's social page")
+set(GAME_IOS_APP_URL "https://menagerie.invalid/store/ios" CACHE STRING "The game's store page (iOS)")
+set(GAME_ANDROID_APP_URL "https://menagerie.invalid/store/android" CACHE STRING "The game's store page (Android)")
+set(GAME_STEAM_APP_URL "https://menagerie.invalid/store/pc" CACHE STRING "The game's store page (PC)")

@@ -1,0 +1,6 @@
+#pragma once
+// The whole utility library. Each topic lives in its own header; add new ones here.
+#include "game/util/MyUtilsCore.hpp"
+#include "game/util/MyUtilsLog.hpp"
+#include "game/util/MyUtilsRandom.hpp"
+#include "game/util/MyUtilsTime.hpp"
