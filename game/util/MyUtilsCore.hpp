@@ -66,6 +66,8 @@ std::string toText(const T& value) {
     using V = std::remove_cvref_t<T>;
     if constexpr (std::is_same_v<V, std::nullptr_t>) {
         return {};
+    } else if constexpr (std::is_array_v<V> && std::is_same_v<std::remove_cv_t<std::remove_extent_t<V>>, char>) {
+        return std::string(value);
     } else if constexpr (std::is_convertible_v<const V&, std::string_view> && !std::is_pointer_v<std::decay_t<V>>) {
         return std::string(std::string_view(value));
     } else if constexpr (std::is_same_v<std::decay_t<V>, const char*> || std::is_same_v<std::decay_t<V>, char*>) {

@@ -5,6 +5,7 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "game/util/MyUtilsCore.hpp"
@@ -52,8 +53,9 @@ template <class Array>
 void logArray(const Array& array) {
     detail::logLines("---------------------- log array -------------------------", array);
 }
-template <std::ranges::range Array>
-void logArray(const Array* array) {
+template <class Array>
+    requires std::ranges::range<std::remove_const_t<Array>>
+void logArray(Array* array) {
     if (!array) return logWarning(detail::kNullList);
     logArray(*array);
 }
@@ -62,8 +64,9 @@ template <class List>
 void logList(const List& list) {
     detail::logLines("---------------------- log list -------------------------", list);
 }
-template <std::ranges::range List>
-void logList(const List* list) {
+template <class List>
+    requires std::ranges::range<std::remove_const_t<List>>
+void logList(List* list) {
     if (!list) return logWarning(detail::kNullList);
     logList(*list);
 }
@@ -74,8 +77,9 @@ void logDictionary(const Dictionary& dic) {
     log("---------------------- log dictionary -------------------------");
     for (const auto& entry : dic) log(toText(entry.first) + " = " + toText(entry.second));
 }
-template <std::ranges::range Dictionary>
-void logDictionary(const Dictionary* dic) {
+template <class Dictionary>
+    requires std::ranges::range<std::remove_const_t<Dictionary>>
+void logDictionary(Dictionary* dic) {
     if (!dic) return logWarning(detail::kNullDictionary);
     logDictionary(*dic);
 }
