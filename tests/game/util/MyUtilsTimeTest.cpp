@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/statics.hpp"
-#include "game/core/LocalizationManager.hpp"
+#include "engine/text/localization_table.hpp"
 #include "game/util/MyUtils.hpp"
 #include "tests/game/util/LogCaptureSupport.hpp"
 
@@ -17,7 +17,10 @@ class MyUtilsTime : public ::testing::Test {
 protected:
     const DateTime start = DateTime::fromCivil(2024, 3, 5, 7, 8, 9);
     std::shared_ptr<eng::FakeWallClock> clock = std::make_shared<eng::FakeWallClock>(start);
-    void SetUp() override { eng::WallClock::install(clock); }
+    void SetUp() override {
+        eng::Statics::resetAll();
+        eng::WallClock::install(clock);
+    }
     void TearDown() override {
         eng::WallClock::install(nullptr);
         eng::Statics::resetAll();
@@ -93,21 +96,23 @@ TEST_F(MyUtilsTime, ClockTexts) {
 
 TEST_F(MyUtilsTime, TimeAgoPicksTheLargestWholeUnit) {
     UtilLogCapture capture;
+    eng::LocalizationTable::instance().setTerms("en", {{"S_DAYS", "{[0]} days"},
+                                                       {"S_HOURS", "{[0]} hours"},
+                                                       {"S_MINUTES", "{[0]} minutes"},
+                                                       {"S_SECONDS", "{[0]} seconds"},
+                                                       {"S_AGO_SUFFIX", "ago"}});
+    eng::LocalizationTable::instance().setLanguage("en");
     struct Case {
         int seconds;
-        const char* unitKey;
-        const char* count;
+        const char* text;
     };
     const Case cases[] = {
-        {0, "S_SECONDS", "0"},     {59, "S_SECONDS", "59"},  {60, "S_MINUTES", "1"},
-        {3599, "S_MINUTES", "59"}, {3600, "S_HOURS", "1"},   {86399, "S_HOURS", "23"},
-        {86400, "S_DAYS", "1"},    {3 * 86400 + 5, "S_DAYS", "3"},
+        {0, "0 seconds ago"},      {59, "59 seconds ago"}, {60, "1 minutes ago"},
+        {3599, "59 minutes ago"},  {3600, "1 hours ago"},  {86399, "23 hours ago"},
+        {86400, "1 days ago"},     {3 * 86400 + 5, "3 days ago"},
     };
-    for (const auto& c : cases) {
-        // Without translations each key shows as itself.
-        EXPECT_EQ(MyUtils::getTimeSinceString(c.seconds), std::string(c.unitKey) + " S_AGO_SUFFIX") << c.seconds;
-        EXPECT_EQ(LocalizationManager::getParameterValue("0"), std::optional<std::string>(c.count)) << c.seconds;
-    }
+    for (const auto& c : cases) EXPECT_EQ(MyUtils::getTimeSinceString(c.seconds), c.text) << c.seconds;
+    EXPECT_TRUE(capture.lines.empty());
 }
 
 TEST_F(MyUtilsTime, TimestampTextsOfADate) {
