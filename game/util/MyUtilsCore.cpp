@@ -106,6 +106,8 @@ int Hex2Int(char hexChar) {
 }
 
 int Hex2Int(std::string_view hex) { return hex.size() == 1 ? Hex2Int(hex[0]) : -1; }
+int Hex2Int(const char* hex) { return hex ? Hex2Int(std::string_view(hex)) : -1; }
+eng::Color Hex2Color(const char* hex) { return Hex2Color(hex ? std::string_view(hex) : std::string_view()); }
 
 std::string Color2Hex(const eng::Color& color) {
     std::string out;

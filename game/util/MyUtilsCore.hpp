@@ -121,10 +121,12 @@ std::string Color2Hex(const eng::Color& color);
 std::string Int2Hex(int number);
 // 0..9 for "0".."9", 10..15 for "A".."F"; -1 for anything else (lower case and longer texts too).
 int Hex2Int(std::string_view hex);
+int Hex2Int(const char* hex);  // a null text gives -1
 int Hex2Int(char hexChar);
 // RRGGBB with or without a leading "#", either case; alpha 1. A character that is no hexadecimal
 // digit, or one missing from a short text, counts as -1.
 eng::Color Hex2Color(std::string_view hex);
+eng::Color Hex2Color(const char* hex);  // a null text reads as the empty one
 
 // ---- Collections ---------------------------------------------------------------------------
 // A new list of the dictionary's keys in its enumeration order.

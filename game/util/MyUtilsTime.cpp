@@ -42,8 +42,12 @@ eng::DateTime parseTimestamp(std::string_view timestr, std::string_view format) 
     return eng::DateTime::tryParseExact(timestr, format).value_or(eng::DateTime::min());
 }
 eng::DateTime parseTimestamp(std::nullptr_t, std::string_view) { return getNowDate(); }
+eng::DateTime parseTimestamp(const char* timestr, std::string_view format) {
+    return timestr ? parseTimestamp(std::string_view(timestr), format) : getNowDate();
+}
 eng::DateTime parseTimestampDate(std::string_view timestr) { return parseTimestamp(timestr, kDateFormat); }
 eng::DateTime parseTimestampDate(std::nullptr_t) { return parseTimestamp(nullptr, kDateFormat); }
+eng::DateTime parseTimestampDate(const char* timestr) { return parseTimestamp(timestr, kDateFormat); }
 
 int getElapsedSeconds(eng::DateTime date) { return getDiffSeconds(date, getNowDate()); }
 

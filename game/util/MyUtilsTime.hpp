@@ -35,10 +35,11 @@ std::string getTimestampWithFloat(eng::DateTime date);
 std::string getNowWithFloat();
 std::string getTimestampDate(eng::DateTime date);
 
-// The text read exactly in `format` (read as UTC), else the minimum date-time; a null text (nullptr
-// or an empty optional) gives now.
+// The text read exactly in `format` (read as UTC), else the minimum date-time; a null text (a null
+// pointer or an empty optional) gives now.
 eng::DateTime parseTimestamp(std::string_view timestr, std::string_view format = kTimestampFormat);
 eng::DateTime parseTimestamp(std::nullptr_t, std::string_view format = kTimestampFormat);
+eng::DateTime parseTimestamp(const char* timestr, std::string_view format = kTimestampFormat);
 template <class T>
     requires std::is_same_v<std::remove_cvref_t<T>, std::optional<std::string>>
 eng::DateTime parseTimestamp(T&& timestr, std::string_view format = kTimestampFormat) {
@@ -47,6 +48,7 @@ eng::DateTime parseTimestamp(T&& timestr, std::string_view format = kTimestampFo
 // Midnight of a "yyyy-MM-dd" day.
 eng::DateTime parseTimestampDate(std::string_view timestr);
 eng::DateTime parseTimestampDate(std::nullptr_t);
+eng::DateTime parseTimestampDate(const char* timestr);
 template <class T>
     requires std::is_same_v<std::remove_cvref_t<T>, std::optional<std::string>>
 eng::DateTime parseTimestampDate(T&& timestr) {

@@ -49,6 +49,9 @@ TEST(MyUtilsColor, HexDigits) {
     const Case cases[] = {{"0", 0}, {"9", 9}, {"A", 10}, {"F", 15}, {"a", -1}, {"f", -1},
                           {"G", -1}, {"10", -1}, {"", -1}, {" ", -1}, {"#", -1}};
     for (const auto& c : cases) EXPECT_EQ(MyUtils::Hex2Int(c.text), c.value) << '"' << c.text << '"';
+    const char* noText = nullptr;
+    EXPECT_EQ(MyUtils::Hex2Int(noText), -1);
+    EXPECT_EQ(MyUtils::Hex2Int(std::string("C")), 12);
     EXPECT_EQ(MyUtils::Hex2Int('E'), 14);
     EXPECT_EQ(MyUtils::Hex2Int('e'), -1);
     EXPECT_EQ(MyUtils::Int2Hex(0), "0");

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/codec/crypto.hpp"
 #include "engine/core/random.hpp"
 #include "game/util/MyUtils.hpp"
 
@@ -193,4 +194,34 @@ TEST_F(MyUtilsRandom, ShuffleGivesEveryOrderOfThreeEquallyOften) {
     }
     ASSERT_EQ(orders.size(), 6u);
     for (const auto& [order, count] : orders) EXPECT_NEAR(count, 10000, 400) << std::string(order.begin(), order.end());
+}
+
+namespace {
+// Scripted bytes behind the cryptographic source itself.
+struct ScriptedCryptoSource : eng::crypto::ByteSource {
+    std::vector<uint8_t> script;
+    size_t used = 0;
+    bool fill(std::span<uint8_t> out) override {
+        for (auto& b : out) b = used < script.size() ? script[used++] : 0;
+        return true;
+    }
+};
+}  // namespace
+
+TEST_F(MyUtilsRandom, DefaultShuffleDrawsFromTheCryptographicSource) {
+    ScriptedCryptoSource scripted;
+    scripted.script = {255, 4, 254, 255, 3};
+    eng::crypto::setByteSourceForTests(&scripted);
+    std::vector<int> list{0, 1, 2};
+    MyUtils::shuffle(list);
+    eng::crypto::setByteSourceForTests(nullptr);
+    EXPECT_EQ(list, (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ(scripted.used, 5u);
+
+    // On the system generator: a list of 300 still ends as a permutation of itself.
+    std::vector<int> big(300);
+    std::iota(big.begin(), big.end(), 0);
+    MyUtils::shuffle(big);
+    std::sort(big.begin(), big.end());
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(big[size_t(i)], i);
 }

@@ -139,6 +139,10 @@ TEST_F(MyUtilsTime, ParsingReadsExactTextsAndFallsBackToTheMinimumDate) {
     EXPECT_EQ(MyUtils::parseTimestamp(nullptr), start);
     EXPECT_EQ(MyUtils::parseTimestamp(std::optional<std::string>()), start);
     EXPECT_EQ(MyUtils::parseTimestampDate(nullptr), start);
+    const char* noText = nullptr;
+    EXPECT_EQ(MyUtils::parseTimestamp(noText), start);
+    EXPECT_EQ(MyUtils::parseTimestampDate(noText), start);
+    EXPECT_EQ(MyUtils::parseTimestamp(std::string("2024-03-05 07:08:09")), start);
     EXPECT_EQ(MyUtils::parseTimestamp(std::optional<std::string>("2024-03-06 00:00:00")),
               DateTime::fromCivil(2024, 3, 6));
 }
