@@ -4,3 +4,4 @@
 #include "game/util/MyUtilsLog.hpp"
 #include "game/util/MyUtilsRandom.hpp"
 #include "game/util/MyUtilsTime.hpp"
+#include "game/util/MyUtilsText.hpp"
