@@ -1,0 +1,54 @@
+#include "game/model/ItemServices.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/core/statics.hpp"
+#include "game/core/LocalizationManager.hpp"
+#include "game/model/ItemSupport.hpp"
+
+namespace ItemServices {
+namespace {
+
+Hooks standIns() {
+    Hooks h;
+    h.getString = [](const std::string& key, const std::vector<std::string>& args) {
+        TextArgs targs(args.begin(), args.end());
+        return LocalizationManager::getString(key, targs);
+    };
+    h.getNotorietyFactor = [] { return 1.0f; };
+    h.playerZodiacSign = [] { return Const::ZodiacSign::Unknown; };
+    h.stayCityIndex = [] { return 1; };
+    h.playerPosition = [](eng::Vec2&) { return false; };
+    h.createTownPortal = [](int, eng::Vec2, float, std::function<void()>) {};
+    h.hideInventoryDialogs = [] {};
+    h.alert = [](const std::string&) {};
+    h.growl = [](const std::string&) {};
+    // Stand-in until the magic record exists: the three kinds with the record's odds, one type each.
+    h.randomMagicType = [] {
+        const int r = eng::Random::range(0, 100);
+        if (r < 33) return MagicType::Fireball;
+        if (r < 66) return MagicType::Curse;
+        return MagicType::Heal;
+    };
+    h.magicName = [](MagicType t) {
+        return ItemServices::getString("Magic/S_MAGIC_NAME_" + item_support::toUpper(enum_support::nameOrNumber(t)));
+    };
+    h.learnedMagicLevel = [](const Monster&, MagicType, int&) { return false; };
+    return h;
+}
+
+[[maybe_unused]] const bool registered = eng::Statics::onReset([] { reset(); });
+
+}  // namespace
+
+Hooks& hooks() {
+    static Hooks h = standIns();
+    return h;
+}
+
+void reset() { hooks() = standIns(); }
+
+std::string getString(const std::string& key, const std::vector<std::string>& args) {
+    return hooks().getString(key, args);
+}
+
+}  // namespace ItemServices

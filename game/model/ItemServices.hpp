@@ -1,0 +1,64 @@
+#pragma once
+// What the item, bag, goods and attribute records need from the game core, the scene framework and
+// the screens beyond the static tables (GameManager, game/core/StaticDataSeam.hpp) and the sound
+// manager: localised texts, a few values of the saved state, the current scene's messages and
+// dialogs. Each hook stands for one operation of those subsystems, with that operation's contract;
+// until they exist the hooks hold neutral stand-ins, and tests replace them to watch what the
+// records ask for. `ItemServices::reset` (run by eng::Statics) restores the stand-ins.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/math.hpp"
+#include "game/model/ModelTypes.hpp"
+
+namespace ItemServices {
+
+// Const::VALUE_COLOR2, the second colour that highlights numbers in item and bag descriptions
+// (six hexadecimal digits), until the game's constants exist.
+inline constexpr const char* VALUE_COLOR2 = "7FE0FF";
+
+struct Hooks {
+    // MyUtils::getString: the translation of a full term (section + key, or a bare key) with the
+    // numbered parameters {[0]}, {[1]} ... filled from args; an unknown key comes back unchanged.
+    // Stand-in: LocalizationManager::getString.
+    std::function<std::string(const std::string& key, const std::vector<std::string>& args)> getString;
+
+    // GameManager::getNotorietyFactor: min(1 + 3 x notoriety / 99,999, 4) from the saved state.
+    // Stand-in: 1.
+    std::function<float()> getNotorietyFactor;
+    // GameData::Instance->playerZodiacSign. Stand-in: Unknown.
+    std::function<Const::ZodiacSign()> playerZodiacSign;
+    // GameData::Instance->stayCityIndex: the town the player stays in. Stand-in: 1.
+    std::function<int()> stayCityIndex;
+
+    // The position of the current scene's player (BaseScene.player); false when there is no game
+    // scene or no player. Stand-in: false.
+    std::function<bool(eng::Vec2& out)> playerPosition;
+    // BaseScene::createTownPortal(cityIdx, pos, duration, callback) on the current scene: a town
+    // portal to "City" + cityIdx + "Scene" at pos; duration -1 keeps the default showing time.
+    std::function<void(int cityIdx, eng::Vec2 pos, float duration, std::function<void()> callback)> createTownPortal;
+    // Hides the current scene's monster list and item list dialogs (BaseScene.monsterListDlg,
+    // BaseScene.itemListDlg), each only when it is visible, with MyDialog::hide's default animation.
+    std::function<void()> hideInventoryDialogs;
+    // MyScene::alert / MyScene::growl on the current scene, given an already localised text (a
+    // text that does not begin with "S_" is shown unchanged).
+    std::function<void(const std::string& text)> alert;
+    std::function<void(const std::string& text)> growl;
+
+    // Magic::getRandomType (33 % destructive, 33 % negative, 34 % positive) and
+    // Magic::getNameByType (localised "Magic/S_MAGIC_NAME_" + upper-case type name).
+    std::function<MagicType()> randomMagicType;
+    std::function<std::string(MagicType)> magicName;
+    // The level of the monster's magic of that type (Monster::getMagic(type)->level); false when
+    // the monster has no such magic.
+    std::function<bool(const Monster& monster, MagicType type, int& level)> learnedMagicLevel;
+};
+
+Hooks& hooks();
+// Puts every hook back to its stand-in.
+void reset();
+
+std::string getString(const std::string& key, const std::vector<std::string>& args = {});
+
+}  // namespace ItemServices
