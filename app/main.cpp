@@ -5,9 +5,14 @@
 
 #include "engine/core/application.hpp"
 #include "engine/core/random.hpp"
+#include "engine/platform/credential_store.hpp"
+#include "engine/platform/data_dir.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/preference_store.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/time/time.hpp"
+#include "game_settings.hpp"
 
 namespace {
 struct Options {
@@ -44,6 +49,14 @@ int main(int argc, char** argv) {
     }
     eng::Random::seed(o.seed);
 
+    // The per-user data directory and the stores kept in it.
+    auto data = std::make_shared<eng::FileDataDir>(eng::DataDir::resolveRoot(o.dataDir));
+    if (auto st = data->makeDirs(data->rootDir()); !st) eng::Log::error(st.error());
+    eng::DataDir::install(data);
+    eng::PreferenceStore::install(std::make_shared<eng::FilePreferenceStore>(data));
+    eng::CredentialStore::install(std::make_shared<eng::FileCredentialStore>(data));
+    eng::Device::install(std::make_shared<eng::SystemDevice>(game_settings::kAppVersion));
+
     std::string first = o.scene.empty() ? eng::SceneRegistry::firstScene() : o.scene;
     if (first.empty() || !eng::SceneRegistry::builder(first)) {
         eng::Log::error("no scene to start: \"" + first + "\"");
@@ -52,5 +65,8 @@ int main(int argc, char** argv) {
     eng::SceneManager::load(first);
 
     if (!o.headless) eng::Log::info("this build has no window yet; running headless");
-    return runHeadless(o);
+    int rc = runHeadless(o);
+    // Preferences changed during the run are written now at the latest.
+    eng::PreferenceStore::atExit();
+    return rc;
 }

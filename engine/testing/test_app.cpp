@@ -8,6 +8,8 @@
 #include "engine/core/statics.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/core/object.hpp"
+#include "engine/platform/data_dir.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/time/time.hpp"
 
@@ -22,6 +24,10 @@ TestApp::TestApp(TestOptions opt) : opt_(std::move(opt)), input_(*this) {
     Screen::setDeviceSize(opt_.deviceSize);
     wall_ = std::make_shared<FakeWallClock>(opt_.wallStart);
     WallClock::install(wall_);
+    // Files in memory (stamped by the fake clock) and a scripted device; the preference and
+    // credential stores are fresh memory stores after the reset above.
+    DataDir::install(std::make_shared<MemoryDataDir>("/data"));
+    Device::install(std::make_shared<FakeDevice>());
     log_ = std::make_unique<LogCapture>();
     if (!opt_.firstScene.empty()) loadScene(opt_.firstScene);
 }

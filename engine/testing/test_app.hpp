@@ -1,5 +1,6 @@
 #pragma once
 // The deterministic harness: one TestApp per test resets every static, installs a fake wall clock,
+// keeps files in memory under "/data", installs a FakeDevice,
 // captures the log, and steps frames on a fixed frame time. Nothing sleeps; time is simulated.
 #include <functional>
 #include <memory>

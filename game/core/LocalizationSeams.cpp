@@ -1,6 +1,7 @@
 #include "game/core/LocalizationSeams.hpp"
 
 #include "engine/core/statics.hpp"
+#include "game/core/UserPref.hpp"
 
 namespace l10n_seam {
 namespace {
@@ -8,13 +9,8 @@ std::optional<SavedPlayer>& stub() {
     static std::optional<SavedPlayer> s;
     return s;
 }
-std::string& languageStub() {
-    static std::string s;
-    return s;
-}
 const bool kReset = eng::Statics::onReset([] {
     stub().reset();
-    languageStub().clear();
 });
 }  // namespace
 
@@ -24,9 +20,9 @@ void storeSavedPlayerName(const std::string& name) {
     if (stub()) stub()->playerName = name;
 }
 
-std::string storedLanguageCode() { return languageStub(); }
+std::string storedLanguageCode() { return UserPref::getLanguageCode(); }
 
-void setStoredLanguageCodeStub(std::string code) { languageStub() = std::move(code); }
+void setStoredLanguageCodeStub(std::string code) { UserPref::prefs().setString(UserPref::PREF_LANGUAGE_CODE, std::move(code)); }
 
 void setSavedPlayerStub(std::optional<SavedPlayer> state) { stub() = std::move(state); }
 

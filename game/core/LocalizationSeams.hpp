@@ -26,7 +26,7 @@ std::string storedLanguageCode();
 // Stub controls (only until the saved state lands): what savedPlayer() answers. Setting nullopt
 // means no saved state. storeSavedPlayerName updates the stub's name.
 void setSavedPlayerStub(std::optional<SavedPlayer> state);
-// What storedLanguageCode() answers (empty at first).
+// Stores the code in the preferences, as the language dialog would (the stores start empty).
 void setStoredLanguageCodeStub(std::string code);
 
 }  // namespace l10n_seam
