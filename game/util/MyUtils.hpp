@@ -5,3 +5,4 @@
 #include "game/util/MyUtilsRandom.hpp"
 #include "game/util/MyUtilsTime.hpp"
 #include "game/util/MyUtilsText.hpp"
+#include "game/util/MyUtilsFiles.hpp"

@@ -152,6 +152,7 @@ bool isNetworkAvailable() { return eng::Device::current().networkReachable(); }
 
 bool isAndroid() { return false; }
 bool isIOS() { return false; }
+CommonConst::Platform getPlatform() { return CommonConst::Platform::Android; }
 bool isPlatformMobile() { return true; }
 bool isPlatformSteam() { return false; }
 bool isEditorBuild() { return false; }

@@ -14,6 +14,7 @@
 
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/result.hpp"
+#include "game/core/CommonConst.hpp"
 
 namespace eng {
 class GameObject;
@@ -90,6 +91,7 @@ bool isNetworkAvailable();
 bool isAndroid();
 bool isIOS();
 // The build is a mobile build for Android: these are fixed when the program is built.
+CommonConst::Platform getPlatform();
 bool isPlatformMobile();
 bool isPlatformSteam();
 bool isEditorBuild();

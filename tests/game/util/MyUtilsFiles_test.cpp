@@ -7,7 +7,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/time/datetime.hpp"
-#include "game/util/MyUtilsFiles.hpp"
+#include "game/util/MyUtils.hpp"
 
 namespace {
 
@@ -140,6 +140,7 @@ TEST(MyUtilsDevice, QueriesGoToTheDeviceAndPlatformAnswersAreFixed) {
     EXPECT_FALSE(MyUtils::isNetworkAvailable());
     MyUtils::openURL("mailto:support@example.org");
     EXPECT_EQ(dev->openedUrls, (std::vector<std::string>{"mailto:support@example.org"}));
+    EXPECT_EQ(MyUtils::getPlatform(), CommonConst::Platform::Android);
     EXPECT_TRUE(MyUtils::isPlatformMobile());
     EXPECT_FALSE(MyUtils::isPlatformSteam());
     EXPECT_FALSE(MyUtils::isEditorBuild());
