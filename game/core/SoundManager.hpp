@@ -5,8 +5,13 @@
 #include <functional>
 #include <string>
 
-class SoundManager {
+#include "game/core/Singleton.hpp"
+
+class SoundManager : public Singleton<SoundManager> {
 public:
+    // Reads the stored volumes (nothing to read in the stand-in).
+    void init() {}
+
     // Plays the named effect; pitchOffset > 0 varies the pitch, bShouldCheck suppresses a repeat
     // while the same effect still plays, volume < 0 is the stored effect volume.
     static void play(const std::string& soundEffectName, float pitchOffset = 0, bool bShouldCheck = false,

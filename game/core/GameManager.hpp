@@ -1,0 +1,80 @@
+#pragma once
+// GameManager: the facade of the game core. Here: the manager itself, its one-time initialisation,
+// the local save entry points, the start-up of the managers and the rendering resolution; and the
+// static data tables with their prototype lookups, which the model records ask for.
+#include <string>
+
+#include "engine/codec/json.hpp"
+#include "game/core/CommonConst.hpp"
+#include "game/core/Singleton.hpp"
+#include "game/model/ModelTypes.hpp"
+
+class GameManager : public Singleton<GameManager> {
+public:
+    bool bInitialized = false;
+
+    // The eleven parsed static tables, kept for the run; a table that cannot be read is logged
+    // and empty.
+    eng::Json monsterBasicDatas;
+    eng::Json skillBasicDatas;
+    eng::Json magicBasicDatas;
+    eng::Json talentBasicDatas;
+    eng::Json itemBasicDatas;
+    eng::Json goodsBasicDatas;
+    eng::Json achievementBasicDatas;
+    eng::Json mapAreaDatas;
+    eng::Json questDatas;
+    eng::Json storyDatas;
+    eng::Json cityDatas;
+
+    // Loads the static data once (or again when forced).
+    void init(bool bForce);
+
+    // What every game scene's creation runs, in this order: the game manager (static tables), the
+    // sound manager, the saved game, the hand-over state and localisation. After the first scene
+    // it only finds the managers there and the data loaded.
+    static void startManagers();
+
+    // The local load, save and reset of the saved state.
+    static void loadData();
+    static void saveData();
+    static void resetData(bool bIncludePersistentData);
+
+    // The rendering resolution, chosen by the screen's height-to-width ratio.
+    static CommonConst::ResolutionType getResolutionType();
+    static void initResolution();
+    static bool isResolutionNormal();
+    static bool isResolutionWide();
+    static float getGeneralToolbarHeight() { return 60; }
+    static float getStatusBarHeight() { return 44; }
+    static float getGeneralButtonSize() { return 64; }
+
+    // Static tables. Logs ">>> load static data..." and reads them from `dataDir` (the asset
+    // folder's "Data" directory by default).
+    void loadStaticData(const std::string& dataDir = std::string());
+    void initAreaMonsterTypes();
+    void initGoods();
+
+    // Each returns the table's entry under the type's declared name, or none. They make sure the
+    // tables are loaded, so a record made before any scene (a tool, a test) still finds them.
+    const eng::Json* getMonsterBasicData(MonsterType type);  // none, nothing logged
+    const eng::Json* getSkillBasicData(SkillType type);      // "wrong skill type! " + name
+    const eng::Json* getTalentBasicData(TalentType type);    // "wrong talent type! " + name
+    const eng::Json* getItemBasicData(ItemType type);        // "wrong item type! " + name
+    const eng::Json* getGoodsBasicData(GoodsType type);      // "wrong goods type! " + name
+    // The key must be present: a missing one throws eng::JsonError for the caller's parse guard.
+    const eng::Json& getMagicBasicData(MagicType type);
+
+    // Reads one table file (line feeds removed) and parses it; an empty object on failure.
+    static eng::Json readTable(const std::string& path);
+
+    // Tests: destroys the manager at once so the next Instance() starts afresh.
+    static void resetInstance() { destroyInstanceNow(); }
+
+    static void log(std::string_view text);
+    static void logWarning(std::string_view text);
+    static void logError(std::string_view text);
+
+private:
+    void ensureTables();
+};
