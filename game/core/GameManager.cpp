@@ -24,9 +24,9 @@ void GameManager::init(bool bForce) {
     bInitialized = true;
 }
 
-void GameManager::ensureTables() {
-    if (!bInitialized) init(false);
-}
+// The area and goods tables are built with the rest of the static data.
+void GameManager::initAreaMonsterTypes() {}
+void GameManager::initGoods() {}
 
 void GameManager::startManagers() {
     if (GameManager* gm = Instance()) gm->init(false);

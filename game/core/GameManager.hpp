@@ -55,15 +55,14 @@ public:
     void initAreaMonsterTypes();
     void initGoods();
 
-    // Each returns the table's entry under the type's declared name, or none. They make sure the
-    // tables are loaded, so a record made before any scene (a tool, a test) still finds them.
-    const eng::Json* getMonsterBasicData(MonsterType type);  // none, nothing logged
-    const eng::Json* getSkillBasicData(SkillType type);      // "wrong skill type! " + name
-    const eng::Json* getTalentBasicData(TalentType type);    // "wrong talent type! " + name
-    const eng::Json* getItemBasicData(ItemType type);        // "wrong item type! " + name
-    const eng::Json* getGoodsBasicData(GoodsType type);      // "wrong goods type! " + name
+    // Each returns the table's entry under the type's declared name, or none.
+    const eng::Json* getMonsterBasicData(MonsterType type) const;  // none, nothing logged
+    const eng::Json* getSkillBasicData(SkillType type) const;     // "wrong skill type! " + name
+    const eng::Json* getTalentBasicData(TalentType type) const;   // "wrong talent type! " + name
+    const eng::Json* getItemBasicData(ItemType type) const;      // "wrong item type! " + name
+    const eng::Json* getGoodsBasicData(GoodsType type) const;    // "wrong goods type! " + name
     // The key must be present: a missing one throws eng::JsonError for the caller's parse guard.
-    const eng::Json& getMagicBasicData(MagicType type);
+    const eng::Json& getMagicBasicData(MagicType type) const;
 
     // Reads one table file (line feeds removed) and parses it; an empty object on failure.
     static eng::Json readTable(const std::string& path);
@@ -75,6 +74,7 @@ public:
     static void logWarning(std::string_view text);
     static void logError(std::string_view text);
 
-private:
-    void ensureTables();
+    // The manager loads the tables as soon as it exists, so that a record made before any scene
+    // (a tool, a test) finds them; the scenes' own init(false) then finds them loaded.
+    void onCreate() override { init(false); }
 };

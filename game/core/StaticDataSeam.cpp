@@ -1,4 +1,4 @@
-#include "game/core/StaticDataSeam.hpp"
+#include "game/core/GameManager.hpp"
 
 #include <fstream>
 #include <memory>
@@ -9,31 +9,11 @@
 #include "game_settings.hpp"
 
 namespace {
-std::unique_ptr<GameManager>& slot() {
-    static std::unique_ptr<GameManager> instance;
-    return instance;
-}
-const bool registered = eng::Statics::onReset([] { GameManager::resetInstance(); });
-
 const eng::Json* entry(const eng::Json& table, const std::string& name) {
     if (!table.isObject() || !table.has(name)) return nullptr;
     return &table[name];
 }
 }  // namespace
-
-GameManager* GameManager::Instance() {
-    (void)registered;
-    auto& instance = slot();
-    if (!instance) {
-        instance = std::make_unique<GameManager>();
-        instance->loadStaticData();
-    }
-    return instance.get();
-}
-
-void GameManager::resetInstance() {
-    slot().reset();
-}
 
 eng::Json GameManager::readTable(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
