@@ -6,3 +6,4 @@
 #include "game/util/MyUtilsTime.hpp"
 #include "game/util/MyUtilsText.hpp"
 #include "game/util/MyUtilsFiles.hpp"
+#include "game/util/MyUtilsScreen.hpp"
