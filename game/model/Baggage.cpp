@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/random.hpp"
+#include "game/util/MyUtils.hpp"
 #include "engine/platform/log.hpp"
 #include "game/model/Item.hpp"
 #include "game/model/ItemServices.hpp"
@@ -50,13 +50,13 @@ BaggagePtr Baggage::getInstance(int level) {
 
 int Baggage::getRandomLevel(int maxLevel) {
     if (maxLevel <= 1) return 1;
-    return eng::Random::range(1, maxLevel + 1);
+    return MyUtils::randomIntWithin(1, maxLevel);
 }
 
 std::string Baggage::getName(int level) { return ItemServices::getString("S_BAGGAGE_NAME_" + std::to_string(level)); }
 
 std::string Baggage::getDesc(int level) {
-    const std::string cap = std::string("<color=#") + ItemServices::VALUE_COLOR2 + ">" +
+    const std::string cap = "<color=#" + ItemServices::valueColor2Hex() + ">" +
                             std::to_string(getCapacity(level)) + "</color>";
     return ItemServices::getString("S_BAGGAGE_DESC", {cap});
 }

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/codec/json.hpp"
-#include "engine/core/random.hpp"
+#include "game/util/MyUtils.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/platform/log.hpp"
 #include "game/core/StaticDataSeam.hpp"
@@ -46,7 +46,7 @@ std::vector<Goods::Type> Goods::getAllTypes() {
     return out;
 }
 
-Goods::Type Goods::getRandomType() { return static_cast<Type>(eng::Random::range(1, TOTAL_TYPE + 1)); }
+Goods::Type Goods::getRandomType() { return static_cast<Type>(MyUtils::randomIntWithin(1, TOTAL_TYPE)); }
 
 std::string Goods::typeName(Type type) {
     return enum_support::nameOrNumber(type);

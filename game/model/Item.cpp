@@ -12,16 +12,11 @@
 #include "game/model/ItemServices.hpp"
 #include "game/model/ItemSupport.hpp"
 #include "game/model/Monster.hpp"
+#include "game/util/MyUtils.hpp"
 
 namespace {
 
 int num(ItemType t) { return static_cast<int>(t); }
-
-std::string roman(int n) {
-    static const char* kRoman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
-    if (n < 1 || n > 10) return "";
-    return kRoman[n - 1];
-}
 
 // 2^e as an exact fraction num / den, for the price's level factor (e may be negative when a level
 // of 0 or less came from a damaged save). Shifts are bounded so nothing overflows; the result
@@ -75,7 +70,7 @@ bool Item::parseJSON(const eng::Json& obj) {
     });
 }
 
-int Item::decideQuality() { return eng::Random::range(QUALITY_MIN, QUALITY_MAX + 1); }
+int Item::decideQuality() { return MyUtils::randomIntWithin(QUALITY_MIN, QUALITY_MAX); }
 
 // ---- creation -------------------------------------------------------------------------------------
 
@@ -145,15 +140,15 @@ std::vector<Item::Type> Item::getAllGeneralTypes() {
     return out;
 }
 
-Item::Type Item::getRandomGeneralType() { return static_cast<Type>(eng::Random::range(1, TOTAL_GENERAL_TYPE + 1)); }
+Item::Type Item::getRandomGeneralType() { return static_cast<Type>(MyUtils::randomIntWithin(1, TOTAL_GENERAL_TYPE)); }
 
 std::vector<Item::Type> Item::getAllConsumableTypes() { return {Type::Magic_Scroll, Type::Portal_Scroll}; }
 
 Item::Type Item::getRandomConsumableType() {
-    return eng::Random::range(0, 2) == 0 ? Type::Magic_Scroll : Type::Portal_Scroll;
+    return MyUtils::randomInt(2) == 0 ? Type::Magic_Scroll : Type::Portal_Scroll;
 }
 
-int Item::getRandomLevel() { return eng::Random::range(1, MAX_LEVEL + 1); }
+int Item::getRandomLevel() { return MyUtils::randomIntWithin(1, MAX_LEVEL); }
 
 bool Item::isConsumable(Type t) {
     const int n = num(t);
@@ -254,7 +249,7 @@ std::string Item::getNameByType(Type t) {
     return ItemServices::getString("Item/S_ITEM_NAME_" + item_support::toUpper(typeName(t)));
 }
 
-std::string Item::fullname() const { return name() + " " + (level > 0 ? roman(level) : std::string()); }
+std::string Item::fullname() const { return name() + " " + (level > 0 ? MyUtils::getRomanNumberString(level).value_or(std::string()) : std::string()); }
 
 std::string Item::desc() const {
     if (isBaggage()) return Baggage::getDesc(level);
@@ -271,7 +266,7 @@ std::string Item::desc() const {
         std::string value = a.isPercentageValue() ? item_support::formatFixed(actual / 10.0, 1) + "%"
                                                   : std::to_string(actual);
         if (i > 0) out += "\n";
-        out += a.name() + " <color=#" + ItemServices::VALUE_COLOR2 + ">+" + value + "</color>";
+        out += a.name() + " <color=#" + ItemServices::valueColor2Hex() + ">+" + value + "</color>";
     }
     return out;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/core/random.hpp"
+#include "game/util/MyUtils.hpp"
 #include "engine/platform/log.hpp"
 #include "game/model/ItemServices.hpp"
 #include "game/model/ItemSupport.hpp"
@@ -25,7 +25,7 @@ std::string formatFixed(double v, int precise) {
 
 Attribute Attribute::getInstance(Type type, int value) { return Attribute(type, value); }
 
-Attribute::Type Attribute::getRandomType() { return static_cast<Type>(eng::Random::range(1, TOTAL_TYPE + 1)); }
+Attribute::Type Attribute::getRandomType() { return static_cast<Type>(MyUtils::randomIntWithin(1, TOTAL_TYPE)); }
 
 std::string Attribute::typeName(Type type) {
     return enum_support::nameOrNumber(type);

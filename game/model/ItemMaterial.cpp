@@ -1,7 +1,7 @@
 #include "game/model/ItemMaterial.hpp"
 
 
-#include "engine/core/random.hpp"
+#include "game/util/MyUtils.hpp"
 #include "engine/platform/log.hpp"
 #include "game/model/ItemServices.hpp"
 
@@ -21,7 +21,7 @@ std::vector<ItemMaterial::Type> ItemMaterial::getAllTypes() {
     return out;
 }
 
-ItemMaterial::Type ItemMaterial::getRandomType() { return static_cast<Type>(eng::Random::range(1, TOTAL_TYPE + 1)); }
+ItemMaterial::Type ItemMaterial::getRandomType() { return static_cast<Type>(MyUtils::randomIntWithin(1, TOTAL_TYPE)); }
 
 std::string ItemMaterial::typeName(Type type) {
     return enum_support::nameOrNumber(type);

@@ -2,7 +2,8 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/statics.hpp"
-#include "game/core/LocalizationManager.hpp"
+#include "game/core/Const.hpp"
+#include "game/util/MyUtils.hpp"
 #include "game/model/ItemSupport.hpp"
 
 namespace ItemServices {
@@ -12,7 +13,7 @@ Hooks standIns() {
     Hooks h;
     h.getString = [](const std::string& key, const std::vector<std::string>& args) {
         TextArgs targs(args.begin(), args.end());
-        return LocalizationManager::getString(key, targs);
+        return MyUtils::getString(key, targs).value_or(std::string());
     };
     h.getNotorietyFactor = [] { return 1.0f; };
     h.playerZodiacSign = [] { return Const::ZodiacSign::Unknown; };
@@ -24,7 +25,7 @@ Hooks standIns() {
     h.growl = [](const std::string&) {};
     // Stand-in until the magic record exists: the three kinds with the record's odds, one type each.
     h.randomMagicType = [] {
-        const int r = eng::Random::range(0, 100);
+        const int r = MyUtils::randomInt(100);
         if (r < 33) return MagicType::Fireball;
         if (r < 66) return MagicType::Curse;
         return MagicType::Heal;
@@ -46,6 +47,8 @@ Hooks& hooks() {
 }
 
 void reset() { hooks() = standIns(); }
+
+std::string valueColor2Hex() { return MyUtils::Color2Hex(Const::VALUE_COLOR2); }
 
 std::string getString(const std::string& key, const std::vector<std::string>& args) {
     return hooks().getString(key, args);

@@ -14,14 +14,13 @@
 
 namespace ItemServices {
 
-// Const::VALUE_COLOR2, the second colour that highlights numbers in item and bag descriptions
-// (six hexadecimal digits), until the game's constants exist.
-inline constexpr const char* VALUE_COLOR2 = "7FE0FF";
+// Const::VALUE_COLOR2 as six hexadecimal digits: the colour of numbers in item and bag texts.
+std::string valueColor2Hex();
 
 struct Hooks {
     // MyUtils::getString: the translation of a full term (section + key, or a bare key) with the
     // numbered parameters {[0]}, {[1]} ... filled from args; an unknown key comes back unchanged.
-    // Stand-in: LocalizationManager::getString.
+    // Stand-in: MyUtils::getString.
     std::function<std::string(const std::string& key, const std::vector<std::string>& args)> getString;
 
     // GameManager::getNotorietyFactor: min(1 + 3 x notoriety / 99,999, 4) from the saved state.
