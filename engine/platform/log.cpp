@@ -1,5 +1,7 @@
 #include "engine/platform/log.hpp"
 
+#include "engine/codec/json.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +19,12 @@ LogState& state() {
     static LogState s;
     return s;
 }
+// The JSON codec sits below the logger; its error lines (a NaN written, a write into the wrong
+// kind) are routed here.
+const bool jsonHooked = [] {
+    Json::setErrorHook([](std::string_view text) { Log::error(text); });
+    return true;
+}();
 }  // namespace
 
 const char* Log::levelName(Level level) {
@@ -29,6 +37,7 @@ const char* Log::levelName(Level level) {
 }
 
 void Log::write(Level level, std::string_view text) {
+    (void)jsonHooked;
     auto& s = state();
     if (s.console) {
         std::cerr << '[' << levelName(level) << "] " << text << '\n';

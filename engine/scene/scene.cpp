@@ -52,6 +52,12 @@ const SceneRegistry::Build* SceneRegistry::builder(std::string_view name) {
         if (r.name == name) return &r.build;
     return nullptr;
 }
+std::vector<std::string> SceneRegistry::names() {
+    std::vector<std::string> out;
+    for (auto& [i, r] : registry()) out.push_back(r.name);
+    return out;
+}
+
 std::string SceneRegistry::firstScene() { return registry().empty() ? std::string() : registry().begin()->second.name; }
 
 Scene& SceneManager::active() { return *scenes().active; }

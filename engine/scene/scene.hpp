@@ -47,6 +47,8 @@ public:
     static const std::string& nameAt(int buildIndex);  // empty when out of range
     static int indexOf(std::string_view name);         // -1 when unknown
     static const Build* builder(std::string_view name);
+    // Every registered name in build order.
+    static std::vector<std::string> names();
     // The lowest registered build index: the first scene of the game.
     static std::string firstScene();
 };

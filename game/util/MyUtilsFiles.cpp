@@ -6,6 +6,7 @@
 #include "engine/core/statics.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/scene/scene.hpp"
 
 namespace MyUtils {
 namespace {
@@ -20,8 +21,9 @@ void notYet(const char* what) {
 }
 
 std::vector<std::string> sceneNames() {
+    // The engine's registry unless a test installed its own list.
     auto* list = SceneBuildList::current();
-    return list ? list->sceneNames() : std::vector<std::string>{};
+    return list ? list->sceneNames() : eng::SceneRegistry::names();
 }
 
 // Index of the active scene in the build list, -1 when it is not there.
@@ -165,7 +167,7 @@ const SceneBuildList* SceneBuildList::current() { return installedScenes().get()
 
 std::string getCurrentSceneName() {
     auto* list = SceneBuildList::current();
-    return list ? list->activeSceneName() : std::string();
+    return list ? list->activeSceneName() : eng::SceneManager::activeName();
 }
 
 std::string getSceneNameByIndex(int index) {

@@ -97,13 +97,13 @@ bool isPlatformSteam();
 bool isEditorBuild();
 
 // ---- Scenes in build order ------------------------------------------------------------------
-// Where the scene names come from; until the scene module installs one, there are no scenes.
+// Where the scene names come from: the engine's scene registry, unless a test installs its own list.
 class SceneBuildList {
 public:
     virtual ~SceneBuildList() = default;
     virtual std::vector<std::string> sceneNames() const = 0;  // build order
     virtual std::string activeSceneName() const = 0;
-    static void install(std::shared_ptr<SceneBuildList> list);  // nullptr: no scenes
+    static void install(std::shared_ptr<SceneBuildList> list);  // nullptr: the engine registry
     static const SceneBuildList* current();
 };
 

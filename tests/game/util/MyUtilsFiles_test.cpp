@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene.hpp"
+
 #include <memory>
 
 #include "engine/core/statics.hpp"
@@ -198,7 +200,9 @@ TEST(MyUtilsScenes, NextAndPreviousWrapAroundTheBuildList) {
     EXPECT_EQ(MyUtils::getNextSceneName(), "OnlyScene");
     EXPECT_EQ(MyUtils::getPrevSceneName(), "OnlyScene");
     eng::Statics::resetAll();
-    EXPECT_EQ(MyUtils::getNextSceneName(), "");
+    // Without a list of its own the library reads the engine's scene registry.
+    ASSERT_FALSE(eng::SceneRegistry::names().empty());
+    EXPECT_EQ(MyUtils::getSceneNameByIndex(0), eng::SceneRegistry::names().front());
 }
 
 }  // namespace
