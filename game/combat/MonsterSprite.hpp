@@ -3,39 +3,25 @@
 // operations that the ability records and the status effects call, with neutral behaviour, so
 // that those records can be built and tested now with fakes. The real actor replaces this file
 // under the same names.
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/object.hpp"
 
 class Monster;
 class Magic;
 class MyGrid;
 class MonsterSprite;
 
-// Weak handle to an actor: reads as none once the actor is gone. Same surface as the engine's weak
-// handle (construct from a pointer, get, test, arrow), so switching to it changes only this alias.
-class MonsterSpriteRef {
-public:
-    MonsterSpriteRef() = default;
-    MonsterSpriteRef(std::nullptr_t) {}
-    MonsterSpriteRef(MonsterSprite* ms);
-    MonsterSprite* get() const { return token_.expired() ? nullptr : target_; }
-    explicit operator bool() const { return get() != nullptr; }
-    MonsterSprite* operator->() const { return get(); }
-    friend bool operator==(const MonsterSpriteRef& a, const MonsterSpriteRef& b) { return a.get() == b.get(); }
+// Weak handle to an actor: reads as none once the actor is gone.
+using MonsterSpriteRef = eng::Ref<MonsterSprite>;
 
-private:
-    MonsterSprite* target_ = nullptr;
-    std::weak_ptr<void> token_;
-};
-
-class MonsterSprite {
+class MonsterSprite : public eng::Object {
 public:
-    MonsterSprite() : aliveToken_(std::make_shared<int>(0)) {}
+    MonsterSprite() = default;
     MonsterSprite(const MonsterSprite&) = delete;
     MonsterSprite& operator=(const MonsterSprite&) = delete;
-    virtual ~MonsterSprite() = default;
+    ~MonsterSprite() override = default;
 
     // Fields the model reads and writes.
     Monster* dataobj = nullptr;  // the wrapped monster (not owned)
@@ -45,7 +31,7 @@ public:
     int currPosIndex = -1;       // cell index, -1 off the board
 
     // The scene object's name and whether it is active in the scene.
-    virtual std::string getObjectName() const { return "MonsterSprite"; }
+    virtual std::string getObjectName() const { return name(); }
     virtual bool isActiveInScene() const { return true; }
 
     // Queries of the actor.
@@ -87,12 +73,4 @@ public:
     virtual void playSpeedUpEffect() {}
     virtual void onDeathMarkGone(MonsterSprite* /*killer*/) {}
     virtual void blink() {}
-
-private:
-    friend class MonsterSpriteRef;
-    std::shared_ptr<int> aliveToken_;
 };
-
-inline MonsterSpriteRef::MonsterSpriteRef(MonsterSprite* ms) : target_(ms) {
-    if (ms) token_ = ms->aliveToken_;
-}

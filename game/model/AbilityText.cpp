@@ -1,6 +1,9 @@
 #include "game/model/AbilityText.hpp"
 
 #include "engine/core/statics.hpp"
+#include "game/core/Const.hpp"
+#include "game/util/MyUtilsCore.hpp"
+#include "game/util/MyUtilsText.hpp"
 
 namespace ability_text {
 namespace {
@@ -9,25 +12,23 @@ Lookup& lookup() {
     return l;
 }
 [[maybe_unused]] const bool kReset = eng::Statics::onReset([] { lookup() = nullptr; });
-// The colour that highlights numbers in ability descriptions.
-constexpr const char* kValueColor = "FFD200";
 }  // namespace
 
 std::string get(const std::string& key, const std::vector<std::string>& args) {
     if (lookup()) return lookup()(key, args);
-    return key;
+    TextArgs textArgs(args.begin(), args.end());
+    return MyUtils::getString(key, textArgs).value_or(std::string());
 }
 
 void setLookup(Lookup l) { lookup() = std::move(l); }
 
 std::string valueColored(const std::string& text) {
-    return std::string("<color=#") + kValueColor + ">" + text + "</color>";
+    return "<color=#" + MyUtils::Color2Hex(Const::VALUE_COLOR) + ">" + text + "</color>";
 }
 
 std::string roman(int n) {
-    static const char* kRoman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
     if (n < 1 || n > 10) return "";
-    return kRoman[n - 1];
+    return MyUtils::getRomanNumberString(n).value_or("");
 }
 
 }  // namespace ability_text

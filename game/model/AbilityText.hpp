@@ -1,6 +1,6 @@
 #pragma once
-// Localised texts of abilities and effects. Until the localisation service is on hand the lookup is
-// a replaceable function (tests install one); without one the key itself is the text.
+// Localised texts of abilities and effects through the game's localisation, or through a
+// replaceable lookup that tests install to see the keys and arguments.
 #include <functional>
 #include <string>
 #include <vector>
