@@ -1,17 +1,19 @@
 #include "game/model/MonsterServices.hpp"
 
-#include "engine/core/random.hpp"
 #include "engine/core/statics.hpp"
-#include "engine/platform/log.hpp"
+#include "game/core/LocalizationManager.hpp"
+#include "game/util/MyUtilsLog.hpp"
+#include "game/util/MyUtilsRandom.hpp"
 
 namespace MonsterServices {
 
 namespace {
 Hooks standIns() {
     Hooks h;
-    h.getString = [](const std::string& term, const std::vector<std::string>&) {
-        auto slash = term.find('/');
-        return slash == std::string::npos ? term : term.substr(slash + 1);
+    h.getString = [](const std::string& term, const std::vector<std::string>& args) {
+        TextArgs textArgs;
+        for (const auto& a : args) textArgs.push_back(TextArg(a));
+        return LocalizationManager::getString(term, textArgs);
     };
     h.playerZodiacSign = [] { return Const::ZodiacSign::Unknown; };
     h.getReputationFactor = [] { return 1.0f; };
@@ -36,24 +38,23 @@ std::string getString(const std::string& term, const std::vector<std::string>& a
 }
 
 int randomIntWithin(int lo, int hi) {
-    if (hi < lo) return lo;
-    return eng::Random::range(lo, hi + 1);
+    return MyUtils::randomIntWithin(lo, hi);
 }
 
 float randomRealWithin(float lo, float hi) {
-    return lo + static_cast<float>(eng::Random::value()) * (hi - lo);
+    return MyUtils::randomWithin(lo, hi);
 }
 
 bool chance(int percent) {
-    return eng::Random::range(0, 100) < percent;
+    return MyUtils::chance(percent);
 }
 
 void logPurple(const std::string& text) {
-    eng::Log::info(text);
+    MyUtils::logPurple(text);
 }
 
 void logOrange(const std::string& text) {
-    eng::Log::info(text);
+    MyUtils::logOrange(text);
 }
 
 }  // namespace MonsterServices

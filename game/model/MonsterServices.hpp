@@ -1,7 +1,7 @@
 #pragma once
-// What the monster record needs from the game core and the utility library before those exist in
-// this code base: localised texts, two values of the saved state, one rule formula and the
-// battle's earned-experience record. Each hook stands for one operation with that operation's
+// What the monster record needs from the game core before it exists in this code base: two values
+// of the saved state, one rule formula and the battle's earned-experience record; and the
+// localised-text lookup and the random draws, which forward to the utility library. Each hook stands for one operation with that operation's
 // contract; until the real ones exist the hooks hold neutral stand-ins, and tests replace them.
 // `MonsterServices::reset` (run by eng::Statics) restores the stand-ins.
 #include <functional>
@@ -14,7 +14,7 @@ namespace MonsterServices {
 
 struct Hooks {
     // MyUtils::getString: the localised text of a full term ("Monster/" + key) with the numbered
-    // parameters filled from args; a key that is not found comes back unchanged. Stand-in: the key.
+    // parameters filled from args; a key that is not found comes back unchanged.
     std::function<std::string(const std::string& term, const std::vector<std::string>& args)> getString;
     // GameData::Instance->playerZodiacSign; Unknown when there is no saved state (stand-in).
     std::function<Const::ZodiacSign()> playerZodiacSign;
@@ -30,20 +30,11 @@ void reset();
 
 std::string getString(const std::string& term, const std::vector<std::string>& args = {});
 
-// MyUtils::randomIntWithin (both ends included), MyUtils::random-style real in [lo, hi] and
-// MyUtils::chance (p percent), all on the one seeded generator.
+// MyUtils::randomIntWithin and MyUtils::randomWithin (both ends included), MyUtils::chance.
 int randomIntWithin(int lo, int hi);
 float randomRealWithin(float lo, float hi);
 bool chance(int percent);
 
-// MyUtils::shuffle: uniform in-place shuffle.
-template <class T>
-void shuffle(std::vector<T>& list) {
-    for (size_t i = list.size(); i > 1; --i) {
-        size_t j = static_cast<size_t>(randomIntWithin(0, static_cast<int>(i) - 1));
-        std::swap(list[i - 1], list[j]);
-    }
-}
 
 // MyUtils::logPurple / MyUtils::logOrange: coloured information lines.
 void logPurple(const std::string& text);
