@@ -1,34 +1,22 @@
 #include "game/core/LocalizationManager.hpp"
 
-#include <memory>
-
-#include "engine/core/statics.hpp"
 #include "engine/platform/log.hpp"
 #include "game/core/LocalizationSeams.hpp"
+#include "game/core/UserPref.hpp"
 
 namespace {
-std::unique_ptr<LocalizationManager>& slot() {
-    static std::unique_ptr<LocalizationManager> p;
-    return p;
-}
-const bool kReset = eng::Statics::onReset([] {
-    if (slot()) slot()->onDisabled();
-    slot().reset();
-});
-
 bool isBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
 }  // namespace
 
 LocalizationManager& LocalizationManager::instance() {
-    if (!slot()) {
-        slot() = std::make_unique<LocalizationManager>();
-        slot()->onEnabled();
-    }
-    return *slot();
+    if (LocalizationManager* manager = Instance()) return *manager;
+    // Never destroyed: it outlives every object of the run on purpose.
+    static LocalizationManager* const standIn = new LocalizationManager();
+    return *standIn;
 }
 
 void LocalizationManager::init() {
-    std::string code = l10n_seam::storedLanguageCode();
+    std::string code = UserPref::getLanguageCode();
     if (code.empty()) code = LANGUAGE_CODE_ENGLISH;
     setLanguage(code);
 

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "engine/text/localization_table.hpp"
+#include "game/core/Singleton.hpp"
 #include "game/util/TextArg.hpp"
 
-class LocalizationManager : public eng::ParamSource {
+// A long-lived manager component (created on first use under the persistent root, or adopted from
+// a scene) and a parameter source of the table while it is active.
+class LocalizationManager : public Singleton<LocalizationManager>, public eng::ParamSource {
 public:
     static constexpr const char* LANGUAGE_CODE_ENGLISH = "en";
     static constexpr const char* LANGUAGE_CODE_CHINESE_TRADITIONAL = "zh-TW";
@@ -31,7 +34,8 @@ public:
     static constexpr const char* PARAM_PLAYER_NAME = "S_PLAYER_NAME";
     static constexpr const char* PARAM_NOTORIETY_VALUE = "NOTORIETY_VALUE";
 
-    // The one manager of the run, created (and made active) on first use.
+    // The one manager of the run (Singleton<T>::Instance). Once the managers have ended at
+    // shutdown, a detached stand-in that registers nowhere, so late callers still get texts.
     static LocalizationManager& instance();
 
     // Language from the stored code ("en" when none), then the world, god, player-name and
@@ -58,8 +62,8 @@ public:
     static std::vector<std::string> getDefaultLanguageCodeList();
 
     // Registers with the table (once) and refreshes every localised text, forced; unregisters.
-    void onEnabled();
-    void onDisabled();
+    void onEnabled() override;
+    void onDisabled() override;
 
     static void log(std::string_view str);
     static void logWarning(std::string_view str);

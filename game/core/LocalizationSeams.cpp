@@ -1,7 +1,6 @@
 #include "game/core/LocalizationSeams.hpp"
 
 #include "engine/core/statics.hpp"
-#include "game/core/UserPref.hpp"
 
 namespace l10n_seam {
 namespace {
@@ -19,10 +18,6 @@ std::optional<SavedPlayer> savedPlayer() { return stub(); }
 void storeSavedPlayerName(const std::string& name) {
     if (stub()) stub()->playerName = name;
 }
-
-std::string storedLanguageCode() { return UserPref::getLanguageCode(); }
-
-void setStoredLanguageCodeStub(std::string code) { UserPref::prefs().setString(UserPref::PREF_LANGUAGE_CODE, std::move(code)); }
 
 void setSavedPlayerStub(std::optional<SavedPlayer> state) { stub() = std::move(state); }
 

@@ -1,6 +1,5 @@
 #pragma once
-// What localisation needs of the saved player state and of the preferences before they exist in
-// this code base.
+// What localisation needs of the saved player state before that state exists in this code base.
 // Each function has the contract of the call it stands for; the saved-state work replaces the
 // bodies in LocalizationSeams.cpp with the real reads and writes and drops the stub controls.
 #include <optional>
@@ -20,13 +19,8 @@ std::optional<SavedPlayer> savedPlayer();
 // Writes `name` into the saved player state's player name; does nothing without a saved state.
 void storeSavedPlayerName(const std::string& name);
 
-// UserPref::getLanguageCode(): the stored "LANGUAGE_CODE" text, the empty text when absent.
-std::string storedLanguageCode();
-
 // Stub controls (only until the saved state lands): what savedPlayer() answers. Setting nullopt
 // means no saved state. storeSavedPlayerName updates the stub's name.
 void setSavedPlayerStub(std::optional<SavedPlayer> state);
-// Stores the code in the preferences, as the language dialog would (the stores start empty).
-void setStoredLanguageCodeStub(std::string code);
 
 }  // namespace l10n_seam

@@ -1,14 +1,16 @@
 #pragma once
-// Fixture pieces for localisation tests: a clean slate of statics, a captured log, and terms
-// installed straight into the table so no file is needed.
+// Fixture pieces for localisation tests: the test harness (a clean slate of objects and statics,
+// memory stores), a captured log, and terms installed straight into the table so no file is needed.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/statics.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/testing/test_app.hpp"
 #include "engine/text/localization_table.hpp"
 
 struct LocLogCapture : eng::LogSink {
@@ -29,14 +31,12 @@ struct LocLogCapture : eng::LogSink {
 class LocFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Statics::resetAll();
-        eng::Log::setConsole(false);
+        app_ = std::make_unique<eng::TestApp>();
         eng::Log::addSink(&log_);
     }
     void TearDown() override {
         eng::Log::removeSink(&log_);
-        eng::Log::setConsole(true);
-        eng::Statics::resetAll();
+        app_.reset();
     }
     // Terms of a language, made current.
     void useTerms(const std::string& code, eng::LocalizationTable::Terms terms) {
@@ -44,5 +44,6 @@ protected:
         eng::LocalizationTable::instance().setLanguage(code);
     }
 
+    std::unique_ptr<eng::TestApp> app_;
     LocLogCapture log_;
 };

@@ -1,6 +1,7 @@
 #include "game/core/LocalizationManager.hpp"
 
 #include "game/core/LocalizationSeams.hpp"
+#include "game/core/UserPref.hpp"
 #include "tests/game/core/LocTestSupport.hpp"
 
 namespace {
@@ -32,7 +33,7 @@ TEST_F(LocalizationManagerTest, InitPicksTheStoredLanguageAndSetsTheNamedParamet
     const Case cases[] = {{"", "en", "Arden", "Oros"}, {"zh-TW", "zh-TW", "亞登", "奧洛斯"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        l10n_seam::setStoredLanguageCodeStub(c.stored);
+        UserPref::prefs().setString(UserPref::PREF_LANGUAGE_CODE, c.stored);
         LM::instance().init();
         EXPECT_EQ(LM::getLanguage(), c.language);
         EXPECT_EQ(LM::instance().GetParameterValue("S_WORLD_NAME"), c.world);
@@ -92,15 +93,17 @@ TEST_F(LocalizationManagerTest, ActivationRegistersAndRefreshesLocalisedTexts) {
     const int before = target.calls;
 
     LM& manager = LM::instance();  // created active: registers and refreshes, forced
+    EXPECT_EQ(manager.gameObject().name(), "(singleton) LocalizationManager");
+    EXPECT_EQ(&LM::instance(), &manager);
     EXPECT_EQ(target.calls, before + 1);
     EXPECT_TRUE(table.hasParamSource(&manager));
     manager.SetParameterValue("S_PLAYER_NAME", "Mira");
     EXPECT_EQ(LM::getString("S_GREET"), "Hello Mira of {[S_WORLD_NAME]}");
 
-    manager.onDisabled();
+    manager.setEnabled(false);
     EXPECT_FALSE(table.hasParamSource(&manager));
     EXPECT_EQ(LM::getString("S_GREET"), "Hello {[S_PLAYER_NAME]} of {[S_WORLD_NAME]}");
-    manager.onEnabled();
+    manager.setEnabled(true);
     EXPECT_EQ(target.calls, before + 2);
     EXPECT_EQ(LM::getString("S_GREET"), "Hello Mira of {[S_WORLD_NAME]}");
     table.removeTarget(&target);
