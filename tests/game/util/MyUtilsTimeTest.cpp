@@ -112,7 +112,8 @@ TEST_F(MyUtilsTime, TimeAgoPicksTheLargestWholeUnit) {
         {86400, "1 days ago"},     {3 * 86400 + 5, "3 days ago"},
     };
     for (const auto& c : cases) EXPECT_EQ(MyUtils::getTimeSinceString(c.seconds), c.text) << c.seconds;
-    EXPECT_TRUE(capture.lines.empty());
+    // Every key was found (creating the localisation manager may log an info line).
+    for (const auto& line : capture.lines) EXPECT_EQ(line.first, eng::Log::Info) << line.second;
 }
 
 TEST_F(MyUtilsTime, TimestampTextsOfADate) {
