@@ -28,6 +28,8 @@ TestApp::TestApp(TestOptions opt) : opt_(std::move(opt)), input_(*this) {
     // credential stores are fresh memory stores after the reset above.
     DataDir::install(std::make_shared<MemoryDataDir>("/data"));
     Device::install(std::make_shared<FakeDevice>());
+    audio_ = std::make_shared<NullAudio>();
+    Audio::install(audio_);
     log_ = std::make_unique<LogCapture>();
     if (!opt_.firstScene.empty()) loadScene(opt_.firstScene);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The deterministic harness: one TestApp per test resets every static, installs a fake wall clock,
-// keeps files in memory under "/data", installs a FakeDevice,
+// keeps files in memory under "/data", installs a FakeDevice and a recording NullAudio,
 // captures the log, and steps frames on a fixed frame time. Nothing sleeps; time is simulated.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/audio/null_audio.hpp"
 #include "engine/backend/null/scene_listing.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/math.hpp"
@@ -69,6 +70,7 @@ public:
     FakeInput& input() { return input_; }
     LogCapture& log() { return *log_; }
     FakeWallClock& wall() { return *wall_; }
+    NullAudio& audio() { return *audio_; }
     std::string listing(ListingOptions o = {}) const;
     std::string currentScene() const;
     const TestOptions& options() const { return opt_; }
@@ -77,6 +79,7 @@ private:
     TestOptions opt_;
     std::unique_ptr<LogCapture> log_;
     std::shared_ptr<FakeWallClock> wall_;
+    std::shared_ptr<NullAudio> audio_;
     FakeInput input_;
 };
 
