@@ -41,6 +41,24 @@ TEST_F(LocalizationManagerTest, InitPicksTheStoredLanguageAndSetsTheNamedParamet
     }
 }
 
+TEST_F(LocalizationManagerTest, StoringTheSameLanguageCodeOnlyLogs) {
+    UserPref::setLanguageCode("zh-TW");
+    EXPECT_EQ(LM::getLanguage(), "zh-TW");
+    EXPECT_EQ(LM::instance().GetParameterValue("S_WORLD_NAME"), "亞登");
+
+    // Had localisation been initialised again, the world name would be set from the table again.
+    LM::setParameterValue("S_WORLD_NAME", "marker");
+    UserPref::setLanguageCode("zh-TW");
+    EXPECT_EQ(log_.count(eng::Log::Info, "same language, no need to change..."), 1);
+    EXPECT_EQ(LM::instance().GetParameterValue("S_WORLD_NAME"), "marker");
+
+    UserPref::setLanguageCode("zh-TW", true);
+    EXPECT_EQ(LM::instance().GetParameterValue("S_WORLD_NAME"), "亞登");
+    UserPref::setLanguageCode("en");
+    EXPECT_EQ(LM::getLanguage(), "en");
+    EXPECT_EQ(LM::instance().GetParameterValue("S_WORLD_NAME"), "Arden");
+}
+
 TEST_F(LocalizationManagerTest, InitTakesNameAndNotorietyFromTheSavedState) {
     // No saved state: a warning, and the player parameters stay unset.
     LM::instance().init();
