@@ -10,6 +10,7 @@
 #include "game/core/StaticDataSeam.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/ItemServices.hpp"
+#include "game/model/Magic.hpp"
 #include "game/model/ItemSupport.hpp"
 #include "game/model/Monster.hpp"
 #include "game/util/MyUtils.hpp"
@@ -107,7 +108,7 @@ void Item::init() {
 void Item::initConsumable() {
     level = 1;
     quality = 100;
-    if (type == Type::Magic_Scroll) targetMagicType = ItemServices::hooks().randomMagicType();
+    if (type == Type::Magic_Scroll) targetMagicType = Magic::getRandomType();
 }
 
 bool Item::loadPrototypeData() {
@@ -256,7 +257,7 @@ std::string Item::desc() const {
     if (isConsumable()) {
         std::string magic;
         if (targetMagicType != MagicType::Unknown)
-            magic = "<color=white>" + ItemServices::hooks().magicName(targetMagicType) + "</color>";
+            magic = "<color=white>" + Magic::getNameByType(targetMagicType) + "</color>";
         return ItemServices::getString("Item/S_ITEM_DESC_" + item_support::toUpper(typeName(type)), {magic});
     }
     std::string out;
@@ -400,10 +401,8 @@ bool Item::consume(Monster* targetMonster) {
             return false;
         }
         targetMonster->learnMagic(targetMagicType);
-        int magicLevel = 0;
-        if (h.learnedMagicLevel(*targetMonster, targetMagicType, magicLevel)) {
-            h.growl(ItemServices::getString("Popup/S_GROWL_LEARN_A_MAGIC",
-                                            {h.magicName(targetMagicType), std::to_string(magicLevel)}));
+        if (MagicPtr magic = targetMonster->getMagic(targetMagicType)) {
+            h.growl(ItemServices::getString("Popup/S_GROWL_LEARN_A_MAGIC", {magic->name(), std::to_string(magic->level)}));
         } else {
             logWarning("cannot get the magic!");
         }

@@ -4,7 +4,6 @@
 #include "engine/core/statics.hpp"
 #include "game/core/Const.hpp"
 #include "game/util/MyUtils.hpp"
-#include "game/model/ItemSupport.hpp"
 
 namespace ItemServices {
 namespace {
@@ -23,17 +22,6 @@ Hooks standIns() {
     h.hideInventoryDialogs = [] {};
     h.alert = [](const std::string&) {};
     h.growl = [](const std::string&) {};
-    // Stand-in until the magic record exists: the three kinds with the record's odds, one type each.
-    h.randomMagicType = [] {
-        const int r = MyUtils::randomInt(100);
-        if (r < 33) return MagicType::Fireball;
-        if (r < 66) return MagicType::Curse;
-        return MagicType::Heal;
-    };
-    h.magicName = [](MagicType t) {
-        return ItemServices::getString("Magic/S_MAGIC_NAME_" + item_support::toUpper(enum_support::nameOrNumber(t)));
-    };
-    h.learnedMagicLevel = [](const Monster&, MagicType, int&) { return false; };
     return h;
 }
 

@@ -44,14 +44,6 @@ struct Hooks {
     // text that does not begin with "S_" is shown unchanged).
     std::function<void(const std::string& text)> alert;
     std::function<void(const std::string& text)> growl;
-
-    // Magic::getRandomType (33 % destructive, 33 % negative, 34 % positive) and
-    // Magic::getNameByType (localised "Magic/S_MAGIC_NAME_" + upper-case type name).
-    std::function<MagicType()> randomMagicType;
-    std::function<std::string(MagicType)> magicName;
-    // The level of the monster's magic of that type (Monster::getMagic(type)->level); false when
-    // the monster has no such magic.
-    std::function<bool(const Monster& monster, MagicType type, int& level)> learnedMagicLevel;
 };
 
 Hooks& hooks();
