@@ -1,0 +1,438 @@
+#include "engine/tween/tween.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/application.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/statics.hpp"
+#include "engine/time/time.hpp"
+
+namespace eng {
+
+struct TweenState {
+    Ref<Object> target;
+    bool hasTarget = false;
+    double duration = 0;
+    double delayLeft = 0;
+    double elapsed = 0;
+    Ease ease = Ease::OutQuad;
+    int loops = 1;
+    int passesDone = 0;
+    LoopType loopType = LoopType::Restart;
+    bool unscaled = false;
+    bool begun = false;
+    bool dead = false;
+    int64_t bornFrame = 0;
+    TweenSpec spec;
+    std::function<void()> onComplete;
+
+    bool targetAlive() const { return !hasTarget || target; }
+};
+
+namespace {
+constexpr float kPi = 3.14159265358979323846f;
+
+struct Registry {
+    std::vector<std::shared_ptr<TweenState>> tweens;
+    Ease defaultEase = Ease::OutQuad;
+    bool hooked = false;
+};
+Registry& reg() {
+    static Registry r;
+    return r;
+}
+const bool clearedOnReset = Statics::onReset([] { Tweens::clear(); });
+
+void ensureHooked() {
+    (void)clearedOnReset;
+    if (reg().hooked) return;
+    reg().hooked = true;
+    Application::addHook(Phase::Tweens, [] { Tweens::update(); });
+}
+
+float bounceOut(float t) {
+    const float n1 = 7.5625f, d1 = 2.75f;
+    if (t < 1 / d1) return n1 * t * t;
+    if (t < 2 / d1) {
+        t -= 1.5f / d1;
+        return n1 * t * t + 0.75f;
+    }
+    if (t < 2.5f / d1) {
+        t -= 2.25f / d1;
+        return n1 * t * t + 0.9375f;
+    }
+    t -= 2.625f / d1;
+    return n1 * t * t + 0.984375f;
+}
+
+// Applies the progress of one pass, mirrored on the way back of a yoyo pass.
+void applyPass(TweenState& s, float linear) {
+    bool backward = s.loopType == LoopType::Yoyo && (s.passesDone % 2 == 1);
+    float t = backward ? 1 - linear : linear;
+    if (s.spec.apply) s.spec.apply(easeValue(s.ease, t));
+}
+
+void finishNow(const std::shared_ptr<TweenState>& s, bool runCompletion) {
+    if (s->dead) return;
+    s->dead = true;
+    if (s->targetAlive()) {
+        if (!s->begun && s->spec.begin) s->spec.begin();
+        s->begun = true;
+        bool endsBackward = s->loopType == LoopType::Yoyo && s->loops > 0 && s->loops % 2 == 0;
+        if (endsBackward) {
+            if (s->spec.apply) s->spec.apply(0);
+        } else if (s->spec.finish) {
+            s->spec.finish();
+        }
+    }
+    if (runCompletion && s->onComplete) s->onComplete();
+}
+}  // namespace
+
+float easeValue(Ease e, float t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    const float c1 = 1.70158f, c2 = c1 * 1.525f, c3 = c1 + 1, c4 = (2 * kPi) / 3, c5 = (2 * kPi) / 4.5f;
+    switch (e) {
+        case Ease::Linear: return t;
+        case Ease::InQuad: return t * t;
+        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+        case Ease::InCubic: return t * t * t;
+        case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
+        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+        case Ease::InQuart: return t * t * t * t;
+        case Ease::OutQuart: return 1 - std::pow(1 - t, 4.0f);
+        case Ease::InOutQuart: return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
+        case Ease::InQuint: return t * t * t * t * t;
+        case Ease::OutQuint: return 1 - std::pow(1 - t, 5.0f);
+        case Ease::InOutQuint: return t < 0.5f ? 16 * t * t * t * t * t : 1 - std::pow(-2 * t + 2, 5.0f) / 2;
+        case Ease::InSine: return 1 - std::cos((t * kPi) / 2);
+        case Ease::OutSine: return std::sin((t * kPi) / 2);
+        case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::InExpo: return t == 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+        case Ease::OutExpo: return t == 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+        case Ease::InOutExpo:
+            if (t == 0 || t == 1) return t;
+            return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
+        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InOutCirc:
+            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - std::pow(-2 * t + 2, 2.0f)) + 1) / 2;
+        case Ease::InBack: return c3 * t * t * t - c1 * t * t;
+        case Ease::OutBack: return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
+        case Ease::InOutBack:
+            return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((c2 + 1) * 2 * t - c2)) / 2
+                            : (std::pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
+        case Ease::InElastic:
+            if (t == 0 || t == 1) return t;
+            return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * c4);
+        case Ease::OutElastic:
+            if (t == 0 || t == 1) return t;
+            return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * c4) + 1;
+        case Ease::InOutElastic:
+            if (t == 0 || t == 1) return t;
+            return t < 0.5f ? -(std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * c5)) / 2
+                            : (std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c5)) / 2 + 1;
+        case Ease::InBounce: return 1 - bounceOut(1 - t);
+        case Ease::OutBounce: return bounceOut(t);
+        case Ease::InOutBounce: return t < 0.5f ? (1 - bounceOut(1 - 2 * t)) / 2 : (1 + bounceOut(2 * t - 1)) / 2;
+    }
+    return t;
+}
+
+void setDefaultEase(Ease e) { reg().defaultEase = e; }
+Ease defaultEase() { return reg().defaultEase; }
+
+TweenHandle makeTween(const Object* target, double seconds, TweenSpec spec) {
+    ensureHooked();
+    auto s = std::make_shared<TweenState>();
+    if (target) {
+        s->target = Ref<Object>(const_cast<Object*>(target));
+        s->hasTarget = true;
+    }
+    s->duration = seconds < 0 ? 0 : seconds;
+    s->ease = reg().defaultEase;
+    s->bornFrame = Time::frameCount();
+    s->spec = std::move(spec);
+    reg().tweens.push_back(s);
+    return TweenHandle(s);
+}
+
+TweenHandle& TweenHandle::ease(Ease e) {
+    if (s_) s_->ease = e;
+    return *this;
+}
+TweenHandle& TweenHandle::delay(double seconds) {
+    if (s_) s_->delayLeft = seconds;
+    return *this;
+}
+TweenHandle& TweenHandle::loops(int n, LoopType type) {
+    if (s_) {
+        s_->loops = n == 0 ? 1 : n;
+        s_->loopType = type;
+    }
+    return *this;
+}
+TweenHandle& TweenHandle::onComplete(std::function<void()> fn) {
+    if (s_) s_->onComplete = std::move(fn);
+    return *this;
+}
+TweenHandle& TweenHandle::unscaled(bool on) {
+    if (s_) s_->unscaled = on;
+    return *this;
+}
+void TweenHandle::kill(bool complete) {
+    if (!s_ || s_->dead) return;
+    if (complete) finishNow(s_, true);
+    s_->dead = true;
+}
+bool TweenHandle::active() const { return s_ && !s_->dead && s_->targetAlive(); }
+
+void Tweens::update() {
+    auto& list = reg().tweens;
+    auto batch = list;  // completions may start new tweens
+    const int64_t frame = Time::frameCount();
+    for (auto& s : batch) {
+        if (s->dead) continue;
+        if (!s->targetAlive()) {
+            s->dead = true;
+            continue;
+        }
+        if (s->bornFrame >= frame) continue;  // starts moving the frame after it was made
+        double dt = s->unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
+        if (s->delayLeft > 0) {
+            s->delayLeft -= dt;
+            if (s->delayLeft > 0) continue;
+            dt = -s->delayLeft;
+            s->delayLeft = 0;
+        }
+        if (!s->begun) {
+            s->begun = true;
+            if (s->spec.begin) s->spec.begin();
+        }
+        s->elapsed += dt;
+        for (;;) {
+            if (s->duration > 0 && s->elapsed < s->duration) {
+                applyPass(*s, float(s->elapsed / s->duration));
+                break;
+            }
+            // A pass ends.
+            s->passesDone++;
+            bool more = s->loops < 0 || s->passesDone < s->loops;
+            if (!more) {
+                s->passesDone--;  // the finish looks at the last pass's direction
+                finishNow(s, true);
+                break;
+            }
+            s->elapsed = s->duration > 0 ? s->elapsed - s->duration : 0;
+            if (s->loopType == LoopType::Restart && s->spec.apply) s->spec.apply(easeValue(s->ease, 0));
+            if (s->loopType == LoopType::Incremental && s->spec.finish) {
+                // The next pass starts where this one ended.
+                s->spec.finish();
+                if (s->spec.begin) s->spec.begin();
+            }
+            if (s->duration <= 0) break;
+        }
+    }
+    std::erase_if(list, [](const std::shared_ptr<TweenState>& s) { return s->dead; });
+}
+
+void Tweens::clear() { reg().tweens.clear(); }
+
+namespace tw {
+
+namespace {
+TweenHandle vec3Tween(Transform& t, double seconds, std::function<Vec3()> get, std::function<void(Vec3)> set,
+                      std::function<Vec3(Vec3)> endFrom) {
+    auto from = std::make_shared<Vec3>();
+    auto end = std::make_shared<Vec3>();
+    TweenSpec spec;
+    spec.begin = [=] {
+        *from = get();
+        *end = endFrom(*from);
+    };
+    spec.apply = [=](float k) { set(*from + (*end - *from) * k); };
+    spec.finish = [=] { set(*end); };
+    return makeTween(&t, seconds, std::move(spec));
+}
+}  // namespace
+
+TweenHandle move(Transform& t, Vec3 to, double seconds) {
+    Transform* p = &t;
+    return vec3Tween(
+        t, seconds, [p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); }, [to](Vec3) { return to; });
+}
+TweenHandle moveX(Transform& t, float x, double seconds) {
+    Transform* p = &t;
+    return vec3Tween(
+        t, seconds, [p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); },
+        [x](Vec3 f) { return Vec3{x, f.y, f.z}; });
+}
+TweenHandle moveY(Transform& t, float y, double seconds) {
+    Transform* p = &t;
+    return vec3Tween(
+        t, seconds, [p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); },
+        [y](Vec3 f) { return Vec3{f.x, y, f.z}; });
+}
+TweenHandle localMove(Transform& t, Vec3 to, double seconds) {
+    Transform* p = &t;
+    return vec3Tween(
+        t, seconds, [p] { return p->localPosition; }, [p](Vec3 v) { p->localPosition = v; },
+        [to](Vec3) { return to; });
+}
+TweenHandle localMoveY(Transform& t, float y, double seconds) {
+    Transform* p = &t;
+    return vec3Tween(
+        t, seconds, [p] { return p->localPosition; }, [p](Vec3 v) { p->localPosition = v; },
+        [y](Vec3 f) { return Vec3{f.x, y, f.z}; });
+}
+
+TweenHandle jump(Transform& t, Vec3 to, float power, int jumps, double seconds) {
+    Transform* p = &t;
+    auto from = std::make_shared<Vec3>();
+    int n = jumps < 1 ? 1 : jumps;
+    TweenSpec spec;
+    spec.begin = [=] { *from = p->position(); };
+    spec.apply = [=](float k) {
+        Vec3 base = *from + (to - *from) * k;
+        float f = k * float(n);
+        f -= std::floor(f);
+        base.y += power * 4 * f * (1 - f);
+        p->setPosition(base);
+    };
+    spec.finish = [=] { p->setPosition(to); };
+    return makeTween(&t, seconds, std::move(spec)).ease(Ease::Linear);
+}
+
+TweenHandle scale(Transform& t, Vec3 to, double seconds) {
+    Transform* p = &t;
+    return vec3Tween(
+        t, seconds, [p] { return p->localScale; }, [p](Vec3 v) { p->localScale = v; }, [to](Vec3) { return to; });
+}
+TweenHandle scale(Transform& t, float uniform, double seconds) { return scale(t, Vec3{uniform, uniform, uniform}, seconds); }
+TweenHandle scaleX(Transform& t, float x, double seconds) {
+    Transform* p = &t;
+    return vec3Tween(
+        t, seconds, [p] { return p->localScale; }, [p](Vec3 v) { p->localScale = v; },
+        [x](Vec3 f) { return Vec3{x, f.y, f.z}; });
+}
+TweenHandle scaleY(Transform& t, float y, double seconds) {
+    Transform* p = &t;
+    return vec3Tween(
+        t, seconds, [p] { return p->localScale; }, [p](Vec3 v) { p->localScale = v; },
+        [y](Vec3 f) { return Vec3{f.x, y, f.z}; });
+}
+TweenHandle rotateZ(Transform& t, float degrees, double seconds) {
+    Transform* p = &t;
+    auto from = std::make_shared<float>();
+    TweenSpec spec;
+    spec.begin = [=] { *from = p->localRotationZ; };
+    spec.apply = [=](float k) { p->localRotationZ = *from + (degrees - *from) * k; };
+    spec.finish = [=] { p->localRotationZ = degrees; };
+    return makeTween(&t, seconds, std::move(spec));
+}
+
+TweenHandle shake(Transform& t, double seconds, Vec3 strength, int vibrato, float randomness, bool snapping,
+                  bool fadeOut) {
+    Transform* p = &t;
+    auto origin = std::make_shared<Vec3>();
+    auto offsets = std::make_shared<std::vector<Vec3>>();
+    int shakes = std::max(1, int(std::lround(double(vibrato) * std::max(seconds, 0.0))));
+    TweenSpec spec;
+    spec.begin = [=] {
+        *origin = p->localPosition;
+        offsets->clear();
+        // Random directions from the seeded generator: a run repeats exactly.
+        float angle = float(Random::value()) * 360;
+        for (int i = 0; i < shakes; ++i) {
+            float spread = randomness * (float(Random::value()) * 2 - 1);
+            angle += 180 + spread;
+            float rad = angle * kPi / 180;
+            offsets->push_back(Vec3{std::cos(rad) * strength.x, std::sin(rad) * strength.y, 0});
+        }
+    };
+    spec.apply = [=](float k) {
+        float pos = k * float(shakes);
+        int i = std::min(int(pos), shakes - 1);
+        float decay = fadeOut ? (1 - k) : 1;
+        Vec3 o = (*offsets)[size_t(i)] * decay;
+        if (snapping) o = {std::round(o.x), std::round(o.y), std::round(o.z)};
+        p->localPosition = *origin + o;
+    };
+    spec.finish = [=] { p->localPosition = *origin; };
+    return makeTween(&t, seconds, std::move(spec)).ease(Ease::Linear);
+}
+
+TweenHandle value(float from, float to, double seconds, std::function<void(float)> set, const Object* target) {
+    TweenSpec spec;
+    spec.apply = [=](float k) {
+        if (set) set(from + (to - from) * k);
+    };
+    spec.finish = [=] {
+        if (set) set(to);
+    };
+    return makeTween(target, seconds, std::move(spec));
+}
+
+TweenHandle alpha(std::function<Color()> get, std::function<void(Color)> set, float to, double seconds,
+                  const Object* target) {
+    auto from = std::make_shared<float>();
+    TweenSpec spec;
+    spec.begin = [=] { *from = get().a; };
+    spec.apply = [=](float k) {
+        Color c = get();
+        c.a = *from + (to - *from) * k;
+        set(c);
+    };
+    spec.finish = [=] {
+        Color c = get();
+        c.a = to;
+        set(c);
+    };
+    return makeTween(target, seconds, std::move(spec));
+}
+
+TweenHandle color(std::function<Color()> get, std::function<void(Color)> set, Color to, double seconds,
+                  const Object* target) {
+    auto from = std::make_shared<Color>();
+    TweenSpec spec;
+    spec.begin = [=] { *from = get(); };
+    spec.apply = [=](float k) {
+        set(Color{lerp(from->r, to.r, k), lerp(from->g, to.g, k), lerp(from->b, to.b, k), lerp(from->a, to.a, k)});
+    };
+    spec.finish = [=] { set(to); };
+    return makeTween(target, seconds, std::move(spec));
+}
+
+int kill(const Object& target, bool complete) {
+    int n = 0;
+    auto batch = reg().tweens;
+    for (auto& s : batch) {
+        if (s->dead || !s->hasTarget || s->target.get() != &target) continue;
+        ++n;
+        if (complete) finishNow(s, true);
+        s->dead = true;
+    }
+    return n;
+}
+
+int complete(const Object& target) { return kill(target, true); }
+
+int countActive(const Object& target) {
+    int n = 0;
+    for (auto& s : reg().tweens)
+        if (!s->dead && s->hasTarget && s->target.get() == &target) ++n;
+    return n;
+}
+
+int countAll() {
+    int n = 0;
+    for (auto& s : reg().tweens)
+        if (!s->dead) ++n;
+    return n;
+}
+
+}  // namespace tw
+}  // namespace eng

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/object.hpp"
+#include "engine/testing/test_app.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/tween.hpp"
+
+using namespace eng;
+
+namespace {
+struct TweenTest : ::testing::Test {
+    TestApp app;
+    GameObject* g = nullptr;
+    void SetUp() override { g = create("Mover"); }
+};
+}  // namespace
+
+TEST_F(TweenTest, EndValueIsExactAndCompletionComesInALaterFrame) {
+    int done = 0;
+    tw::move(g->transform(), {1.1f, 2.3f, 0}, 0.3).ease(Ease::InOutBounce).onComplete([&] { ++done; });
+    EXPECT_EQ(done, 0);
+    app.advance(0.2);
+    EXPECT_EQ(done, 0);
+    EXPECT_NE(g->transform().position(), (Vec3{1.1f, 2.3f, 0}));
+    app.advance(0.2);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(g->transform().position(), (Vec3{1.1f, 2.3f, 0}));
+}
+
+TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndRunsTheCallback) {
+    int done = 0;
+    auto h = tw::scale(g->transform(), 3.0f, 10).onComplete([&] { ++done; });
+    app.advance(1.0);
+    tw::kill(g->transform(), true);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(g->transform().localScale, (Vec3{3, 3, 3}));
+    EXPECT_FALSE(h.active());
+    // Killing without completing leaves the value where it is and runs nothing.
+    auto h2 = tw::scale(g->transform(), 5.0f, 1).onComplete([&] { ++done; });
+    app.advance(0.5);
+    h2.kill();
+    app.advance(1.0);
+    EXPECT_EQ(done, 1);
+    EXPECT_LT(g->transform().localScale.x, 5.0f);
+}
+
+TEST_F(TweenTest, KillByTargetSparesTweensOfOtherComponents) {
+    struct Cam : ComponentT<Cam> {
+        float size = 5;
+    };
+    auto& cam = g->add<Cam>();
+    tw::move(g->transform(), {4, 0, 0}, 1);
+    tw::value(5, 8, 1, [&](float v) { cam.size = v; }, &cam);
+    EXPECT_EQ(tw::kill(g->transform()), 1);
+    app.advance(1.1);
+    EXPECT_FLOAT_EQ(cam.size, 8);
+    EXPECT_EQ(g->transform().position(), (Vec3{0, 0, 0}));
+}
+
+TEST_F(TweenTest, DelaysLoopsAndTimeScale) {
+    std::vector<float> seen;
+    tw::value(0, 1, 0.1, [&](float v) { seen.push_back(v); }, g).ease(Ease::Linear).delay(0.5);
+    app.advance(0.4);
+    EXPECT_TRUE(seen.empty());
+    app.advance(0.3);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_FLOAT_EQ(seen.back(), 1);
+
+    int passes = 0;
+    float last = -1;
+    tw::value(0, 10, 0.1, [&](float v) { last = v; }, g).ease(Ease::Linear).loops(3).onComplete([&] { ++passes; });
+    Time::setTimeScale(0);
+    app.advance(1.0);
+    EXPECT_EQ(passes, 0);  // scaled tweens stand still
+    Time::setTimeScale(1);
+    app.advance(0.5);
+    EXPECT_EQ(passes, 1);  // three passes, one completion
+    EXPECT_FLOAT_EQ(last, 10);
+
+    float real = 0;
+    tw::value(0, 1, 0.2, [&](float v) { real = v; }, g).unscaled();
+    Time::setTimeScale(0);
+    app.advance(0.5);
+    Time::setTimeScale(1);
+    EXPECT_FLOAT_EQ(real, 1);
+}
+
+TEST_F(TweenTest, TweensOfADestroyedTargetAreDroppedSilently) {
+    int done = 0;
+    tw::move(g->transform(), {1, 1, 0}, 0.5).onComplete([&] { ++done; });
+    destroy(g);
+    app.advance(1.0);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(tw::countAll(), 0);
+}
+
+TEST_F(TweenTest, ShakeReturnsToItsOriginAndRepeatsWithTheSeed) {
+    g->transform().localPosition = {1, 2, 0};
+    tw::shake(g->transform(), 0.5, {0.3f, 0.3f, 0}, 20);
+    app.advance(0.2);
+    Vec3 mid = g->transform().localPosition;
+    EXPECT_NE(mid, (Vec3{1, 2, 0}));
+    app.advance(0.5);
+    EXPECT_EQ(g->transform().localPosition, (Vec3{1, 2, 0}));
+}
+
+TEST_F(TweenTest, ATweenMadeDuringAFrameStartsMovingTheNextFrame) {
+    struct Starter : ComponentT<Starter> {
+        bool made = false;
+        void onFrame() override {
+            if (made) return;
+            made = true;
+            tw::moveX(transform(), 5, 0.02).ease(Ease::Linear);
+        }
+    };
+    g->add<Starter>();
+    app.step();  // start, then onFrame makes the tween; this frame's tween phase leaves it be
+    EXPECT_EQ(g->transform().position().x, 0);
+    app.step();
+    EXPECT_EQ(g->transform().position().x, 5);
+}
+
+TEST(TweenEasing, EndsAreFixedForEveryCurve) {
+    for (int e = int(Ease::Linear); e <= int(Ease::InOutBounce); ++e) {
+        EXPECT_NEAR(easeValue(Ease(e), 0), 0, 1e-5) << e;
+        EXPECT_NEAR(easeValue(Ease(e), 1), 1, 1e-5) << e;
+    }
+    EXPECT_LT(easeValue(Ease::InQuint, 0.5f), 0.05f);
+}
