@@ -1,0 +1,426 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/random.hpp"
+#include "game/core/StaticDataSeam.hpp"
+#include "game/model/AbilityText.hpp"
+#include "game/model/Magic.hpp"
+#include "game/model/Monster.hpp"
+#include "game/model/Skill.hpp"
+#include "game/model/Talent.hpp"
+#include "tests/game/model/AbilityBoardFakes.hpp"
+
+using namespace ability_test;
+using SkT = SkillType;
+using MgT = MagicType;
+using TaT = TalentType;
+
+namespace {
+
+class AbilityFixture : public ::testing::Test {
+protected:
+    void TearDown() override {
+        GameManager::resetInstance();
+        ability_text::setLookup(nullptr);
+    }
+};
+
+}  // namespace
+
+TEST(MagicCostByLevel, GrowsAQuarterPerLevelAndRoundsHalvesToEven) {
+    struct Case {
+        int level, cost, mp;
+    };
+    const Case cases[] = {
+        {3, 20, 9},    // 1.5 x 20 x 0.3
+        {1, 5, 2},     // 1.5 -> 2
+        {1, 15, 4},    // 4.5 -> 4
+        {1, 35, 10},   // 10.5 -> 10
+        {1, 25, 8},    // 7.5 -> 8
+        {2, 10, 4},    // 3.75
+        {5, 10, 6},    // 2 x 10 x 0.3
+        {4, 30, 16},   // 15.75
+        {1, 999, 300}, // a missing prototype keeps cost 999
+        {0, 20, 4},    // not learned: 0.75 x 20 x 0.3 = 4.5 -> 4
+    };
+    for (const auto& c : cases) {
+        Magic m;
+        m.level = c.level;
+        m.cost = c.cost;
+        EXPECT_EQ(m.getActualCost(), c.mp) << "level " << c.level << " cost " << c.cost;
+    }
+}
+
+TEST(AbilityLevels, LevelFactorScalesEffectsAndRoundsHalvesToEven) {
+    struct Case {
+        int level, effect, actual;
+        float factor;
+    };
+    const Case cases[] = {
+        {1, 100, 100, 1.0f}, {5, 100, 150, 1.5f}, {2, 20, 22, 1.125f},  // 22.5 -> 22
+        {3, 10, 12, 1.25f},  {4, 4, 6, 1.375f},   {5, 5, 8, 1.5f},      // 5.5 -> 6, 7.5 -> 8
+        {0, 8, 7, 0.875f},
+    };
+    for (const auto& c : cases) {
+        Skill s;
+        s.level = c.level;
+        s.effect = c.effect;
+        s.effect2 = c.effect;
+        EXPECT_FLOAT_EQ(s.getLevelFactor(), c.factor) << c.level;
+        EXPECT_EQ(s.getActualEffect(), c.actual) << c.level << " " << c.effect;
+        EXPECT_EQ(s.getActualEffect2(), c.actual);
+        EXPECT_FLOAT_EQ(s.getActualEffectFactor(), c.actual / 100.0f);
+    }
+}
+
+TEST(AbilityLevels, InvisibleAndSilenceLastLongerEveryOtherLevel) {
+    struct Case {
+        SkT type;
+        int level, extra;
+    };
+    const Case cases[] = {{SkT::Invisible, 1, 0}, {SkT::Invisible, 3, 1}, {SkT::Invisible, 4, 1},
+                          {SkT::Invisible, 5, 2}, {SkT::Silence, 5, 2},   {SkT::Bite, 5, 0}};
+    for (const auto& c : cases) {
+        Skill s;
+        s.type = c.type;
+        s.level = c.level;
+        s.rounds = 2;
+        EXPECT_EQ(s.getActualRounds(), 2 + c.extra) << Skill::typeName(c.type) << " " << c.level;
+    }
+    Skill s;
+    s.incrLevel();
+    EXPECT_EQ(s.level, 1);
+    s.level = 5;
+    EXPECT_FALSE(s.incrLevel());
+    s.level = 0;
+    EXPECT_FALSE(s.decrLevel());
+    s.assignLevel(9);
+    EXPECT_EQ(s.level, 5);
+}
+
+TEST_F(AbilityFixture, FactoriesRefuseBadTypesAndLoadPrototypes) {
+    LogCapture logs;
+    EXPECT_EQ(Skill::getInstance(SkT::Unknown, 1, nullptr), nullptr);
+    EXPECT_TRUE(logs.hasWarning("type is wrong! aType: Unknown"));
+    EXPECT_EQ(Skill::getInstance(static_cast<SkT>(63), 1, nullptr), nullptr);
+    EXPECT_TRUE(logs.hasWarning("type is wrong! aType: 63"));
+    EXPECT_EQ(Magic::getInstance(MgT::Unknown, 1, nullptr), nullptr);
+    EXPECT_TRUE(logs.hasWarning("type is wrong!"));
+    EXPECT_EQ(Talent::getInstance(static_cast<TaT>(21)), nullptr);
+    EXPECT_EQ(Talent::getInstance(TaT::Unknown), nullptr);
+
+    const eng::Json& skills = GameManager::Instance()->skillBasicDatas;
+    auto bite = Skill::getInstance(SkT::Bite, 9, nullptr);
+    ASSERT_NE(bite, nullptr);
+    EXPECT_EQ(bite->level, Skill::MAX_LEVEL);
+    EXPECT_EQ(bite->cost, skills["Bite"]["cost"].asInt());
+    EXPECT_EQ(bite->effect, skills["Bite"]["effect"].asInt());
+    EXPECT_EQ(bite->rounds, skills["Bite"]["rounds"].asInt());
+    EXPECT_EQ(bite->targetNumber, skills["Bite"]["target"].asInt());
+    EXPECT_EQ(bite->iconName, "icon_skill_bite");
+    EXPECT_EQ(static_cast<int>(bite->mode), skills["Bite"]["mode"].asInt());
+    auto revive = Skill::getInstance(SkT::Revive, 1, nullptr);
+    EXPECT_TRUE(revive->isPermanent());
+    EXPECT_TRUE(revive->isPassive());
+
+    auto heal = Magic::getInstance(MgT::Heal, 7, nullptr);  // a magic's level is not capped here
+    ASSERT_NE(heal, nullptr);
+    EXPECT_EQ(heal->level, 7);
+    EXPECT_TRUE(heal->bHaveEffectRange);
+    EXPECT_EQ(heal->range, GameManager::Instance()->magicBasicDatas["Heal"]["range"].asInt());
+
+    auto storm = Talent::getInstance(TaT::Lightning_Storm);
+    ASSERT_NE(storm, nullptr);
+    EXPECT_EQ(storm->level, 0);
+    EXPECT_FALSE(storm->isLearned());
+    EXPECT_EQ(storm->performCount, GameManager::Instance()->talentBasicDatas["Lightning_Storm"]["count"].asInt());
+    EXPECT_TRUE(storm->bBasedOnIntelligence);
+
+    auto copy = bite->copy();
+    EXPECT_EQ(copy->type, SkT::Bite);
+    EXPECT_EQ(copy->level, bite->level);
+    EXPECT_EQ(copy->owner, nullptr);
+}
+
+TEST_F(AbilityFixture, MissingOrBrokenPrototypeLeavesConstructorValues) {
+    LogCapture logs;
+    GameManager::Instance()->skillBasicDatas.erase("Bite");
+    auto bite = Skill::getInstance(SkT::Bite, 1, nullptr);
+    ASSERT_NE(bite, nullptr);
+    EXPECT_TRUE(logs.hasWarning("wrong skill type! Bite"));
+    EXPECT_TRUE(logs.hasWarning("there is no json data."));
+    EXPECT_EQ(bite->cost, 999);
+    EXPECT_EQ(bite->rounds, 0);
+    EXPECT_EQ(bite->targetNumber, 0);
+
+    GameManager::Instance()->magicBasicDatas.erase("Slow");
+    auto slow = Magic::getInstance(MgT::Slow, 1, nullptr);
+    ASSERT_NE(slow, nullptr);
+    EXPECT_TRUE(logs.hasError("get exception: "));
+    EXPECT_EQ(slow->getActualCost(), 300);
+
+    logs.lines.clear();
+    GameManager::Instance()->talentBasicDatas["Tornado"].erase("count");
+    auto tornado = Talent::getInstance(TaT::Tornado);
+    EXPECT_TRUE(logs.hasError("get exception: "));
+    EXPECT_EQ(tornado->performCount, 0);
+}
+
+TEST_F(AbilityFixture, SavedSkillsAndMagicsReadBackEqual) {
+    const std::pair<SkT, int> skills[] = {{SkT::Grab, 1}, {SkT::Absorb_Energy, 5}, {SkT::Silence, 0}};
+    for (auto [type, lv] : skills) {
+        auto s = Skill::getInstance(type, lv, nullptr);
+        eng::Json saved = s->toJSON();
+        EXPECT_EQ(saved.dump(), "{\"type\":" + std::to_string(static_cast<int>(type)) + ",\"level\":" +
+                                    std::to_string(lv) + "}");
+        Skill back;
+        ASSERT_TRUE(back.parseJSON(*eng::Json::parse(saved.dump())));
+        EXPECT_EQ(back.type, s->type);
+        EXPECT_EQ(back.level, s->level);
+        EXPECT_EQ(back.cost, s->cost);
+        EXPECT_EQ(back.mode, s->mode);
+        EXPECT_EQ(back.toJSON(), saved);
+    }
+    const std::pair<MgT, int> magics[] = {{MgT::Fireball, 1}, {MgT::Chaos, 3}, {MgT::Magic_Shield, 5}};
+    for (auto [type, lv] : magics) {
+        auto m = Magic::getInstance(type, lv, nullptr);
+        eng::Json saved = m->toJSON();
+        Magic back;
+        ASSERT_TRUE(back.parseJSON(*eng::Json::parse(saved.dump())));
+        EXPECT_EQ(back.type, type);
+        EXPECT_EQ(back.level, lv);
+        EXPECT_EQ(back.bHaveEffectRange, m->bHaveEffectRange);
+        EXPECT_EQ(back.getActualCost(), m->getActualCost());
+        EXPECT_EQ(back.toJSON(), saved);
+    }
+}
+
+TEST_F(AbilityFixture, SavedFormsWithoutARequiredKeyFail) {
+    LogCapture logs;
+    for (const char* text : {R"({"level":2})", R"({"type":2})", R"({})"}) {
+        logs.lines.clear();
+        Skill s;
+        EXPECT_FALSE(s.parseJSON(*eng::Json::parse(text))) << text;
+        EXPECT_TRUE(logs.hasError("get exception: ")) << text;
+        Magic m;
+        logs.lines.clear();
+        EXPECT_FALSE(m.parseJSON(*eng::Json::parse(text))) << text;
+        EXPECT_TRUE(logs.hasError("get exception: ")) << text;
+    }
+    // What was read before the missing key stays.
+    Skill partly;
+    EXPECT_FALSE(partly.parseJSON(*eng::Json::parse(R"({"type":2})")));
+    EXPECT_EQ(partly.type, SkT::Bite);
+    EXPECT_EQ(partly.level, 0);
+
+    // A monster's list keeps a failed element with what it read, and says so with the whole array.
+    logs.lines.clear();
+    auto list = MyJsonObject::JsonArray2List<Skill>(
+        *eng::Json::parse(R"([{"type":1,"level":1},{"type":2},{"type":3,"level":2}])"), false);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1]->type, SkT::Bite);
+    EXPECT_EQ(list[2]->level, 2);
+    EXPECT_TRUE(logs.hasWarning("parse error!!!!!!!!!!!!!!!!!!!!!!!! [{\"type\":1"));
+}
+
+TEST_F(AbilityFixture, DamagedSavedLevelsStayWithinTheMaximum) {
+    for (const char* text : {R"({"type":2,"level":100000})", R"({"type":2,"level":-7})"}) {
+        Skill s;
+        ASSERT_TRUE(s.parseJSON(*eng::Json::parse(text)));
+        EXPECT_GE(s.level, 0);
+        EXPECT_LE(s.level, Skill::MAX_LEVEL);
+        Magic m;
+        ASSERT_TRUE(m.parseJSON(*eng::Json::parse(R"({"type":201,"level":100000})")));
+        EXPECT_EQ(m.level, Magic::MAX_LEVEL);
+    }
+}
+
+TEST_F(AbilityFixture, TalentKeepsTheBaseRecordOperations) {
+    LogCapture logs;
+    auto t = Talent::getInstance(TaT::Guardian);
+    EXPECT_TRUE(t->toJSON().isNull());
+    EXPECT_TRUE(logs.hasError("the toJSON methold should be overwritten."));
+    EXPECT_FALSE(t->parseJSON(eng::Json::object()));
+    EXPECT_TRUE(logs.hasError("the parseJSON methold should be overwritten."));
+}
+
+TEST(MagicKinds, KindFollowsTheTypeNumber) {
+    struct Case {
+        int number;
+        MagicKind kind;
+    };
+    const Case cases[] = {{-1, MagicKind::Unknown},     {0, MagicKind::Unknown},       {1, MagicKind::Destructive},
+                          {99, MagicKind::Destructive}, {100, MagicKind::Unknown},     {101, MagicKind::Negative},
+                          {199, MagicKind::Negative},   {200, MagicKind::Unknown},     {201, MagicKind::Positive},
+                          {209, MagicKind::Positive}};
+    for (const auto& c : cases) EXPECT_EQ(Magic::getKind(static_cast<MgT>(c.number)), c.kind) << c.number;
+
+    std::vector<std::string> keys;
+    ability_text::setLookup([&](const std::string& key, const std::vector<std::string>&) {
+        keys.push_back(key);
+        return key;
+    });
+    Magic::getKindString(Magic::getKind(static_cast<MgT>(100)));
+    Magic::getKindString(Magic::getKind(MgT::Haste));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Magic/S_MAGIC_KIND_UNKNOWN", "Magic/S_MAGIC_KIND_POSITIVE"}));
+    ability_text::setLookup(nullptr);
+    EXPECT_EQ(Magic::getKindColorStr(MagicKind::Destructive), "#D2000B");
+    EXPECT_EQ(Magic::getKindColorStr(MagicKind::Negative), "#2C02A4");
+    EXPECT_EQ(Magic::getKindColorStr(MagicKind::Positive), "#24B700");
+    EXPECT_EQ(Magic::getKindColorStr(MagicKind::Unknown), std::nullopt);
+    EXPECT_EQ(Magic::getKindSpriteName(MagicKind::Negative), "icon_magic_kind_negative");
+
+    EXPECT_EQ(Magic::getAllTypes().size(), static_cast<size_t>(Magic::TOTAL_TYPE));
+    eng::Random::seed(3);
+    std::set<MgT> seen;
+    const auto all = Magic::getAllTypes();
+    for (int i = 0; i < 3000; ++i) {
+        MgT t = Magic::getRandomType();
+        ASSERT_NE(std::find(all.begin(), all.end(), t), all.end()) << static_cast<int>(t);
+        seen.insert(t);
+    }
+    EXPECT_EQ(seen.size(), all.size());
+    EXPECT_TRUE(Magic::isHealing(MgT::Mass_Heal));
+    EXPECT_FALSE(Magic::isHealing(MgT::Dispel));
+}
+
+TEST_F(AbilityFixture, MagicPowerGrowsWithIntelligence) {
+    LogCapture logs;
+    Magic lonely;
+    lonely.effect = 100;
+    EXPECT_EQ(lonely.getActualEffectPts(), 0);
+    EXPECT_EQ(lonely.getActualEffectByRange(), 0);
+    EXPECT_TRUE(logs.hasWarning("owner is null!"));
+
+    Monster owner;
+    owner.inte = 32;  // 32^0.6 = 8
+    Magic m;
+    m.owner = &owner;
+    m.level = 1;
+    m.effect = 250;
+    EXPECT_EQ(m.getActualEffectPts(), 20);
+    m.level = 3;
+    EXPECT_EQ(m.getActualEffectPts(), 25);
+
+    struct Case {
+        int level, inte, effect, effect2, power;
+    };
+    const Case cases[] = {{1, 0, 200, 400, 200}, {1, 999, 200, 400, 400}, {2, 999, 200, 400, 450},
+                          {2, 0, 200, 400, 225}};
+    for (const auto& c : cases) {
+        owner.inte = c.inte;
+        m.level = c.level;
+        m.effect = c.effect;
+        m.effect2 = c.effect2;
+        EXPECT_EQ(m.getActualEffectByRange(), c.power) << c.level << " " << c.inte;
+    }
+    logs.lines.clear();
+    m.effect2 = 100;
+    m.getActualEffectByRange();
+    EXPECT_TRUE(logs.hasWarning("the magic effect2 value is smaller than effect1"));
+}
+
+TEST_F(AbilityFixture, DescriptionsFillTheirArguments) {
+    std::string lastKey;
+    std::vector<std::string> lastArgs;
+    ability_text::setLookup([&](const std::string& key, const std::vector<std::string>& args) {
+        lastKey = key;
+        lastArgs = args;
+        return key;
+    });
+    auto strip = [](const std::string& s) {
+        auto a = s.find('>');
+        auto b = s.rfind("</color>");
+        return (a == std::string::npos || b == std::string::npos) ? s : s.substr(a + 1, b - a - 1);
+    };
+
+    Monster owner;
+    owner.inte = 32;
+    owner.elementDic[Const::Element::Earth] = 1;
+    owner.elementDic[Const::Element::Water] = 2;
+    owner.elementDic[Const::Element::Fire] = 8;
+    owner.elementDic[Const::Element::Wind] = 3;
+    struct SkillCase {
+        SkT type;
+        int effect;
+        const char* shown;
+    };
+    // Per-mille skills show tenths; other percentages the whole value.
+    for (const SkillCase& c : {SkillCase{SkT::Revive, 30, "3"}, SkillCase{SkT::Revive, 35, "3.5"},
+                               SkillCase{SkT::Speed_Aura, 155, "15.5"}, SkillCase{SkT::Bite, 110, "110"}}) {
+        auto s = Skill::getInstance(c.type, 1, &owner);
+        s->effect = c.effect;
+        s->desc();
+        EXPECT_EQ(lastKey, "Skill/S_SKILL_DESC_" + std::string(c.type == SkT::Revive      ? "REVIVE"
+                                                               : c.type == SkT::Speed_Aura ? "SPEED_AURA"
+                                                                                           : "BITE"));
+        ASSERT_EQ(lastArgs.size(), 7u);
+        EXPECT_EQ(strip(lastArgs[1]), c.shown);
+        EXPECT_EQ(lastArgs[0].rfind("<color=#", 0), 0u);
+        EXPECT_EQ(lastArgs[4], std::to_string(s->targetNumber));
+        EXPECT_EQ(lastArgs[6], "S_ELEMENT_FIRE");  // the owner's main element
+    }
+
+    auto fire = Magic::getInstance(MgT::Fireball, 1, &owner);
+    fire->effect = 250;
+    fire->desc();
+    EXPECT_EQ(lastKey, "Magic/S_MAGIC_DESC_FIREBALL");
+    ASSERT_EQ(lastArgs.size(), 6u);
+    EXPECT_EQ(strip(lastArgs[0]), std::to_string(fire->getActualCost()));
+    EXPECT_EQ(strip(lastArgs[1]), "16~24");
+    auto soul = Magic::getInstance(MgT::Devour_Soul, 1, &owner);
+    soul->effect = 120;  // 8 x 1.2 = 9.6
+    soul->desc();
+    EXPECT_EQ(strip(lastArgs[1]), "10");
+
+    auto storm = Talent::getInstance(TaT::Lightning_Storm);
+    storm->owner = &owner;
+    storm->effect = 100;  // 32 x 0.6 x 100 / 100 = 19.2
+    storm->desc();
+    EXPECT_EQ(lastKey, "Talent/S_TALENT_DESC_LIGHTNING_STORM");
+    ASSERT_EQ(lastArgs.size(), 7u);
+    EXPECT_EQ(strip(lastArgs[1]), "19");
+    EXPECT_EQ(storm->getActualEffectPtsByInte(10), 6);
+
+    Skill::getNameByType(SkT::Tail_Attack);
+    EXPECT_EQ(lastKey, "Skill/S_SKILL_NAME_TAIL_ATTACK");
+    Talent::getNameByType(TaT::Moon_Blade);
+    EXPECT_EQ(lastKey, "Talent/S_TALENT_NAME_MOON_BLADE");
+    ability_text::setLookup([](const std::string&, const std::vector<std::string>&) { return std::string("Bite"); });
+    auto bite = Skill::getInstance(SkT::Bite, 3, nullptr);
+    EXPECT_EQ(bite->fullname(), "Bite III");
+    bite->level = 0;
+    EXPECT_EQ(bite->fullname(), "Bite ");
+}
+
+TEST(AbilityRules, EpicTargetsResistSomeAbilities) {
+    FakeSprite epic("Boss", true);
+    epic.epic = true;
+    FakeSprite normal("Rat", true);
+    for (SkT t : Skill::getAllTypes()) {
+        Skill s;
+        s.type = t;
+        bool refused = t == SkT::Devour || t == SkT::Taunt || t == SkT::Silence;
+        EXPECT_EQ(s.isAbleToAffectTarget(&epic), !refused) << Skill::typeName(t);
+        EXPECT_TRUE(s.isAbleToAffectTarget(&normal));
+    }
+    for (MgT t : Magic::getAllTypes()) {
+        bool refused = t == MgT::Confusion || t == MgT::Paralyze || t == MgT::Chaos || t == MgT::Devour_Soul;
+        EXPECT_EQ(Magic::isAbleToAffectTarget(t, &epic), !refused) << Magic::typeName(t);
+        EXPECT_TRUE(Magic::isAbleToAffectTarget(t, nullptr));
+    }
+    Skill guard;
+    guard.type = SkT::Guard;
+    guard.targetNumber = -1;
+    EXPECT_FALSE(guard.isAbleToWorkOnSelf());
+    Skill enhance;
+    enhance.type = SkT::Elemental_Enhance;
+    enhance.targetNumber = -1;
+    EXPECT_TRUE(enhance.isAbleToWorkOnSelf());
+    for (SkT t : {SkT::Eat_Corpse, SkT::Summon_Undead, SkT::Resurrect}) {
+        Skill s;
+        s.type = t;
+        EXPECT_TRUE(s.isTargetDead());
+    }
+}
