@@ -1,50 +1,55 @@
-// Bodies of the stand-ins for the saved state, the persistent record, the map-state store and the
-// hand-over state. Each keeps its contract's shape: the load entry points do nothing once their
-// state exists. Replaced, with their headers, when those parts are built.
+// Bodies of the stand-ins for the saved state and the hand-over state. Each keeps its contract's
+// shape: the load entry points do nothing once their state exists. Replaced, with their headers,
+// when those parts are built.
+#include <memory>
+
+#include "engine/codec/json.hpp"
 #include "engine/core/statics.hpp"
 #include "game/core/GameData.hpp"
-#include "game/core/PersistentData.hpp"
 #include "game/core/TempData.hpp"
-#include "game/world/MapData.hpp"
+#include "game/util/MyUtilsTime.hpp"
 
 GameData* GameData::Instance = nullptr;
-PersistentData* PersistentData::Instance = nullptr;
-MapData* MapData::Instance = nullptr;
 
 namespace {
-GameData g_gameData;
-PersistentData g_persistent;
-MapData g_mapData;
+std::unique_ptr<GameData> g_gameData;
 const bool registered = eng::Statics::onReset([] {
     GameData::Instance = nullptr;
-    PersistentData::Instance = nullptr;
-    MapData::Instance = nullptr;
+    g_gameData.reset();
 });
 }  // namespace
 
-bool GameData::save(const std::string&) { return Instance != nullptr; }
-GameData* GameData::load(const std::string&, bool bForce) {
+void GameData::reset() {
     (void)registered;
-    if (!Instance || bForce) reset();
-    return Instance;
+    g_gameData = std::make_unique<GameData>();
+    g_gameData->bNewGame = true;
+    Instance = g_gameData.get();
 }
-void GameData::reset() { Instance = &g_gameData; }
 
-void PersistentData::save() {}
-PersistentData* PersistentData::load(bool bForce) {
-    if (!Instance || bForce) reset();
-    return Instance;
+std::string GameData::getJsonString() {
+    if (!Instance) return std::string();
+    eng::Json obj = eng::Json::object();
+    obj.set("bNewGame", eng::Json(Instance->bNewGame));
+    obj.set("playElaspedSeconds", eng::Json(double(Instance->playElaspedSeconds)));
+    return obj.dump();
 }
-void PersistentData::reset() { Instance = &g_persistent; }
 
-MapData* MapData::load(bool bForce) {
-    if (!Instance || bForce) reset();
-    return Instance;
+bool GameData::parseJsonString(const std::string& content) {
+    auto parsed = eng::Json::parse(content);
+    if (!parsed || !parsed->isObject()) return false;
+    auto fresh = std::make_unique<GameData>();
+    if (parsed->has("bNewGame")) fresh->bNewGame = (*parsed)["bNewGame"].asBool();
+    if (parsed->has("playElaspedSeconds")) fresh->playElaspedSeconds = (*parsed)["playElaspedSeconds"].asFloat();
+    g_gameData = std::move(fresh);
+    Instance = g_gameData.get();
+    return true;
 }
-void MapData::save() {}
-void MapData::reset() { Instance = &g_mapData; }
 
+TempData::TempData() : lastSavePlayTime(MyUtils::getNowDate()) {}
 void TempData::init() { bInitialized = GameData::Instance != nullptr; }
 void TempData::reset() {
-    if (TempData* t = Instance()) t->bInitialized = false;
+    if (TempData* t = Instance()) {
+        t->bInitialized = false;
+        t->lastSavePlayTime = MyUtils::getNowDate();
+    }
 }

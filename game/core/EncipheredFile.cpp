@@ -1,0 +1,36 @@
+#include "game/core/EncipheredFile.hpp"
+
+#include "engine/platform/data_dir.hpp"
+#include "game/core/AES.hpp"
+
+namespace EncipheredFile {
+
+std::string tempDirPath() { return eng::DataDir::root() + "/Temp"; }
+
+void write(const std::string& path, std::string_view plainText) {
+    std::string cipherText;
+    try {
+        cipherText = AES::EncryptWithSaveKey(plainText);
+    } catch (const AES::CipherError& e) {
+        throw Error(std::string(e.what()) + ": " + path);
+    }
+    eng::DataDir& dir = eng::DataDir::current();
+    std::string temp = tempDirPath();
+    if (auto st = dir.makeDirs(temp); !st) throw Error(st.error());
+    eng::WriteOptions options;
+    options.atomic = true;
+    options.tempDir = temp;
+    if (auto st = dir.writeText(path, cipherText, options); !st) throw Error(st.error());
+}
+
+std::string read(const std::string& path) {
+    auto text = eng::DataDir::current().readText(path);
+    if (!text) throw Error(text.error());
+    try {
+        return AES::DecryptWithSaveKey(text.value());
+    } catch (const AES::CipherError& e) {
+        throw Error(std::string(e.what()) + ": " + path);
+    }
+}
+
+}  // namespace EncipheredFile
