@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include "engine/core/application.hpp"
+#ifdef GAME_HAS_SDL
+#include "engine/backend/sdl/sdl_app.hpp"
+#endif
 #include "engine/core/random.hpp"
 #include "engine/platform/credential_store.hpp"
 #include "engine/platform/data_dir.hpp"
@@ -18,6 +21,7 @@ namespace {
 struct Options {
     bool headless = false;
     int frames = 600;
+    bool framesGiven = false;
     uint64_t seed = 1;
     std::string dataDir;
     std::string logFile;
@@ -36,12 +40,14 @@ int main(int argc, char** argv) {
     CLI::App cli{"Menagerie: a monster-collecting role-playing game"};
     Options o;
     cli.add_flag("--headless", o.headless, "Run without a display");
-    cli.add_option("--frames", o.frames, "Frames to run headless (on the fixed 0.02 s step)")->check(CLI::NonNegativeNumber);
+    auto* framesOpt = cli.add_option("--frames", o.frames, "Frames to run (headless: on the fixed 0.02 s step)")
+                          ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", o.seed, "Seed of the random generator");
     cli.add_option("--data-dir", o.dataDir, "Per-user data directory (default: $XDG_DATA_HOME/menagerie)");
     cli.add_option("--log", o.logFile, "Also write the log to this file");
     cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
     CLI11_PARSE(cli, argc, argv);
+    o.framesGiven = framesOpt->count() > 0;
 
     if (!o.logFile.empty() && !eng::Log::setFile(o.logFile)) {
         std::fprintf(stderr, "cannot open log file %s\n", o.logFile.c_str());
@@ -64,8 +70,19 @@ int main(int argc, char** argv) {
     }
     eng::SceneManager::load(first);
 
-    if (!o.headless) eng::Log::info("this build has no window yet; running headless");
-    int rc = runHeadless(o);
+    int rc = 0;
+#ifdef GAME_HAS_SDL
+    if (!o.headless) {
+        eng::SdlAppOptions w;
+        w.frames = o.framesGiven ? o.frames : 0;
+        rc = eng::SdlApp::run(w);
+    } else {
+        rc = runHeadless(o);
+    }
+#else
+    if (!o.headless) eng::Log::info("this build has no window; running headless");
+    rc = runHeadless(o);
+#endif
     // Preferences changed during the run are written now at the latest.
     eng::PreferenceStore::atExit();
     return rc;

@@ -1,0 +1,26 @@
+#pragma once
+// The window: SDL2 video, input and sound around the engine's frame loop. Window scaling never
+// changes game coordinates: the renderer keeps a logical size equal to the chosen resolution.
+#include <functional>
+#include <string>
+
+struct SDL_Renderer;
+
+namespace eng {
+
+struct SdlAppOptions {
+    int frames = 0;            // 0: until the window is closed
+    int windowWidth = 1136;    // the device size the game chooses its resolution from
+    int windowHeight = 640;
+};
+
+class SdlApp {
+public:
+    // Draws one frame into the renderer (installed by the draw-list renderer).
+    using DrawFn = std::function<void(SDL_Renderer*)>;
+    static void setDrawFunction(DrawFn fn);
+    // Runs the game until it quits; returns the exit code.
+    static int run(const SdlAppOptions& opt);
+};
+
+}  // namespace eng
