@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "engine/core/random.hpp"
+#include "game/util/MyUtilsRandom.hpp"
 #include "engine/platform/log.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/model/AbilityText.hpp"
@@ -105,7 +105,7 @@ std::shared_ptr<Effect> Effect::getInstance(MonsterSprite* owner, Type type, int
     return e;
 }
 
-Effect::Type Effect::getRandomType() { return static_cast<Type>(1 + eng::Random::range(0, TOTAL_TYPE)); }
+Effect::Type Effect::getRandomType() { return static_cast<Type>(1 + MyUtils::randomInt(TOTAL_TYPE)); }
 
 std::string_view Effect::typeName(Type type) {
     int v = static_cast<int>(type);

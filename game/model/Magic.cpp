@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/core/random.hpp"
+#include "game/util/MyUtilsRandom.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/combat/MagicPerformer.hpp"
 #include "game/core/SoundManager.hpp"
@@ -83,12 +83,12 @@ std::vector<Magic::Type> Magic::getAllTypes() {
     return out;
 }
 
-Magic::Type Magic::getRandomDestructiveType() { return static_cast<Type>(eng::Random::range(1, 1 + TOTAL_DESTRUCTIVE_TYPE)); }
-Magic::Type Magic::getRandomNegativeType() { return static_cast<Type>(eng::Random::range(101, 101 + TOTAL_NEGATIVE_TYPE)); }
-Magic::Type Magic::getRandomPositiveType() { return static_cast<Type>(eng::Random::range(201, 201 + TOTAL_POSITIVE_TYPE)); }
+Magic::Type Magic::getRandomDestructiveType() { return static_cast<Type>(MyUtils::randomIntWithin(1, TOTAL_DESTRUCTIVE_TYPE)); }
+Magic::Type Magic::getRandomNegativeType() { return static_cast<Type>(MyUtils::randomIntWithin(101, 100 + TOTAL_NEGATIVE_TYPE)); }
+Magic::Type Magic::getRandomPositiveType() { return static_cast<Type>(MyUtils::randomIntWithin(201, 200 + TOTAL_POSITIVE_TYPE)); }
 
 Magic::Type Magic::getRandomType() {
-    int u = eng::Random::range(0, 100);
+    int u = MyUtils::randomInt(100);
     if (u <= 32) return getRandomDestructiveType();
     if (u <= 65) return getRandomNegativeType();
     return getRandomPositiveType();

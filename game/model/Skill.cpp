@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/random.hpp"
+#include "game/util/MyUtilsRandom.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/battle/MyGrid.hpp"
 #include "game/combat/SkillPerformer.hpp"
@@ -72,7 +72,7 @@ std::vector<Skill::Type> Skill::getAllTypes() {
     return out;
 }
 
-Skill::Type Skill::getRandomType() { return static_cast<Type>(eng::Random::range(1, TOTAL_TYPE + 1)); }
+Skill::Type Skill::getRandomType() { return static_cast<Type>(MyUtils::randomIntWithin(1, TOTAL_TYPE)); }
 
 std::string Skill::ToString() const {
     return "[Skill] type: " + typeName(type) + ", level: " + std::to_string(level) +

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/core/random.hpp"
+#include "game/util/MyUtilsRandom.hpp"
 #include "game/combat/TalentPerformer.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/StaticDataSeam.hpp"
@@ -61,7 +61,7 @@ std::vector<Talent::Type> Talent::getAllTypes() {
     return out;
 }
 
-Talent::Type Talent::getRandomType() { return static_cast<Type>(eng::Random::range(1, TOTAL_TYPE + 1)); }
+Talent::Type Talent::getRandomType() { return static_cast<Type>(MyUtils::randomIntWithin(1, TOTAL_TYPE)); }
 
 std::string Talent::ToString() const {
     return "[Talent] type: " + typeName(type) + ", level: " + std::to_string(level) + ", cost: " +

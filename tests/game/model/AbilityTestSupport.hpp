@@ -57,7 +57,7 @@ public:
     MyGrid* grid = nullptr;
     MyGrid* front = nullptr;
     std::vector<std::string> calls;
-    MonsterSprite* lastKiller = reinterpret_cast<MonsterSprite*>(1);
+    MonsterSprite* lastKiller = nullptr;  // the killer handed to onDeathMarkGone
 
     std::string getObjectName() const override { return name; }
     bool isActiveInScene() const override { return active; }
