@@ -3,11 +3,12 @@
 // passes everything would show.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "game/core/StaticDataSeam.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/model/ModelTypes.hpp"
 #include "game_settings.hpp"
 
@@ -97,5 +98,25 @@ TEST(MonsterDataTable, CheckerRejectsBrokenCopies) {
         eng::Json table = shipped();
         b.apply(table);
         EXPECT_FALSE(problemsOf(table).empty()) << b.what;
+    }
+}
+
+TEST(MonsterDataTable, EverySpeciesHasNameAndDescriptionInBothLanguages) {
+    for (const char* language : {"en", "zh-TW"}) {
+        eng::Json terms =
+            GameManager::readTable(std::string(game_settings::kAssetsDir) + "/Localization/" + language + ".json");
+        std::vector<std::string> missing;
+        char key[64];
+        for (int i = 1; i <= 100; ++i) {
+            for (const char* kind : {"NAME", "DESC"}) {
+                std::snprintf(key, sizeof key, "Monster/S_MONSTER_%s_%03d", kind, i);
+                if (!terms[key].isString() || terms[key].asString()->empty()) missing.push_back(key);
+            }
+        }
+        for (int i = 1; i <= 30; ++i) {
+            std::snprintf(key, sizeof key, "Monster/S_SP_NAME_%d", i);
+            if (!terms[key].isString()) missing.push_back(key);
+        }
+        EXPECT_EQ(missing, std::vector<std::string>{}) << language;
     }
 }
