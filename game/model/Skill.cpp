@@ -8,7 +8,7 @@
 #include "game/battle/MyGrid.hpp"
 #include "game/combat/SkillPerformer.hpp"
 #include "game/core/SoundManager.hpp"
-#include "game/core/StaticDataSeam.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/model/AbilityText.hpp"
 #include "game/model/Monster.hpp"
 

@@ -5,7 +5,7 @@
 #include "game/util/MyUtilsRandom.hpp"
 #include "game/combat/TalentPerformer.hpp"
 #include "game/core/SoundManager.hpp"
-#include "game/core/StaticDataSeam.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/model/AbilityText.hpp"
 #include "game/model/Monster.hpp"
 

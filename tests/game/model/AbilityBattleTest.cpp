@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/core/StaticDataSeam.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
 #include "game/model/Skill.hpp"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/core/random.hpp"
-#include "game/core/StaticDataSeam.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/model/AbilityText.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
