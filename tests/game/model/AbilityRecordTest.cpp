@@ -424,3 +424,14 @@ TEST(AbilityRules, EpicTargetsResistSomeAbilities) {
         EXPECT_TRUE(s.isTargetDead());
     }
 }
+
+TEST_F(AbilityFixture, AbilitySoundsAreNamedAfterTheirType) {
+    SoundRecorder sounds;
+    Skill::getInstance(SkT::Tail_Attack, 1, nullptr)->playSoundEffect();
+    Magic::getInstance(MgT::Chain_Lightning, 1, nullptr)->playSoundEffect();
+    Talent::getInstance(TaT::Moon_Blade)->playSoundEffect();
+    ASSERT_EQ(sounds.played.size(), 3u);
+    EXPECT_EQ(sounds.played[0].first, "skill/tail_attack_sound");
+    EXPECT_EQ(sounds.played[1].first, "magic/chain_lightning_sound");
+    EXPECT_EQ(sounds.played[2].first, "talent/moon_blade_sound");
+}
