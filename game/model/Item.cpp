@@ -31,7 +31,7 @@ void powerOfTwo(int e, int64_t& numer, int64_t& denom) {
         denom = int64_t{1} << std::min(-e, 40);
 }
 
-void playErrorSound() { SoundManager::play("error_sound"); }
+void playErrorSound() { SoundManager::playError(); }
 
 }  // namespace
 
