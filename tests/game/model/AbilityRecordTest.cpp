@@ -18,7 +18,7 @@ using TaT = TalentType;
 
 namespace {
 
-class AbilityFixture : public ::testing::Test {
+class AbilityRecords : public ::testing::Test {
 protected:
     void TearDown() override {
         GameManager::resetInstance();
@@ -99,7 +99,7 @@ TEST(AbilityLevels, InvisibleAndSilenceLastLongerEveryOtherLevel) {
     EXPECT_EQ(s.level, 5);
 }
 
-TEST_F(AbilityFixture, FactoriesRefuseBadTypesAndLoadPrototypes) {
+TEST_F(AbilityRecords, FactoriesRefuseBadTypesAndLoadPrototypes) {
     LogCapture logs;
     EXPECT_EQ(Skill::getInstance(SkT::Unknown, 1, nullptr), nullptr);
     EXPECT_TRUE(logs.hasWarning("type is wrong! aType: Unknown"));
@@ -143,7 +143,7 @@ TEST_F(AbilityFixture, FactoriesRefuseBadTypesAndLoadPrototypes) {
     EXPECT_EQ(copy->owner, nullptr);
 }
 
-TEST_F(AbilityFixture, MissingOrBrokenPrototypeLeavesConstructorValues) {
+TEST_F(AbilityRecords, MissingOrBrokenPrototypeLeavesConstructorValues) {
     LogCapture logs;
     GameManager::Instance()->skillBasicDatas.erase("Bite");
     auto bite = Skill::getInstance(SkT::Bite, 1, nullptr);
@@ -167,7 +167,7 @@ TEST_F(AbilityFixture, MissingOrBrokenPrototypeLeavesConstructorValues) {
     EXPECT_EQ(tornado->performCount, 0);
 }
 
-TEST_F(AbilityFixture, SavedSkillsAndMagicsReadBackEqual) {
+TEST_F(AbilityRecords, SavedSkillsAndMagicsReadBackEqual) {
     const std::pair<SkT, int> skills[] = {{SkT::Grab, 1}, {SkT::Absorb_Energy, 5}, {SkT::Silence, 0}};
     for (auto [type, lv] : skills) {
         auto s = Skill::getInstance(type, lv, nullptr);
@@ -196,7 +196,7 @@ TEST_F(AbilityFixture, SavedSkillsAndMagicsReadBackEqual) {
     }
 }
 
-TEST_F(AbilityFixture, SavedFormsWithoutARequiredKeyFail) {
+TEST_F(AbilityRecords, SavedFormsWithoutARequiredKeyFail) {
     LogCapture logs;
     for (const char* text : {R"({"level":2})", R"({"type":2})", R"({})"}) {
         logs.lines.clear();
@@ -224,7 +224,7 @@ TEST_F(AbilityFixture, SavedFormsWithoutARequiredKeyFail) {
     EXPECT_TRUE(logs.hasWarning("parse error!!!!!!!!!!!!!!!!!!!!!!!! [{\"type\":1"));
 }
 
-TEST_F(AbilityFixture, DamagedSavedLevelsStayWithinTheMaximum) {
+TEST_F(AbilityRecords, DamagedSavedLevelsStayWithinTheMaximum) {
     for (const char* text : {R"({"type":2,"level":100000})", R"({"type":2,"level":-7})"}) {
         Skill s;
         ASSERT_TRUE(s.parseJSON(*eng::Json::parse(text)));
@@ -236,7 +236,7 @@ TEST_F(AbilityFixture, DamagedSavedLevelsStayWithinTheMaximum) {
     }
 }
 
-TEST_F(AbilityFixture, TalentKeepsTheBaseRecordOperations) {
+TEST_F(AbilityRecords, TalentKeepsTheBaseRecordOperations) {
     LogCapture logs;
     auto t = Talent::getInstance(TaT::Guardian);
     EXPECT_TRUE(t->toJSON().isNull());
@@ -285,7 +285,7 @@ TEST(MagicKinds, KindFollowsTheTypeNumber) {
     EXPECT_FALSE(Magic::isHealing(MgT::Dispel));
 }
 
-TEST_F(AbilityFixture, MagicPowerGrowsWithIntelligence) {
+TEST_F(AbilityRecords, MagicPowerGrowsWithIntelligence) {
     LogCapture logs;
     Magic lonely;
     lonely.effect = 100;
@@ -321,7 +321,7 @@ TEST_F(AbilityFixture, MagicPowerGrowsWithIntelligence) {
     EXPECT_TRUE(logs.hasWarning("the magic effect2 value is smaller than effect1"));
 }
 
-TEST_F(AbilityFixture, DescriptionsFillTheirArguments) {
+TEST_F(AbilityRecords, DescriptionsFillTheirArguments) {
     std::string lastKey;
     std::vector<std::string> lastArgs;
     ability_text::setLookup([&](const std::string& key, const std::vector<std::string>& args) {
@@ -425,7 +425,7 @@ TEST(AbilityRules, EpicTargetsResistSomeAbilities) {
     }
 }
 
-TEST_F(AbilityFixture, AbilitySoundsAreNamedAfterTheirType) {
+TEST_F(AbilityRecords, AbilitySoundsAreNamedAfterTheirType) {
     SoundRecorder sounds;
     Skill::getInstance(SkT::Tail_Attack, 1, nullptr)->playSoundEffect();
     Magic::getInstance(MgT::Chain_Lightning, 1, nullptr)->playSoundEffect();
