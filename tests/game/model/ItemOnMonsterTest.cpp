@@ -163,3 +163,49 @@ TEST_F(ItemOnMonster, MagicScrollRefusals) {
     }
     EXPECT_EQ(m->getMagic(MagicType::Fireball)->level, 1);
 }
+
+TEST_F(ItemOnMonster, BehaviourListsFollowTheAbilities) {
+    auto m = makeMonster(4);
+    m->clearMagics();
+    m->pref->magicChanceList.clear();
+    m->feedRandomMagics(100);
+    ASSERT_FALSE(m->magics.empty());
+
+    // The first magic takes the whole chance, the others none; one skill entry per active skill.
+    std::vector<int> magicChances(m->magics.size(), 0);
+    magicChances[0] = 100;
+    EXPECT_EQ(m->pref->magicChanceList, magicChances);
+    std::vector<int> skillChances(m->getActiveSkills().size(), 0);
+    if (!skillChances.empty()) skillChances[0] = 100;
+    EXPECT_EQ(m->pref->skillChanceList, skillChances);
+    EXPECT_EQ(m->pref->actionChanceList, (std::vector<int>{100, 0, 0, 0}));
+    EXPECT_EQ(m->pref->owner, m.get());
+
+    // The preferences travel inside the monster's saved form.
+    m->pref->bCustomize = true;
+    m->pref->actionChanceList = {10, 20, 30, 40};
+    auto back = std::make_shared<Monster>();
+    ASSERT_TRUE(back->parseJSON(*eng::Json::parse(m->toJSON().dump())));
+    EXPECT_TRUE(back->pref->bCustomize);
+    EXPECT_EQ(back->pref->actionChanceList, (std::vector<int>{10, 20, 30, 40}));
+    EXPECT_EQ(back->pref->magicChanceList, magicChances);
+    EXPECT_EQ(back->pref->owner, back.get());
+}
+
+TEST_F(ItemOnMonster, EquipmentTravelsInsideTheMonstersSavedForm) {
+    auto m = makeMonster(2);
+    auto axe = Item::getInstance(T::Axe, 2, 110);
+    ASSERT_TRUE(m->addItem(3, axe));
+    m->feedAttr(false);
+    auto back = std::make_shared<Monster>();
+    ASSERT_TRUE(back->parseJSON(*eng::Json::parse(m->toJSON().dump())));
+    ItemPtr worn = back->getItem(3);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->guid, axe->guid);
+    EXPECT_EQ(worn->level, 2);
+    EXPECT_EQ(worn->quality, 110);
+    EXPECT_EQ(worn->owner, back.get());
+    EXPECT_EQ(worn->baggage, nullptr);
+    EXPECT_EQ(back->maxHp, m->maxHp);
+    EXPECT_EQ(back->r_criticalChance, m->r_criticalChance);
+}
