@@ -6,39 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#if __has_include("game/core/EnumTable.hpp")
 #include "game/core/EnumTable.hpp"
-#else
-// Stand-in with the same interface until the shared header is on main.
-#include <optional>
-#include <type_traits>
-
-template <class E>
-struct EnumEntry {
-    E value;
-    std::string_view name;
-};
-
-template <class E>
-struct EnumTable;
-
-template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumTable<E>::entries; };
-
-template <NamedEnum E>
-constexpr std::string_view enumName(E value) {
-    for (const auto& e : EnumTable<E>::entries)
-        if (e.value == value) return e.name;
-    return {};
-}
-
-template <NamedEnum E>
-constexpr std::optional<E> enumFromName(std::string_view name) {
-    for (const auto& e : EnumTable<E>::entries)
-        if (e.name == name) return e.value;
-    return std::nullopt;
-}
-#endif
 
 namespace enum_support {
 

@@ -63,55 +63,8 @@ using ItemPtr = std::shared_ptr<Item>;
 using GoodsPtr = std::shared_ptr<Goods>;
 using BaggagePtr = std::shared_ptr<Baggage>;
 
-// Const::Element and Const::ZodiacSign belong to game/core/Const.hpp; until it is on main the two
-// are declared here with the same values.
-#if __has_include("game/core/Const.hpp")
+// Const::Element and Const::ZodiacSign, which the model records use, come from the game constants.
 #include "game/core/Const.hpp"
-#else
-namespace Const {
-enum class Element : int {
-    Earth = 0,
-    Water = 1,
-    Fire = 2,
-    Wind = 3,
-};
-
-enum class ZodiacSign : int {
-    Unknown = 0,
-    Aries = 1,
-    Taurus = 2,
-    Gemini = 3,
-    Cancer = 4,
-    Leo = 5,
-    Virgo = 6,
-    Libra = 7,
-    Scorpio = 8,
-    Sagittarius = 9,
-    Capricorn = 10,
-    Aquarius = 11,
-    Pisces = 12,
-};
-}  // namespace Const
-
-template <>
-struct EnumTable<Const::Element> {
-    using E = Const::Element;
-    static constexpr EnumEntry<E> entries[] = {
-        {E::Earth, "Earth"}, {E::Water, "Water"}, {E::Fire, "Fire"}, {E::Wind, "Wind"},
-    };
-};
-
-template <>
-struct EnumTable<Const::ZodiacSign> {
-    using E = Const::ZodiacSign;
-    static constexpr EnumEntry<E> entries[] = {
-        {E::Unknown, "Unknown"}, {E::Aries, "Aries"}, {E::Taurus, "Taurus"}, {E::Gemini, "Gemini"},
-        {E::Cancer, "Cancer"}, {E::Leo, "Leo"}, {E::Virgo, "Virgo"}, {E::Libra, "Libra"},
-        {E::Scorpio, "Scorpio"}, {E::Sagittarius, "Sagittarius"}, {E::Capricorn, "Capricorn"},
-        {E::Aquarius, "Aquarius"}, {E::Pisces, "Pisces"},
-    };
-};
-#endif
 
 enum class MonsterType : int {
     Unknown = 0,
