@@ -215,6 +215,10 @@ std::string Monster::getSpriteName() const {
     return getSpriteName(type);
 }
 
+std::string Monster::getTalentSprite() const {
+    return talent ? talent->getIconName() : std::string("gray_11");
+}
+
 std::string Monster::basicInfo() const {
     const char* labels[] = {"S_ATTR_CON", "S_ATTR_STR", "S_ATTR_DEX", "S_ATTR_INT", "S_ATTR_LUK"};
     const int values[] = {pCon, pStr, pDex, pInte, pLuk};

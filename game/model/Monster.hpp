@@ -121,8 +121,15 @@ public:
     std::string name() const;
     static std::string getDefaultName(Type type);
     static std::string getDescByType(Type type);
+    // Sprites are named here and drawn from their sheet by the screens: "monster_" + the type
+    // number from SPRITE_SHEET; the talent's icon, or "gray_11", from TALENT_SPRITE_SHEET.
+    static constexpr const char* SPRITE_SHEET = "monster_atlas";
+    static constexpr const char* TALENT_SPRITE_SHEET = "magic_icon_atlas";
     static std::string getSpriteName(Type type);
     std::string getSpriteName() const;
+    static std::string getSpriteByType(Type type) { return getSpriteName(type); }
+    std::string getSprite() const { return getSpriteName(type); }
+    std::string getTalentSprite() const;
     std::string basicInfo() const;
     static CreatureCategory getCreatureType(Type type);
     CreatureCategory getCreatureType() const;

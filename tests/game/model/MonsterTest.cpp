@@ -273,11 +273,17 @@ TEST_F(MonsterFixture, FactoryNamesAndElements) {
     EXPECT_EQ(Monster::getDefaultName(MonsterType::Minotaur), "Monster/S_MONSTER_NAME_007");
     EXPECT_EQ(Monster::getDescByType(MonsterType::Shocker_Lizard), "Monster/S_MONSTER_DESC_100");
     EXPECT_EQ(Monster::getSpriteName(MonsterType::Minotaur), "monster_7");
+    EXPECT_EQ(Monster::getSpriteByType(MonsterType::Shocker_Lizard), "monster_100");
 
     MonsterPtr m = Monster::getInstance(MonsterType::Treant, 1);
     EXPECT_EQ(m->guid.size(), 32u);
     EXPECT_EQ(m->guid.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_EQ(m->getElementalArray(), (std::vector<int>{4, 3, 2, 1}));
+    EXPECT_EQ(m->getTalentSprite(), "gray_11");  // the species has no talent
+    EXPECT_EQ(m->basicInfo(),
+              "S_ATTR_CON<size=24><color=#DD405E>5</color></size>   S_ATTR_STR<size=24><color=#DD405E>4</color></size>"
+              "   S_ATTR_DEX<size=24><color=#DD405E>3</color></size>   S_ATTR_INT<size=24><color=#DD405E>6</color>"
+              "</size>   S_ATTR_LUK<size=24><color=#DD405E>2</color></size>");
     struct ElementCase {
         std::vector<int> points;
         Const::Element main;
