@@ -10,6 +10,7 @@
 #include "engine/core/statics.hpp"
 #include "engine/testing/log_capture.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/model/Baggage.hpp"
 #include "game/model/Item.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
@@ -441,14 +442,18 @@ TEST_F(MonsterFixture, PoolsAndEquipmentSlots) {
     for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(m->addItem(slot, Item::getInstance(ItemType::Axe, 1, 100)));
     ItemPtr fifth = Item::getInstance(ItemType::Club, 1, 100);
     Monster other;
+    Baggage bag;
     fifth->owner = &other;
+    fifth->baggage = &bag;
     for (int slot : {4, -1}) {
         logs.clear();
         EXPECT_FALSE(m->addItem(slot, fifth));
         EXPECT_TRUE(logs.contains("add item failed! index: " + std::to_string(slot), eng::Log::Warning));
         EXPECT_EQ(fifth->owner, &other);
+        EXPECT_EQ(fifth->baggage, &bag);
     }
     fifth->owner = nullptr;
+    fifth->baggage = nullptr;
     ItemPtr second = m->getItem(1);
     EXPECT_EQ(second->owner, m.get());
     EXPECT_TRUE(m->removeItem(1));
@@ -549,6 +554,17 @@ TEST_F(MonsterFixture, MissingRequiredKeyFailsTheRecordAndTheListKeepsIt) {
         EXPECT_FALSE(record.parseJSON(broken)) << key;
         EXPECT_TRUE(logs.contains("get exception: ", eng::Log::Error)) << key;
     }
+    // "talent_lv" is required of a species with a talent (the shipped Red_Dragon has one).
+    GameManager::resetInstance();
+    eng::Json dragon = Monster::getInstance(MonsterType::Red_Dragon, 2)->toJSON();
+    dragon.erase("talent_lv");
+    logs.clear();
+    Monster withTalent;
+    EXPECT_FALSE(withTalent.parseJSON(dragon));
+    EXPECT_TRUE(logs.contains("talent_lv", eng::Log::Error));
+    setPrototype(MonsterType::Treant, R"({"attr":[5,4,3,6,2],"element":[4,3,2,1],"skill":[],"talent":0,)"
+                                      R"("dmg_base_percent":30,"dmg_dice_number":2})");
+
     // Optional keys.
     for (const char* key : {"skillPts", "skills", "magics", "items"}) {
         eng::Json lacking = good;
