@@ -7,7 +7,7 @@
 #include "game/util/MyUtils.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/platform/log.hpp"
-#include "game/core/StaticDataSeam.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/model/ItemServices.hpp"
 #include "game/model/ItemSupport.hpp"
 

@@ -7,7 +7,7 @@
 #include "engine/core/random.hpp"
 #include "engine/platform/log.hpp"
 #include "game/core/SoundManager.hpp"
-#include "game/core/StaticDataSeam.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/ItemServices.hpp"
 #include "game/model/Magic.hpp"

@@ -13,7 +13,7 @@
 #include "game/model/Item.hpp"
 #include "game/model/ItemAttribute.hpp"
 #include "game/model/ItemMaterial.hpp"
-#include "game/core/StaticDataSeam.hpp"
+#include "game/core/GameManager.hpp"
 #include "game_settings.hpp"
 #include "game/model/ItemSupport.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/StaticDataSeam.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/model/Goods.hpp"
 #include "game/model/ItemAttribute.hpp"
 #include "game/model/ItemMaterial.hpp"
