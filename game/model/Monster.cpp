@@ -8,7 +8,7 @@
 #include "engine/core/random.hpp"
 #include "engine/math/math.hpp"
 #include "engine/platform/log.hpp"
-#include "game/core/StaticDataSeam.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/model/Item.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/MonsterPref.hpp"
