@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/audio/clip_store.hpp"
 #include "engine/testing/test_app.hpp"
 
@@ -91,4 +95,25 @@ TEST(AudioClipStore, ClipNames) {
                                     {"BGMs/v1.2/theme", "v1.2/theme"},
                                     {"Other/x.ogg", "Other/x"}})
         EXPECT_EQ(ClipStore::clipName(c.key), c.name) << c.key;
+}
+
+TEST(AudioClipStore, DecodingAFileTakesTheBackendsLength) {
+    TestApp app;
+    const std::string path = (std::filesystem::temp_directory_path() / "menagerie_audio_clip_test.bin").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "RIFF";
+    }
+    struct Case {
+        std::string file;
+        bool decoded;
+    };
+    for (const Case& c : std::vector<Case>{{path, true}, {"/nonexistent/dir/none.ogg", false}, {"", false}}) {
+        AudioClip clip{"x", 2.0, 0, c.file};
+        EXPECT_EQ(decodeClipFile(clip), c.decoded) << c.file;
+        EXPECT_EQ(clip.h != 0, c.decoded) << c.file;
+        EXPECT_DOUBLE_EQ(clip.length, c.decoded ? kDefaultClipLength : 2.0) << "the null backend decodes nothing";
+    }
+    EXPECT_EQ(app.log().count("cannot read the sound file", Log::Warning), 1);
+    std::remove(path.c_str());
 }
