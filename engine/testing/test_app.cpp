@@ -31,6 +31,7 @@ TestApp::TestApp(TestOptions opt) : opt_(std::move(opt)), input_(*this) {
     audio_ = std::make_shared<NullAudio>();
     Audio::install(audio_);
     log_ = std::make_unique<LogCapture>();
+    NullRenderer::install();
     if (!opt_.firstScene.empty()) loadScene(opt_.firstScene);
 }
 

@@ -39,6 +39,14 @@ std::string SceneListing::build(const ListingOptions& opt) {
     return out;
 }
 
-void NullRenderer::install() {}
+NullRenderer& NullRenderer::instance() {
+    static NullRenderer r;
+    return r;
+}
+
+void NullRenderer::install() {
+    RenderSystem::install();
+    RenderSystem::setRenderer(&instance());
+}
 
 }  // namespace eng

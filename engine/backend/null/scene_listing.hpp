@@ -5,6 +5,8 @@
 //   obj  The Scene Controller/Light (inactive)
 #include <string>
 
+#include "engine/render/draw_list.hpp"
+
 namespace eng {
 
 struct ListingOptions {
@@ -16,9 +18,17 @@ struct SceneListing {
     static std::string build(const ListingOptions& opt = {});
 };
 
-// The renderer of headless runs: draws nothing.
-struct NullRenderer {
+// The renderer of headless runs: draws nothing, counts the lists it was handed.
+class NullRenderer : public IRenderer {
+public:
+    void draw(const DrawList&) override { ++framesDrawn_; }
+    int framesDrawn() const { return framesDrawn_; }
+    // Installs the render system with the one null renderer.
     static void install();
+    static NullRenderer& instance();
+
+private:
+    int framesDrawn_ = 0;
 };
 
 }  // namespace eng

@@ -1,0 +1,69 @@
+#include "engine/ui/text.hpp"
+
+#include <cmath>
+
+#include "engine/render/listing_format.hpp"
+#include "engine/ui/ui_rect.hpp"
+
+namespace eng {
+
+TextStyle Text::layoutStyle() const {
+    TextStyle st;
+    st.fontSize = fontSize;
+    st.style = style;
+    st.anchor = alignment;
+    st.alignment = horizontalOf(alignment);
+    st.lineSpacing = lineSpacing;
+    st.richText = richText;
+    st.wrap = wrap;
+    st.bestFit = bestFit;
+    st.minSize = minSize;
+    st.maxSize = maxSize;
+    st.color = color;
+    return st;
+}
+
+LaidText Text::laid() const {
+    Vec2 box;
+    if (auto* rt = rectTransform()) box = rt->rect().size();
+    return TextLayout::layout(text, layoutStyle(), box, font.metrics());
+}
+
+float Text::preferredWidth() const {
+    TextStyle st = layoutStyle();
+    st.wrap = false;
+    st.bestFit = false;
+    return TextLayout::layout(text, st, {0, 0}, font.metrics()).width;
+}
+
+float Text::preferredHeight() const {
+    TextStyle st = layoutStyle();
+    st.bestFit = false;
+    Vec2 box;
+    if (auto* rt = rectTransform(); rt && wrap) box.x = rt->rect().width;
+    return TextLayout::layout(text, st, box, font.metrics()).height;
+}
+
+void Text::emit(DrawContext& ctx) const {
+    auto* rt = rectTransform();
+    if (!rt || text.empty()) return;
+    TextCmd t;
+    t.laid = laid();
+    Rect r = rt->rect();
+    t.origin = ctx.toScreen(rt->transformPoint({r.x, r.y + r.height, 0}));
+    t.scale = std::fabs(rt->lossyScale().x) * ctx.pixelsPerUnit();
+    t.font = font;
+    t.tint = {1, 1, 1, canvasAlpha * ctx.alpha};
+    t.shadow = shadow;
+    t.shadowColor = shadowColor;
+    t.shadowOffset = shadowOffset;
+    t.mode = material ? material->mode : Material::Mode::Font;
+    ctx.list.add(std::move(t), gameObject().name());
+}
+
+std::string Text::describe() const {
+    std::string out = Graphic::describe();
+    return out + (out.empty() ? "" : " ") + listing::quoted(text);
+}
+
+}  // namespace eng
