@@ -1,27 +1,112 @@
 #pragma once
-// Stand-in for the saved player state until it is built: the entry points the game manager calls,
-// with their contracts. The saved-state work replaces this file under the same names.
+// GameData: the one saved player state of a game in progress - money and gems, monsters, bags,
+// quests, cities, non-player characters, flags, counters and the base times of the timed rules.
+// There is exactly one current state, GameData::Instance; a reset, a load or a cloud load
+// replaces it as a whole (nothing is merged). Its JSON form is what the save files hold and what
+// the cloud save exchanges with the game server.
+//
+// Parsing never leaves a half-read state current: a saved state is read into a fresh object that
+// is current only while it parses (nested records read the state being built), and the previous
+// state is put back when the parse fails.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class GameData {
+#include "engine/codec/ordered_map.hpp"
+#include "engine/time/datetime.hpp"
+#include "game/core/Const.hpp"
+#include "game/core/MyJsonObject.hpp"
+#include "game/core/SceneData.hpp"
+#include "game/model/ModelTypes.hpp"
+#include "game/progression/Achievement.hpp"
+#include "game/progression/GameEvent.hpp"
+#include "game/progression/Quest.hpp"
+#include "game/town/City.hpp"
+#include "game/world/CharacterData.hpp"
+#include "game/world/MapMaze.hpp"
+#include "game/world/MapZone.hpp"
+
+class GameData : public MyJsonObject {
 public:
-    // The current saved state; null until a load or a reset made one.
-    static GameData* Instance;
-    // Save files kept in the save directory.
+    // Save files kept (the save-file rotation uses it).
     static constexpr int MAX_FILES = 5;
+    static constexpr int REFILL_PERIOD = 3600;
 
+    // The current state; null until the first load or reset. Owned by GameData itself.
+    static GameData* Instance;
+
+    // ---- saved fields, in the order toJSON writes them ---------------------------------------
     bool bNewGame = false;
+    bool bInNewbieWorld = false;
+    std::optional<std::string> applicationVersion;
+    std::string playerName;
+    int playerCharIdx = 0;
+    Const::ZodiacSign playerZodiacSign = Const::ZodiacSign::Unknown;
+    Const::WorldEndCond worldCond = Const::WorldEndCond::Unknown;
     float playElaspedSeconds = 0;
+    eng::DateTime startPlayingTime;
+    eng::DateTime lastDailyRewardCheckedDate;
+    eng::DateTime lastGenerateRewardVideoTime;
+    eng::DateTime lastGenerateGuildQuestTime;
+    int money = 0;
+    int gem = 0;
+    int reputation = 0;
+    int notoriety = 0;
+    int stamina = 100;
+    int gambleMoney = 0;
+    int remainRewardVideo = 3;
+    int serialLoginDays = 0;
+    int selectedTeamIndex = 1;
+    int systemTimeAdjustment = 0;
+    int stayCityIndex = 1;  // a MapZone::Type value
+    int maxActiveCompanions = 3;
+    std::vector<MonsterPtr> monsters;
+    std::vector<MonsterPtr> capturedMonsters;
+    std::vector<BaggagePtr> baggages;
+    std::vector<QuestPtr> guildQuests;
+    std::vector<GameEventPtr> events;
+    eng::OrderedMap<std::string, int> settingDic;
+    eng::OrderedMap<std::string, int> tipCountDic;
+    eng::OrderedMap<AchievementType, AchievementPtr> achievementDic;  // saved as "achievementValDic"
+    eng::OrderedMap<int, bool> newsDic;
+    eng::OrderedMap<std::string, int> redeemCodeDic;
+    eng::OrderedMap<ItemMaterialType, int> materialDic;
+    eng::OrderedMap<std::string, SceneDataPtr> sceneDataDic;
+    eng::OrderedMap<MapZoneType, CityPtr> cityDic;
+    eng::OrderedMap<std::string, std::string> trainingDic;
+    eng::OrderedMap<std::string, QuestPtr> questDic;
+    eng::OrderedMap<std::string, bool> storyDic;
+    eng::OrderedMap<std::string, bool> triggeredObjDic;
+    eng::OrderedMap<std::string, CharacterDataPtr> npcDic;
+    eng::OrderedMap<std::string, bool> tutorialDic;
+    eng::OrderedMap<MonsterType, bool> unlockedCreatureTypes;
+    eng::OrderedMap<GoodsType, int> goodsDic;
+    eng::OrderedMap<GoodsType, int> goodsValueDic;
+    eng::OrderedMap<int, MapMazePtr> mapMazeDic;
+    eng::OrderedMap<int, bool> randomMazeResetDic;
+    eng::OrderedMap<std::string, int> statisticsDic;
+    int highestBattleWave = 0;
 
+    // Every base time "now", every list and table empty (never absent).
+    GameData();
+    ~GameData() override;
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    std::string ToString() const override;
+    eng::Json toJSON() const override;
+    // Every key optional; an absent key keeps the field. The first error ends the parse with
+    // "get exception: " and false.
+    bool parseJSON(const eng::Json& obj) override;
+    // The compact JSON text of the whole state.
+    std::string toJSONText() const;
+
+    // ---- the current state -------------------------------------------------------------------
     // Makes a new game the current state.
     static void reset();
-    // The compact JSON text of Instance.
-    static std::string getJsonString();
-    // Parses the text; a JSON object becomes the current state only when it parses whole (the
-    // previous state stays otherwise); false for text that is not a JSON object or does not parse.
-    static bool parseJsonString(const std::string& content);
-
+    // Makes `state` the current one (null: none), discarding the previous.
+    static void setInstance(std::unique_ptr<GameData> state);
     // ---- Save files (game/core/GameDataFiles.cpp) ----------------------------------------------
     // DATA + "/SavedGames".
     static std::string getDirPath();
@@ -48,4 +133,42 @@ public:
     static std::string getUserDataDirPath();
     static std::string getTempDataDirPath();
     static std::string getDownloadCustImageDirPath();
+
+    // The compact JSON text of Instance (empty without one).
+    static std::string getJsonString();
+    // Text that is not a JSON object: false, Instance untouched. Otherwise parseJsonData.
+    static bool parseJsonString(const std::string& content);
+    // A fresh state is current while it is read from jsonobj; on success it stays current and
+    // verify() runs, on failure the previous state is current again. The result of parseJSON.
+    static bool parseJsonData(const eng::Json& jsonobj);
+
+    // Repairs every monster (Monster::verify), the team first, then the captured ones.
+    void verify();
+    void init() {}
+
+    // ---- operations the records and the reset use ----------------------------------------------
+    // val <= 0: warning "value is negative"; else reputation = min(reputation + val, 99,999).
+    void increaseReputation(int val);
+    // number <= 0: false. Else the stock grows and the first accepted collect-resource guild job
+    // for that material advances by number; true.
+    bool increaseMaterial(ItemMaterialType type, int number);
+    int getMaterialNumber(ItemMaterialType type) const;
+    // The first guild job of type CollectRes in that state for that material, or none.
+    QuestPtr getCollectResQuest(ItemMaterialType matType, QuestState state = QuestState::Accepted) const;
+    // Up to count tries, stopping once the guild list holds 6; a try without a quest is skipped.
+    void generateNewGuildQuests(int count);
+    int getStatisticsData(Const::StatisticsType type) const;
+    CityPtr getCity(MapZoneType zoneType) const;
+    CityPtr getStayedCity() const { return getCity(static_cast<MapZoneType>(stayCityIndex)); }
+    AchievementPtr getAchievement(AchievementType type) const;
+    // The type must be new (callers look it up first).
+    AchievementPtr createAchievement(AchievementType type);
+
+    static void log(std::string_view text);
+    static void logWarning(std::string_view text);
+    static void logError(std::string_view text);
+
+private:
+    // Drops the saved city attacks that can never be decided (see GameEvent::isValid).
+    void dropUndecidableEvents();
 };

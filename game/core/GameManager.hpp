@@ -2,12 +2,17 @@
 // GameManager: the facade of the game core. Here: the manager itself, its one-time initialisation,
 // the local save entry points, the start-up of the managers and the rendering resolution; and the
 // static data tables with their prototype lookups, which the model records ask for.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/codec/json.hpp"
 #include "game/core/CommonConst.hpp"
 #include "game/core/Singleton.hpp"
 #include "game/model/ModelTypes.hpp"
+#include "game/progression/Achievement.hpp"
+#include "game/town/City.hpp"
+#include "game/world/MapZone.hpp"
 
 class GameManager : public Singleton<GameManager> {
 public:
@@ -63,6 +68,21 @@ public:
     const eng::Json* getGoodsBasicData(GoodsType type) const;    // "wrong goods type! " + name
     // The key must be present: a missing one throws eng::JsonError for the caller's parse guard.
     const eng::Json& getMagicBasicData(MagicType type) const;
+
+    // Entries of the achievement, quest and city tables. The achievement and quest keys must be
+    // present: a missing one throws eng::JsonError for the caller's guard. A city without an
+    // entry gives none, nothing logged.
+    const eng::Json& getAchievementBasicData(AchievementType type) const;
+    const eng::Json& getQuestData(const std::string& questId) const;
+    const eng::Json* getCityBasicData(MapZoneType aType) const;
+    // The species of the area in the map-area table's order, or none (with the warning "there
+    // is no monster type data for area! areaIndex: " + name) for an area the table lacks.
+    std::optional<std::vector<MonsterType>> getMonsterTypesInArea(MapAreaType area) const;
+    // The saved achievement record of every key of the achievement table, in key order; missing
+    // ones are created in the saved state.
+    static std::vector<AchievementPtr> getAllAchievements();
+    // The saved record of the town the player is in (TempData::currZone), or none.
+    static CityPtr getCurrCity();
 
     // Reads one table file (line feeds removed) and parses it; an empty object on failure.
     static eng::Json readTable(const std::string& path);
