@@ -10,7 +10,6 @@
 #include "game/util/MyUtils.hpp"
 
 namespace {
-void logWarning(std::string_view text) { MyUtils::logWarning(text); }
 void logInfo(std::string_view text) { MyUtils::log(text); }
 }  // namespace
 
