@@ -1,8 +1,10 @@
 #include "game/core/SoundManager.hpp"
 
-#include "engine/audio/clip_store.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/resources/addressables.hpp"
+#include "engine/resources/resources.hpp"
 #include "game/core/CommonConst.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/util/MyUtilsRandom.hpp"
@@ -15,21 +17,25 @@ SoundManager::Listener& listener() {
 }
 [[maybe_unused]] const bool kReset = eng::Statics::onReset([] { listener() = nullptr; });
 
-// Stand-in until the render model has a main camera: the camera at rest at the origin.
-eng::Vec3 mainCameraPosition() { return {0, 0, float(CommonConst::DEFAULT_CAMERA_Z)}; }
+// Where the listener is. Without a camera (a scene still being built, a test) the camera's place
+// at rest.
+eng::Vec3 mainCameraPosition() {
+    if (eng::Camera* cam = eng::Camera::main()) return cam->transform().position();
+    return {0, 0, float(CommonConst::DEFAULT_CAMERA_Z)};
+}
 
 // The loader's contract for effects: the sound "Assets/Sounds/" + name + ".mp3", answered in a
 // later frame; a failed load logs "load audio clip failed!" and never calls back; a load without
 // an asset calls back with no clip.
 void loadAudioClip(const std::string& name, std::function<void(const eng::AudioClip*)> callback) {
-    eng::ClipStore::loadAsync("Assets/Sounds/" + name + ".mp3",
-                              [callback = std::move(callback)](eng::ClipLoadStatus status, const eng::AudioClip* clip) {
-                                  if (status == eng::ClipLoadStatus::Failed) {
-                                      SoundManager::logWarning("load audio clip failed!");
-                                      return;
-                                  }
-                                  if (callback) callback(clip);
-                              });
+    eng::Addressables::loadClip("Assets/Sounds/" + name + ".mp3",
+                                [callback = std::move(callback)](eng::LoadStatus status, const eng::AudioClip* clip) {
+                                    if (status == eng::LoadStatus::Failed) {
+                                        SoundManager::logWarning("load audio clip failed!");
+                                        return;
+                                    }
+                                    if (callback) callback(clip);
+                                });
 }
 
 bool endsWith(std::string_view s, std::string_view tail) {
@@ -131,7 +137,7 @@ eng::AudioSource* SoundManager::PlayAudioClip(const eng::AudioClip* clip, float,
 void SoundManager::playBGM(const std::string& bgmName, bool bLoop) {
     SoundManager* sm = Instance();
     if (!sm || sm->currBgmName == bgmName) return;
-    sm->playMusicClip(eng::ClipStore::get("BGMs/" + bgmName), bLoop);
+    sm->playMusicClip(eng::Resources::clip("BGMs/" + bgmName), bLoop);
     sm->currBgmName = bgmName;
 }
 

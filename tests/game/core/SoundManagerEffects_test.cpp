@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
 #include "engine/platform/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/resources/resources.hpp"
 #include "game/core/UserPref.hpp"
 #include "tests/game/core/SoundManagerTestSupport.hpp"
 
@@ -203,4 +207,54 @@ TEST_F(SoundManagerEffects, ASceneChangeEndsOneShotsButNotTheMusic) {
     EXPECT_TRUE(oneShots().empty());
     EXPECT_TRUE(SoundManager::isPlayingBGM());
     EXPECT_EQ(SoundManager::Instance(), sm) << "the manager survives";
+}
+
+TEST_F(SoundManagerEffects, EffectsSoundFromTheMainCamera) {
+    eng::GameObject* camObj = eng::create("Main Camera");
+    camObj->add<eng::Camera>();
+    camObj->transform().setPosition({5, 6, -20});
+    struct Case {
+        const char* what;
+        std::function<void()> request;
+        eng::Vec3 at;
+    };
+    std::vector<Case> cases = {
+        {"by name", [] { SoundManager::play("cancel"); }, {5, 6, -20}},
+        {"at a point: x and y kept, depth from the camera",
+         [] { SoundManager::play(1, 2, 3, "cancel", 0, -1, false, 0.5f, -1); }, {1, 2, -20}},
+    };
+    for (auto& c : cases) {
+        c.request();
+        app.step();
+        auto shots = oneShots();
+        ASSERT_EQ(shots.size(), 1u) << c.what;
+        EXPECT_EQ(shots[0]->transform().position(), c.at) << c.what;
+        app.advance(0.4);
+    }
+}
+
+TEST_F(SoundManagerEffects, TheAssetManifestGivesLengths) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "menagerie_sound_manifest_test";
+    fs::create_directories(dir);
+    {
+        std::ofstream out(dir / "manifest.json");
+        out << R"({"Assets/Sounds/door_sound.mp3": {"length": 0.8},)"
+            << R"( "BGMs/bgm_listed": {"length": 30},)"
+            << R"( "Assets/Sounds/broken_sound.mp3": {"file": "Sounds/none.ogg"}})";
+    }
+    eng::Resources::setAssetsDir(dir.string());
+    SoundManager::play("door");
+    SoundManager::play("broken");
+    app.step();
+    ASSERT_EQ(oneShots().size(), 2u);
+    eng::Ref<eng::GameObject> door = oneShots()[0];
+    EXPECT_TRUE(app.log().contains("sound file missing", eng::Log::Warning)) << "a listed file that is not there plays silent";
+    app.advance(0.5);
+    EXPECT_TRUE(door) << "the door sound lasts 0.8 s";
+    app.advance(0.32);
+    EXPECT_FALSE(door);
+    SoundManager::playBGM("bgm_listed", true);
+    EXPECT_TRUE(SoundManager::isPlayingBGM());
+    fs::remove_all(dir);
 }
