@@ -112,9 +112,11 @@ void ClipStore::defineFile(std::string key, std::vector<uint8_t> bytes) {
 void ClipStore::defineNoAsset(std::string key) { define(std::move(key), {Entry::NoAsset, 0, {}}); }
 void ClipStore::defineMissing(std::string key) { define(std::move(key), {Entry::Missing, 0, {}}); }
 
-const AudioClip* ClipStore::get(std::string_view key) {
-    ClipLoadStatus status;
-    return resolve(key, status);
+const AudioClip* ClipStore::get(std::string_view key, ClipLoadStatus* status) {
+    ClipLoadStatus st;
+    const AudioClip* clip = resolve(key, st);
+    if (status) *status = st;
+    return clip;
 }
 
 void ClipStore::loadAsync(std::string key, Done done) {

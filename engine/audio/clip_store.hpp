@@ -29,8 +29,9 @@ struct ClipStore {
     // The key cannot be loaded.
     static void defineMissing(std::string key);
 
-    // The clip now, or none for a missing key, one without an asset or a file that does not decode.
-    static const AudioClip* get(std::string_view key);
+    // The clip now, or none for a missing key, one without an asset or a file that does not decode;
+    // status (when given) tells which.
+    static const AudioClip* get(std::string_view key, ClipLoadStatus* status = nullptr);
     // Answers in the asynchronous phase of a later frame, never inside this call; answers come in
     // the order asked. Loading a key again gives the same clip.
     static void loadAsync(std::string key, Done done);

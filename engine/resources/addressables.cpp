@@ -66,7 +66,10 @@ void Addressables::loadTemplate(std::string key, std::function<void(LoadStatus, 
 
 void Addressables::loadClip(std::string key, std::function<void(LoadStatus, const AudioClip*)> done) {
     Resources::feedClipCatalogue(key);
-    ClipStore::loadAsync(std::move(key), [done = std::move(done)](ClipLoadStatus st, const AudioClip* clip) {
+    // In the one queue of asynchronous loads, so sounds keep the same order and latency as templates.
+    enqueue([key = std::move(key), done = std::move(done)] {
+        ClipLoadStatus st = ClipLoadStatus::Failed;
+        const AudioClip* clip = ClipStore::get(key, &st);
         if (!done) return;
         done(st == ClipLoadStatus::Ok ? LoadStatus::Ok : st == ClipLoadStatus::NoAsset ? LoadStatus::NoAsset
                                                                                         : LoadStatus::Failed,

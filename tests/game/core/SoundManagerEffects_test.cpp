@@ -6,6 +6,7 @@
 
 #include "engine/platform/log.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/resources/addressables.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/core/UserPref.hpp"
 #include "tests/game/core/SoundManagerTestSupport.hpp"
@@ -81,6 +82,16 @@ TEST_F(SoundManagerEffects, CheckedRequestsInsideTheWindowAreDropped) {
     }
 }
 
+TEST_F(SoundManagerEffects, CheckedRequestsStillLoadingWhenTheFirstCompletesAreDropped) {
+    eng::Addressables::setLatencyFrames(3);
+    SoundManager::play("cure", 0, true, -1);
+    app.step();
+    SoundManager::play("cure", 0, true, -1);  // the first is still loading: nothing to check against yet
+    SoundManager::play("cure", 0, false, -1);
+    app.step(4);
+    EXPECT_EQ(plays("cure_sound"), 2) << "the first and the unchecked one";
+}
+
 TEST_F(SoundManagerEffects, ShortcutsWithTheCheckUseASmallWindow) {
     // 0.02 x 0.3 s: over after one frame.
     SoundManager::playPickUp();
@@ -151,7 +162,8 @@ TEST_F(SoundManagerEffects, FailuresPlayNothing) {
     SoundManager::playBGM("bgm_quiet");
     app.step(2);
     EXPECT_TRUE(audio().events().empty()) << "muted";
-    EXPECT_EQ(eng::ClipStore::pendingCount(), 0) << "a muted manager loads nothing";
+    EXPECT_EQ(eng::Addressables::pendingCount(), 0u) << "a muted manager loads nothing";
+    EXPECT_EQ(SoundManager::getCurrBgmName(), "bgm_quiet") << "the name is recorded all the same";
 }
 
 TEST_F(SoundManagerEffects, OneShotsLiveOnTemporaryObjectsOfTheCurrentScene) {
