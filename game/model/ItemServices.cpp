@@ -1,8 +1,10 @@
 #include "game/model/ItemServices.hpp"
 
-#include "engine/core/random.hpp"
+#include <algorithm>
+
 #include "engine/core/statics.hpp"
 #include "game/core/Const.hpp"
+#include "game/core/GameData.hpp"
 #include "game/util/MyUtils.hpp"
 
 namespace ItemServices {
@@ -14,9 +16,14 @@ Hooks standIns() {
         TextArgs targs(args.begin(), args.end());
         return MyUtils::getString(key, targs).value_or(std::string());
     };
-    h.getNotorietyFactor = [] { return 1.0f; };
-    h.playerZodiacSign = [] { return Const::ZodiacSign::Unknown; };
-    h.stayCityIndex = [] { return 1; };
+    h.getNotorietyFactor = [] {
+        const int notoriety = GameData::Instance ? GameData::Instance->notoriety : 0;
+        return std::min(1.0f + 3.0f * static_cast<float>(notoriety) / 99999.0f, 4.0f);
+    };
+    h.playerZodiacSign = [] {
+        return GameData::Instance ? GameData::Instance->playerZodiacSign : Const::ZodiacSign::Unknown;
+    };
+    h.stayCityIndex = [] { return GameData::Instance ? GameData::Instance->stayCityIndex : 1; };
     h.playerPosition = [](eng::Vec2&) { return false; };
     h.createTownPortal = [](int, eng::Vec2, float, std::function<void()>) {};
     h.hideInventoryDialogs = [] {};

@@ -24,11 +24,11 @@ struct Hooks {
     std::function<std::string(const std::string& key, const std::vector<std::string>& args)> getString;
 
     // GameManager::getNotorietyFactor: min(1 + 3 x notoriety / 99,999, 4) from the saved state.
-    // Stand-in: 1.
+    // Stand-in: the same formula on GameData::Instance->notoriety (1 without a saved state).
     std::function<float()> getNotorietyFactor;
-    // GameData::Instance->playerZodiacSign. Stand-in: Unknown.
+    // GameData::Instance->playerZodiacSign; Unknown without a saved state.
     std::function<Const::ZodiacSign()> playerZodiacSign;
-    // GameData::Instance->stayCityIndex: the town the player stays in. Stand-in: 1.
+    // GameData::Instance->stayCityIndex: the town the player stays in; 1 without a saved state.
     std::function<int()> stayCityIndex;
 
     // The position of the current scene's player (BaseScene.player); false when there is no game

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/model/Baggage.hpp"
@@ -56,6 +57,14 @@ protected:
     std::vector<std::string> sounds;
 };
 
+
+class ItemFixtureWithTable : public item_test::ItemFixture {
+protected:
+    void SetUp() override {
+        ItemFixture::SetUp();
+        GameManager::Instance()->itemBasicDatas = *eng::Json::parse(kItemTable);
+    }
+};
 
 }  // namespace
 
@@ -367,4 +376,33 @@ TEST_F(ItemRecords, SavedFormWithAMissingKeyFails) {
         EXPECT_FALSE(item.parseJSON(obj)) << key;
         EXPECT_TRUE(logs.hasError("get exception: ")) << key;
     }
+}
+
+TEST_F(ItemFixtureWithTable, PricesAndPortalsReadTheSavedState) {
+    // No saved state: factor 1, no sign, the first town.
+    auto axe = Item::getInstance(T::Axe, 1, 100);
+    EXPECT_EQ(axe->price(), 2000);
+
+    auto state = std::make_unique<GameData>();
+    state->notoriety = 33333;  // factor 1 + 3 x 33,333 / 99,999 = 2
+    state->playerZodiacSign = Const::ZodiacSign::Taurus;
+    state->stayCityIndex = 4;
+    GameData::setInstance(std::move(state));
+    EXPECT_EQ(axe->price(), 4000);
+    EXPECT_EQ(axe->getBuyingPrice(), 3600);
+    GameData::Instance->notoriety = 99999 * 2;  // the factor stops at 4
+    EXPECT_EQ(axe->price(), 8000);
+
+    int city = 0;
+    auto& h = ItemServices::hooks();
+    h.playerPosition = [](eng::Vec2& out) {
+        out = {0, 0};
+        return true;
+    };
+    h.createTownPortal = [&](int c, eng::Vec2, float, std::function<void()>) { city = c; };
+    auto bag = Baggage::getInstance(1);
+    auto portal = Item::getInstance(T::Portal_Scroll, 1, 100);
+    bag->addItem(portal);
+    EXPECT_TRUE(portal->consume(nullptr));
+    EXPECT_EQ(city, 4);
 }
