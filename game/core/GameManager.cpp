@@ -24,9 +24,8 @@ void GameManager::init(bool bForce) {
     bInitialized = true;
 }
 
-// The area and goods tables are built with the rest of the static data.
+// The area tables are built with the rest of the static data.
 void GameManager::initAreaMonsterTypes() {}
-void GameManager::initGoods() {}
 
 void GameManager::startManagers() {
     if (GameManager* gm = Instance()) gm->init(false);

@@ -9,6 +9,8 @@
 #include "engine/codec/json.hpp"
 #include "game/core/CommonConst.hpp"
 #include "game/core/Singleton.hpp"
+#include "engine/codec/ordered_map.hpp"
+#include "game/model/Goods.hpp"
 #include "game/model/ModelTypes.hpp"
 #include "game/progression/Achievement.hpp"
 #include "game/town/City.hpp"
@@ -31,6 +33,9 @@ public:
     eng::Json questDatas;
     eng::Json storyDatas;
     eng::Json cityDatas;
+
+    // One shared prototype per kind of goods (1 .. 30), built by initGoods and never changed.
+    eng::OrderedMap<GoodsType, Goods> goodsBasicDic;
 
     // Loads the static data once (or again when forced).
     void init(bool bForce);
@@ -68,6 +73,13 @@ public:
     const eng::Json* getGoodsBasicData(GoodsType type) const;    // "wrong goods type! " + name
     // The key must be present: a missing one throws eng::JsonError for the caller's parse guard.
     const eng::Json& getMagicBasicData(MagicType type) const;
+    // The chapter's entry; the key must be present (a missing one throws eng::JsonError).
+    const eng::Json& getStoryData(const std::string& key) const;
+    // The whole map-area and city tables.
+    const eng::Json& getMapAreaDatas() const { return mapAreaDatas; }
+    const eng::Json& getCityDatas() const { return cityDatas; }
+    // The shared prototype of the kind of goods; none for a number that names no kind.
+    static const Goods* getGoodsData(Goods::Type gt);
 
     // Entries of the achievement, quest and city tables. The achievement and quest keys must be
     // present: a missing one throws eng::JsonError for the caller's guard. A city without an

@@ -27,7 +27,7 @@ public:
                               "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
-        std::lock_guard<std::mutex> guard(lock_);
+        std::lock_guard<std::recursive_mutex> guard(lock_);
         if (!instance_) {
             std::vector<T*> found = eng::findAll<T>(false);
             if (!found.empty()) {
@@ -40,10 +40,14 @@ public:
                     eng::Log::info("[Singleton] Using instance already created: " + instance_->gameObject().name());
                 }
             } else {
+                // Recorded before its creation hook runs (the object starts inactive), so that a
+                // manager whose creation reaches Instance again gets itself instead of a deadlock.
                 eng::GameObject* g = eng::create("(singleton) " + typeName());
+                g->setActive(false);
                 T& t = g->add<T>();
                 instance_ = &t;
                 eng::SceneManager::makePersistent(g);
+                g->setActive(true);
                 eng::Log::info("[Singleton] An instance of " + typeName() + " is needed in the scene, so '" +
                                g->name() + "' was created to survive scene changes.");
             }
@@ -69,7 +73,7 @@ protected:
 
 private:
     static inline eng::Ref<T> instance_;
-    static inline std::mutex lock_;
+    static inline std::recursive_mutex lock_;
     static inline bool applicationIsQuitting = false;
     static inline const bool resetRegistered_ = eng::Statics::onReset([] {
         instance_.reset();

@@ -1,3 +1,5 @@
+// The static data tables: the eleven designer tables loaded once per run, the goods prototypes
+// built from them, and the prototype lookups of the model records.
 #include "game/core/GameManager.hpp"
 
 #include <fstream>
@@ -43,6 +45,30 @@ void GameManager::loadStaticData(const std::string& dataDir) {
     talentBasicDatas = readTable(dir + "/talent_data.json");
     itemBasicDatas = readTable(dir + "/items_data.json");
     goodsBasicDatas = readTable(dir + "/goods_data.json");
+    achievementBasicDatas = readTable(dir + "/achievements_data.json");
+    mapAreaDatas = readTable(dir + "/map_area_data.json");
+    questDatas = readTable(dir + "/quests_data.json");
+    storyDatas = readTable(dir + "/story_data.json");
+    cityDatas = readTable(dir + "/cities_data.json");
+}
+
+// Needs the goods table loaded: every record reads its prototype from it.
+void GameManager::initGoods() {
+    goodsBasicDic.clear();
+    for (Goods::Type type : Goods::getAllTypes()) goodsBasicDic.insert_or_assign(type, Goods::getInstance(type));
+}
+
+const Goods* GameManager::getGoodsData(Goods::Type gt) {
+    GameManager* gm = Instance();
+    if (!gm) return nullptr;
+    auto it = gm->goodsBasicDic.find(gt);
+    return it == gm->goodsBasicDic.end() ? nullptr : &it->second;
+}
+
+const eng::Json& GameManager::getStoryData(const std::string& key) const {
+    const eng::Json* found = entry(storyDatas, key);
+    if (!found) throw eng::JsonError("no story data for " + key);
+    return *found;
 }
 
 const eng::Json* GameManager::getMonsterBasicData(MonsterType type) const {
