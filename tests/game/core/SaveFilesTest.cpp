@@ -242,7 +242,7 @@ TEST(SaveFiles, ADamagedNewestFileLoadsTheNextNewest) {
         const std::string damaged = kSavedGames + "/Data_AutoSave_20240305070811.gd";
         putFile(damaged, c.newestText);
 
-        GameData::Instance = nullptr;  // the next run's first load
+        GameData::setInstance(nullptr);  // the next run's first load
         GameData* state = GameData::load();
         ASSERT_NE(state, nullptr) << c.what;
         EXPECT_FLOAT_EQ(state->playElaspedSeconds, 20.0f) << c.what;
@@ -285,7 +285,7 @@ TEST(SaveFiles, AWriteStoppedBeforeTheRenameLeavesThePreviousFilesWhole) {
     EXPECT_EQ(namesIn(kSavedGames), before);  // no stray or partial file where saves are looked for
     EXPECT_FALSE(namesIn("/data/Temp").empty());  // what was written stayed in the temporary folder
 
-    GameData::Instance = nullptr;
+    GameData::setInstance(nullptr);
     GameData::load();
     EXPECT_FLOAT_EQ(GameData::Instance->playElaspedSeconds, 20.0f);
 }
