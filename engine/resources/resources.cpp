@@ -13,6 +13,7 @@
 #include "engine/codec/json.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/render/sprite_animator.hpp"
 #include "engine/resources/addressables.hpp"
 #include "game_settings.hpp"
 
@@ -265,6 +266,8 @@ const Sprite* Resources::sprite(std::string_view path) {
     s.sprites[std::string(path)] = std::move(out);
     return p;
 }
+
+const AnimController* Resources::animController(std::string_view path) { return AnimControllerRegistry::find(path); }
 
 const Material* Resources::material(std::string_view path) {
     constexpr std::string_view prefix = "Materials/";

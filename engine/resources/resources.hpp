@@ -13,6 +13,7 @@
 //              an entry without "rect" (or without a picture file) is a placeholder
 //   sprite     "Images/dir/name"   the manifest's file (a PNG, or a one-sprite JSON entry), else
 //              the entry "name" of the atlas file Images/dir.json, else Images/dir/name.png
+//   animation  "Animations/AnimController/Name"  a controller registered in code
 //   material   "Materials/Name"    the named built-in materials
 //   font       "Fonts/Name"        through assets/Fonts/fonts.json: name -> "sans" | "serif" |
 //              "cjk" (the fonts found when the build was configured) or a file under assets/
@@ -33,11 +34,13 @@
 namespace eng {
 
 class GameObject;
+struct AnimController;
 
 struct Resources {
     static const std::string* text(std::string_view path, bool keepLineBreaks = false);
     static const SpriteAtlas* atlas(std::string_view path);
     static const Sprite* sprite(std::string_view path);
+    static const AnimController* animController(std::string_view path);
     static const Material* material(std::string_view path);
     static FontRef font(std::string_view path);
     static const AudioClip* clip(std::string_view path);

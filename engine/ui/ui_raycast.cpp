@@ -1,0 +1,107 @@
+#include "engine/ui/ui_raycast.hpp"
+
+#include <algorithm>
+
+#include "engine/core/statics.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_rect.hpp"
+
+namespace eng {
+
+namespace {
+Ref<GameObject>& selectedRef() {
+    static Ref<GameObject> r;
+    return r;
+}
+[[maybe_unused]] const bool kReset = Statics::onReset([] { selectedRef().reset(); });
+
+// The point in the element's own rectangle space.
+bool inside(const UiRect& r, Vec3 world) {
+    Vec3 local = r.inverseTransformPoint(world);
+    return r.rect().contains(local.xy());
+}
+
+// Collects hits in draw order.
+void walk(const GameObject& g, Vec3 world, std::vector<Graphic*>& out) {
+    if (!g.activeSelf() || g.destroying()) return;
+    if (auto* clip = g.get<RectClip>(); clip && clip->enabled())
+        if (auto* r = uiRectOf(g); r && !inside(*r, world)) return;
+    if (auto* r = uiRectOf(g))
+        for (auto* gr : g.getAll<Graphic>())
+            if (gr->enabled() && gr->raycastTarget && inside(*r, world)) out.push_back(gr);
+    for (auto& ch : g.children()) walk(*ch, world, out);
+}
+}  // namespace
+
+std::vector<Graphic*> UiRaycast::graphicsAt(Vec2 screenPx) {
+    std::vector<Canvas*> screen, world;
+    forEachObject(
+        [&](GameObject& g) {
+            if (g.goingAway() || !g.activeInHierarchy()) return;
+            auto* c = g.get<Canvas>();
+            if (!c || !c->isActiveAndEnabled()) return;
+            if (g.parent() && g.parent()->getInParents<Canvas>()) return;
+            (c->mode == Canvas::Mode::Screen ? screen : world).push_back(c);
+        },
+        false);
+    auto byOrder = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
+    std::stable_sort(screen.begin(), screen.end(), byOrder);
+    std::stable_sort(world.begin(), world.end(), byOrder);
+    std::vector<Graphic*> out;
+    for (auto it = screen.rbegin(); it != screen.rend(); ++it) {
+        std::vector<Graphic*> hits;
+        walk((*it)->gameObject(), {screenPx.x, screenPx.y, 0}, hits);
+        out.insert(out.end(), hits.rbegin(), hits.rend());
+    }
+    if (Camera* cam = Camera::main()) {
+        Vec3 w = cam->screenToWorld({screenPx.x, screenPx.y, 0});
+        for (auto it = world.rbegin(); it != world.rend(); ++it) {
+            std::vector<Graphic*> hits;
+            walk((*it)->gameObject(), w, hits);
+            out.insert(out.end(), hits.rbegin(), hits.rend());
+        }
+    }
+    return out;
+}
+
+std::vector<GameObject*> UiRaycast::raycastAll(Vec2 screenPx) {
+    std::vector<GameObject*> out;
+    for (auto* g : graphicsAt(screenPx))
+        if (std::find(out.begin(), out.end(), &g->gameObject()) == out.end()) out.push_back(&g->gameObject());
+    return out;
+}
+
+GameObject* UiEvents::selected() { return selectedRef().get(); }
+void UiEvents::setSelected(GameObject* g) { selectedRef() = g; }
+
+bool UiEvents::pointerOverUi(int pointerId) {
+    if (pointerId < 0) return !UiRaycast::graphicsAt(Input::pointerPosition()).empty();
+    for (auto& p : Input::pointers())
+        if (p.id == pointerId) return !UiRaycast::graphicsAt(p.position).empty();
+    return false;
+}
+
+float LayoutUtil::preferredWidth(const GameObject& g) {
+    float w = 0;
+    for (auto* t : g.getAll<Text>())
+        if (t->enabled()) w = std::max(w, t->preferredWidth());
+    for (auto* i : g.getAll<Image>())
+        if (i->enabled()) w = std::max(w, i->preferredSize().x);
+    return w;
+}
+
+float LayoutUtil::preferredHeight(const GameObject& g) {
+    float h = 0;
+    for (auto* t : g.getAll<Text>())
+        if (t->enabled()) h = std::max(h, t->preferredHeight());
+    for (auto* i : g.getAll<Image>())
+        if (i->enabled()) h = std::max(h, i->preferredSize().y);
+    return h;
+}
+
+}  // namespace eng
