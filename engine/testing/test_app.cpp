@@ -12,6 +12,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/pointer_router.hpp"
 
 namespace eng {
 
@@ -32,6 +33,7 @@ TestApp::TestApp(TestOptions opt) : opt_(std::move(opt)), input_(*this) {
     Audio::install(audio_);
     log_ = std::make_unique<LogCapture>();
     NullRenderer::install();
+    PointerRouter::install();
     if (!opt_.firstScene.empty()) loadScene(opt_.firstScene);
 }
 

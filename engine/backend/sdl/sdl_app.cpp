@@ -1,3 +1,4 @@
+#include "engine/ui/pointer_router.hpp"
 #include "engine/backend/sdl/sdl_app.hpp"
 
 #include <SDL.h>
@@ -106,6 +107,7 @@ int SdlApp::run(const SdlAppOptions& opt) {
         return 1;
     }
     if (auto audio = makeSdlAudio()) Audio::install(audio);
+    PointerRouter::install();
     SDL_StartTextInput();
 
     int logicalW = 0, logicalH = 0;
