@@ -9,9 +9,6 @@
 #include "engine/physics/collider2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/graphic.hpp"
-#include "engine/ui/ui_rect.hpp"
 
 namespace eng {
 
@@ -34,7 +31,6 @@ struct PointerTrack {
 struct RouterState {
     bool installed = false;
     std::map<int, PointerTrack> tracks;
-    Ref<GameObject> selected;
 };
 RouterState& rs() {
     static RouterState s;
@@ -42,42 +38,18 @@ RouterState& rs() {
 }
 [[maybe_unused]] const bool kReset = Statics::onReset([] {
     rs().tracks.clear();
-    rs().selected.reset();
 });
-
-// The handler of kind H on exactly this object (no bubbling), if it is still there.
-template <class H>
-H* handlerOn(GameObject* g) {
-    if (!g || !g->activeInHierarchy() || g->goingAway()) return nullptr;
-    for (auto& c : g->components()) {
-        if (c->destroying() || !c->enabled()) continue;
-        if (auto* h = dynamic_cast<H*>(c.get())) return h;
-    }
-    return nullptr;
-}
 
 template <class H>
 GameObject* ownerOf(GameObject* hit) {
     GameObject* owner = nullptr;
-    UiEvents::findHandler<H>(hit, &owner);
+    UiHandlers::find<H>(hit, &owner);
     return owner;
 }
 
-bool insideHalfOpen(const Rect& r, Vec2 p) { return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height; }
-
-void collectHits(GameObject& g, Vec2 p, bool clippedOut, std::vector<GameObject*>& out) {
-    if (!g.activeSelf() || g.destroying()) return;
-    UiRect* r = uiRectOf(g);
-    if (auto* clip = g.get<RectClip>(); clip && clip->enabled() && r)
-        if (!insideHalfOpen(r->worldRect(), p)) clippedOut = true;
-    if (!clippedOut && r) {
-        for (auto* gr : g.getAll<Graphic>())
-            if (gr->enabled() && gr->raycastTarget && insideHalfOpen(r->worldRect(), p)) {
-                out.push_back(&g);
-                break;
-            }
-    }
-    for (auto& ch : g.children()) collectHits(*ch, p, clippedOut, out);
+GameObject* rayTop(Vec2 p) {
+    auto all = UiRaycast::raycastAll(p);
+    return all.empty() ? nullptr : all.front();
 }
 
 PointerEvent makeEvent(int id, const PointerTrack& t, Vec2 pos, int button) {
@@ -137,18 +109,18 @@ void handlePress(int id, PointerTrack& t, const PointerState& p) {
     t.pressPos = p.pressPosition;
     t.lastPos = p.pressPosition;
     t.dragging = false;
-    GameObject* hit = UiEvents::raycast(p.pressPosition);
+    GameObject* hit = rayTop(p.pressPosition);
 
     // Selection first, so that a field pressed away from sees its deselection before the press.
     GameObject* sel = ownerOf<UiSelectHandler>(hit);
-    if (sel != rs().selected.get()) UiEvents::setSelected(sel);
+    if (sel != UiEvents::selected()) UiEvents::setSelected(sel);
 
     t.pressObj = ownerOf<UiPressHandler>(hit);
     t.releaseObj = ownerOf<UiReleaseHandler>(hit);
     t.clickObj = ownerOf<UiClickHandler>(hit);
     t.dragObj = ownerOf<UiDragHandler>(hit);
     t.eligibleForClick = true;
-    if (auto* h = handlerOn<UiPressHandler>(t.pressObj.get())) {
+    if (auto* h = UiHandlers::on<UiPressHandler>(t.pressObj.get())) {
         PointerEvent e = makeEvent(id, t, p.pressPosition, p.button);
         h->onUiPress(e);
     }
@@ -166,12 +138,12 @@ void handleMove(int id, PointerTrack& t, Vec2 pos) {
     if (pos == t.lastPos) return;
     if (!t.dragging && t.dragObj) {
         Vec2 d = pos - t.pressPos;
-        if (d.x * d.x + d.y * d.y >= UiEvents::dragThresholdPx * UiEvents::dragThresholdPx) {
+        if (d.x * d.x + d.y * d.y >= kDragThresholdPx * kDragThresholdPx) {
             t.dragging = true;
             // A drag that begins on another handler takes the press away: it is released at once
             // and can no longer click.
             if (t.dragObj.get() != t.pressObj.get()) {
-                if (auto* h = handlerOn<UiReleaseHandler>(t.releaseObj.get())) {
+                if (auto* h = UiHandlers::on<UiReleaseHandler>(t.releaseObj.get())) {
                     PointerEvent e = makeEvent(id, t, pos, t.button);
                     h->onUiRelease(e);
                 }
@@ -180,7 +152,7 @@ void handleMove(int id, PointerTrack& t, Vec2 pos) {
                 t.releaseObj.reset();
                 t.clickObj.reset();
             }
-            if (auto* h = handlerOn<UiDragHandler>(t.dragObj.get())) {
+            if (auto* h = UiHandlers::on<UiDragHandler>(t.dragObj.get())) {
                 PointerEvent e = makeEvent(id, t, pos, t.button);
                 e.dragged = t.dragObj;
                 h->onUiBeginDrag(e);
@@ -188,7 +160,7 @@ void handleMove(int id, PointerTrack& t, Vec2 pos) {
         }
     }
     if (t.dragging)
-        if (auto* h = handlerOn<UiDragHandler>(t.dragObj.get())) {
+        if (auto* h = UiHandlers::on<UiDragHandler>(t.dragObj.get())) {
             PointerEvent e = makeEvent(id, t, pos, t.button);
             h->onUiDrag(e);
         }
@@ -198,22 +170,22 @@ void handleMove(int id, PointerTrack& t, Vec2 pos) {
 void handleRelease(int id, PointerTrack& t, const PointerState& p) {
     if (!t.down) return;
     Vec2 pos = p.position;
-    GameObject* hit = UiEvents::raycast(pos);
-    if (auto* h = handlerOn<UiReleaseHandler>(t.releaseObj.get())) {
+    GameObject* hit = rayTop(pos);
+    if (auto* h = UiHandlers::on<UiReleaseHandler>(t.releaseObj.get())) {
         PointerEvent e = makeEvent(id, t, pos, t.button);
         h->onUiRelease(e);
     }
     if (t.eligibleForClick && t.clickObj && ownerOf<UiClickHandler>(hit) == t.clickObj.get())
-        if (auto* h = handlerOn<UiClickHandler>(t.clickObj.get())) {
+        if (auto* h = UiHandlers::on<UiClickHandler>(t.clickObj.get())) {
             PointerEvent e = makeEvent(id, t, pos, t.button);
             h->onUiClick(e);
         }
     if (t.dragging) {
-        if (auto* h = UiEvents::findHandler<UiDropHandler>(hit)) {
+        if (auto* h = UiHandlers::find<UiDropHandler>(hit)) {
             PointerEvent e = makeEvent(id, t, pos, t.button);
             h->onUiDrop(e);
         }
-        if (auto* h = handlerOn<UiDragHandler>(t.dragObj.get())) {
+        if (auto* h = UiHandlers::on<UiDragHandler>(t.dragObj.get())) {
             PointerEvent e = makeEvent(id, t, pos, t.button);
             h->onUiEndDrag(e);
         }
@@ -234,67 +206,21 @@ void handleRelease(int id, PointerTrack& t, const PointerState& p) {
 }
 
 void handleHover(int id, PointerTrack& t, Vec2 pos, bool present) {
-    GameObject* now = present ? ownerOf<UiEnterExitHandler>(UiEvents::raycast(pos)) : nullptr;
+    GameObject* now = present ? ownerOf<UiEnterExitHandler>(rayTop(pos)) : nullptr;
     GameObject* before = t.hovered.get();
     if (now == before) return;
-    if (auto* h = handlerOn<UiEnterExitHandler>(before)) {
+    if (auto* h = UiHandlers::on<UiEnterExitHandler>(before)) {
         PointerEvent e = makeEvent(id, t, pos, t.button);
         h->onUiExit(e);
     }
     t.hovered = Ref<GameObject>(now);
-    if (auto* h = handlerOn<UiEnterExitHandler>(now)) {
+    if (auto* h = UiHandlers::on<UiEnterExitHandler>(now)) {
         PointerEvent e = makeEvent(id, t, pos, t.button);
         h->onUiEnter(e);
     }
 }
 
 }  // namespace
-
-GameObject* UiEvents::selected() { return rs().selected.get(); }
-
-void UiEvents::setSelected(GameObject* g) {
-    GameObject* old = rs().selected.get();
-    if (old == g) return;
-    rs().selected = Ref<GameObject>(g);
-    if (auto* h = handlerOn<UiSelectHandler>(old)) h->onUiDeselect();
-    if (auto* h = handlerOn<UiSelectHandler>(g)) h->onUiSelect();
-}
-
-std::vector<GameObject*> UiEvents::raycastAll(Vec2 p) {
-    std::vector<Canvas*> canvases;
-    forEachObject(
-        [&](GameObject& g) {
-            if (g.goingAway() || !g.activeInHierarchy()) return;
-            if (auto* cv = g.get<Canvas>())
-                if (cv->enabled() && cv->mode == Canvas::Mode::Screen && (!g.parent() || !g.parent()->getInParents<Canvas>()))
-                    canvases.push_back(cv);
-        },
-        false);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    std::vector<GameObject*> hits;
-    for (auto* c : canvases) collectHits(c->gameObject(), p, false, hits);
-    std::reverse(hits.begin(), hits.end());
-    return hits;
-}
-
-GameObject* UiEvents::raycast(Vec2 p) {
-    auto all = raycastAll(p);
-    return all.empty() ? nullptr : all.front();
-}
-
-bool UiEvents::pointerOverUi(int pointerId) {
-    const auto& ps = Input::pointers();
-    if (pointerId < 0) {
-        if (ps.empty()) return raycast(Input::pointerPosition()) != nullptr;
-        for (auto& p : ps)
-            if (raycast(p.position)) return true;
-        return false;
-    }
-    for (auto& p : ps)
-        if (p.id == pointerId) return raycast(p.position) != nullptr;
-    return pointerId == 0 && raycast(Input::pointerPosition()) != nullptr;
-}
 
 void PointerRouter::install() {
     if (rs().installed) return;
@@ -325,7 +251,7 @@ void PointerRouter::update() {
     }
     Vec2 wheel = Input::scrollDelta();
     if (wheel.x != 0 || wheel.y != 0)
-        if (auto* h = UiEvents::findHandler<UiScrollHandler>(UiEvents::raycast(Input::pointerPosition()))) {
+        if (auto* h = UiHandlers::find<UiScrollHandler>(rayTop(Input::pointerPosition()))) {
             PointerEvent e;
             e.position = Input::pointerPosition();
             e.scroll = wheel;

@@ -23,6 +23,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/math/math.hpp"
+#include "engine/ui/ui_raycast.hpp"
 
 namespace eng {
 
@@ -73,19 +74,10 @@ struct UiScrollHandler {
     virtual void onUiScroll(PointerEvent& e) = 0;
 };
 
-struct UiEvents {
-    static GameObject* selected();
-    // Selects g (null: none); the previous selection gets onUiDeselect.
-    static void setSelected(GameObject* g);
-    // Whether the pointer (any pointer when -1; the mouse when no pointer of that id exists yet)
-    // is over a raycast-target UI graphic now.
-    static bool pointerOverUi(int pointerId = -1);
-    // The raycast-target objects under a screen point, topmost first.
-    static std::vector<GameObject*> raycastAll(Vec2 screenPx);
-    static GameObject* raycast(Vec2 screenPx);
-    // The nearest object from g up through its parents with a component of handler kind H.
+// The nearest object from g up through its parents with an enabled component of handler kind H.
+struct UiHandlers {
     template <class H>
-    static H* findHandler(GameObject* g, GameObject** owner = nullptr) {
+    static H* find(GameObject* g, GameObject** owner = nullptr) {
         for (; g; g = g->parent()) {
             if (!g->activeInHierarchy() || g->goingAway()) continue;
             for (auto& c : g->components()) {
@@ -98,8 +90,20 @@ struct UiEvents {
         }
         return nullptr;
     }
-    static constexpr float dragThresholdPx = 10;
+    // The handler of kind H on exactly this object (no bubbling), if it is still there.
+    template <class H>
+    static H* on(GameObject* g) {
+        if (!g || !g->activeInHierarchy() || g->goingAway()) return nullptr;
+        for (auto& c : g->components()) {
+            if (c->destroying() || !c->enabled()) continue;
+            if (auto* h = dynamic_cast<H*>(c.get())) return h;
+        }
+        return nullptr;
+    }
 };
+
+// A press moved at least this far from its press point begins a drag.
+constexpr float kDragThresholdPx = 10;
 
 struct PointerRouter {
     // Hooks the router into the frame's pointer phase (once).

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/pointer_router.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
 
@@ -77,7 +78,14 @@ std::vector<GameObject*> UiRaycast::raycastAll(Vec2 screenPx) {
 }
 
 GameObject* UiEvents::selected() { return selectedRef().get(); }
-void UiEvents::setSelected(GameObject* g) { selectedRef() = g; }
+// The previous selection hears of its deselection, the new one of its selection.
+void UiEvents::setSelected(GameObject* g) {
+    GameObject* old = selectedRef().get();
+    if (old == g) return;
+    selectedRef() = g;
+    if (auto* h = UiHandlers::on<UiSelectHandler>(old)) h->onUiDeselect();
+    if (auto* h = UiHandlers::on<UiSelectHandler>(g)) h->onUiSelect();
+}
 
 bool UiEvents::pointerOverUi(int pointerId) {
     if (pointerId < 0) return !UiRaycast::graphicsAt(Input::pointerPosition()).empty();

@@ -4,8 +4,8 @@
 // rectangles of every RectClip above it. Screen canvases are tested before world canvases (they are
 // drawn over them), each from the topmost graphic down.
 //
-// UiEvents holds what the pointer router (a later piece) will drive: the selected element. Until
-// then the selection changes only through setSelected, and pointerOverUi asks the raycast directly.
+// UiEvents holds the selected element, which the pointer router changes on every press; a change
+// sends onUiDeselect to the previous selection and onUiSelect to the new one.
 #include <vector>
 
 #include "engine/core/object.hpp"
