@@ -6,7 +6,10 @@
 #include "engine/core/application.hpp"
 #ifdef GAME_HAS_SDL
 #include "engine/backend/sdl/sdl_app.hpp"
+#include "engine/backend/sdl/sdl_renderer.hpp"
 #endif
+#include "engine/render/draw_list.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/credential_store.hpp"
 #include "engine/platform/data_dir.hpp"
@@ -26,13 +29,26 @@ struct Options {
     std::string dataDir;
     std::string logFile;
     std::string scene;
+    std::string dumpFrame;
 };
 
 int runHeadless(const Options& o) {
     const int64_t step = eng::Time::toUs(eng::Time::fixedDeltaTime());
     for (int i = 0; i < o.frames && !eng::Application::isQuitting(); ++i) eng::Application::frame(step);
+    int rc = 0;
+    if (!o.dumpFrame.empty()) {
+#ifdef GAME_HAS_SDL
+        eng::installTrueTypeMetrics();
+        eng::DrawList last;
+        eng::RenderSystem::build(last);
+        if (!eng::renderListToPng(last, eng::Screen::width(), eng::Screen::height(), o.dumpFrame)) rc = 3;
+#else
+        eng::Log::error("this build cannot draw pictures; --dump-frame needs the SDL backend");
+        rc = 3;
+#endif
+    }
     eng::Application::quit();
-    return 0;
+    return rc;
 }
 }  // namespace
 
@@ -46,6 +62,7 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", o.dataDir, "Per-user data directory (default: $XDG_DATA_HOME/menagerie)");
     cli.add_option("--log", o.logFile, "Also write the log to this file");
     cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
+    cli.add_option("--dump-frame", o.dumpFrame, "Write the last frame as a PNG picture (needs --frames in a window)");
     CLI11_PARSE(cli, argc, argv);
     o.framesGiven = framesOpt->count() > 0;
 
@@ -75,6 +92,7 @@ int main(int argc, char** argv) {
     if (!o.headless) {
         eng::SdlAppOptions w;
         w.frames = o.framesGiven ? o.frames : 0;
+        w.dumpFrame = o.dumpFrame;
         rc = eng::SdlApp::run(w);
     } else {
         rc = runHeadless(o);

@@ -1,4 +1,3 @@
-#include "engine/ui/pointer_router.hpp"
 #include "engine/backend/sdl/sdl_app.hpp"
 
 #include <SDL.h>
@@ -13,6 +12,8 @@
 
 #include "engine/audio/audio_backend.hpp"
 #include "engine/backend/sdl/sdl_audio.hpp"
+#include "engine/backend/sdl/sdl_renderer.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/core/application.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/data_dir.hpp"
@@ -20,10 +21,21 @@
 #include "engine/render/screen.hpp"
 #include "engine/time/datetime.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/pointer_router.hpp"
 
 namespace eng {
 namespace {
 SdlApp::DrawFn g_draw;
+
+// Hands each frame's draw list to the window's renderer during the render phase.
+class WindowRenderer : public IRenderer {
+public:
+    explicit WindowRenderer(SDL_Renderer* r) : drawer_(r) {}
+    void draw(const DrawList& list) override { drawer_.draw(list); }
+
+private:
+    SdlDrawer drawer_;
+};
 
 bool mapKey(SDL_Keycode k, Key& out) {
     if (k >= SDLK_a && k <= SDLK_z) {
@@ -69,13 +81,20 @@ void writePng(const std::string& path, int w, int h, const std::vector<uint8_t>&
     else Log::warning("cannot write the screenshot " + path);
 }
 
-void screenshot(SDL_Renderer* r) {
+bool readScreen(SDL_Renderer* r, std::vector<uint8_t>& rgba) {
     int w = Screen::width(), h = Screen::height();
-    std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+    rgba.assign(size_t(w) * size_t(h) * 4, 0);
     if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) != 0) {
         Log::warning(std::string("cannot read the screen: ") + SDL_GetError());
-        return;
+        return false;
     }
+    return true;
+}
+
+void screenshot(SDL_Renderer* r) {
+    int w = Screen::width(), h = Screen::height();
+    std::vector<uint8_t> rgba;
+    if (!readScreen(r, rgba)) return;
     std::string name = WallClock::current().nowUtc().format("yyyyMMddHHmmss");
     std::string dir = DataDir::root() + "/Screenshots";
     (void)DataDir::current().makeDirs(dir);
@@ -108,6 +127,10 @@ int SdlApp::run(const SdlAppOptions& opt) {
     }
     if (auto audio = makeSdlAudio()) Audio::install(audio);
     PointerRouter::install();
+    installTrueTypeMetrics();
+    RenderSystem::install();
+    auto windowRenderer = std::make_unique<WindowRenderer>(renderer);
+    RenderSystem::setRenderer(windowRenderer.get());
     SDL_StartTextInput();
 
     int logicalW = 0, logicalH = 0;
@@ -192,16 +215,26 @@ int SdlApp::run(const SdlAppOptions& opt) {
         double dt = double(now - last) / freq;
         last = now;
         if (dt > 0.1) dt = 0.1;  // a stall never turns into a burst of catch-up steps
+        // The frame's render phase draws into the window.
         Application::frameSeconds(dt);
         if (Application::isQuitting()) break;
-
-        SDL_SetRenderDrawColor(renderer, 24, 26, 32, 255);
-        SDL_RenderClear(renderer);
         if (g_draw) g_draw(renderer);
         if (wantShot) screenshot(renderer);
+        bool last = opt.frames > 0 && frame + 1 == opt.frames;
+        if (last && !opt.dumpFrame.empty()) {
+            std::vector<uint8_t> rgba;
+            if (readScreen(renderer, rgba) &&
+                stbi_write_png(opt.dumpFrame.c_str(), Screen::width(), Screen::height(), 4, rgba.data(),
+                               Screen::width() * 4))
+                Log::info("last frame written: " + opt.dumpFrame);
+            else
+                Log::warning("cannot write the last frame to " + opt.dumpFrame);
+        }
         SDL_RenderPresent(renderer);
     }
     Application::quit();
+    RenderSystem::setRenderer(nullptr);
+    windowRenderer.reset();
     SDL_StopTextInput();
     Audio::install(nullptr);
     closeSdlAudio();

@@ -12,6 +12,7 @@ struct SdlAppOptions {
     int frames = 0;            // 0: until the window is closed
     int windowWidth = 1136;    // the device size the game chooses its resolution from
     int windowHeight = 640;
+    std::string dumpFrame;     // a PNG of the last frame drawn, written at the end of the run
 };
 
 class SdlApp {
