@@ -7,3 +7,7 @@
 #include "game/util/MyUtilsText.hpp"
 #include "game/util/MyUtilsFiles.hpp"
 #include "game/util/MyUtilsScreen.hpp"
+#include "game/util/MyUtilsResources.hpp"
+#include "game/util/MyUtilsDisplay.hpp"
+#include "game/util/MyUtilsGeometry.hpp"
+#include "game/util/MyUtilsFactory.hpp"

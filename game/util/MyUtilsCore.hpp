@@ -21,15 +21,17 @@
 namespace eng {
 class Object;
 class GameObject;
+struct AudioClip;
 }  // namespace eng
 
 namespace MyUtils {
 
 using MyCallback = std::function<void()>;
-// Receives one scene object (for instance a template that finished loading).
-using MyCallbackWithSceneObject = std::function<void(eng::GameObject*)>;
-// Receives one loaded asset (for instance a sound clip).
-using MyCallbackWithObject = std::function<void(const eng::Object*)>;
+// Receives one scene object: a template that finished loading, a prototype outside every scene
+// that the receiver instantiates (it is never changed itself).
+using MyCallbackWithSceneObject = std::function<void(const eng::GameObject*)>;
+// Receives one loaded asset: a sound clip (null when the key names no clip).
+using MyCallbackWithObject = std::function<void(const eng::AudioClip*)>;
 
 // Always true: nothing in the game is filtered by a debug mode.
 constexpr bool isDebugMode() { return true; }
