@@ -128,7 +128,8 @@ bool GameData::parseJSON(const eng::Json& obj) {
             return MyUtils::getNowDate().addSeconds(-REFILL_PERIOD);
         };
 
-        if (has("applicationVersion")) applicationVersion = member(obj, "applicationVersion").asString();
+        // The one text that may be none (a state never reset has no version): written as null.
+        if (has("applicationVersion")) applicationVersion = obj["applicationVersion"].asString();
         if (has("playerName")) playerName = member(obj, "playerName").asString().value_or(std::string());
         if (has("playerCharIdx")) playerCharIdx = member(obj, "playerCharIdx").asInt();
         if (has("playerZodiacSign")) playerZodiacSign = readEnum<Const::ZodiacSign>(member(obj, "playerZodiacSign"));

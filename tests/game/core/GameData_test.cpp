@@ -133,6 +133,11 @@ TEST_F(GameDataNewGame, AnEmptyObjectReadsAsANewObjectNotANewGame) {
     EXPECT_TRUE(d.baggages.empty());
     EXPECT_TRUE(d.materialDic.empty());
     EXPECT_TRUE(d.goodsDic.empty());
+    // Such a state, saved again, has no version and still reads back.
+    std::string again = GameData::getJsonString();
+    EXPECT_NE(again.find("\"applicationVersion\":null"), std::string::npos);
+    EXPECT_TRUE(GameData::parseJsonString(again));
+    EXPECT_FALSE(GameData::Instance->applicationVersion.has_value());
 }
 
 using GameDataJsonForm = SavedStateTest;

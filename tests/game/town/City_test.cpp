@@ -6,6 +6,7 @@
 #include "game/model/Goods.hpp"
 #include "game/model/Item.hpp"
 #include "game/town/City.hpp"
+#include "game/town/CityView.hpp"
 #include "game/util/MyUtilsTime.hpp"
 #include "tests/game/core/GameDataTestSupport.hpp"
 
@@ -211,4 +212,19 @@ TEST_F(CityRecord, UnreadableGenerationTimesGiveExactlyOneRefill) {
     EXPECT_FALSE(back.attemptGenerateGoods(false));
     EXPECT_TRUE(back.attemptGenerateShopItems(false));
     EXPECT_FALSE(back.attemptGenerateShopItems(false));
+}
+
+TEST_F(CityRecord, TheWorldMapMarkerStoresItsPositionInTheRecord) {
+    GameData::reset();
+    eng::GameObject* marker = eng::create("City 2 Marker");
+    marker->transform().setPosition({3.5f, -4.0f, 0});
+    marker->add<CityView>().cityType = MapZoneType::City_2;
+    eng::GameObject* stray = eng::create("Nowhere Marker");
+    stray->add<CityView>().cityType = MapZoneType::Maze_3;
+    app.step();
+    CityPtr c = GameData::Instance->getCity(MapZoneType::City_2);
+    EXPECT_FLOAT_EQ(c->posX, 3.5f);
+    EXPECT_FLOAT_EQ(c->posY, -4.0f);
+    EXPECT_EQ(marker->get<CityView>()->data, c);
+    EXPECT_TRUE(app.log().contains("cannot get the city data! cityType: Maze_3", eng::Log::Warning));
 }
