@@ -84,6 +84,13 @@ public:
     virtual void saveState() {}
     virtual bool loadState() { return true; }
 
+    // The pressing indicator: the radial fill at the pointer while something is held (screen
+    // pixels). It comes with the scene's pop-ups; until then there is none: it is never visible,
+    // and showing or hiding it does nothing.
+    virtual bool isPressingIndicatorVisible() const { return false; }
+    virtual void showPressingIndicator(eng::Vec2 pos) { (void)pos; }
+    virtual void hidePressingIndicator() {}
+
     // Paused label and pause button (their pop-up parts come with the dialogs).
     void showPausedLabel();
     void hidePausedLabel();
