@@ -16,7 +16,7 @@
 #include "game/util/TextArg.hpp"
 
 namespace {
-int round(float v) { return eng::roundHalfEvenInt(v); }
+int nearest(float v) { return eng::roundHalfEvenInt(v); }
 
 // Whole generation periods since `base`, or 1 when forced within the first.
 int periodsSince(eng::DateTime base, bool bForce) {
@@ -241,7 +241,7 @@ int City::collectMaterial(int minerIdx) {
 void City::generateNewShopItems(bool bBetter) {
     shopItems.clear();
     float x = valueFactor();
-    int count = 7 + round(7.0f * x);
+    int count = 7 + nearest(7.0f * x);
     int ceiling = 100;  // a lucky draw raises it to 150 from its first general item on
     for (int i = 0; i < count; ++i) {
         int r = MyUtils::randomInt(100);
@@ -249,7 +249,7 @@ void City::generateNewShopItems(bool bBetter) {
         int lv = 1;
         if (r < 10) {
             type = ItemType::Baggage;
-            lv = Baggage::getRandomLevel(round(5.0f * x));
+            lv = Baggage::getRandomLevel(nearest(5.0f * x));
         } else if (r < 40) {
             type = Item::getRandomConsumableType();
         } else {
@@ -258,7 +258,7 @@ void City::generateNewShopItems(bool bBetter) {
                 lv = MyUtils::randomIntWithin(1, 3);
                 ceiling = 150;
             } else {
-                lv = MyUtils::chance(round(40.0f * x)) ? 2 : 1;
+                lv = MyUtils::chance(nearest(40.0f * x)) ? 2 : 1;
             }
         }
         int quality = MyUtils::randomIntWithin(50, ceiling);
@@ -318,7 +318,7 @@ void City::generateNewGoods(int count) {
         if (!proto) continue;
         int stock = goodsDic.contains(t) ? goodsDic[t] : 0;
         if (stock >= proto->maxNumber) continue;
-        int b = round(g * (static_cast<float>(proto->maxNumber) * GOODS_NUMBER_DIFF_FACTOR));
+        int b = nearest(g * (static_cast<float>(proto->maxNumber) * GOODS_NUMBER_DIFF_FACTOR));
         long long s = 0;
         if (count <= 4) {
             for (int i = 0; i < count; ++i) s += MyUtils::randomIntWithin(0, b);
@@ -369,7 +369,7 @@ void City::updateGoodsDemand(GoodsType type) {
 void City::updateGoodsDemand(GoodsType type, bool bIncr, float factor) {
     const Goods* proto = Goods::getBasicData(type);
     if (!proto) return;
-    int step = round(static_cast<float>(proto->sigma) / 100.0f * 7.0f * factor);
+    int step = nearest(static_cast<float>(proto->sigma) / 100.0f * 7.0f * factor);
     int demand = goodsDemandDic.contains(type) ? goodsDemandDic[type] : 0;
     demand += bIncr ? step : -step;
     goodsDemandDic[type] = std::clamp(demand, 0, MAX_GOODS_DEMAN_VALUE);
@@ -380,7 +380,7 @@ void City::updateGoodsPrice(GoodsType type) {
     if (!proto) return;
     float demand = static_cast<float>(goodsDemandDic.contains(type) ? goodsDemandDic[type] : 0);
     float factor = static_cast<float>(goodsOverallFactorDic.contains(type) ? goodsOverallFactorDic[type] : 0);
-    goodsPriceDic[type] = round((demand / 200.0f + 0.5f) * static_cast<float>(proto->basePrice) * (factor / 100.0f));
+    goodsPriceDic[type] = nearest((demand / 200.0f + 0.5f) * static_cast<float>(proto->basePrice) * (factor / 100.0f));
 }
 
 void City::incrGoods(GoodsType type, int n) {

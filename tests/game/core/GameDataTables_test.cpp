@@ -26,6 +26,10 @@ TEST_F(GameDataTables, EveryTownHasAreasAndGoodsThatExist) {
             EXPECT_NE(MyUtils::getEnumFromString<GoodsType>(std::string_view(g)), GoodsType::Unknown) << name << " " << g;
     }
     EXPECT_EQ(gm->cityDatas.size(), 20u);
+    // With the shipped area table every town has species around it for the guild's hunting jobs.
+    gm->loadStaticData();
+    for (MapZoneType zone : City::getAllZones())
+        EXPECT_FALSE(City::getInstance(zone)->getNearbyMonsterTypeList().empty()) << enum_support::nameOrNumber(zone);
 }
 
 TEST_F(GameDataTables, EveryAchievementHasThreeRisingGoalsAndRewards) {
