@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/platform/log.hpp"
@@ -20,6 +23,8 @@ public:
         Mix_HaltChannel(-1);
         for (Mix_Chunk* c : chunks_)
             if (c) Mix_FreeChunk(c);
+        for (auto& [name, b] : beeps_)
+            if (b.chunk) Mix_FreeChunk(b.chunk);
     }
 
     ClipHandle load(const std::vector<uint8_t>& bytes, double* lengthOut) override {
@@ -42,6 +47,9 @@ public:
     Voice play(const AudioClip& clip, float volume, float pitch, bool loop) override {
         Voice v = next_++;
         Mix_Chunk* chunk = chunkOf(clip.h);
+        // Sounds the designers have not made yet are heard as a short beep of their own pitch, so
+        // a play-through is audible; music without a file stays silent.
+        if (!chunk && !loop) chunk = beepFor(clip);
         VoiceState st;
         st.chunk = chunk;
         st.loop = loop;
@@ -83,6 +91,37 @@ public:
     }
 
 private:
+    Mix_Chunk* beepFor(const AudioClip& clip) {
+        auto it = beeps_.find(clip.name);
+        if (it != beeps_.end()) return it->second.chunk;
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        Beep b;
+        if (Mix_QuerySpec(&freq, &format, &channels) && format == AUDIO_S16SYS && channels > 0) {
+            uint32_t h = 2166136261u;
+            for (unsigned char c : clip.name) h = (h ^ c) * 16777619u;
+            const double tone = 330.0 + double(h % 48) * 15.0;
+            const double seconds = std::min(std::max(clip.length, 0.05), 0.25);
+            const int frames = int(seconds * freq);
+            b.pcm.resize(size_t(frames) * size_t(channels));
+            for (int i = 0; i < frames; ++i) {
+                double t = double(i) / freq;
+                double env = std::min(1.0, t * 200) * (1.0 - double(i) / frames);
+                auto sample = Sint16(std::sin(t * tone * 6.283185307) * env * 6000);
+                for (int ch = 0; ch < channels; ++ch) b.pcm[size_t(i) * size_t(channels) + size_t(ch)] = sample;
+            }
+            b.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(b.pcm.data()), Uint32(b.pcm.size() * sizeof(Sint16)));
+        }
+        Mix_Chunk* c = b.chunk;
+        beeps_[clip.name] = std::move(b);
+        return c;
+    }
+    struct Beep {
+        std::vector<Sint16> pcm;  // owned here: a quick-loaded chunk points into it
+        Mix_Chunk* chunk = nullptr;
+    };
+    std::map<std::string, Beep> beeps_;
+
     struct VoiceState {
         Mix_Chunk* chunk = nullptr;
         int channel = -1;
