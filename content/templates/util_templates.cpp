@@ -1,8 +1,9 @@
 // The small templates the utility library makes objects from: the plain button that createButton
 // instantiates and the key badge that showHotKey puts on a button. Both are UI elements with a
-// child "Text"; the button's click handling is added to the instance by the library.
+// child "Text"; what the button's click does is added to the instance by the library.
 #include "engine/core/object.hpp"
 #include "engine/resources/addressables.hpp"
+#include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -26,6 +27,7 @@ std::unique_ptr<eng::GameObject> buildButton() {
     auto root = eng::GameObject::makeDetached("ButtonTemplate", true);
     if (eng::UiRect* rt = eng::uiRectOf(*root)) rt->setSizeDelta({160, 48});
     root->add<eng::Image>().color = MyColor::darkblue;
+    root->add<eng::Button>();
     addLabel(*root, 24, MyColor::textColor);
     return root;
 }

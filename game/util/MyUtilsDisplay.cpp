@@ -6,9 +6,11 @@
 #include "engine/physics/collider2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/sprite_animator.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/controls.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -31,7 +33,8 @@ bool isEngineComponent(const eng::Component& c) {
            dynamic_cast<const eng::Graphic*>(&c) || dynamic_cast<const eng::Collider2D*>(&c) ||
            dynamic_cast<const eng::Camera*>(&c) || dynamic_cast<const eng::Canvas*>(&c) ||
            dynamic_cast<const eng::RectClip*>(&c) || dynamic_cast<const eng::Light2D*>(&c) ||
-           dynamic_cast<const eng::SpriteMask*>(&c) || dynamic_cast<const eng::AudioSource*>(&c);
+           dynamic_cast<const eng::SpriteMask*>(&c) || dynamic_cast<const eng::AudioSource*>(&c) ||
+           dynamic_cast<const eng::SpriteAnimator*>(&c) || dynamic_cast<const eng::UiControl*>(&c);
 }
 
 eng::Color withAlpha(eng::Color c, float a) {
@@ -133,7 +136,7 @@ void changeChildSprite(eng::Component* comp, const eng::Sprite* sprite, std::str
 
 void changeAnimator(eng::GameObject* gobj, std::string_view name) {
     if (!gobj) return;
-    seams::setAnimatorController(*gobj, getAnimator(name));
+    if (auto* animator = gobj->get<eng::SpriteAnimator>()) animator->setController(getAnimator(name));
 }
 
 void setImageFillAmount(eng::GameObject* obj, float amount) {

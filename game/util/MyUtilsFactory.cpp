@@ -5,13 +5,14 @@
 #include "engine/core/statics.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/sprite_animator.hpp"
+#include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/util/MyUtilsGeometry.hpp"
 #include "game/util/MyUtilsLog.hpp"
 #include "game/util/MyUtilsResources.hpp"
-#include "game/util/MyUtilsSeams.hpp"
 
 namespace MyUtils {
 
@@ -48,12 +49,18 @@ void createButton(std::string_view text, MyCallback aCallback) {
         eng::GameObject* button = eng::instantiate(*proto);
         button->setName("Button");
         changeChildText(button, text, "Text");
-        addButtonFunc(button, aCallback);
+        if (auto* b = button->get<eng::Button>()) {
+            if (aCallback) b->onClick.addListener(aCallback);
+        } else {
+            addButtonFunc(button, aCallback);
+        }
     });
 }
 
 void addButtonFunc(eng::GameObject* gobj, MyCallback aCallback) {
-    if (gobj) seams::addButtonClick(*gobj, std::move(aCallback));
+    if (!gobj) return;
+    auto& button = gobj->add<eng::Button>();
+    if (aCallback) button.onClick.addListener(std::move(aCallback));
 }
 
 void showHotKey(eng::GameObject* gobj, std::string_view keyStr, bool bVisible) {
@@ -253,12 +260,12 @@ eng::GameObject* createImageTextPanel(std::string_view name, float panelH, const
 eng::GameObject* createAnimationObject(const eng::Sprite* sprite, const eng::AnimController* animator) {
     if (!sprite || !animator) {
         logWarning("cannot get correct sprite or animator! sprite: " + (sprite ? sprite->label() : std::string()) +
-                   ", animator: " + (animator ? std::string("animator") : std::string()));
+                   ", animator: " + (animator ? animator->name : std::string()));
         return nullptr;
     }
     eng::GameObject* obj = eng::create("Animation");
     obj->add<eng::SpriteRenderer>().sprite = sprite;
-    seams::addAnimator(*obj, animator);
+    obj->add<eng::SpriteAnimator>().setController(animator);
     return obj;
 }
 

@@ -5,9 +5,11 @@
 
 #include "engine/physics/collider2d.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/ui/controls.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_raycast.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/util/MyUtilsDisplay.hpp"
 #include "game/util/MyUtilsLog.hpp"
@@ -244,24 +246,15 @@ eng::Vec2 getRandomPosWithinPolygon(const eng::GameObject* gobj) {
 
 // ---- UI layout ------------------------------------------------------------------------------
 
-namespace {
-// The preferred size the element's layout asks for: its text's or its image's.
-eng::Vec2 preferredSize(const eng::GameObject& obj) {
-    if (auto* t = obj.get<eng::Text>()) return {t->preferredWidth(), t->preferredHeight()};
-    if (auto* img = obj.get<eng::Image>()) return img->preferredSize();
-    return {};
-}
-}  // namespace
-
 float getActualWidth(const eng::GameObject* obj) {
     const eng::UiRect* rt = uiOf(obj);
     if (!rt) return -1;
-    return preferredSize(*obj).x * rt->localScale.x;
+    return eng::LayoutUtil::preferredWidth(*obj) * rt->localScale.x;
 }
 
 float getActualHeight(const eng::GameObject* obj) {
     if (!uiOf(obj)) return -1;
-    return preferredSize(*obj).y;
+    return eng::LayoutUtil::preferredHeight(*obj);
 }
 
 void setRTLeftRight(eng::GameObject* gobj, float left, float right) {
@@ -370,13 +363,15 @@ void dim(eng::GameObject* obj, bool bSetOpacity, bool on) {
     else grayscale(obj);
 }
 
+// The game's own buttons extend the UI button, so one lookup finds either kind.
 void switchButton(eng::GameObject* gobj, bool bSetOpacity, std::string_view targetChildName, bool on) {
-    if (!gobj || !seams::hasButton(*gobj)) {
+    eng::Button* button = gobj ? gobj->get<eng::Button>() : nullptr;
+    if (!button) {
         logWarning("there is no Button component!");
         return;
     }
     dim(gobj, bSetOpacity, on);
-    seams::setButtonInteractable(*gobj, on);
+    button->setInteractable(on);
     if (!targetChildName.empty()) dim(gobj->child(targetChildName), bSetOpacity, on);
 }
 }  // namespace

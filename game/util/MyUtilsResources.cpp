@@ -27,7 +27,7 @@ const eng::Sprite* getSpriteFromFile(std::string_view fileName, std::string_view
 }
 
 const eng::AnimController* getAnimator(std::string_view name) {
-    return seams::animController("Animations/AnimController/" + std::string(name));
+    return eng::Resources::animController("Animations/AnimController/" + std::string(name));
 }
 
 eng::FontRef getFont() { return eng::Resources::font(seams::gameFontName()); }

@@ -3,9 +3,10 @@
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/render/sprite_animator.hpp"
+#include "engine/ui/ui_raycast.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/util/MyUtilsGeometry.hpp"
-#include "game/util/MyUtilsSeams.hpp"
 
 namespace MyUtils {
 
@@ -86,11 +87,11 @@ eng::Vec3 getMousePos() {
     return getWorldPos({px.x, px.y, 0});
 }
 
-bool isClickingGUI() { return seams::eventSystemPointerOverUi() || IsPointerOverUIObject(); }
+bool isClickingGUI() { return eng::UiEvents::pointerOverUi() || IsPointerOverUIObject(); }
 
-bool IsPointerOverUIObject() { return seams::uiHitAt(eng::Input::pointerPosition()); }
+bool IsPointerOverUIObject() { return !eng::UiRaycast::raycastAll(eng::Input::pointerPosition()).empty(); }
 
-eng::GameObject* getSelectedGUI() { return seams::selectedUi(); }
+eng::GameObject* getSelectedGUI() { return eng::UiEvents::selected(); }
 
 bool isClickingObj(eng::GameObject* obj) {
     if (!obj) return false;
@@ -102,7 +103,9 @@ bool isClickingObj(eng::GameObject* obj) {
 }
 
 bool IsAnimatorPlaying(const eng::SpriteAnimator* anAnimator) {
-    return anAnimator != nullptr && seams::animatorPlaying(anAnimator);
+    if (!anAnimator) return false;
+    eng::SpriteAnimator::StateInfo state = anAnimator->current();
+    return state.length > state.normalizedTime;
 }
 
 }  // namespace MyUtils

@@ -5,11 +5,6 @@
 
 namespace MyUtils::seams {
 
-const eng::AnimController* animController(std::string_view) { return nullptr; }
-bool setAnimatorController(eng::GameObject&, const eng::AnimController*) { return false; }
-void addAnimator(eng::GameObject&, const eng::AnimController*) {}
-bool animatorPlaying(const eng::SpriteAnimator*) { return false; }
-
 std::string gameFontName() {
     // The same choice the game manager makes: the Asian font for Chinese, Japanese and Korean.
     std::string code = UserPref::getLanguageCode();
@@ -18,14 +13,6 @@ std::string gameFontName() {
 }
 
 void setGradientAlpha(eng::GameObject&, float) {}
-
-bool eventSystemPointerOverUi() { return false; }
-bool uiHitAt(eng::Vec2) { return false; }
-eng::GameObject* selectedUi() { return nullptr; }
-
-bool hasButton(const eng::GameObject&) { return false; }
-bool setButtonInteractable(eng::GameObject&, bool) { return false; }
-void addButtonClick(eng::GameObject&, MyCallback) {}
 
 std::optional<eng::Vec2> colliderSize3D(const eng::GameObject&) { return std::nullopt; }
 
