@@ -442,7 +442,9 @@ eng::Routine delayRoutine(eng::Component* relatedObj, float delay, MyCallback ca
     eng::Component* h = host.get();
     if (!h) co_return;
     eng::GameObject& hostObj = h->gameObject();
-    if (MyObject* mo = hostObj.get<MyObject>()) {
+    MyObject* mo = dynamic_cast<MyObject*>(h);
+    if (!mo) mo = hostObj.get<MyObject>();
+    if (mo) {
         eng::Ref<MyObject> ref(mo);
         if (mo->isVisible()) callback();
         if (!guid.empty())

@@ -6,6 +6,7 @@
 
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/time/time.hpp"
 #include "game/util/MyObject.hpp"
@@ -136,6 +137,22 @@ TEST_F(DelayedCallbacks, CallbacksThatNeverRun) {
     MyUtils::delayProcess(0.1f, {});
     app.advance(0.2);
     EXPECT_EQ(hosts(), 1);
+}
+
+TEST_F(DelayedCallbacks, APendingCallbackIsDroppedWithItsScene) {
+    static const bool registered = [] {
+        SceneRegistry::add(960, "DelayA", [](SceneBuilder&) {});
+        SceneRegistry::add(961, "DelayB", [](SceneBuilder&) {});
+        return true;
+    }();
+    (void)registered;
+    app.loadScene("DelayA");
+    int ran = 0;
+    MyUtils::delayProcess(0.5f, [&] { ++ran; });
+    app.loadScene("DelayB");
+    EXPECT_EQ(hosts(), 0);
+    app.advance(1.0);
+    EXPECT_EQ(ran, 0);
 }
 
 TEST_F(DelayedCallbacks, KeysAreFreshAndTheTableHoldsEachPendingCallback) {
