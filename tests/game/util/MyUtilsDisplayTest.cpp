@@ -10,6 +10,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/testing/test_app.hpp"
+#include "engine/text/localization_table.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -208,6 +209,10 @@ TEST_F(DisplaySetters, TextsOfChildrenAndKeys) {
     MyUtils::changeChildText(panel, "nowhere", "Missing");  // nothing, no warning
     EXPECT_TRUE(app.log().lines().empty());
 
+    LocalizationTable::instance().setTerms("en", {{"S_UTIL_GREETING", "Welcome"}});
+    LocalizationTable::instance().setLanguage("en");
+    MyUtils::changeTextWithKey(&plain.transform(), "S_UTIL_GREETING");
+    EXPECT_EQ(plain.text, "Welcome");
     MyUtils::changeTextWithKey(&plain.gameObject(), "");
     EXPECT_EQ(plain.text, "");
 }
