@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "game/util/DraggableGUI.hpp"
 #include "game/util/Draggable.hpp"
+#include "game/util/CropSprite.hpp"
 #include "game/util/MyScrollRect.hpp"
 #include "tests/engine/ui_test_support.hpp"
 
@@ -295,4 +296,45 @@ TEST(MyScrollRectRoll, RollsByStepsAndStopsWhenDragged) {
     uiRectOf(*content)->setSizeDelta({200, 100});
     roll.startAutoScrolling(2, 0);
     EXPECT_FALSE(roll.isAutoScrolling());
+}
+
+TEST(CropSpriteCut, ADraggedRectangleReplacesTheSpriteByItsPart) {
+    TestApp app;
+    uitest::camera();
+    Sprite s = boxSprite(200, 200);  // 2 x 2 units around the origin
+    s.rect = {10, 20, 200, 200};
+    GameObject* photo = create("Photo");
+    photo->add<SpriteRenderer>().sprite = &s;
+    photo->add<BoxCollider2D>().size = {2, 2};
+    auto& crop = create("Cropper")->add<CropSprite>();
+    crop.spriteToCrop = Ref<GameObject>(photo);
+    app.step();
+    ASSERT_NE(findActive("LeftLine"), nullptr);
+
+    // A press beside the sprite is ignored.
+    app.input().tap(uitest::screenOf({3, 3}));
+    app.step();
+    EXPECT_FALSE(crop.isPressed());
+
+    app.input().press(uitest::screenOf({0.5f, -0.5f}));
+    app.step();
+    app.input().move(uitest::screenOf({-0.5f, 0.5f}));
+    app.step();
+    auto* left = findActive("LeftLine")->get<LineRenderer>();
+    ASSERT_EQ(left->positions.size(), 2u);
+    EXPECT_NEAR(left->positions[0].x, 0.5f, 1e-4);
+    EXPECT_NEAR(left->positions[0].y, 0.5f, 1e-4);
+    app.input().release(uitest::screenOf({-0.5f, 0.5f}));
+    app.step(2);
+    EXPECT_EQ(findActive("Photo"), nullptr);
+    GameObject* cut = findActive("CroppedSprite");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_NEAR(cut->transform().position().x, -0.5f, 1e-4);
+    EXPECT_NEAR(cut->transform().position().y, 0.5f, 1e-4);
+    EXPECT_EQ(cut->transform().position().z, -1);
+    const Sprite* part = cut->get<SpriteRenderer>()->sprite;
+    ASSERT_NE(part, nullptr);
+    // From the sprite's lower-left pixel: 50 px in, 50 px up, 100 x 100, hanging from its top left.
+    EXPECT_EQ(part->rect, (RectI{60, 70, 100, 100}));
+    EXPECT_EQ(part->pivot, (Vec2{0, 1}));
 }
