@@ -302,12 +302,13 @@ void ScrollView::onLateFrame() {
     velocity = velocity * std::pow(deceleration, dt);
     if (std::fabs(velocity.x) < 1) velocity.x = 0;
     if (std::fabs(velocity.y) < 1) velocity.y = 0;
-    moveContent(velocity * dt);
-    if (movement == Move::Clamped) {
-        Vec2 o = offsetFor({});
-        if (o.x != 0) velocity.x = 0;
-        if (o.y != 0) velocity.y = 0;
-    }
+    Vec2 want = velocity * dt;
+    Vec2 before = content->anchoredPosition();
+    moveContent(want);
+    // Stopped by a bound: that axis has nowhere left to go.
+    Vec2 moved = content->anchoredPosition() - before;
+    if (std::fabs(moved.x - (horizontal ? want.x : 0)) > 1e-3f) velocity.x = 0;
+    if (std::fabs(moved.y - (vertical ? want.y : 0)) > 1e-3f) velocity.y = 0;
 }
 
 float ScrollView::verticalNormalizedPosition() const {

@@ -405,3 +405,35 @@ TEST(RequiredMessages, UnknownNameOrWrongKindWarnsAndEventsCallThroughThem) {
     EXPECT_EQ(r.got, (std::vector<int>{4, 7, 7}));
     EXPECT_EQ(listened, 1);
 }
+
+TEST(UiControlsScroll, ElasticOvershootSpringsBackAndInertiaCarriesOn) {
+    TestApp app;
+    GameObject* root = uitest::canvas();
+    GameObject* viewObj = uitest::element(root, "View", {0, 0, 200, 200});
+    GameObject* contentObj = uitest::element(viewObj, "Content", {0, -300, 200, 500}, false);
+    auto& sv = viewObj->add<ScrollView>();
+    sv.content = Ref<UiRect>(uiRectOf(*contentObj));
+    sv.inertia = false;
+    app.step();
+    auto* c = uiRectOf(*contentObj);
+    // Pulled down past the top: it follows by less than the pointer, then springs back.
+    app.input().drag({100, 150}, {100, 50}, 5);
+    float overshoot = c->anchoredPosition().y;
+    EXPECT_LT(overshoot, -300.0f);
+    EXPECT_GT(overshoot, -400.0f);
+    app.step();
+    app.advance(1);
+    EXPECT_EQ(c->anchoredPosition().y, -300.0f);
+
+    // With inertia a fast flick keeps moving after the release, slows down and stays in bounds.
+    sv.inertia = true;
+    sv.movement = ScrollView::Move::Clamped;
+    app.input().drag({100, 20}, {100, 80}, 3);
+    app.step();
+    float atRelease = c->anchoredPosition().y;
+    app.step(3);
+    EXPECT_GT(c->anchoredPosition().y, atRelease);
+    app.advance(3);
+    EXPECT_EQ(sv.velocity, (Vec2{0, 0}));
+    EXPECT_LE(c->anchoredPosition().y, 1e-3f);
+}

@@ -6,6 +6,7 @@
 #include "engine/core/object.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/util/MyButton.hpp"
@@ -281,4 +282,30 @@ TEST(MyPointerHandlers, ClickHandlerLongPressIndicatorAndFieldDeselection) {
     EXPECT_FALSE(pi.isVisible());
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(ind->get<Image>()->fillAmount, 1.0f);
+}
+
+TEST(MyButtonClicks, ARowButtonDraggedByItsListSendsNothing) {
+    TestApp app;
+    uitest::camera();
+    GameObject* root = uitest::canvas();
+    GameObject* view = uitest::element(root, "List", {0, 0, 300, 200});
+    GameObject* content = uitest::element(view, "Content", {0, -200, 300, 400}, false);
+    auto& sv = view->add<ScrollView>();
+    sv.content = Ref<UiRect>(uiRectOf(*content));
+    sv.inertia = false;
+    GameObject* row = uitest::element(content, "Row", {0, 300, 300, 50});
+    auto& r = create("Target")->add<Receiver>();
+    auto& b = row->add<MyButton>();
+    b.targetObject = Ref<GameObject>(&r.gameObject());
+    b.targetMethodName = "doPick";
+    b.bPlaySound = false;
+    app.step();
+    app.input().drag({150, 120}, {150, 170}, 5);  // the row is pressed, the list is dragged
+    app.step();
+    EXPECT_TRUE(r.got.empty());
+    EXPECT_TRUE(b.isDragging());
+    EXPECT_GT(uiRectOf(*content)->anchoredPosition().y, -200.0f);
+    app.input().tap({150, 170});  // the row has moved up with the list: a tap on it clicks
+    app.step();
+    EXPECT_EQ(r.got, (std::vector<int>{0}));
 }
