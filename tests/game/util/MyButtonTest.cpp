@@ -9,6 +9,7 @@
 #include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/SoundManager.hpp"
+#include "game/util/ClickController.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/util/MyInputField.hpp"
 #include "game/util/MyMouseClickHandler.hpp"
@@ -308,4 +309,41 @@ TEST(MyButtonClicks, ARowButtonDraggedByItsListSendsNothing) {
     app.input().tap({150, 170});  // the row has moved up with the list: a tap on it clicks
     app.step();
     EXPECT_EQ(r.got, (std::vector<int>{0}));
+}
+
+TEST(MyPointerHandlers, HoverEventsAndClickEffectsInTurn) {
+    TestApp app;  // a 1136 px wide screen
+    GameObject* root = uitest::canvas();
+    auto& over = uitest::element(root, "Hover", {0, 0, 100, 100})->add<MyMouseOverHandler>();
+    std::vector<std::string> seen;
+    over.onMouseEnter.addListener([&](Transform* t) { seen.push_back("enter " + t->gameObject().name()); });
+    over.onMouseLeave.addListener([&](Transform*) { seen.push_back("leave"); });
+    auto protoA = GameObject::makeDetached("SparkA");
+    auto protoB = GameObject::makeDetached("SparkB");
+    auto& cc = create("Clicks")->add<ClickController>();
+    cc.effects = {Ref<GameObject>(protoA.get()), Ref<GameObject>(protoB.get())};
+    app.step();
+
+    app.input().move({50, 50});
+    app.step();
+    app.input().move({500, 300});
+    app.step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter Hover", "leave"}));
+
+    // Every primary press spawns the next template, over the UI too; the right half is mirrored.
+    for (Vec2 p : {Vec2{50, 50}, Vec2{900, 50}, Vec2{100, 50}}) {
+        app.input().tap(p);
+        app.step();
+    }
+    std::vector<std::string> spawned;
+    std::vector<float> scales;
+    forEachObject([&](GameObject& g) {
+        if (g.name() == "SparkA" || g.name() == "SparkB") {
+            spawned.push_back(g.name());
+            scales.push_back(g.transform().localScale.x);
+        }
+    });
+    EXPECT_EQ(spawned, (std::vector<std::string>{"SparkA", "SparkB", "SparkA"}));
+    EXPECT_EQ(scales, (std::vector<float>{1, -1, 1}));
+    EXPECT_EQ(cc.index, 1);
 }

@@ -168,8 +168,36 @@ TEST(ScreenFitting, AutoFillStretchesSpritesAndUiElements) {
     bg->setActive(true);
     EXPECT_EQ(bg->transform().localScale, (Vec3{5, 5, 0}));
 
+    // Nothing to measure (no sprite): the scale is left alone rather than made infinite.
+    GameObject* empty = create("Empty");
+    empty->setActive(false);
+    empty->add<SpriteRenderer>();
+    empty->add<AutoFillScreen>();
+    empty->setActive(true);
+    EXPECT_EQ(empty->transform().localScale, (Vec3{1, 1, 1}));
+
     GameObject* root = uitest::canvas();
     GameObject* panel = uitest::element(root, "Panel", {0, 0, 10, 10});
     panel->add<AutoFillScreen>();
     EXPECT_EQ(uiRectOf(*panel)->size(), (Vec2{1000, 500}));
+}
+
+TEST(SmoothCamera2DFollow, PeriodicMovesFavourTheTargetObject) {
+    CameraFixture f;
+    f.smooth->bHandleByPeriod = true;
+    f.smooth->periodCallInterval = 0.2f;
+    GameObject* t = create("Target");
+    t->transform().setPosition({4, 1, 0});
+    f.smooth->setTargetPosition({-3, -1});
+    f.smooth->setTargetObject(&t->transform());
+    f.app.step(5);  // 0.1 s: the first move comes one interval after the start
+    EXPECT_EQ(f.cam->transform().position(), (Vec3{0, 0, -10}));
+    f.app.advance(1.2);  // each move is cut short by the next one and ends a frame early
+    EXPECT_NEAR(f.cam->transform().position().x, 4, 1e-3);
+    EXPECT_NEAR(f.cam->transform().position().y, 1, 1e-3);
+    // Once the target is gone the target position is used.
+    destroy(t);
+    f.app.advance(1.2);
+    EXPECT_NEAR(f.cam->transform().position().x, -3, 1e-3);
+    EXPECT_NEAR(f.cam->transform().position().y, -1, 1e-3);
 }
