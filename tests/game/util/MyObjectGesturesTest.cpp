@@ -6,6 +6,8 @@
 #include "engine/core/object.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/time/time.hpp"
+#include "game/scene/MyScene.hpp"
+#include "game/util/MyButton.hpp"
 #include "game/util/MyObject.hpp"
 #include "tests/engine/ui_test_support.hpp"
 
@@ -239,4 +241,101 @@ TEST(MyObjectJumps, JumpsLandWhereTheyAimAndSwitchesNeedACollider) {
     EXPECT_FALSE(f.thing->isTriggerable());
     f.thing->setTriggerFlag(true);  // nothing to switch: no effect, no crash
     f.thing->enableCollider();
+}
+
+namespace {
+// A scene that only records what is asked of its pressing indicator.
+class IndicatorScene : public ComponentT<IndicatorScene, MyScene> {
+public:
+    std::vector<std::string> calls;
+    bool visible = false;
+    bool staysHidden = false;  // an indicator that finishes at once: asked for again each frame
+    bool isPressingIndicatorVisible() const override { return visible; }
+    void showPressingIndicator(Vec2) override {
+        visible = !staysHidden;
+        calls.push_back("show@" + std::to_string(int(Time::time() * 100 + 0.5)));
+    }
+    void hidePressingIndicator() override {
+        visible = false;
+        calls.push_back("hide");
+    }
+};
+}  // namespace
+
+TEST(MyObjectGestures, PressingIndicatorFollowsTheHold) {
+    struct Case {
+        const char* name;
+        double held;
+        Vec2 move;
+        std::vector<std::string> want;  // times in hundredths of a second after the press frame
+    };
+    const std::vector<Case> cases = {
+        {"shown in the first frame past 0.15 s, hidden on release", 0.3, {}, {"show@20", "hide"}},
+        {"a quick click never shows it", 0.1, {}, {"hide"}},
+        {"a swipe hides it and it stays away", 0.6, {0, 20}, {"hide"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        auto& sc = create("The Scene Controller")->add<IndicatorScene>();
+        f.thing->scene = Ref<MyScene>(&sc);
+        f.app.step();
+        double t0 = Time::time();
+        f.app.input().press(f.at);
+        int frames = int(c.held / 0.05 + 0.5);
+        f.app.step();
+        if (c.move.x != 0 || c.move.y != 0) f.app.input().move(f.at + c.move);
+        f.app.step(frames - 1);
+        f.app.input().release(f.at + c.move);
+        f.app.step();
+        std::vector<std::string> rel;
+        for (auto& s : sc.calls) {
+            if (s.rfind("show@", 0) == 0) {
+                int t = std::stoi(s.substr(5)) - int(t0 * 100 + 0.5);
+                rel.push_back("show@" + std::to_string(t));
+            } else {
+                rel.push_back(s);
+            }
+        }
+        EXPECT_EQ(rel, c.want);
+    }
+    {
+        SCOPED_TRACE("not after a long press has fired");
+        Fixture f;
+        auto& sc = create("The Scene Controller")->add<IndicatorScene>();
+        f.thing->scene = Ref<MyScene>(&sc);
+        sc.staysHidden = true;
+        f.app.step();
+        f.app.input().press(f.at);
+        f.app.step(20);  // 1 s
+        // Asked for at 0.2, 0.25, ... 0.45 s; from the long press at 0.5 s on, no more.
+        EXPECT_EQ(sc.calls.size(), 6u);
+    }
+}
+
+namespace {
+struct PickReceiver : ComponentT<PickReceiver> {
+    void doPick(int) {}
+    ENG_MESSAGES(PickReceiver, Component, ENG_MSG(doPick))
+};
+}  // namespace
+
+TEST(MyButtonClicks, AHeldButtonAsksForTheIndicatorInItsLastFrames) {
+    TestApp app;
+    uitest::camera();
+    GameObject* root = uitest::canvas();
+    auto& sc = create("The Scene Controller")->add<IndicatorScene>();
+    GameObject* b = uitest::element(root, "Btn", {0, 0, 100, 100});
+    b->add<PickReceiver>();
+    auto& mb = b->add<MyButton>();
+    mb.targetMethodName = "doPick";
+    mb.scene = Ref<MyScene>(&sc);
+    app.step();
+    app.input().press({50, 50});
+    app.step(10);  // 0.2 s
+    app.input().release({50, 50});
+    app.step();
+    ASSERT_EQ(sc.calls.size(), 2u);
+    EXPECT_EQ(sc.calls[0].rfind("show@", 0), 0u);
+    EXPECT_EQ(sc.calls[1], "hide");
 }
