@@ -169,6 +169,7 @@ public:
     static void logError(std::string_view text);
 
 private:
-    // Drops the saved city attacks that can never be decided (see GameEvent::isValid).
+    // A city attack names its town by value1; one whose value1 is 0 or less, or whose town the
+    // state does not hold, can never be decided, so it is dropped as the state is read.
     void dropUndecidableEvents();
 };

@@ -1,7 +1,6 @@
 #include "game/progression/GameEvent.hpp"
 
 #include "engine/platform/log.hpp"
-#include "game/core/GameData.hpp"
 #include "game/util/MyUtilsTime.hpp"
 
 GameEvent::GameEvent() : date(MyUtils::getNowDate()) {}
@@ -30,11 +29,6 @@ bool GameEvent::parseJSON(const eng::Json& obj) {
         if (obj.has("value1")) value1 = obj["value1"].asInt();
         if (obj.has("value2")) value2 = obj["value2"].asInt();
     });
-}
-
-bool GameEvent::isValid() const {
-    if (type != Type::Attack_City) return true;
-    return value1 > 0 && GameData::Instance && GameData::Instance->getCity(static_cast<MapZoneType>(value1));
 }
 
 void GameEvent::log(std::string_view text) { eng::Log::info(text); }

@@ -48,11 +48,6 @@ public:
     // Every key optional.
     bool parseJSON(const eng::Json& obj) override;
 
-    // A city attack names an existing town by value1. One whose value1 is 0 or less, or whose
-    // town the saved state does not hold, can never be decided: the saved state drops it when it
-    // reads its event list.
-    bool isValid() const;
-
     static void log(std::string_view text);
     static void logWarning(std::string_view text);
     static void logError(std::string_view text);
