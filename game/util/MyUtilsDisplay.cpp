@@ -1,16 +1,14 @@
 #include "game/util/MyUtilsDisplay.hpp"
 
 #include <cstdio>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
-#include "engine/audio/audio_source.hpp"
-#include "engine/physics/collider2d.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_animator.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/tween/tween.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/controls.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -28,13 +26,13 @@ namespace {
 
 eng::GameObject* objectOf(eng::Component* comp) { return comp ? &comp->gameObject() : nullptr; }
 
+// A class of the engine itself (a transform, renderer, graphic, control, collider, ...) rather than
+// one of the game's, which may derive from an engine class (the game's buttons do).
 bool isEngineComponent(const eng::Component& c) {
-    return dynamic_cast<const eng::Transform*>(&c) || dynamic_cast<const eng::Renderer*>(&c) ||
-           dynamic_cast<const eng::Graphic*>(&c) || dynamic_cast<const eng::Collider2D*>(&c) ||
-           dynamic_cast<const eng::Camera*>(&c) || dynamic_cast<const eng::Canvas*>(&c) ||
-           dynamic_cast<const eng::RectClip*>(&c) || dynamic_cast<const eng::Light2D*>(&c) ||
-           dynamic_cast<const eng::SpriteMask*>(&c) || dynamic_cast<const eng::AudioSource*>(&c) ||
-           dynamic_cast<const eng::SpriteAnimator*>(&c) || dynamic_cast<const eng::UiControl*>(&c);
+    static std::unordered_map<std::type_index, bool> known;
+    auto [it, added] = known.try_emplace(std::type_index(typeid(c)), false);
+    if (added) it->second = eng::detail::demangle(typeid(c).name()).rfind("eng::", 0) == 0;
+    return it->second;
 }
 
 eng::Color withAlpha(eng::Color c, float a) {

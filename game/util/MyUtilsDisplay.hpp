@@ -35,8 +35,9 @@ struct Color32 {
     constexpr eng::Color toColor() const { return eng::Color::fromBytes(r, g, b, a); }
 };
 
-// The first component of the object that is the game's own (not the transform and not one of the
-// engine's renderers, graphics, colliders, cameras or canvases): the host of its timed effects.
+// The first component of the object whose class is the game's own (not the transform nor any other
+// class of the engine; a game class derived from an engine class counts as the game's): the host of
+// the object's timed effects.
 eng::Component* firstSceneComponent(const eng::GameObject& obj);
 
 // ---- Text -----------------------------------------------------------------------------------

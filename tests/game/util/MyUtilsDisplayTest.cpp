@@ -264,6 +264,26 @@ TEST_F(DisplaySetters, SortingOrderWithChildrenIsOneLevelDeep) {
     EXPECT_EQ(grandR.sortingOrder, 9);
 }
 
+TEST_F(DisplaySetters, TimedEffectsAreHostedByTheGamesOwnComponents) {
+    // The game's components may derive from the engine's (its buttons do); the engine's own
+    // renderers, controls and transforms never host.
+    struct GameButton : ComponentT<GameButton, Button> {};
+    GameObject* engineOnly = create("EngineOnly", nullptr, true);
+    engineOnly->add<Image>();
+    engineOnly->add<Button>();
+    EXPECT_EQ(MyUtils::firstSceneComponent(*engineOnly), nullptr);
+
+    GameObject* gameButton = create("GameButton", nullptr, true);
+    gameButton->add<Image>();
+    auto& own = gameButton->add<GameButton>();
+    gameButton->add<MyObject>();
+    EXPECT_EQ(MyUtils::firstSceneComponent(*gameButton), &own);
+    MyUtils::blink(gameButton, 1, 0.5f);
+    EXPECT_EQ(own.runningRoutineCount(), 1u);
+    MyUtils::stopAllRoutines(gameButton);
+    EXPECT_EQ(own.runningRoutineCount(), 0u);
+}
+
 TEST_F(DisplaySetters, FillAmountIsKeptInsideZeroToOne) {
     GameObject* obj = create("Fill", nullptr, true);
     auto& img = obj->add<Image>();
