@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -99,7 +100,7 @@ TEST(AudioClipStore, ClipNames) {
 
 TEST(AudioClipStore, DecodingAFileTakesTheBackendsLength) {
     TestApp app;
-    const std::string path = (std::filesystem::temp_directory_path() / "menagerie_audio_clip_test.bin").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("menagerie_audio_clip_test_" + std::to_string(::getpid()) + ".bin")).string();
     {
         std::ofstream out(path, std::ios::binary);
         out << "RIFF";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,8 +18,10 @@ struct ResourcesFiles : ::testing::Test {
     TestApp app;
     fs::path dir;
     void SetUp() override {
+        // The process id keeps two test runs on one machine out of each other's way.
         dir = fs::temp_directory_path() /
-              (std::string("menagerie-res-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              (std::string("menagerie-res-") + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         Resources::setAssetsDir(dir.string());

@@ -247,7 +247,7 @@ TEST_F(SoundManagerEffects, EffectsSoundFromTheMainCamera) {
 
 TEST_F(SoundManagerEffects, TheAssetManifestGivesLengths) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "menagerie_sound_manifest_test";
+    fs::path dir = fs::temp_directory_path() / ("menagerie_sound_manifest_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     {
         std::ofstream out(dir / "manifest.json");

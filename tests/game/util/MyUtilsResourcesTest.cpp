@@ -1,5 +1,6 @@
 // Resources by naming scheme, and the asynchronous template and sound loads with their warnings.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -63,7 +64,7 @@ TEST_F(UtilResources, SpritesFromSheetsAndFiles) {
 }
 
 TEST_F(UtilResources, TextResourcesLoseTheirLineFeedsUnlessAsked) {
-    fs::path dir = fs::temp_directory_path() / "menagerie-utilres-text";
+    fs::path dir = fs::temp_directory_path() / ("menagerie-utilres-text-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "Data");
     std::ofstream(dir / "Data" / "two_lines.txt", std::ios::binary) << "a\nb";
