@@ -2,6 +2,7 @@
 
 #include "game/core/Const.hpp"
 #include "game/core/UserPref.hpp"
+#include "game/util/FlashEffects.hpp"
 
 namespace MyUtils::seams {
 
@@ -12,7 +13,12 @@ std::string gameFontName() {
     return "Fonts/" + std::string(asia ? Const::DEFAULT_ASIA_FONT_NAME : Const::DEFAULT_FONT_NAME);
 }
 
-void setGradientAlpha(eng::GameObject&, float) {}
+void setGradientAlpha(eng::GameObject& obj, float alpha) {
+    for (auto* g : obj.getAll<MyGradient>()) {
+        g->color1.a = alpha;
+        g->color2.a = alpha;
+    }
+}
 
 std::optional<eng::Vec2> colliderSize3D(const eng::GameObject&) { return std::nullopt; }
 

@@ -18,8 +18,7 @@ namespace MyUtils::seams {
 // the current language.
 std::string gameFontName();
 
-// Sets the alpha of both colours of the object's vertex gradient, when it carries one. Now: none
-// carries one.
+// Sets the alpha of both colours of the object's vertex gradient, when it carries one.
 void setGradientAlpha(eng::GameObject& obj, float alpha);
 
 // The size (x, y) of the object's 3D collider, when it has one. Now: none has one.
