@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_mesh.hpp"
 #include "game/core/LocalizationManager.hpp"
 #include "game/core/MyColor.hpp"
 #include "game/util/MyObject.hpp"
@@ -192,22 +193,32 @@ eng::Color getTextColor(eng::GameObject* gobj) {
     return MyColor::transparent;
 }
 
-// A UI element's own opacity (its canvas renderer's) lives on its graphic here, so an element
-// without a graphic has nothing to fade.
+namespace {
+// A drawn UI element other than a bare canvas renderer, which has an opacity of its own instead.
+eng::Graphic* uiGraphicOf(const eng::GameObject& obj) {
+    for (auto* g : obj.getAll<eng::Graphic>())
+        if (!dynamic_cast<eng::CanvasRenderer*>(g)) return g;
+    return nullptr;
+}
+}  // namespace
+
 void setOpacity(eng::GameObject* obj, float opacity) {
     if (!obj) return;
     if (auto* r = obj->get<eng::SpriteRenderer>()) {
         r->color = withAlpha(r->color, opacity);
-    } else if (auto* g = obj->get<eng::Graphic>()) {
+    } else if (auto* g = uiGraphicOf(*obj)) {
         g->color = withAlpha(g->color, opacity);
         seams::setGradientAlpha(*obj, opacity);
+    } else if (auto* cr = obj->get<eng::CanvasRenderer>()) {
+        cr->canvasAlpha = opacity;
     }
 }
 
 float getOpacity(eng::GameObject* obj) {
     if (!obj) return -1;
     if (auto* r = obj->get<eng::SpriteRenderer>()) return r->color.a;
-    if (auto* g = obj->get<eng::Graphic>()) return g->color.a;
+    if (auto* g = uiGraphicOf(*obj)) return g->color.a;
+    if (auto* cr = obj->get<eng::CanvasRenderer>()) return cr->canvasAlpha;
     return -1;
 }
 

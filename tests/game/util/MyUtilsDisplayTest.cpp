@@ -14,7 +14,9 @@
 #include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_mesh.hpp"
 #include "game/core/MyColor.hpp"
+#include "game/util/FlashEffects.hpp"
 #include "game/util/MyObject.hpp"
 #include "game/util/MyUtils.hpp"
 
@@ -262,6 +264,26 @@ TEST_F(DisplaySetters, SortingOrderWithChildrenIsOneLevelDeep) {
     EXPECT_TRUE(MyUtils::setSortingOrder(&childR, 7));
     EXPECT_EQ(MyUtils::getSortingOrder(child), 7);
     EXPECT_EQ(grandR.sortingOrder, 9);
+}
+
+TEST_F(DisplaySetters, OpacityOfUiElementsGradientsAndCanvasRenderers) {
+    // A graphic first, with both colours of its gradient; a bare canvas renderer has its own.
+    GameObject* label = create("Label", nullptr, true);
+    auto& text = label->add<Text>();
+    auto& gradient = label->add<MyGradient>();
+    auto& cr = label->add<CanvasRenderer>();
+    MyUtils::setOpacity(label, 0.3f);
+    EXPECT_FLOAT_EQ(text.color.a, 0.3f);
+    EXPECT_FLOAT_EQ(gradient.color1.a, 0.3f);
+    EXPECT_FLOAT_EQ(gradient.color2.a, 0.3f);
+    EXPECT_FLOAT_EQ(cr.canvasAlpha, 1.0f);
+
+    GameObject* shape = create("Shape", nullptr, true);
+    auto& shapeCr = shape->add<CanvasRenderer>();
+    MyUtils::setOpacity(shape, 0.6f);
+    EXPECT_FLOAT_EQ(shapeCr.canvasAlpha, 0.6f);
+    EXPECT_FLOAT_EQ(shapeCr.color.a, 1.0f);
+    EXPECT_FLOAT_EQ(MyUtils::getOpacity(shape), 0.6f);
 }
 
 TEST_F(DisplaySetters, TimedEffectsAreHostedByTheGamesOwnComponents) {
