@@ -61,7 +61,7 @@ eng::Routine MyCountingText::_process() {
     tick();
     number = endNumber;
     show(endNumber);
-    std::function<void()> cb = onFinishCB;
+    std::function<void()> cb = static_cast<const std::function<void()>&>(onFinishCB);
     if (cb) cb();
     bProcessing = false;
     co_await eng::NextFrame{};

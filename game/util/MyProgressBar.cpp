@@ -42,6 +42,6 @@ void MyProgressBar::onFixedStep() {
     }
     bWorking = false;
     if (bAutoHide) gameObject().setActive(false);
-    std::function<void()> cb = callback;
+    std::function<void()> cb = static_cast<const std::function<void()>&>(callback);
     if (cb) cb();
 }
