@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/object.hpp"
@@ -133,16 +134,37 @@ TEST_F(MotionAndFlash, TheSpriteShadowIsMadeOnceAndLiesBelowTheObject) {
 }
 
 TEST_F(MotionAndFlash, GhostsFadeInTurnBelowTheirSprite) {
+    eng::Sprite body{"body"};
     eng::GameObject* g = sprite();
-    g->get<eng::SpriteRenderer>()->sortingOrder = 5;
-    g->get<eng::SpriteRenderer>()->sprite = nullptr;
+    auto* own = g->get<eng::SpriteRenderer>();
+    own->sortingOrder = 5;
+    own->sprite = &body;
+    own->color.a = 0.8f;
     auto& ghosts = g->add<MyGhostSprite>();
     ghosts.count = 3;
     ghosts.gapX = 0.1f;
+    ghosts.gapY = -0.2f;
     app.step();
+    eng::GameObject* panel = g->child("Ghost Images Panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->children().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        eng::GameObject* ghost = panel->children()[size_t(i)].get();
+        EXPECT_EQ(ghost->name(), "Ghost " + std::to_string(i));
+        auto* sr = ghost->get<eng::SpriteRenderer>();
+        EXPECT_EQ(sr->sprite, &body);
+        EXPECT_FLOAT_EQ(sr->color.a, 0.8f - 0.8f / 4 * float(i + 1));
+        EXPECT_EQ(sr->sortingOrder, 4 - i);
+        EXPECT_EQ(ghost->transform().localPosition, (eng::Vec3{0.1f * float(i), -0.2f * float(i), 0}));
+    }
+
     // No sprite to copy: only the empty panel.
-    ASSERT_NE(g->child("Ghost Images Panel"), nullptr);
-    EXPECT_TRUE(g->child("Ghost Images Panel")->children().empty());
+    eng::GameObject* bare = sprite("Bare");
+    bare->add<MyGhostSprite>().count = 2;
+    app.step();
+    ASSERT_NE(bare->child("Ghost Images Panel"), nullptr);
+    EXPECT_TRUE(bare->child("Ghost Images Panel")->children().empty());
 }
 
 TEST_F(MotionAndFlash, ARotaterTurnsOnlyWhenActiveAndAnAnchorIgnoresTheDirection) {
