@@ -309,3 +309,43 @@ TEST_F(MotionAndFlash, AGradientColoursVerticesByHeightAndFollowsTheOpacity) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MotionAndFlash, JitterStaysWithinItsDistanceOfThePivotAndAMissingMainSpriteWarns) {
+    eng::GameObject* g = sprite();
+    auto& s = g->add<Shaking>();
+    s.pivotPos = {1, 2};
+    s.distance = 0.3f;
+    s.duration = 0.04f;
+    int moves = 0;
+    eng::Vec3 last = g->transform().localPosition;
+    for (int f = 0; f < 40; ++f) {
+        app.step();
+        eng::Vec3 p = g->transform().localPosition;
+        if (!(p == last)) {
+            ++moves;
+            EXPECT_LE(std::abs(p.x - 1), 0.3f);
+            EXPECT_LE(std::abs(p.y - 2), 0.3f);
+            EXPECT_EQ(p.z, 0);
+        }
+        last = p;
+    }
+    // A move whenever more than 0.04 s has gathered: never two frames of 0.02 s in a row, and at
+    // least every third frame.
+    EXPECT_GE(moves, 13);
+    EXPECT_LE(moves, 20);
+
+    auto& anim = g->add<MyImageAnimation>();
+    anim.mainFilename = "no_such_frame";
+    anim.index = 3;
+    anim.reset();
+    EXPECT_EQ(anim.index, 0);
+    EXPECT_TRUE(app.log().contains("cannot get the sprite! mainFilename: no_such_frame"));
+    anim.mainFilename = "white_block";
+    anim.reset();
+    ASSERT_NE(g->get<eng::SpriteRenderer>()->sprite, nullptr);
+    EXPECT_EQ(g->get<eng::SpriteRenderer>()->sprite->name, "white_block");
+}
+
+}  // namespace
