@@ -7,6 +7,12 @@
 #include "game/core/CommonConst.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/UserPref.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/resources/resources.hpp"
+#include "game/scene/GrowlMessage.hpp"
+#include "game/scene/MyAlertDialog.hpp"
+#include "game/scene/MyLoadingIndicator.hpp"
+#include "game/util/MyPressingIndicator.hpp"
 #include "game/scene/MyDialog.hpp"
 
 namespace {
@@ -38,6 +44,20 @@ void MyScene::visitRefs(const eng::RefVisitor& v) {
     v(objectLayer);
     v(effectLayer);
     v(uiLayer);
+    v(mainCamera);
+    v(indicatedTarget);
+    for (auto& r : indicatorList) v(r);
+    v(bgMask);
+    v(alertMask);
+    v(animatingTextMaskBlock);
+    v(loadingIndicator);
+    v(pressingIndicator);
+    v(lblPaused);
+    v(alertDlg);
+    v(confirmDlg);
+    v(promptDlg);
+    v(growlDlg);
+    v(targetedMask);
 }
 
 void MyScene::onCreate() {
@@ -78,17 +98,36 @@ void MyScene::onFrame() {
     if (eng::Input::buttonUp("Fire1") && !MyUtils::isClickingGUI()) didMouseUp(MyUtils::getMousePos());
 }
 
-void MyScene::_initVariables() { log("init MyScene variables"); }
+void MyScene::_initVariables() {
+    log("init MyScene variables");
+    if (eng::GameObject* cam = eng::findActive("MainCamera"))
+        if (auto* c = cam->get<eng::Camera>()) mainCamera = c;
+    if (!UICanvas)
+        if (eng::GameObject* g = eng::findActive("UICanvas")) UICanvas = &g->transform();
+    auto layer = [](eng::Ref<eng::Transform>& field, const char* name, eng::Vec3 pos, bool findFirst) {
+        if (field) return;
+        eng::GameObject* g = findFirst ? eng::findActive(name) : nullptr;
+        if (!g) {
+            g = eng::create(name);
+            g->transform().setPosition(pos);
+        }
+        field = &g->transform();
+    };
+    layer(baseLayer, "Base Layer", {0, 0, 10}, false);
+    layer(objectLayer, "Object Layer", {0, 0, 0}, true);
+    layer(effectLayer, "Effect Layer", {0, 0, 0}, true);
+    layer(uiLayer, "UI Layer", {0, 0, -1}, true);
+    // The z values give the depth order; the sibling order follows it.
+    objectLayer->setSiblingIndex(baseLayer->siblingIndex() + 1);
+    effectLayer->setSiblingIndex(objectLayer->siblingIndex() + 1);
+    uiLayer->setSiblingIndex(effectLayer->siblingIndex() + 1);
+}
 
 void MyScene::doBack() {
     if (bTutorialEnabled) showDisableUIMsg();
 }
 
-// The masks and the scene's pop-ups are requested here from their templates; they arrive with the
-// dialog framework.
-void MyScene::loadFromTemplate() {}
-
-void MyScene::onExit() {}
+void MyScene::onExit() { eng::Resources::releaseUnused(); }
 
 bool MyScene::pause(bool bShowLabel) {
     if (!bPausable || bPaused) return false;
@@ -108,9 +147,13 @@ bool MyScene::resume() {
 
 bool MyScene::isShowingPopupDlg() { return !getCurrVisibleDialogs().empty(); }
 
-// The scene's alert, confirm and prompt, each when it exists and is visible; the pop-ups come with
-// the dialog framework.
-std::vector<MyDialog*> MyScene::getCurrVisibleDialogs() { return {}; }
+std::vector<MyDialog*> MyScene::getCurrVisibleDialogs() {
+    std::vector<MyDialog*> out;
+    if (alertDlg && alertDlg->isVisible()) out.push_back(alertDlg.get());
+    if (confirmDlg && confirmDlg->isVisible()) out.push_back(confirmDlg.get());
+    if (promptDlg && promptDlg->isVisible()) out.push_back(promptDlg.get());
+    return out;
+}
 
 void MyScene::onAdjustUIPosition(float offsetY) {
     if (adjustablePanel) initAdjustablePanelPosition(offsetY);
@@ -120,12 +163,7 @@ void MyScene::tick() {
     for (MyDialog* dlg : getCurrVisibleDialogs()) dlg->tick();
 }
 
-// Label, pause button, guided-mode message and intro panel: their objects come with the dialog
-// framework and the tutorial guidance; the calls are in place.
-void MyScene::showPausedLabel() {}
-void MyScene::hidePausedLabel() {}
-void MyScene::updatePauseButton(bool) {}
-void MyScene::showDisableUIMsg() {}
+// The intro panel belongs to the tutorial guidance, which builds it.
 void MyScene::showIntroTutorialPanel(float) {}
 
 // ---------------------------------------------------------------- routines

@@ -7,16 +7,32 @@
 #include <string_view>
 #include <vector>
 
+#include <functional>
+#include <optional>
+
 #include "engine/core/object.hpp"
+#include "engine/text/text_layout.hpp"
 #include "game/util/MyUtils.hpp"
 
 class MyDialog;
+class MyAlertDialog;
+class MyConfirmDialog;
+class MyPromptDialog;
+class GrowlMessage;
+class MyLoadingIndicator;
+class MyPressingIndicator;
+
+namespace eng {
+class Camera;
+struct Sprite;
+}  // namespace eng
 
 class MyScene : public eng::ComponentT<MyScene> {
 public:
     static constexpr float AUTO_HIDE_LOADING_DURATION = 3;
 
     // Scene data.
+    eng::Ref<eng::Camera> mainCamera;
     eng::Ref<eng::GameObject> adjustablePanel;
     eng::Ref<eng::GameObject> previewPanel;
     eng::Ref<eng::GameObject> tutorialPanelMobile;
@@ -42,6 +58,24 @@ public:
     bool bShowingHotkey = false;
     bool bTutorialPanelSkippable = true;
     int testingIndex = 0;
+
+    // Finger indicators and the one target whose clicks are accepted while set (guidance).
+    std::vector<eng::Ref<eng::GameObject>> indicatorList;
+    eng::Ref<eng::GameObject> indicatedTarget;
+
+    // Scene-owned pop-ups, masks and indicators: each made from its common template on first use
+    // (unless the scene data already holds one) and then only shown and hidden.
+    eng::Ref<eng::GameObject> bgMask;
+    eng::Ref<eng::GameObject> alertMask;
+    eng::Ref<eng::GameObject> animatingTextMaskBlock;
+    eng::Ref<MyLoadingIndicator> loadingIndicator;
+    eng::Ref<MyPressingIndicator> pressingIndicator;
+    eng::Ref<eng::GameObject> lblPaused;
+    eng::Ref<MyAlertDialog> alertDlg;
+    eng::Ref<MyConfirmDialog> confirmDlg;
+    eng::Ref<MyPromptDialog> promptDlg;
+    eng::Ref<GrowlMessage> growlDlg;
+    eng::Ref<eng::GameObject> targetedMask;
 
     // The controller of the scene created last, unless its object has gone; else the controller
     // on the object "The Scene Controller"; else none.
@@ -73,8 +107,8 @@ public:
     virtual bool resume();
     virtual bool isShowingPopupDlg();
     virtual std::vector<MyDialog*> getCurrVisibleDialogs();
-    virtual void showMask() {}
-    virtual void hideMask() {}
+    virtual void showMask();
+    virtual void hideMask();
     virtual void initAdjustablePanelPosition(float offsetY) {}
     virtual void onAdjustUIPosition(float offsetY);
     virtual bool isShouldCountGameElaspedSeconds() { return false; }
@@ -85,11 +119,97 @@ public:
     virtual bool loadState() { return true; }
 
     // The pressing indicator: the radial fill at the pointer while something is held (screen
-    // pixels). It comes with the scene's pop-ups; until then there is none: it is never visible,
-    // and showing or hiding it does nothing.
-    virtual bool isPressingIndicatorVisible() const { return false; }
-    virtual void showPressingIndicator(eng::Vec2 pos) { (void)pos; }
-    virtual void hidePressingIndicator() {}
+    // pixels), made from "PressingIndicator" on first show and the canvas's last child at every show.
+    virtual bool isPressingIndicatorVisible() const;
+    virtual void showPressingIndicator(eng::Vec2 pos);
+    virtual void hidePressingIndicator();
+
+    // ---- Dialog wiring and draw order.
+    // Binds the dialog's four observers to this scene's dialogWillShow .. dialogDidHide.
+    virtual void setupDialog(MyDialog* dlg);
+    virtual void dialogWillShow(MyDialog* dlg);
+    virtual void dialogWillHide(MyDialog* dlg) { (void)dlg; }
+    virtual void dialogDidShow(MyDialog* dlg) { (void)dlg; }
+    virtual void dialogDidHide(MyDialog* dlg);
+    // The sibling index of a UI object under the canvas: directly above refObj; else relative to
+    // the alert mask (offset 1: above it; 0: kept below it); else above the background mask; else
+    // last.
+    void assignUISiblingIndex(eng::GameObject* obj, int offset = 0, eng::GameObject* refObj = nullptr);
+    void showAlertMask();
+    void hideAlertMask();
+    virtual void onClickAlertMask();
+
+    // ---- Message pop-ups. Keys beginning "S_" are looked up under "Popup/"; other texts show
+    // unchanged. A request before its pop-up has loaded waits for it; of several such requests
+    // only the newest is applied.
+    static std::string popupText(const std::string& key);
+    void alert(const std::string& key, eng::TextAnchor alignment, std::function<void()> callback = {},
+               const std::optional<std::string>& buttonText = std::nullopt, eng::GameObject* custPanel = nullptr,
+               bool bPlaySoundEffect = false, float delayLeave = -1);
+    void alert(const std::string& key, std::function<void()> callback = {},
+               const std::optional<std::string>& buttonText = std::nullopt, eng::GameObject* custPanel = nullptr,
+               bool bPlaySoundEffect = false, float delayLeave = -1);
+    void alertNoMoney();
+    void alertCust(const std::string& key, std::function<void()> callback, const eng::Sprite* sprite,
+                   const std::optional<std::string>& custText, float custPanelH, float delayLeave = -1);
+    void alertCust(const std::string& key, std::function<void()> callback, eng::GameObject* custObj,
+                   const std::optional<std::string>& custText, float custPanelH, float delayLeave = -1);
+    void hideAlert();
+    bool isShowingAlert() const;
+    void confirm(const std::string& key, eng::TextAnchor alignment, std::function<void()> okCB,
+                 std::function<void()> cancelCB = {}, const std::optional<std::string>& buttonOkayText = std::nullopt,
+                 const std::optional<std::string>& buttonCancelText = std::nullopt,
+                 eng::GameObject* custPanel = nullptr, bool bPlaySoundEffect = true);
+    void confirm(const std::string& key, std::function<void()> okCB, std::function<void()> cancelCB = {},
+                 const std::optional<std::string>& buttonOkayText = std::nullopt,
+                 const std::optional<std::string>& buttonCancelText = std::nullopt,
+                 eng::GameObject* custPanel = nullptr, bool bPlaySoundEffect = true);
+    void confirmCust(const std::string& key, std::function<void()> okCB, std::function<void()> cancelCB,
+                     const eng::Sprite* sprite, const std::optional<std::string>& custText, float custPanelH);
+    void confirmCust(const std::string& key, std::function<void()> okCB, std::function<void()> cancelCB,
+                     eng::GameObject* custObj, const std::optional<std::string>& custText, float custPanelH);
+    void hideConfirm();
+    bool isShowingConfirm() const;
+    void doConfirmOkay();
+    void doConfirmCancel();
+    using PromptOkCallback = std::function<void(MyPromptDialog*, const std::string&)>;
+    void prompt(const std::string& key, const std::string& text, int maxLength,
+                const std::optional<std::string>& placeHolder, PromptOkCallback okCB, std::function<void()> cancelCB,
+                const std::optional<std::string>& buttonOkayText, const std::optional<std::string>& buttonCancelText,
+                eng::GameObject* custPanel, bool bPlaySoundEffect, bool bDisableCancel);
+    void prompt(const std::string& key, PromptOkCallback okCB);
+    void hidePrompt();
+    bool isShowingPrompt() const;
+    void doPromptOkay();
+    void doPromptCancel();
+    bool isShowingAlertOrConfirm() const;
+    // A negative duration means 3 s.
+    void growl(const std::string& key, bool bPlaySoundEffect = true, float duration = -1);
+
+    // ---- Loading indicator and waiting block.
+    void showLoadingIndicator(float duration, bool bLoop);
+    void hideLoadingIndicator();
+    void autoHideLoading(float delay, MyUtils::MyCallback callback = {});
+    void showAnimatingTextMaskBlock(const std::string& text, float width, bool bAutoHide);
+    void hideAnimatingTextMaskBlock();
+    void showSavingMaskBlock(bool bAutoHide) { showAnimatingTextMaskBlock("Saving", 160, bAutoHide); }
+    void showLoadingMaskBlock(bool bAutoHide) { showAnimatingTextMaskBlock("Loading", 160, bAutoHide); }
+    void showCheckingMaskBlock(bool bAutoHide) { showAnimatingTextMaskBlock("Checking", 180, bAutoHide); }
+    // The spotlight mask (a world object); shown and placed by the tutorial guidance.
+    void loadTargetedMask(MyUtils::MyCallback then = {});
+
+    // ---- Pause button.
+    virtual void doSwitchPause();
+
+    // ---- Camera and floating feedback.
+    void moveCamera(eng::Vec2 endPos);
+    void moveCamera(eng::Vec2 endPos, eng::Vec2 worldSize);
+    void setCameraPosition(eng::Vec2 endPos);
+    void hideIndicator(eng::GameObject* indicator, bool bClearTarget);
+
+    // Loads a template of the common folder; done gets the prototype, or null (after the usual
+    // warning) when the load failed, so that a caller can try again on its next request.
+    static void loadCommonTemplate(const std::string& name, std::function<void(const eng::GameObject*)> done);
 
     // Paused label and pause button (their pop-up parts come with the dialogs).
     void showPausedLabel();
@@ -135,6 +255,22 @@ protected:
     eng::RoutineHandle periodCallRoutine;
 
 private:
+    // One load per template: the newest request waiting for it runs when it arrives.
+    struct PendingLoad {
+        bool loading = false;
+        std::function<void()> request;
+    };
+    std::map<std::string, PendingLoad> pendingLoads_;
+    // Runs request now when made() says the object exists; otherwise keeps it as the newest
+    // request for name, loads the template once and, on arrival, create(proto) makes the object
+    // before the newest request runs.
+    void withPopup(const std::string& name, const std::function<bool()>& made,
+                   std::function<void(const eng::GameObject&)> create, std::function<void()> request);
+    eng::GameObject* instantiateUnderCanvas(const eng::GameObject& proto);
+    void prepareMessageDialog(MyAlertDialog& dlg);
+    eng::GameObject* makeCustPanel(eng::GameObject* custObj, const std::optional<std::string>& custText, float h);
+    void restartAnimatingTextMaskBlock(const std::string& text, float width, bool bAutoHide);
+
     eng::Routine processDelay(float delay, MyUtils::MyCallback callback, std::string key, uint64_t token);
     struct Pending {
         eng::RoutineHandle routine;

@@ -1,0 +1,31 @@
+#include "game/scene/SceneSeams.hpp"
+
+#include "game/scene/MyDialog.hpp"
+#include "game/scene/MyScene.hpp"
+
+namespace SceneSeams {
+
+MyScene* currentGameScene() { return MyScene::getCurrScene(); }
+
+MyDialog* obtainDialog(MyScene& scene) {
+    (void)scene;
+    return nullptr;
+}
+
+void escapeLastVisibleDialog(MyScene& scene) {
+    MyDialog* dlg = MyDialog::getLastVisibleDialog();
+    if (!dlg) return;
+    if (!dlg->isEscapable()) {
+        scene.growl("S_GROWL_CANNOT_ESCAPE_DIALOG");
+        return;
+    }
+    if (!dlg->processEscFunc()) dlg->doClose();
+}
+
+void restartWaitingBlock(eng::GameObject& block, const std::string& text, float width) {
+    (void)block, (void)text, (void)width;
+}
+
+void startIconRotation(eng::GameObject* icon) { (void)icon; }
+
+}  // namespace SceneSeams
