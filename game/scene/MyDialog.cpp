@@ -157,6 +157,12 @@ void MyDialog::initAlignment() {
 }
 
 eng::Vec2 MyDialog::getActualBoundarySize(const eng::GameObject* obj) const {
+    // The dialog itself at its full scale: its rectangle times targetScale. Its boundary size
+    // already carries its current scale, which would count the 0.9 of low screens twice once shown
+    // and reads 0 while it is hidden by scale.
+    if (obj == &gameObject())
+        if (const eng::UiRect* r = rt())
+            if (targetScale.x > 0 && targetScale.y > 0) return r->size() * targetScale;
     eng::Vec2 size = MyUtils::getBoundarySize(obj);
     if (targetScale.x > 0 && targetScale.y > 0) size = size * targetScale;
     return size;
@@ -520,7 +526,7 @@ void MyDialog::initBlocks() {
 }
 
 void MyDialog::rebuildBlocks(int itemCount) {
-    initBlocks();
+    MyDialog::initBlocks();
     if (blockRoutine_.running()) stopRoutine(blockRoutine_);
     if (displayPanel) MyUtils::removeAllChildren(displayPanel.get());
     if (itemCount > 0 && templateBlock) {
@@ -558,22 +564,26 @@ void MyDialog::createNextBlock(int index) {
 }
 
 eng::Routine MyDialog::processNextBlock(int index) {
-    const BlockItem item = takeNextBlockItem();
-    if (item == BlockItem::End) co_return;
-    if (item == BlockItem::Present && templateBlock && displayPanel) {
-        eng::GameObject* block = eng::instantiate(*templateBlock, &displayPanel->transform());
-        block->setName("Block " + std::to_string(index + 1));
-        const eng::Vec2 pos = blockPosition(index);
-        eng::Vec3& lp = block->transform().localPosition;
-        lp = {pos.x, pos.y, lp.z};
-        block->transform().localScale = {1, 1, 1};
-        block->setActive(true);
-        if (auto* btn = block->get<MyButton>()) btn->targetMethodParam = index;
-        fillBlock(*block, index);
+    // One row per wait; the loop stands for the next row's routine, so a routine never has to
+    // stop itself to start its successor.
+    for (;;) {
+        const BlockItem item = takeNextBlockItem();
+        if (item == BlockItem::End) co_return;
+        if (item == BlockItem::Present && templateBlock && displayPanel) {
+            eng::GameObject* block = eng::instantiate(*templateBlock, &displayPanel->transform());
+            block->setName("Block " + std::to_string(index + 1));
+            const eng::Vec2 pos = blockPosition(index);
+            eng::Vec3& lp = block->transform().localPosition;
+            lp = {pos.x, pos.y, lp.z};
+            block->transform().localScale = {1, 1, 1};
+            block->setActive(true);
+            if (auto* btn = block->get<MyButton>()) btn->targetMethodParam = index;
+            fillBlock(*block, index);
+        }
+        co_await eng::Wait{CREATE_NEXT_BLOCK_DELAY};
+        // Absent items take no index.
+        if (item == BlockItem::Present) ++index;
     }
-    co_await eng::Wait{CREATE_NEXT_BLOCK_DELAY};
-    // Absent items take no index.
-    createNextBlock(item == BlockItem::Present ? index + 1 : index);
 }
 
 void MyDialog::showEmptyMessage() {
