@@ -2,6 +2,7 @@
 // prompt dialogs, the growl, the loading and pressing indicators, the waiting block, the spotlight
 // mask, the paused label and the two full-screen masks. The scene finds their parts by the child
 // names used here.
+#include "content/templates/DialogTemplates.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/renderer.hpp"
@@ -225,7 +226,9 @@ std::unique_ptr<GameObject> buildMask(const char* name, eng::Color color) {
     return root;
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void registerDialogTemplates() {
     auto add = [](const char* name, eng::TemplateRegistry::Build b) {
         eng::TemplateRegistry::add(MyUtils::templateKey(name, "Common"), std::move(b));
     };
@@ -240,7 +243,11 @@ std::unique_ptr<GameObject> buildMask(const char* name, eng::Color color) {
     add("PausedLabel", buildPausedLabel);
     add("BgMask", [] { return buildMask<BgMask>("BgMask", eng::Color{0, 0, 0, 0.6f}); });
     add("AlertMask", [] { return buildMask<AlertMask>("AlertMask", eng::Color{0, 0, 0, 0.4f}); });
+}
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+    registerDialogTemplates();
     return true;
 }();
-
 }  // namespace

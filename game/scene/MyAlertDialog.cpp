@@ -112,7 +112,7 @@ void MyAlertDialog::didHide() {
     }
     if (onHideCB) {
         // The callback may open the next alert, which replaces onHideCB.
-        auto cb = onHideCB;
+        std::function<void()> cb = static_cast<const std::function<void()>&>(onHideCB);  // a Callback copy is empty
         cb();
     }
 }
@@ -136,7 +136,7 @@ void MyConfirmDialog::doOkay() {
     if (bAnswered) return;
     bAnswered = true;
     if (onOkayCB) {
-        auto cb = onOkayCB;
+        std::function<void()> cb = static_cast<const std::function<void()>&>(onOkayCB);
         cb();
     }
 }
@@ -146,7 +146,7 @@ void MyConfirmDialog::doCancel() {
     if (bAnswered) return;
     bAnswered = true;
     if (onCancelCB) {
-        auto cb = onCancelCB;
+        std::function<void()> cb = static_cast<const std::function<void()>&>(onCancelCB);
         cb();
     }
 }
@@ -183,7 +183,8 @@ bool MyPromptDialog::hide(AnimationMode mode) {
 void MyPromptDialog::doOkay() {
     hide(AnimationMode::Unknown);
     if (onOkayCB) {
-        auto cb = onOkayCB;
+        std::function<void(MyPromptDialog*, const std::string&)> cb =
+            static_cast<const std::function<void(MyPromptDialog*, const std::string&)>&>(onOkayCB);
         cb(this, getInputtedText());
     }
 }
@@ -191,7 +192,7 @@ void MyPromptDialog::doOkay() {
 void MyPromptDialog::doCancel() {
     hide(AnimationMode::Unknown);
     if (onCancelCB) {
-        auto cb = onCancelCB;
+        std::function<void()> cb = static_cast<const std::function<void()>&>(onCancelCB);
         cb();
     }
 }

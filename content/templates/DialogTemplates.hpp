@@ -1,0 +1,4 @@
+#pragma once
+// Registers the common templates of the scene's pop-ups, masks and indicators (done once at start
+// up; again puts the game's own builders back).
+void registerDialogTemplates();
