@@ -1,24 +1,13 @@
 #include "game/model/Goods.hpp"
 
 #include <exception>
-#include <map>
 
 #include "engine/codec/json.hpp"
-#include "game/util/MyUtils.hpp"
-#include "engine/core/statics.hpp"
 #include "engine/platform/log.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/model/ItemServices.hpp"
 #include "game/model/ItemSupport.hpp"
-
-namespace {
-
-std::map<Goods::Type, Goods>& sharedRecords() {
-    static std::map<Goods::Type, Goods> m;
-    return m;
-}
-[[maybe_unused]] const bool registered = eng::Statics::onReset([] { sharedRecords().clear(); });
-}  // namespace
+#include "game/util/MyUtils.hpp"
 
 Goods Goods::getInstance(Type type) {
     Goods g;
@@ -27,17 +16,11 @@ Goods Goods::getInstance(Type type) {
     return g;
 }
 
-void Goods::makeSharedRecords() {
-    auto& m = sharedRecords();
-    m.clear();
-    for (Type t : getAllTypes()) m.emplace(t, getInstance(t));
-}
-
 const Goods* Goods::getBasicData(Type type) {
-    auto& m = sharedRecords();
-    if (m.empty()) makeSharedRecords();
-    auto it = m.find(type);
-    return it == m.end() ? nullptr : &it->second;
+    GameManager* gm = GameManager::Instance();
+    if (gm == nullptr) return nullptr;
+    if (gm->goodsBasicDic.empty()) gm->initGoods();
+    return GameManager::getGoodsData(type);
 }
 
 std::vector<Goods::Type> Goods::getAllTypes() {
