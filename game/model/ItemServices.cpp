@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/statics.hpp"
+#include "engine/platform/log.hpp"
 #include "game/core/Const.hpp"
 #include "game/core/GameData.hpp"
+#include "game/scene/MyScene.hpp"
 #include "game/util/MyUtils.hpp"
 
 namespace ItemServices {
@@ -27,8 +29,18 @@ Hooks standIns() {
     h.playerPosition = [](eng::Vec2&) { return false; };
     h.createTownPortal = [](int, eng::Vec2, float, std::function<void()>) {};
     h.hideInventoryDialogs = [] {};
-    h.alert = [](const std::string&) {};
-    h.growl = [](const std::string&) {};
+    h.alert = [](const std::string& text) {
+        if (MyScene* scene = MyScene::getCurrScene())
+            scene->alert(text);
+        else
+            eng::Log::warning("cannot get the current scene!");
+    };
+    h.growl = [](const std::string& text) {
+        if (MyScene* scene = MyScene::getCurrScene())
+            scene->growl(text);
+        else
+            eng::Log::warning("cannot get the current scene!");
+    };
     return h;
 }
 

@@ -40,8 +40,9 @@ struct Hooks {
     // Hides the current scene's monster list and item list dialogs (BaseScene.monsterListDlg,
     // BaseScene.itemListDlg), each only when it is visible, with MyDialog::hide's default animation.
     std::function<void()> hideInventoryDialogs;
-    // MyScene::alert / MyScene::growl on the current scene, given an already localised text (a
-    // text that does not begin with "S_" is shown unchanged).
+    // MyScene::alert / MyScene::growl on the current scene (MyScene::getCurrScene), given an
+    // already localised text (a text that does not begin with "S_" is shown unchanged); without a
+    // scene the warning "cannot get the current scene!".
     std::function<void(const std::string& text)> alert;
     std::function<void(const std::string& text)> growl;
 };
