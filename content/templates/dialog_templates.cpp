@@ -16,6 +16,8 @@
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyLoadingIndicator.hpp"
 #include "game/scene/SceneMasks.hpp"
+#include "game/util/MotionEffects.hpp"
+#include "game/util/MyAnimatingTextMaskBlock.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/util/MyPressingIndicator.hpp"
 #include "game/util/MyUtils.hpp"
@@ -173,17 +175,29 @@ std::unique_ptr<GameObject> buildPressingIndicator() {
 
 std::unique_ptr<GameObject> buildAnimatingTextMaskBlock() {
     auto root = GameObject::makeDetached("AnimatingTextMaskBlock", true);
-    // Full screen: it blocks the pointer while the game waits.
-    layout(*root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    root->add<eng::Image>().color = eng::Color{0, 0, 0, 0.5f};
+    // The block in the middle of the screen; its width follows the text it shows.
+    layout(*root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 56});
+    // A transparent sheet over the whole screen takes the pointer while the game waits.
+    GameObject* blocker = uiChild(*root, "Blocker");
+    layout(*blocker, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4096, 4096});
+    blocker->add<eng::Image>().color = MyColor::transparent;
+    GameObject* box = uiChild(*root, "BG");
+    layout(*box, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto& boxImg = box->add<eng::Image>();
+    boxImg.color = eng::Color{0, 0, 0, 0.7f};
+    boxImg.raycastTarget = false;
     GameObject* icon = uiChild(*root, "Icon");
-    layout(*icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-70, 0}, {40, 40});
+    layout(*icon, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {28, 0}, {36, 36});
     auto& iconImg = icon->add<eng::Image>();
     iconImg.sprite = MyUtils::getSpriteFromSheet("icon_loading");
     iconImg.raycastTarget = false;
+    icon->add<MyRotater>().speed = 6;
     GameObject* text = uiChild(*root, "Text");
-    layout(*text, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {-40, 0}, {160, 40});
+    layout(*text, {0, 0}, {1, 1}, {0, 0.5f}, {52, 0}, {-60, 0});
     addText(*text, 26, eng::TextAnchor::MiddleLeft, MyColor::white).text = "Loading";
+    auto& behaviour = root->add<MyAnimatingTextMaskBlock>();
+    behaviour.imgobj = icon;
+    behaviour.txtobj = text;
     root->setActive(false);
     return root;
 }

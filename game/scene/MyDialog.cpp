@@ -15,7 +15,9 @@
 #include "game/core/UserPref.hpp"
 #include "game/scene/MyLoadingIndicator.hpp"
 #include "game/scene/MyScene.hpp"
+#include "game/util/MotionEffects.hpp"
 #include "game/util/MyButton.hpp"
+#include "game/util/TextBehaviours.hpp"
 #include "game/util/MyUtils.hpp"
 
 namespace {
@@ -497,8 +499,7 @@ void MyDialog::showMoreIcon() {
     if (!iconMore->activeSelf()) {
         eng::Vec3& p = iconMore->transform().localPosition;
         p = {orgMoreIconPos.x, orgMoreIconPos.y, p.z};
-        // The shaker of the hint takes distance 3 once it exists among the motion effects.
-        iconMore->sendMessage("setShakeDistance", 3.0f);
+        if (auto* shaker = iconMore->get<MyShaker>()) shaker->distance = 3;
     }
     iconMore->setActive(true);
 }
@@ -651,8 +652,8 @@ void MyDialog::hideTutorialPanel(bool bForce) {
 void MyDialog::showIntroTutorialPanel(float duration) {
     if (!tutorialIntroPanel || !showTutorialPanel(duration)) return;
     tutorialIntroPanel->setActive(true);
-    // The intro's self-fitting texts re-fit once the layout behaviours exist.
-    for (auto& ch : tutorialIntroPanel->children()) ch->sendMessage("refit");
+    for (auto& ch : tutorialIntroPanel->children())
+        if (auto* fit = ch->get<AutoResizeTextBlock>()) fit->process();
     SoundManager::playBeep(1);
 }
 

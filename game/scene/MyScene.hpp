@@ -206,6 +206,18 @@ public:
     void moveCamera(eng::Vec2 endPos, eng::Vec2 worldSize);
     void setCameraPosition(eng::Vec2 endPos);
     void hideIndicator(eng::GameObject* indicator, bool bClearTarget);
+    // Floating feedback on the scene's layers: mesh texts and sprites under the UI layer, UI texts
+    // under the canvas. A sorting order of -9999 or less means on top.
+    using FlyingCallback = std::function<void(eng::GameObject*)>;
+    void showFlyingTextMesh(const std::string& text, eng::Vec2 pos, int fontSize, eng::Color color, float distance,
+                            float duration, bool bAutoResize, int sortingOrder, FlyingCallback callback = {});
+    void showFlyingRichMeshText(const std::string& templateName, const std::string& text, eng::Vec2 pos, int fontSize,
+                                eng::Color color, float distance, float duration, bool bAutoResize, int sortingOrder,
+                                FlyingCallback callback = {});
+    void showFlyingText(const std::string& text, eng::Vec2 pos, int fontSize, eng::Color color, float distance,
+                        float duration, bool bAutoResize, bool bBold, FlyingCallback callback = {});
+    void showFlyingSprite(const eng::Sprite* sprite, eng::Vec2 pos, float scale, bool bCreateShadow, float distance,
+                          float duration, bool bAutoResize, int sortingOrder, FlyingCallback callback = {});
 
     // Loads a template of the common folder; done gets the prototype, or null (after the usual
     // warning) when the load failed, so that a caller can try again on its next request.

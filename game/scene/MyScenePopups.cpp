@@ -16,6 +16,9 @@
 #include "game/scene/MyLoadingIndicator.hpp"
 #include "game/scene/MyScene.hpp"
 #include "game/scene/SceneSeams.hpp"
+#include "game/util/FlyingText.hpp"
+#include "game/util/MotionEffects.hpp"
+#include "game/util/MyAnimatingTextMaskBlock.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/util/MyPressingIndicator.hpp"
 #include "game/util/MyUtils.hpp"
@@ -565,10 +568,16 @@ void MyScene::showAnimatingTextMaskBlock(const std::string& text, float width, b
 void MyScene::restartAnimatingTextMaskBlock(const std::string& text, float width, bool bAutoHide) {
     eng::GameObject* block = animatingTextMaskBlock.get();
     if (!block) return;
-    SceneSeams::restartWaitingBlock(*block, text, width);
+    if (auto* behaviour = block->get<MyAnimatingTextMaskBlock>()) {
+        behaviour->counter = 0;
+        behaviour->elapsedTime = 0;
+        if (width > 0) behaviour->setWidth(width);
+        behaviour->displayText = text;
+    }
     MyUtils::changeChildText(block, text, "Text");
     block->setActive(true);
-    SceneSeams::startIconRotation(childOf(block, "Icon"));
+    if (eng::GameObject* icon = childOf(block, "Icon"))
+        if (auto* rotater = icon->get<MyRotater>()) rotater->begin();
     if (bAutoHide) {
         eng::Ref<MyScene> self(this);
         delayProcess(1, [self] {
@@ -667,6 +676,31 @@ void MyScene::setCameraPosition(eng::Vec2 endPos) {
     }
     eng::Transform& t = mainCamera->transform();
     t.setPosition({endPos.x, endPos.y, t.position().z});
+}
+
+void MyScene::showFlyingTextMesh(const std::string& text, eng::Vec2 pos, int fontSize, eng::Color color, float distance,
+                                 float duration, bool bAutoResize, int sortingOrder, FlyingCallback callback) {
+    FlyingText::createInstanceWithTextMesh(text, {pos.x, pos.y, 0}, fontSize, color, distance, duration, uiLayer.get(),
+                                           bAutoResize, sortingOrder, std::move(callback));
+}
+
+void MyScene::showFlyingRichMeshText(const std::string& templateName, const std::string& text, eng::Vec2 pos,
+                                     int fontSize, eng::Color color, float distance, float duration, bool bAutoResize,
+                                     int sortingOrder, FlyingCallback callback) {
+    FlyingText::createInstanceWithRichMeshText(templateName, text, {pos.x, pos.y, 0}, fontSize, color, distance, duration,
+                                               uiLayer.get(), bAutoResize, sortingOrder, std::move(callback));
+}
+
+void MyScene::showFlyingText(const std::string& text, eng::Vec2 pos, int fontSize, eng::Color color, float distance,
+                             float duration, bool bAutoResize, bool bBold, FlyingCallback callback) {
+    FlyingText::createInstanceWithText(text, {pos.x, pos.y, 0}, fontSize, color, distance, duration, UICanvas.get(),
+                                       bAutoResize, bBold, std::move(callback));
+}
+
+void MyScene::showFlyingSprite(const eng::Sprite* sprite, eng::Vec2 pos, float scale, bool bCreateShadow, float distance,
+                               float duration, bool bAutoResize, int sortingOrder, FlyingCallback callback) {
+    FlyingSprite::createInstance(sprite, {pos.x, pos.y, 0}, scale, distance, duration, uiLayer.get(), bCreateShadow,
+                                 bAutoResize, sortingOrder, std::move(callback));
 }
 
 void MyScene::hideIndicator(eng::GameObject* indicator, bool bClearTarget) {

@@ -22,10 +22,4 @@ void escapeLastVisibleDialog(MyScene& scene) {
     if (!dlg->processEscFunc()) dlg->doClose();
 }
 
-void restartWaitingBlock(eng::GameObject& block, const std::string& text, float width) {
-    (void)block, (void)text, (void)width;
-}
-
-void startIconRotation(eng::GameObject* icon) { (void)icon; }
-
 }  // namespace SceneSeams

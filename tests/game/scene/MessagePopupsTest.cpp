@@ -10,8 +10,10 @@
 #include "engine/ui/ui_raycast.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/scene/GrowlMessage.hpp"
+#include "game/scene/SceneMasks.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyLoadingIndicator.hpp"
+#include "game/util/MyAnimatingTextMaskBlock.hpp"
 #include "game/util/MyPressingIndicator.hpp"
 #include "game/util/MyUtils.hpp"
 #include "tests/game/scene/PopupTestSupport.hpp"
@@ -267,9 +269,10 @@ TEST_F(PopupFixture, SavingAndCheckingBlocksHideAfterOneSecond) {
     struct Case {
         std::function<void()> show;
         const char* text;
+        float width;
     };
-    for (const Case& c : {Case{[&] { scene->showSavingMaskBlock(true); }, "Saving"},
-                          Case{[&] { scene->showCheckingMaskBlock(true); }, "Checking"}}) {
+    for (const Case& c : {Case{[&] { scene->showSavingMaskBlock(true); }, "Saving", 160},
+                          Case{[&] { scene->showCheckingMaskBlock(true); }, "Checking", 180}}) {
         SCOPED_TRACE(c.text);
         c.show();
         app.step(2);
@@ -277,7 +280,14 @@ TEST_F(PopupFixture, SavingAndCheckingBlocksHideAfterOneSecond) {
         ASSERT_NE(block, nullptr);
         EXPECT_TRUE(block->activeSelf());
         EXPECT_EQ(textOf(block->child("Text")), c.text);
-        app.advance(0.9);
+        EXPECT_EQ(block->get<MyAnimatingTextMaskBlock>()->displayText, c.text);
+        EXPECT_FLOAT_EQ(eng::uiRectOf(*block)->size().x, c.width);
+        const float turned = block->child("Icon")->transform().localRotationZ;
+        app.advance(0.3);
+        EXPECT_NE(block->child("Icon")->transform().localRotationZ, turned);  // the icon turns
+        app.advance(0.2);
+        EXPECT_EQ(textOf(block->child("Text")), std::string(c.text) + ".");  // a dot every interval
+        app.advance(0.3);
         EXPECT_TRUE(block->activeSelf());
         app.advance(0.2);
         EXPECT_FALSE(block->activeSelf());
@@ -338,4 +348,98 @@ TEST(MessagePopupLoads, AFailedTemplateShowsNothingAndTheNextRequestLoadsAgain) 
     f.app.step(2);
     ASSERT_NE(f.scene->growlDlg.get(), nullptr);
     EXPECT_EQ(PopupSceneFixture::textOf(f.scene->growlDlg->textObj.get()), "found");
+}
+
+// ---------------------------------------------------------------- the scene's other controls
+
+namespace {
+struct PausableScene : ComponentT<PausableScene, MyScene> {
+    Ref<GameObject> pauseButton;
+    int ticks = 0;
+    GameObject* getPauseButton() override { return pauseButton.get(); }
+};
+
+struct TickingDialog : ComponentT<TickingDialog, MyAlertDialog> {
+    int ticks = 0;
+    void tick() override { ++ticks; }
+};
+}  // namespace
+
+TEST(MySceneControls, ThePauseSwitchShowsTheLabelAndTurnsTheButton) {
+    TestApp app;
+    GameObject* canvas = uitest::canvas("UICanvas");
+    GameObject* ctl = create("The Scene Controller");
+    ctl->setActive(false);
+    auto& scene = ctl->add<PausableScene>();
+    scene.UICanvas = &canvas->transform();
+    GameObject* button = uitest::element(canvas, "Pause Button", {10, 10, 64, 64});
+    uitest::element(button, "Image", {0, 0, 64, 64});
+    scene.pauseButton = button;
+    ctl->setActive(true);
+    app.step(2);
+
+    scene.doSwitchPause();
+    app.step(2);
+    EXPECT_TRUE(scene.isPaused());
+    ASSERT_NE(scene.lblPaused.get(), nullptr);
+    EXPECT_TRUE(scene.lblPaused->activeSelf());
+    EXPECT_EQ(scene.lblPaused->transform().siblingIndex(), 1);
+    EXPECT_EQ(scene.lblPaused->transform().position().xy(), (Vec2{568, 320}));
+    const Image* img = button->child("Image")->get<Image>();
+    ASSERT_NE(img->sprite, nullptr);
+    EXPECT_EQ(img->sprite->name, "btn_play");
+
+    scene.doSwitchPause();
+    EXPECT_FALSE(scene.isPaused());
+    EXPECT_FALSE(scene.lblPaused->activeSelf());
+    EXPECT_EQ(img->sprite->name, "btn_pause");
+
+    // While the scene leaves, the switch is ignored.
+    scene.bLeaving = true;
+    scene.doSwitchPause();
+    EXPECT_FALSE(scene.isPaused());
+}
+
+TEST(MySceneControls, MaskClicksCloseTheTopPopupOrDialog) {
+    PopupSceneFixture f;
+    f.scene->alert("top");
+    f.app.advance(0.5);
+    f.scene->alertMask->get<AlertMask>()->doClick();
+    f.app.advance(0.5);
+    EXPECT_FALSE(f.scene->isShowingAlert());
+
+    // The background mask acts as Escape on the top of the visible stack.
+    GameObject* g = uitest::element(f.canvas, "Stubborn", {0, 0, 300, 200});
+    auto& dlg = g->add<MyDialog>();
+    ASSERT_TRUE(dlg.show());
+    f.app.advance(0.4);
+    dlg.bEscapable = false;
+    f.scene->bgMask->get<BgMask>()->doClick();
+    EXPECT_TRUE(f.app.log().contains("the dialog(Stubborn) cannot be escaped!"));
+    f.app.advance(0.4);
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.bEscapable = true;
+    f.scene->bgMask->get<BgMask>()->doClick();
+    f.app.advance(0.4);
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(MySceneControls, WiringTickAndCameraWithoutTheirParts) {
+    PopupSceneFixture f;
+    f.scene->setupDialog(nullptr);
+    EXPECT_TRUE(f.app.log().contains("dlg parameter is null!"));
+    f.scene->moveCamera({1, 2});
+    EXPECT_TRUE(f.app.log().contains("there is no SmoothCamera2D component!"));
+    f.scene->hideIndicator(nullptr, false);
+    EXPECT_TRUE(f.app.log().contains("there is no indicator object!"));
+
+    // The tick reaches the scene's visible pop-ups only.
+    GameObject* g = uitest::element(f.canvas, "Ticking", {0, 0, 300, 200});
+    auto& dlg = g->add<TickingDialog>();
+    f.scene->alertDlg = &dlg;
+    f.app.advance(2);
+    EXPECT_EQ(dlg.ticks, 0);
+    ASSERT_TRUE(dlg.show("tick", TextAnchor::MiddleCenter, std::nullopt, nullptr));
+    f.app.advance(2);
+    EXPECT_EQ(dlg.ticks, 2);
 }
