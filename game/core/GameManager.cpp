@@ -24,8 +24,6 @@ void GameManager::init(bool bForce) {
     bInitialized = true;
 }
 
-// The area tables are built with the rest of the static data.
-void GameManager::initAreaMonsterTypes() {}
 
 void GameManager::startManagers() {
     if (GameManager* gm = Instance()) gm->init(false);

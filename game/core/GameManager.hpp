@@ -36,6 +36,10 @@ public:
 
     // One shared prototype per kind of goods (1 .. 30), built by initGoods and never changed.
     eng::OrderedMap<GoodsType, Goods> goodsBasicDic;
+    // The species of each area in the map-area table's order (an area the table lacks has no
+    // entry), and the one area each listed species belongs to; built by initAreaMonsterTypes.
+    eng::OrderedMap<MapAreaType, std::vector<MonsterType>> areaMonstersDic;
+    eng::OrderedMap<MonsterType, MapAreaType> monsterAreaDic;
 
     // Loads the static data once (or again when forced).
     void init(bool bForce);
@@ -90,6 +94,12 @@ public:
     // The species of the area in the map-area table's order, or none (with the warning "there
     // is no monster type data for area! areaIndex: " + name) for an area the table lacks.
     std::optional<std::vector<MonsterType>> getMonsterTypesInArea(MapAreaType area) const;
+    // The same as getMonsterTypesInArea (the battle's choice of species).
+    std::optional<std::vector<MonsterType>> getAvailableMonsterTypes(MapAreaType area) const {
+        return getMonsterTypesInArea(area);
+    }
+    // The area listing the species; Unknown when none does.
+    MapAreaType getMonsterBelongArea(MonsterType mt) const;
     // The saved achievement record of every key of the achievement table, in key order; missing
     // ones are created in the saved state.
     static std::vector<AchievementPtr> getAllAchievements();

@@ -28,19 +28,12 @@ const eng::Json* GameManager::getCityBasicData(MapZoneType aType) const {
 }
 
 std::optional<std::vector<MonsterType>> GameManager::getMonsterTypesInArea(MapAreaType area) const {
-    std::string name = enum_support::nameOrNumber(area);
-    if (!mapAreaDatas.isObject() || !mapAreaDatas.has(name) || !mapAreaDatas[name].isArray()) {
-        eng::Log::warning("there is no monster type data for area! areaIndex: " + name);
+    auto it = areaMonstersDic.find(area);
+    if (it == areaMonstersDic.end()) {
+        eng::Log::warning("there is no monster type data for area! areaIndex: " + enum_support::nameOrNumber(area));
         return std::nullopt;
     }
-    std::vector<MonsterType> out;
-    const eng::Json& list = mapAreaDatas[name];
-    for (size_t i = 0; i < list.size(); ++i) {
-        std::string text = list.at(i).asString().value_or(std::string());
-        std::optional<MonsterType> t = enumFromName<MonsterType>(text);
-        if (t && *t != MonsterType::Unknown) out.push_back(*t);
-    }
-    return out;
+    return it->second;
 }
 
 std::vector<AchievementPtr> GameManager::getAllAchievements() {

@@ -52,6 +52,41 @@ void GameManager::loadStaticData(const std::string& dataDir) {
     cityDatas = readTable(dir + "/cities_data.json");
 }
 
+// A species belongs to one area: a second listing (a mistake in the table) is skipped with a
+// warning, so the two tables always agree.
+void GameManager::initAreaMonsterTypes() {
+    areaMonstersDic.clear();
+    monsterAreaDic.clear();
+    if (!mapAreaDatas.isObject()) return;
+    for (MapArea::Type area : MapArea::getAllTypes()) {
+        std::string areaName = enum_support::nameOrNumber(area);
+        if (!mapAreaDatas.has(areaName)) continue;
+        std::vector<MonsterType> list;
+        const eng::Json& names = mapAreaDatas[areaName];
+        for (size_t i = 0; i < names.size(); ++i) {
+            std::string text = names.at(i).asString().value_or(names.at(i).dump());
+            MonsterType type = enumFromName<MonsterType>(text).value_or(MonsterType::Unknown);
+            if (type == MonsterType::Unknown) {
+                eng::Log::warning("monster type is unknown! str: " + text);
+                continue;
+            }
+            if (auto known = monsterAreaDic.find(type); known != monsterAreaDic.end()) {
+                eng::Log::warning("monster type is already in an area! str: " + text + ", area: " +
+                                  enum_support::nameOrNumber(known->second));
+                continue;
+            }
+            list.push_back(type);
+            monsterAreaDic[type] = area;
+        }
+        areaMonstersDic[area] = std::move(list);
+    }
+}
+
+MapAreaType GameManager::getMonsterBelongArea(MonsterType mt) const {
+    auto it = monsterAreaDic.find(mt);
+    return it == monsterAreaDic.end() ? MapAreaType::Unknown : it->second;
+}
+
 // Needs the goods table loaded: every record reads its prototype from it.
 void GameManager::initGoods() {
     goodsBasicDic.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/core/statics.hpp"
 #include "game/core/LocalizationManager.hpp"
+#include "game/core/TempData.hpp"
 #include "game/util/MyUtilsLog.hpp"
 #include "game/util/MyUtilsRandom.hpp"
 
@@ -17,7 +18,9 @@ Hooks standIns() {
     };
     h.playerZodiacSign = [] { return Const::ZodiacSign::Unknown; };
     h.getReputationFactor = [] { return 1.0f; };
-    h.increaseMonsterEarnedExpRecord = [](const MonsterPtr&, int) {};
+    h.increaseMonsterEarnedExpRecord = [](const MonsterPtr& m, int exp) {
+        if (TempData* t = TempData::Instance()) t->increaseMonsterEarnedExpRecord(m, exp);
+    };
     return h;
 }
 const bool registered = eng::Statics::onReset([] { reset(); });

@@ -21,7 +21,7 @@ struct Hooks {
     // GameManager::getReputationFactor: min(1 + reputation / 99,999, 2); 1 in the stand-in.
     std::function<float()> getReputationFactor;
     // TempData::increaseMonsterEarnedExpRecord(monster, exp): adds exp to the monster's entry of
-    // TempData.earnedExpDic, which keeps the record alive until it is cleared. Stand-in: nothing.
+    // TempData.earnedExpDic, which keeps the record alive until it is cleared.
     std::function<void(const MonsterPtr& monster, int exp)> increaseMonsterEarnedExpRecord;
 };
 

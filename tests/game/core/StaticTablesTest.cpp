@@ -183,3 +183,47 @@ TEST(StaticTables, AMissingTableIsLoggedAndEmpty) {
     EXPECT_TRUE(app.log().contains("cannot read the resource file data! filepath: /nonexistent/Data/quests_data.json",
                                    Log::Error));
 }
+
+TEST(StaticTables, AreaTablesFollowTheMapAreaTable) {
+    TestApp app;
+    GameManager* gm = GameManager::Instance();
+    gm->mapAreaDatas = *Json::parse(
+        R"({"Earth_1": ["Lich", "Treant", "NoSuchMonster"], "Water_2": [], "Fire_1": ["Treant", "Imp"],
+            "Bogus_9": ["Goblin"]})");
+    app.log().clear();
+    gm->initAreaMonsterTypes();
+
+    EXPECT_EQ(gm->getMonsterTypesInArea(MapAreaType::Earth_1),
+              (std::vector<MonsterType>{MonsterType::Lich, MonsterType::Treant}));
+    EXPECT_EQ(app.log().count("monster type is unknown! str: NoSuchMonster", Log::Warning), 1);
+    EXPECT_EQ(gm->getMonsterBelongArea(MonsterType::Lich), MapAreaType::Earth_1);
+    EXPECT_EQ(gm->getMonsterBelongArea(MonsterType::Treant), MapAreaType::Earth_1);
+    // A species listed twice keeps its first area, and the second area does not list it.
+    EXPECT_EQ(gm->getAvailableMonsterTypes(MapAreaType::Fire_1), (std::vector<MonsterType>{MonsterType::Imp}));
+    EXPECT_EQ(gm->getMonsterBelongArea(MonsterType::Imp), MapAreaType::Fire_1);
+    // An empty list is an entry; a missing area is not, nor a key that names no area.
+    EXPECT_EQ(gm->getMonsterTypesInArea(MapAreaType::Water_2), std::vector<MonsterType>{});
+    EXPECT_EQ(gm->areaMonstersDic.size(), 3u);
+    app.log().clear();
+    EXPECT_EQ(gm->getMonsterTypesInArea(MapAreaType::Wind_5), std::nullopt);
+    EXPECT_TRUE(app.log().contains("there is no monster type data for area! areaIndex: Wind_5", Log::Warning));
+    EXPECT_EQ(gm->getMonsterBelongArea(MonsterType::Goblin), MapAreaType::Unknown);
+
+    // Built again from empty.
+    gm->mapAreaDatas = Json::object();
+    gm->initAreaMonsterTypes();
+    EXPECT_TRUE(gm->areaMonstersDic.empty());
+    EXPECT_TRUE(gm->monsterAreaDic.empty());
+}
+
+TEST(StaticTables, ShippedAreasGiveEveryAreaItsSpecies) {
+    TestApp app;
+    GameManager* gm = GameManager::Instance();
+    EXPECT_FALSE(app.log().contains("monster type is unknown! str: "));
+    for (MapAreaType area : MapArea::getAllTypes()) {
+        auto list = gm->getMonsterTypesInArea(area);
+        ASSERT_TRUE(list.has_value()) << enumName(area);
+        EXPECT_FALSE(list->empty()) << enumName(area);
+        for (MonsterType t : *list) EXPECT_EQ(gm->getMonsterBelongArea(t), area) << enumName(t);
+    }
+}
