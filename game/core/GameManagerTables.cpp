@@ -87,9 +87,9 @@ MapAreaType GameManager::getMonsterBelongArea(MonsterType mt) const {
     return it == monsterAreaDic.end() ? MapAreaType::Unknown : it->second;
 }
 
-// Needs the goods table loaded: every record reads its prototype from it.
+// Needs the goods table loaded: every record reads its prototype from it. A rebuild (a forced
+// init) assigns each record in place, so a prototype a reader holds stays valid.
 void GameManager::initGoods() {
-    goodsBasicDic.clear();
     for (Goods::Type type : Goods::getAllTypes()) goodsBasicDic.insert_or_assign(type, Goods::getInstance(type));
 }
 

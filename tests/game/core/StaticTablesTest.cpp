@@ -50,6 +50,12 @@ TEST(StaticTables, ShippedTablesAreKeyedByTheirEnumerationNames) {
         {"items", gm->itemBasicDatas, namesOf<ItemType>()},
         {"goods", gm->goodsBasicDatas, namesOf<GoodsType>()},
         {"story", gm->storyDatas, namesOf<Const::StoryChapter>()},
+        {"achievements", gm->achievementBasicDatas, namesOf<AchievementType>()},
+        {"cities", gm->cityDatas, [](const std::string& key) {
+             auto zone = enumFromName<MapZoneType>(key);
+             return zone && (MapZone::isCity(*zone) || MapZone::isVillage(*zone));
+         }},
+        {"quests", gm->questDatas, [](const std::string& key) { return !key.empty(); }},
         {"map areas", gm->mapAreaDatas,
          [](const std::string& key) { return std::regex_match(key, std::regex("(Earth|Water|Fire|Wind)_[1-5]")); }},
     };
@@ -162,6 +168,17 @@ TEST(StaticTables, LookupsWarnOnlyWhereTheyTestTheirKey) {
     EXPECT_NE(gm->getMonsterBasicData(MonsterType::Lich), nullptr);
     EXPECT_TRUE(gm->getStoryData("Begin").has("messages"));
     EXPECT_THROW(gm->getStoryData("No_Such_Chapter"), JsonError);
+}
+
+TEST(StaticTables, AForcedInitKeepsTheSharedGoodsRecords) {
+    TestApp app;
+    GameManager* gm = GameManager::Instance();
+    const Goods* wheat = GameManager::getGoodsData(GoodsType::Wheat);
+    const int price = wheat->basePrice;
+    gm->init(true);
+    EXPECT_EQ(GameManager::getGoodsData(GoodsType::Wheat), wheat);  // readers may hold it
+    EXPECT_EQ(wheat->basePrice, price);
+    EXPECT_EQ(gm->goodsBasicDic.size(), 30u);
 }
 
 TEST(StaticTables, TablesAreParsedOncePerRun) {
