@@ -282,6 +282,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
         }
     Vec3 worldPos = position();
     float worldRot = rotationZ();
+    Transform* oldParent = parent();
     bool wasActive = g.activeInHierarchy();
     auto owned = LifecycleOps::take(g);
     if (!owned) return;
@@ -299,6 +300,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
         setPosition(worldPos);
         setRotationZ(worldRot);
     }
+    reparented(oldParent, keepWorld);
     bool nowActive = g.activeInHierarchy();
     if (g.live() && wasActive != nowActive) {
         if (nowActive) LifecycleOps::activateTree(g);
@@ -525,10 +527,12 @@ GameObject* instantiate(const GameObject& proto, Transform* parent, bool keepWor
         LifecycleOps::setScene(*g, p.scene_);
         p.children_.push_back(std::move(root));
         if (keepWorld) g->transform().setPosition(protoWorld);
+        g->transform().reparented(proto.transform().parent(), keepWorld);
     } else {
         Scene& s = SceneManager::active();
         LifecycleOps::setScene(*g, &s);
         s.roots_.push_back(std::move(root));
+        if (proto.transform().parent()) g->transform().reparented(proto.transform().parent(), false);
     }
     if (g->live() && g->activeInHierarchy()) LifecycleOps::activateTree(*g);
     return g;

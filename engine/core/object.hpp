@@ -242,6 +242,9 @@ public:
     // Child by name or by "A/B/C" path (inactive children included).
     Transform* find(std::string_view path) const;
     virtual bool isUi() const { return false; }
+    // Called after the object moved to another parent (setParent, or instantiate under a parent),
+    // its world position already restored when keepWorld; UI rectangles re-place themselves here.
+    virtual void reparented(const Transform* oldParent, bool keepWorld) {}
 };
 
 class GameObject final : public Object {

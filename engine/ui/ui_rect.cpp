@@ -13,15 +13,17 @@ namespace {
 // this file, so the install runs before the first UI object is made.
 [[maybe_unused]] const bool kInstalled = (RenderSystem::install(), true);
 
-void collectUiDescendants(const GameObject& g, std::vector<std::pair<UiRect*, Vec2>>& out) {
+}  // namespace
+
+// The anchoredPositions below g as they are when g's rectangle is gRect.
+void UiRect::collectBelow(const GameObject& g, Rect gRect, std::vector<std::pair<UiRect*, Vec2>>& out) {
     for (auto& ch : g.children()) {
         auto* r = dynamic_cast<UiRect*>(&ch->transform());
         if (!r) continue;  // a world object below UI: its subtree does not hang on our rectangle
-        out.emplace_back(r, r->anchoredPosition());
-        collectUiDescendants(*ch, out);
+        out.emplace_back(r, r->localPosition.xy() - r->refIn(gRect));
+        collectBelow(*ch, r->rectIn(gRect), out);
     }
 }
-}  // namespace
 
 UiRect* uiRectOf(const GameObject& g) { return dynamic_cast<UiRect*>(&g.transform()); }
 
@@ -34,12 +36,18 @@ Rect UiRect::parentRect() const {
     return {};
 }
 
-Vec2 UiRect::anchorRef() const {
-    Rect r = parentRect();
+Vec2 UiRect::refIn(Rect r) const {
     Vec2 amin = r.min() + anchorMin_ * r.size();
     Vec2 amax = r.min() + anchorMax_ * r.size();
     return amin + (amax - amin) * pivot_;
 }
+
+Rect UiRect::rectIn(Rect r) const {
+    Vec2 size = (anchorMax_ - anchorMin_) * r.size() + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vec2 UiRect::anchorRef() const { return refIn(parentRect()); }
 
 Vec2 UiRect::anchoredPosition() const { return localPosition.xy() - anchorRef(); }
 
@@ -49,11 +57,7 @@ void UiRect::setAnchoredPosition(Vec2 v) {
     localPosition.y = p.y;
 }
 
-Rect UiRect::rect() const {
-    Rect r = parentRect();
-    Vec2 size = (anchorMax_ - anchorMin_) * r.size() + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-}
+Rect UiRect::rect() const { return rectIn(parentRect()); }
 
 Vec2 UiRect::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
 Vec2 UiRect::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vec2{1, 1} - pivot_); }
@@ -63,7 +67,7 @@ Vec2 UiRect::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vec2{
 template <class F>
 void UiRect::changeKeepingChildren(F&& f) {
     std::vector<std::pair<UiRect*, Vec2>> below;
-    collectUiDescendants(gameObject(), below);
+    collectBelow(gameObject(), rect(), below);
     Vec2 ap = f();
     setAnchoredPosition(ap);
     for (auto& [r, v] : below) r->setAnchoredPosition(v);
@@ -99,6 +103,15 @@ void UiRect::setSizeKeepPivot(Vec2 size) {
     // offsetMin -= d * pivot and offsetMax += d * (1 - pivot) leave anchoredPosition where it is.
     Vec2 d = size - rect().size();
     setLayout(anchorMin_, anchorMax_, pivot_, anchoredPosition(), sizeDelta_ + d);
+}
+
+void UiRect::reparented(const Transform* oldParent, bool keepWorld) {
+    auto* oldUi = dynamic_cast<const UiRect*>(oldParent);
+    Rect oldParentRect = oldUi ? oldUi->rect() : Rect{};
+    std::vector<std::pair<UiRect*, Vec2>> below;
+    collectBelow(gameObject(), rectIn(oldParentRect), below);
+    if (!keepWorld) setAnchoredPosition(localPosition.xy() - refIn(oldParentRect));
+    for (auto& [r, v] : below) r->setAnchoredPosition(v);
 }
 
 void UiRect::worldCorners(Vec3 out[4]) const {

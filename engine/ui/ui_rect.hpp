@@ -12,6 +12,9 @@
 // setter that changes this rectangle's size keeps the anchoredPosition of every element below it,
 // so children follow their anchors. A screen canvas root has pivot 0.5 at (w/2, h/2), so
 // screen-UI world coordinates are screen pixels.
+#include <utility>
+#include <vector>
+
 #include "engine/core/object.hpp"
 #include "engine/math/math.hpp"
 
@@ -55,14 +58,20 @@ public:
     UiRect* parentUi() const;
 
     std::string describe() const override;
+    // Keeps the anchoredPosition (unless keepWorld) and every UI descendant's across a change of
+    // parent.
+    void reparented(const Transform* oldParent, bool keepWorld) override;
 
     // Builds the transform of UI objects; installed by RenderSystem::install.
     static std::unique_ptr<Transform> makeForFactory();
 
 private:
     Vec2 anchorRef() const;  // the point anchoredPosition is measured from, in the parent's space
+    Vec2 refIn(Rect parentRect) const;
+    Rect rectIn(Rect parentRect) const;
     template <class F>
     void changeKeepingChildren(F&& f);
+    static void collectBelow(const GameObject& g, Rect gRect, std::vector<std::pair<UiRect*, Vec2>>& out);
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

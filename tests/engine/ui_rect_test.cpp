@@ -154,6 +154,31 @@ TEST_F(UiRectMaths, InstantiatedCopiesKeepTheirRectangle) {
     ASSERT_NE(cr, nullptr);
     EXPECT_EQ(cr->pivot(), (Vec2{0, 1}));
     EXPECT_EQ(cr->sizeDelta(), (Vec2{100, 40}));
+    // Placed by its anchors in the new parent, not at the prototype's raw local position.
+    expectVec(cr->anchoredPosition(), {5, -5});
+    expectRect(cr->worldRect(), {373, 375, 100, 40});
+}
+
+TEST_F(UiRectMaths, ChangingParentKeepsAnchoredOrWorldPlacement) {
+    UiRect& other = *uiRectOf(*create("Other", &canvas->transform(), true));
+    other.setLayout({0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 100});  // world rect (0, 0, 200, 100)
+    UiRect& r = child();
+    r.setLayout({0, 1}, {0, 1}, {0, 1}, {5, -5}, {100, 40});
+    UiRect& fill = *uiRectOf(*create("Fill", &r, true));
+    fill.setLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, -10});
+
+    r.setParent(&other, false);  // same anchoredPosition in the new parent
+    expectVec(r.anchoredPosition(), {5, -5});
+    expectRect(r.worldRect(), {5, 55, 100, 40});
+    expectRect(fill.worldRect(), {10, 60, 90, 30});
+
+    r.setParent(panel, true);  // same place on the screen
+    expectRect(r.worldRect(), {5, 55, 100, 40});
+    expectRect(fill.worldRect(), {10, 60, 90, 30});
+
+    // A stretched element takes its size from the new parent; its children follow it.
+    fill.setParent(&other, false);
+    expectRect(fill.worldRect(), {5, 5, 190, 90});
 }
 
 struct UiDrawOrder : UiRectMaths {
