@@ -2,6 +2,7 @@
 // GameManager: the facade of the game core. Here: the manager itself, its one-time initialisation,
 // the local save entry points, the start-up of the managers and the rendering resolution; and the
 // static data tables with their prototype lookups, which the model records ask for.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,34 @@ public:
     static float getGeneralToolbarHeight() { return 60; }
     static float getStatusBarHeight() { return 44; }
     static float getGeneralButtonSize() { return 64; }
+
+    // ---- Account tokens, device identity, versions and the cloud save. The tokens stand in for
+    // the player's password on the wire; neither they nor the salt are ever logged.
+    // MD5 (lower-case hex) of uid + "_" + password + "_" + the token salt.
+    static std::string generatePlayerToken(const std::string& uid, const std::string& password);
+    // MD5 of token + "_" + the token salt + "_" + timestamp (none: now, UTC). userId takes no part.
+    static std::string generateAccessToken(const std::string& userId, const std::string& token,
+                                           const std::optional<std::string>& timestamp = std::nullopt);
+    // The stored DEVICE_ID unless empty or forced; else the system's identifier, upper case, stored.
+    static std::string getDeviceId(bool bForce);
+    static CommonConst::Platform getPlatform() { return CommonConst::Platform::Android; }
+    // Three decimal integers "major.minor.patch" each; anything else compares as not higher.
+    static bool isHigherVersion(const std::optional<std::string>& version,
+                                const std::optional<std::string>& targetVersion);
+    static bool isLowerVersion(const std::optional<std::string>& version,
+                               const std::optional<std::string>& targetVersion);
+    static bool isGuestPlayer();
+    // One of the build's test accounts (empty outside developer builds); none: the stored UID.
+    static bool isTesterUID(const std::optional<std::string>& uid = std::nullopt);
+    static bool isRegisteredPlayer();
+    static void openAppURL();
+    // The cloud save and load through the game-server client; see GameManagerAccount.cpp.
+    static void saveToServer(bool bShowIndicator, std::function<void()> callback, bool bQuiet);
+    static void loadFromServer(std::function<void()> callback);
+    // Tests: a fixture token salt and test-account list in place of the build's (none: the build's
+    // value); both return to the build's values with the other statics.
+    static void overrideAccountSettings(const std::optional<std::string>& tokenSalt,
+                                        const std::optional<std::vector<std::string>>& testAccounts);
 
     // Static tables. Logs ">>> load static data..." and reads them from `dataDir` (the asset
     // folder's "Data" directory by default).

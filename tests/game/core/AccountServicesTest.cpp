@@ -1,0 +1,342 @@
+// Account tokens, device identity, version comparison and the cloud save and load through a fake
+// game server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/device.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/SoundManager.hpp"
+#include "game/core/UserPref.hpp"
+#include "game/frontend/ConnManager.hpp"
+#include "game/scene/MyAlertDialog.hpp"
+#include "game/scene/GrowlMessage.hpp"
+#include "game/util/MyUtils.hpp"
+#include "tests/game/scene/PopupTestSupport.hpp"
+
+namespace {
+const std::string kSalt = "fixture-salt";
+
+// The server side of the fake: what was posted, and the reply to answer it with later.
+struct FakeServer {
+    struct Request {
+        std::string path;
+        eng::Json body;
+        ConnManager::Reply reply;
+    };
+    std::vector<Request> requests;
+    void install() {
+        ConnManager::setPoster([this](const std::string& path, const eng::Json& body, ConnManager::Reply reply) {
+            requests.push_back({path, body, std::move(reply)});
+        });
+    }
+};
+
+struct AccountFixture : ::testing::Test, PopupSceneFixture {
+    FakeServer server;
+    int callbacks = 0;
+    std::function<void()> countCallback() {
+        return [this] { ++callbacks; };
+    }
+
+    void SetUp() override {
+        GameManager::overrideAccountSettings(kSalt, std::nullopt);
+        useTerms({{"Popup/S_ALERT_SAVE_DATA_FAILED", "save failed ({[0]})"},
+                  {"Popup/S_ALERT_READ_RECORD_FAILED", "read failed ({[0]})"},
+                  {"Popup/S_ALERT_CANNOT_ACCESS_UID", "no account"},
+                  {"Popup/S_ALERT_ANOTHER_DEVICE_LOGINED", "another device"},
+                  {"Popup/S_GROWL_SAVE_DATA_TO_SERVER_SUCCESSFULLY", "saved"}});
+        SoundManager::Instance()->init();
+        server.install();
+        GameData::setInstance(std::make_unique<GameData>());
+    }
+    void signIn(const std::string& uid = "ann@example.com", const std::string& token = "tok-123") {
+        UserPref::setUserId(uid);
+        UserPref::setToken(token);
+        UserPref::setVerified(true);
+    }
+    int played(const std::string& clip) { return app.audio().playCount(clip); }
+    std::string alertText() {
+        return scene->alertDlg && scene->isShowingAlert() ? textOf(scene->alertDlg->desc.get()) : std::string();
+    }
+    void settle() { app.advance(0.5); }
+};
+}  // namespace
+
+TEST_F(AccountFixture, TokensFollowTheirRecipesAndIgnoreTheUserId) {
+    EXPECT_EQ(GameManager::generatePlayerToken("ann", "pw"), MyUtils::md5("ann_pw_" + kSalt));
+    EXPECT_EQ(GameManager::generatePlayerToken("ann", "pw"), GameManager::generatePlayerToken("ann", "pw"));
+    EXPECT_NE(GameManager::generatePlayerToken("ann", "pw"), GameManager::generatePlayerToken("ann", "pw2"));
+    EXPECT_EQ(GameManager::generatePlayerToken("ann", "pw").size(), 32u);
+
+    const std::string ts = "2024-03-05 07:08:09";
+    EXPECT_EQ(GameManager::generateAccessToken("ann", "tok", ts), MyUtils::md5("tok_" + kSalt + "_" + ts));
+    EXPECT_EQ(GameManager::generateAccessToken("ann", "tok", ts), GameManager::generateAccessToken("bob", "tok", ts));
+    // Without a timestamp the token is of now, UTC.
+    std::string now = GameManager::generateAccessToken("ann", "tok");
+    EXPECT_EQ(now, GameManager::generateAccessToken("x", "tok", MyUtils::getNow()));
+    app.wall().advance(1);
+    EXPECT_NE(now, GameManager::generateAccessToken("ann", "tok"));
+}
+
+TEST(AccountVersions, NumericComparisonOfThreePartVersions) {
+    struct Case {
+        std::optional<std::string> version, target;
+        bool higher, lower;
+    };
+    const Case cases[] = {
+        {"1.2.10", "1.2.9", true, false}, {"1.3.0", "1.2.9", true, false}, {"1.2.9", "1.3.0", false, true},
+        {"2.0.0", "1.9.9", true, false},  {"1.9.9", "2.0.0", false, true}, {"2.0", "1.0.0", false, true},
+        {"1.0.0", "1.0.0", false, false}, {"1.0", "1.0.0", false, true},   {std::nullopt, "1.0.0", false, false},
+        {"1.0.0", std::nullopt, false, false}, {"1.a.0", "1.0.0", false, true}, {"1.0.0.1", "1.0.0", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version.value_or("<none>") + " vs " + c.target.value_or("<none>"));
+        EXPECT_EQ(GameManager::isHigherVersion(c.version, c.target), c.higher);
+        EXPECT_EQ(GameManager::isLowerVersion(c.version, c.target), c.lower);
+    }
+}
+
+TEST_F(AccountFixture, RegisteredPlayersAndTestAccounts) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> uid, token;
+        bool verified;
+        std::vector<std::string> testAccounts;
+        bool registered, tester;
+    };
+    const std::vector<Case> cases = {
+        {"verified e-mail with a token", "ann@example.com", "t", true, {}, true, false},
+        {"e-mail and token, not verified", "ann@example.com", "t", false, {}, false, false},
+        {"verified e-mail without a token", "ann@example.com", std::nullopt, true, {}, false, false},
+        {"not an e-mail", "ann", "t", true, {}, false, false},
+        {"the guest", "tmpusr", "t", true, {}, false, false},
+        {"a listed test account needs neither token nor verification", "dev-one", std::nullopt, false,
+         {"dev-one", "dev-two"}, true, true},
+        {"the same identifier with the default (empty) list", "dev-one", std::nullopt, false, {}, false, false},
+        {"an empty identifier never matches", "", std::nullopt, false, {""}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameManager::overrideAccountSettings(kSalt, c.testAccounts);
+        UserPref::setUserId(c.uid);
+        UserPref::setToken(c.token);
+        UserPref::setVerified(c.verified);
+        EXPECT_EQ(GameManager::isRegisteredPlayer(), c.registered);
+        EXPECT_EQ(GameManager::isTesterUID(), c.tester);
+    }
+    UserPref::setUserId(std::string("tmpusr"));
+    EXPECT_TRUE(GameManager::isGuestPlayer());
+    UserPref::setUserId(std::string("ann@example.com"));
+    EXPECT_FALSE(GameManager::isGuestPlayer());
+}
+
+TEST(AccountBuildSettings, TheDefaultBuildHasNoTestAccounts) {
+    eng::TestApp app;
+    for (const char* uid : {"tester", "test", "dev", "admin", "tmpusr"}) {
+        SCOPED_TRACE(uid);
+        EXPECT_FALSE(GameManager::isTesterUID(std::string(uid)));
+        UserPref::setUserId(std::string(uid));
+        UserPref::setToken(std::nullopt);
+        EXPECT_FALSE(GameManager::isRegisteredPlayer());
+    }
+    EXPECT_EQ(GameManager::getPlatform(), CommonConst::Platform::Android);
+}
+
+TEST_F(AccountFixture, TheDeviceIdIsReadOnceAndStoredUpperCase) {
+    auto device = std::dynamic_pointer_cast<eng::FakeDevice>(eng::Device::currentShared());
+    ASSERT_TRUE(device);
+    device->id = "abc-def";
+    device->calls.clear();
+    EXPECT_EQ(GameManager::getDeviceId(false), "ABC-DEF");
+    EXPECT_EQ(GameManager::getDeviceId(false), "ABC-DEF");
+    auto reads = [&] { return std::count(device->calls.begin(), device->calls.end(), "uniqueId"); };
+    EXPECT_EQ(reads(), 1);
+    EXPECT_EQ(UserPref::getDeviceId(), "ABC-DEF");
+    device->id = "new-id";
+    EXPECT_EQ(GameManager::getDeviceId(true), "NEW-ID");
+    EXPECT_EQ(reads(), 2);
+    EXPECT_EQ(UserPref::getDeviceId(), "NEW-ID");
+}
+
+TEST_F(AccountFixture, ACloudSaveWithoutAnAccountSendsNothingAndNeverCallsBack) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> uid, token;
+        bool quiet;
+    };
+    const Case cases[] = {
+        {"no user id", std::nullopt, "tok", false},
+        {"no token", "ann@example.com", std::nullopt, false},
+        {"no user id, quiet", std::nullopt, "tok", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserPref::setUserId(c.uid);
+        UserPref::setToken(c.token);
+        app.audio().clear();
+        GameManager::saveToServer(true, countCallback(), c.quiet);
+        settle();
+        EXPECT_TRUE(server.requests.empty());
+        EXPECT_EQ(callbacks, 0);
+        EXPECT_EQ(alertText(), c.quiet ? "" : "no account");
+        EXPECT_EQ(played("error_sound"), c.quiet ? 0 : 1);
+        scene->hideAlert();
+        settle();
+    }
+}
+
+TEST_F(AccountFixture, ACloudSaveSendsTheStateAndAnswersAfterTheReply) {
+    signIn();
+    GameManager::saveToServer(true, countCallback(), false);
+    ASSERT_EQ(server.requests.size(), 1u);
+    const FakeServer::Request& req = server.requests[0];
+    EXPECT_EQ(req.path, "/player/save");
+    EXPECT_EQ(req.body.keys(), (std::vector<std::string>{"uid", "access_token", "timestamp", "device_id", "data"}));
+    std::string ts = req.body["timestamp"].asString().value_or("");
+    EXPECT_EQ(ts, MyUtils::getNow());
+    EXPECT_EQ(req.body["access_token"].asString(), GameManager::generateAccessToken("", "tok-123", ts));
+    EXPECT_EQ(req.body["data"].asString(), GameData::getJsonString());
+    EXPECT_TRUE(scene->alertMask->activeSelf());
+
+    req.reply(true, 0, std::nullopt);
+    EXPECT_TRUE(app.log().contains("####### save data to server, respCode: 0"));
+    EXPECT_EQ(callbacks, 0) << "the answer comes 0.1 s after the reply";
+    settle();
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_FALSE(scene->alertMask->activeSelf());
+    EXPECT_EQ(played("beep/beep2_sound"), 1);
+    EXPECT_EQ(textOf(scene->growlDlg->textObj.get()), "saved");
+}
+
+TEST_F(AccountFixture, ACloudSaveFailureAlertsOrRelogsIn) {
+    struct Case {
+        const char* what;
+        int code;
+        bool quiet;
+        std::string alert;
+        bool signedOut;
+        int bigErrors;
+    };
+    const Case cases[] = {
+        {"another device", 302, false, "another device", true, 1},
+        {"server error", 500, false, "save failed (500)", false, 1},
+        {"no answer", -1, false, "save failed (-1)", false, 1},
+        {"quiet failure", 302, true, "", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        signIn();
+        server.requests.clear();
+        app.audio().clear();
+        GameManager::saveToServer(false, countCallback(), c.quiet);
+        ASSERT_EQ(server.requests.size(), 1u);
+        server.requests[0].reply(false, c.code, std::nullopt);
+        settle();
+        EXPECT_EQ(callbacks, 0);
+        EXPECT_EQ(alertText(), c.alert);
+        EXPECT_EQ(played("error_big_sound"), c.bigErrors);
+        EXPECT_EQ(!UserPref::getUserId().has_value(), c.signedOut);
+        EXPECT_EQ(!UserPref::getToken().has_value(), c.signedOut);
+        EXPECT_EQ(UserPref::isVerified(), !c.signedOut);
+        scene->hideAlert();
+        settle();
+    }
+}
+
+TEST_F(AccountFixture, NoTokenOrBodyReachesTheLog) {
+    signIn("ann@example.com", "secret-player-token");
+    GameData::Instance->playerName = "Unmistakable Name";
+    GameManager::saveToServer(true, {}, false);
+    GameManager::loadFromServer({});
+    ASSERT_EQ(server.requests.size(), 2u);
+    std::vector<std::string> secrets = {"secret-player-token", kSalt, "Unmistakable Name"};
+    for (const auto& r : server.requests) secrets.push_back(r.body["access_token"].asString().value_or("?"));
+    server.requests[0].reply(false, 500, std::nullopt);
+    server.requests[1].reply(false, 404, std::nullopt);
+    settle();
+    // A request that no client can send names only its path.
+    ConnManager::setPoster({});
+    ConnManager::Instance()->savePlayerData("ann@example.com", "secret-player-token", "{\"x\":1}", {});
+    for (const auto& line : app.log().lines())
+        for (const std::string& s : secrets) EXPECT_EQ(line.text.find(s), std::string::npos) << line.text;
+}
+
+TEST_F(AccountFixture, ARequestWithAnEmptyArgumentIsAnsweredAsFailed) {
+    struct Reply {
+        int calls = 0;
+        bool ok = true;
+        int code = 0;
+    } r;
+    auto reply = [&r](bool ok, int code, const std::optional<eng::Json>& data) {
+        ++r.calls, r.ok = ok, r.code = code;
+        EXPECT_FALSE(data.has_value());
+    };
+    ConnManager* cm = ConnManager::Instance();
+    cm->savePlayerData("", "t", "{}", reply);
+    cm->savePlayerData("u", "", "{}", reply);
+    cm->savePlayerData("u", "t", "", reply);
+    cm->loadPlayerData("", "t", reply);
+    cm->loadPlayerData("u", "", reply);
+    EXPECT_EQ(r.calls, 5);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.code, -1);
+    EXPECT_EQ(app.log().count("parameter is wrong!"), 5);
+    EXPECT_TRUE(server.requests.empty());
+}
+
+TEST_F(AccountFixture, ACloudLoadReplacesTheStateOnlyWithAWholeState) {
+    signIn();
+    GameData::Instance->playerName = "Local";
+    eng::Json good = GameData::Instance->toJSON();
+    good.set("playerName", "Cloud");
+    eng::Json broken = good;
+    broken.set("monsters", eng::Json());  // a null table
+
+    struct Case {
+        const char* what;
+        bool ok;
+        int code;
+        std::optional<eng::Json> data;
+        std::string name, alert;
+        int beeps, callbacks;
+    };
+    const std::vector<Case> cases = {
+        {"a broken state keeps the local one", true, 0, broken, "Local", "read failed (0)", 0, 0},
+        {"a failure alerts with its code", false, 404, std::nullopt, "Local", "read failed (404)", 0, 0},
+        {"a whole state becomes current", true, 0, good, "Cloud", "", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.requests.clear();
+        app.audio().clear();
+        callbacks = 0;
+        GameManager::loadFromServer(countCallback());
+        ASSERT_EQ(server.requests.size(), 1u);
+        EXPECT_EQ(server.requests[0].path, "/player/load");
+        EXPECT_TRUE(scene->alertMask->activeSelf());
+        server.requests[0].reply(c.ok, c.code, c.data);
+        settle();
+        // The waiting mask is gone; a failure's alert brings its own.
+        EXPECT_EQ(scene->alertMask->activeSelf(), !c.alert.empty());
+        ASSERT_NE(GameData::Instance, nullptr);
+        EXPECT_EQ(GameData::Instance->playerName, c.name);
+        EXPECT_EQ(alertText(), c.alert);
+        EXPECT_EQ(played("beep/beep3_sound"), c.beeps);
+        EXPECT_EQ(callbacks, c.callbacks);
+        scene->hideAlert();
+        settle();
+    }
+    UserPref::setToken(std::nullopt);
+    server.requests.clear();
+    GameManager::loadFromServer(countCallback());
+    settle();
+    EXPECT_TRUE(server.requests.empty());
+    EXPECT_EQ(alertText(), "no account");
+}
