@@ -164,6 +164,167 @@ public:
     // The type must be new (callers look it up first).
     AchievementPtr createAchievement(AchievementType type);
 
+    // ---- rules of the state (GameDataRules.cpp) ------------------------------------------------
+    // Money, gems, reputation, notoriety. An amount of 0 or less: warning "value is negative" and
+    // nothing changes (false where there is a result).
+    void increaseMoney(int val);                       // capped at 99,999,999
+    bool decreaseMoney(int val, bool bForce = false);  // short and not forced: false, unchanged
+    void increaseGem(int val);                         // capped at 999,999
+    bool decreaseGem(int val, bool bForce = false);
+    void increaseNotoriety(int val);                   // capped at 99,999
+    bool decreaseReputation(int val);                  // a short amount is taken down to 0
+    bool decreaseNotoriety(int val);
+    int getMoney() const { return money; }
+    void setMoney(int val) { money = val; }
+    int getGem() const { return gem; }
+
+    // Materials and goods.
+    bool decreaseMaterial(ItemMaterialType type, int number, bool bForce = false);
+    eng::OrderedMap<ItemMaterialType, int>& getMaterialDic() { return materialDic; }
+    void clearMaterials();
+    void incrGoods(GoodsType type, int number);  // no sign check, cut to 999,999
+    bool decrGoods(GoodsType type, int number);
+    int getLoading() const;           // grams carried
+    int getLoadingCapacity() const;   // grams the bags carry
+    void clearGoods();
+    void clearGoodsValueDic();
+
+    // Statistics, by the value's name.
+    void increaseStatisticsData(Const::StatisticsType type, int val);
+    void clearStatisticsData();
+
+    // Daily login streak.
+    bool checkDailyReward();
+    void resetDailyReward(int days);
+    bool getDailyRewardClaimed(int day) const { (void)day; return false; }
+    void setDailyRewardClaimed(int day, bool bClaimed) { (void)day; (void)bClaimed; }
+    const eng::OrderedMap<int, bool>* getDailyRewardClaimedDic() const { return nullptr; }
+
+    // Timed refills on the wall clock (one period: REFILL_PERIOD seconds).
+    bool attemptGenerateRewardVideos(bool bForce);
+    bool attemptGenerateGuildQuests(bool bForce);
+    int getGenerateGuildQuestsRemainTime() const;
+
+    // Guild jobs.
+    std::vector<QuestPtr> getGuildQuests(QuestType targetType = QuestType::Unknown);
+    QuestPtr getHuntingQuest(MonsterType monsterType, QuestState state = QuestState::Accepted) const;
+    QuestPtr getCaptureQuest(MonsterType monsterType, QuestState state = QuestState::Accepted) const;
+    void incrGuildQuestProgress(QuestType targetType, int val);
+    std::vector<QuestPtr> getUncompletedGuildQuests() const;
+    bool removeGuildQuest(const QuestPtr& quest);
+    void clearGuildQuests() { guildQuests.clear(); }
+
+    // Story quests.
+    QuestPtr getQuest(const std::string& questId) const;
+    bool addQuest(const QuestPtr& quest);
+    bool removeQuest(const std::string& questId);
+    std::vector<QuestPtr> getAllQuests() const;
+    std::vector<QuestPtr> getSolvedQuests() const;
+    std::vector<QuestPtr> getUncompletedQuests(bool bOnlyVisible = true) const;
+    std::vector<QuestPtr> getCompletedQuests(bool bOnlyVisible = true) const;
+    void clearQuestDic() { questDic.clear(); }
+
+    // Training room (monster guid -> start time text).
+    bool addTrainingMonster(const MonsterPtr& monster);
+    bool removeTrainingMonster(const MonsterPtr& monster);
+    int getTrainingMonsterElaspsedTime(const MonsterPtr& monster) const;
+    void finishAllTrainingMonsters();
+    void clearTrainingMonsters();
+
+    // Monsters.
+    bool addMonster(const MonsterPtr& monster);
+    bool removeMonster(const MonsterPtr& monster);
+    void moveMonsterToTail(const MonsterPtr& monster);
+    void clearMonsters() { monsters.clear(); }
+    std::vector<MonsterPtr> getMonsters() const { return monsters; }
+    std::vector<MonsterPtr> getActiveMonsters() const;
+    std::vector<MonsterPtr> getStandbyMonsters() const;
+    std::vector<MonsterPtr> getTrainingMonsters() const;
+    bool addCapturedMonster(const MonsterPtr& monster);
+    bool isAbleToCaptureMonster() const;
+    std::vector<MonsterPtr>& getCapturedMonsters() { return capturedMonsters; }
+    bool removeCapturedMonster(const MonsterPtr& monster);
+    void clearCapturedMonsters() { capturedMonsters.clear(); }
+
+    // Bags and items.
+    std::vector<BaggagePtr>& getBaggages() { return baggages; }
+    BaggagePtr getBaggage(int index) const;
+    bool addBaggage(const BaggagePtr& bag);
+    bool removeBaggage(int index);
+    std::vector<ItemPtr>* getBaggageItems(int index);
+    bool addBaggageItem(const ItemPtr& item);
+    bool addBaggageItem(const ItemPtr& item, int index);
+    bool removeBaggageItem(int index, const ItemPtr& item);
+    void clearItems();
+
+    // World events.
+    void addEvent(const GameEventPtr& event);  // the oldest goes beyond 3
+    bool removeEvent(const GameEventPtr& event);
+    std::vector<GameEventPtr>& getEvents() { return events; }
+    void clearEvents() { events.clear(); }
+    GameEventPtr getEventByFightingCityIdx(int cityIdx) const;
+
+    // Cities.
+    void setStayedCity(int index) { stayCityIndex = index; }
+    std::vector<CityPtr> getCities() const;
+
+    // Scene records.
+    SceneDataPtr getSceneData(const std::string& key) const;
+    void setSceneData(const std::string& key, const SceneDataPtr& data);
+
+    // Non-player characters.
+    bool createNPCData(const std::string& guid);
+    CharacterDataPtr getNPCData(const std::string& guid) const;
+    eng::OrderedMap<std::string, CharacterDataPtr>& getNPCDic() { return npcDic; }
+    void clearNPCData() { npcDic.clear(); }
+    void updateNPCStatus(const std::string& guid, CharacterDataStatus status);
+    void resetNPCStatus(const std::string& guid);
+    CharacterDataStatus getNPCStatus(const std::string& guid) const;
+    void setNPCFeeling(const std::string& guid, int value);
+    int getNPCFeeling(const std::string& guid) const;  // -999 when absent
+
+    // Flags.
+    void setStoryTriggered(const std::string& key) { storyDic.insert_or_assign(key, true); }
+    bool isStoryTriggered(const std::string& key) const { return storyDic.contains(key); }
+    void clearStoryDic() { storyDic.clear(); }
+    void setObjTriggered(const std::string& key) { triggeredObjDic.insert_or_assign(key, true); }
+    bool isObjTriggered(const std::string& key) const { return triggeredObjDic.contains(key); }
+    bool removeObjTriggered(const std::string& key) { return triggeredObjDic.erase(key); }
+    void clearTriggeredObjDic() { triggeredObjDic.clear(); }
+    void setTutorialTriggered(const std::string& key) { tutorialDic.insert_or_assign(key, true); }
+    bool isTutorialTriggered(const std::string& key) const { return tutorialDic.contains(key); }
+    bool removeTutorialTriggered(const std::string& key) { return tutorialDic.erase(key); }
+    void clearTutorialDic() { tutorialDic.clear(); }
+    bool unlockCreatureType(MonsterType type);
+    bool isUnlockedCreatureType(MonsterType type) const { return unlockedCreatureTypes.contains(type); }
+    void clearUnlockedCreatureTypes() { unlockedCreatureTypes.clear(); }
+    void unlockedAllCreatureTypes();
+    std::vector<MonsterType> getUnlockedCreatureTypes() const { return unlockedCreatureTypes.keys(); }
+    void setNewsRead(int pkey) { newsDic.try_emplace(pkey, true); }
+    bool isNewsRead(int pkey) const { return newsDic.contains(pkey); }
+    void clearNews() { newsDic.clear(); }
+    bool setRedeemCodeAsUsed(const std::string& code);
+    bool isRedeemCodeUsed(const std::string& code) const { return redeemCodeDic.contains(code); }
+    void clearRedeemCodeDic() { redeemCodeDic.clear(); }
+
+    // Tips and settings.
+    int increaseTipCount(const std::string& key, int max);
+    int getTipCount(const std::string& key) const;
+    void setTipCount(const std::string& key, int val);
+    eng::OrderedMap<std::string, int>& getTipCountDic() { return tipCountDic; }
+    void clearTipCount() { tipCountDic.clear(); }
+    void setSettingVal(const std::string& key, int val) { settingDic.insert_or_assign(key, val); }
+    int getSettingVal(const std::string& key) const;
+
+    // Random mazes and achievements.
+    MapMazePtr getMapMazeData(int index) const;
+    void addMapMazeData(int index, const MapMazePtr& maze);
+    void checkAchievements() {}
+
+    // System clock.
+    bool isSystemTimeError() const;
+    void resetPartialDataByErrorSystemTime() {}
+
     static void log(std::string_view text);
     static void logWarning(std::string_view text);
     static void logError(std::string_view text);

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/codec/json.hpp"
+#include "engine/math/math.hpp"
 #include "game/core/CommonConst.hpp"
 #include "game/core/Singleton.hpp"
 #include "engine/codec/ordered_map.hpp"
 #include "game/model/Goods.hpp"
 #include "game/model/ModelTypes.hpp"
 #include "game/progression/Achievement.hpp"
+#include "game/progression/GameEvent.hpp"
 #include "game/town/City.hpp"
 #include "game/world/MapZone.hpp"
 
@@ -140,6 +142,78 @@ public:
 
     // Tests: destroys the manager at once so the next Instance() starts afresh.
     static void resetInstance() { destroyInstanceNow(); }
+
+    // ---- shared rule formulas, queries and random choices (GameManagerRules.cpp) -------------------
+    // notoriety / 500 + reputation / 1000 (integer divisions), clamped to 0 .. 10.
+    static int getDifficulty();
+    // min(1 + reputation / 99,999, 2) and min(1 + 3 x notoriety / 99,999, 4).
+    static float getReputationFactor();
+    static float getNotorietyFactor();
+    // min(nearest(money x 0.1), 10,000), halves to even.
+    static int calculateLostMoney();
+    // nearest(4^(number - 4) x 5,000) money and nearest(4^(number - 4) x 500) reputation.
+    static int getIncrMaxCompanionsCost(int number);
+    static int getIncrMaxCompanionsReqReputation(int number);
+    // 1 - resist / 1000; below 0 it is 0.00001.
+    static float getResistFactor(int resist);
+    // Uniform in [0.8, 1.2].
+    static float getRandomFactor();
+    static bool isNewbie();
+    static bool isInNewbieWorld();
+    static bool isInDevildom();
+    static bool isWorldMadness();
+    static bool isWorldPeace();
+    // GameEvent::check on every saved event, in saved order; the events no longer pending. A city
+    // attack that can never be decided (no such town, or no town named) leaves the saved list.
+    static std::vector<GameEventPtr> checkEvents();
+    static void resetAllMonsters();
+    static void resetAliveMonsters();
+    // GameData::increaseReputation, then the growl "Popup/S_GROWL_INCR_REPUTATION" with val and,
+    // when bPlaySfx, "incr_reputation_sound"; without a current scene the warning "cannot get the
+    // current scene!" (the reputation has changed).
+    static void increaseReputation(int val, bool bPlaySfx);
+
+    // A starting monster for the questionnaire's attribute (0 .. 4) and element.
+    static MonsterPtr generateRandomMonster(int targetBasicAttr, Const::Element targetElemental, bool bBetter);
+    static Const::Element getRandomElementalType();
+    // The maze keys k with mapIndex x 100 < k < mapIndex x 100 + 100 whose maze is not visible.
+    static std::vector<int> getAvailableRandomMazeIndexList(int mapIndex);
+    // The cache becomes 1 .. 10 less the type of every visible maze (once each).
+    static void updateAvailableRandomMazeTypeList();
+    // Rebuilds an empty cache, then returns it.
+    static std::vector<int> getAvailableRandomMazeTypeList();
+    // A uniform element of the cache; 0 when it is empty (it does not rebuild).
+    static int getRandomMazeType();
+    // The monster species whose element points for element are at least minPts, in species order,
+    // and new level-1 monsters of them.
+    static std::vector<MonsterType> getMonsterTypeListByElement(Const::Element element, int minPts);
+    static std::vector<MonsterPtr> getMonsterListByElement(Const::Element element, int minPts);
+
+    // Texts and pictures.
+    static std::string getElementString(Const::Element e);
+    static std::optional<std::string> getElementalColorHex(Const::Element e);
+    static std::optional<eng::Color> getElementalColor(Const::Element e);
+    static std::string getBasicAttrStringByIndex(int index);
+    // Sprite "icon_zodiac_" + the sign's name in lower case, of the sheet "gui_atlas".
+    static std::string getZodiacSignSprite(Const::ZodiacSign sign);
+    static std::string getZodiacSignName(Const::ZodiacSign sign);
+    static std::string getZodiacSignDesc(Const::ZodiacSign sign);
+    // The language checks read the stored language code.
+    static bool isAsiaLanguage();
+    static bool isChinese();
+    static bool isEnglish();
+    // The interface font's resource: "Fonts/NotoSerifTC-SemiBold" for Asian languages, else
+    // "Fonts/NotoSerif-Regular"; each kept for the run once first chosen.
+    static std::string getFont();
+    std::string _getFont();
+    // Plays the effect at once and then every interval seconds while the time played is below
+    // duration, from a temporary scene object "One shot audio" destroyed after duration seconds.
+    static void loopPlaySoundEffect(const std::string& soundEffectName, float duration, float interval);
+
+    // The random maze types still free (see updateAvailableRandomMazeTypeList).
+    std::vector<int> availableMazeTypeList;
+    std::optional<std::string> defaultFont;
+    std::optional<std::string> asiaFont;
 
     static void log(std::string_view text);
     static void logWarning(std::string_view text);

@@ -157,7 +157,8 @@ std::vector<GameEventPtr> GameManager::checkEvents() {
             continue;
         }
         GameEvent::State s = ev->check();
-        if (s == GameEvent::State::Unknown && ev->type == GameEvent::Type::Attack_City && !ev->isValid()) {
+        if (s == GameEvent::State::Unknown && ev->type == GameEvent::Type::Attack_City &&
+            (ev->value1 <= 0 || !gd->getCity(static_cast<MapZoneType>(ev->value1))))) {
             // It would be checked again every second and never decided.
             logWarning("drop the event that cannot be decided: " + ev->ToString());
             it = events.erase(it);

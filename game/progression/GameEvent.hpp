@@ -48,6 +48,15 @@ public:
     // Every key optional.
     bool parseJSON(const eng::Json& obj) override;
 
+    // Updates and returns the state: a pending city attack counts down its window; past it the
+    // attack is lost, within it the city is marked as under attack. An attack whose town is not
+    // named or not held stays pending, with a warning.
+    State check();
+    // Decides the outcome: Success or Failed; a city attack settles against its city (resultPts).
+    void processResult(bool result);
+    // Whole seconds since date.
+    int getElaspedTime() const;
+
     static void log(std::string_view text);
     static void logWarning(std::string_view text);
     static void logError(std::string_view text);

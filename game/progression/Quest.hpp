@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/codec/ordered_map.hpp"
+#include "engine/core/object.hpp"
 #include "engine/time/datetime.hpp"
 #include "game/core/MyJsonObject.hpp"
 #include "game/model/ModelTypes.hpp"
@@ -64,9 +65,10 @@ struct EnumTable<QuestState> {
 };
 
 class Quest;
+class Character;
 using QuestPtr = std::shared_ptr<Quest>;
 
-class Quest : public MyJsonObject {
+class Quest : public MyJsonObject, public std::enable_shared_from_this<Quest> {
 public:
     using Type = QuestType;
     using State = QuestState;
@@ -173,7 +175,51 @@ public:
     int getRewardMoney() const;
     int getPunishedRepuation() const;
 
+    // ---- state machine (QuestStateMachine.cpp) ---------------------------------------------------
+    // The owning character while its scene is loaded (never for guild jobs); not saved.
+    eng::Ref<Character> owner;
+    // The caller's callback of a pending completion, run once when the completion finishes.
+    std::function<void()> completedCallback;
+
+    // Unknown or Denied only, unless forced; the fee (reqMoney) is paid unless forced.
+    bool accept(bool bForce = false);
+    void deny();
+    // Solved or forced only. Plays the completion lines with the owner, pays the rewards (through
+    // the reward pop-up when there is something to show) and then finishes the completion.
+    bool complete(bool bForce = false, bool bImmediately = false, const std::function<void()>& aCallback = nullptr);
+    // Reputation penalty of giving up a guild job (the caller removes it).
+    void abandon();
+    bool addHelpingCharacter(const std::string& charId);
+    bool addKilledEnemy(const std::string& enemyGuid);
+    // The side effects of the current state on the map: objects removed, hidden and revealed, the
+    // quest item handed over (not when bImmediately) and the driven quest pushed.
+    void processCheckRoutine(bool bImmediately);
+    void removeObjects(bool bImmediately);
+    void hideObjects(bool bImmediately);
+    void revealObjects(bool bImmediately);
+    bool obtainExtraObject();
+    bool triggerAnotherQuest(const std::string& questId, State newState);
+    // Hands the quest's enemies to the next battle and starts the encounter.
+    void triggerEnemies();
+    // Pays the rewards; false when there is nothing for the reward pop-up (reputation alone).
+    bool obtainReward();
+
+    bool isTriggerable() const;
+    // False only for a wanted-item job not accepted whose start lies 3,600 s or more back.
+    bool isAvailable() const;
+    int getElaspedTime() const;
+    std::string name() const;
+    std::string sprite() const;
+    std::optional<std::string> getInfoMessage() const;
+
     static void log(std::string_view text);
     static void logWarning(std::string_view text);
     static void logError(std::string_view text);
+
+private:
+    // Sets the state and tells the owner.
+    void _changeState(State newState);
+    // The end of a completion: Completed, map effects and characters (not for guild jobs), the
+    // statistics, the chapter, then the caller's callback.
+    void _processCompletedRotuine(bool bImmediately);
 };
