@@ -158,7 +158,7 @@ std::vector<GameEventPtr> GameManager::checkEvents() {
         }
         GameEvent::State s = ev->check();
         if (s == GameEvent::State::Unknown && ev->type == GameEvent::Type::Attack_City &&
-            (ev->value1 <= 0 || !gd->getCity(static_cast<MapZoneType>(ev->value1))))) {
+            (ev->value1 <= 0 || !gd->getCity(static_cast<MapZoneType>(ev->value1)))) {
             // It would be checked again every second and never decided.
             logWarning("drop the event that cannot be decided: " + ev->ToString());
             it = events.erase(it);
