@@ -1,8 +1,7 @@
 #pragma once
 // The pop-up messages of the scene controller (MyScene::growl, alert, alertCust) that the game's
-// rules show, until the message pop-ups exist. Each hook stands for that operation on the current
-// scene, with its contract; the stand-ins show nothing. Tests replace the hooks to watch. The
-// message pop-up work replaces this file (and MySceneSeams.cpp) with the real operations.
+// rules show. Each hook stands for that operation on the current scene, with its contract, and by
+// default forwards to it (nothing without a current scene). Tests replace the hooks to watch.
 #include <functional>
 #include <string>
 
@@ -16,7 +15,7 @@ struct Hooks {
     // "Popup/" + key, any other text is shown unchanged.
     std::function<void(const std::string& key, bool bPlaySoundEffect, float duration)> growl;
     // MyScene::alert(key, callback): the scene's single alert with the same key rule; callback when
-    // it closes. Stand-in: nothing is shown and the callback is not called.
+    // it closes.
     std::function<void(const std::string& key, Callback callback)> alert;
     // MyScene::alertCust(key, callback, aCustIcon, aCustText, custPanelH, delayLeave): an alert with
     // a custom panel custPanelH high holding the icon (a square of that size, the sprite iconName of
