@@ -1,6 +1,7 @@
 #include "game/model/MonsterServices.hpp"
 
 #include "engine/core/statics.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/core/LocalizationManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/util/MyUtilsLog.hpp"
@@ -17,7 +18,7 @@ Hooks standIns() {
         return LocalizationManager::getString(term, textArgs);
     };
     h.playerZodiacSign = [] { return Const::ZodiacSign::Unknown; };
-    h.getReputationFactor = [] { return 1.0f; };
+    h.getReputationFactor = [] { return GameManager::getReputationFactor(); };
     h.increaseMonsterEarnedExpRecord = [](const MonsterPtr& m, int exp) {
         if (TempData* t = TempData::Instance()) t->increaseMonsterEarnedExpRecord(m, exp);
     };

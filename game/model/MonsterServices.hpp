@@ -18,7 +18,7 @@ struct Hooks {
     std::function<std::string(const std::string& term, const std::vector<std::string>& args)> getString;
     // GameData::Instance->playerZodiacSign; Unknown when there is no saved state (stand-in).
     std::function<Const::ZodiacSign()> playerZodiacSign;
-    // GameManager::getReputationFactor: min(1 + reputation / 99,999, 2); 1 in the stand-in.
+    // GameManager::getReputationFactor: min(1 + reputation / 99,999, 2) from the saved state.
     std::function<float()> getReputationFactor;
     // TempData::increaseMonsterEarnedExpRecord(monster, exp): adds exp to the monster's entry of
     // TempData.earnedExpDic, which keeps the record alive until it is cleared.
