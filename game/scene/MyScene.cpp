@@ -163,8 +163,6 @@ void MyScene::tick() {
     for (MyDialog* dlg : getCurrVisibleDialogs()) dlg->tick();
 }
 
-// The intro panel belongs to the tutorial guidance, which builds it.
-void MyScene::showIntroTutorialPanel(float) {}
 
 // ---------------------------------------------------------------- routines
 

@@ -229,7 +229,49 @@ public:
     void updatePauseButton(bool bPause);
     // Guided mode refusal and the once-only intro (tutorial guidance).
     void showDisableUIMsg();
-    void showIntroTutorialPanel(float delay);
+    void showIntroTutorialPanel(float duration);
+
+    // ---- Tutorial guidance: the panel (tablet form on the 4:3 layout), the spotlight mask, the
+    // finger indicators and the one target whose clicks are accepted while it is indicated.
+    eng::GameObject* getTargetTutorialPanel() const;
+    // Pauses the scene and shows the panel; with a positive duration it cannot be closed for that
+    // long.
+    virtual bool showTutorialPanel(float duration);
+    virtual bool hideTutorialPanel();
+    bool isShowingTutorialPanel() const;
+    void showTargetedMask(eng::Vec2 pos, float size);
+    void hideTargetedMask();
+    void setIndicatedTarget(eng::GameObject* target) { indicatedTarget = target; }
+    virtual eng::GameObject* showIndicator(eng::Vec2 pos, eng::Vec2 scale, bool bStopShaking);
+    eng::GameObject* showIndicatorAtTarget(eng::GameObject* target, eng::Vec2 offset);
+    eng::GameObject* showIndicatorAtTarget(eng::GameObject* target, eng::Vec2 offset, eng::Vec2 scale,
+                                           bool bStopShaking, bool bCreateNew, bool bNoMask, bool bConsiderCameraPos);
+    void clearIndicators();
+    // Clicks on clickable objects: refused (with the growl) for anything but the indicated target,
+    // and while a pop-up shows or the pointer is over the UI.
+    virtual bool isAbleToClickObject(eng::GameObject* obj);
+    void onClickObjectRoutine(eng::GameObject* obj, MyUtils::MyCallback callback, bool bSkipCheckTutorialState = false);
+
+    // ---- Camera operations on the main camera and its follower.
+    eng::Camera* getCamera() const;
+    eng::Vec2 getCameraPos() const;
+    void shiftCamera(eng::Vec2 offset);
+    void resetCameraPosition() { moveCamera({0, 0}); }
+    void disableCamera();
+    void enableCamera() { enableCamera(mainCamera.get()); }
+    void enableCamera(eng::Camera* cam);
+    float resizeCamera(float targetSize, eng::Vec2 endPos, float margin, float duration);
+    float restoreCamera(float duration);
+
+    // ---- Floating money and gems in the world, tooltips, the base layer's dirts, the debug lines.
+    void showFlyingLostMoney(int amount, eng::Vec2 pos);
+    void showFlyingGainedMoney(int amount, eng::Vec2 pos);
+    void showFlyingGainedGem(eng::Vec2 pos);
+    void tooltip(const std::string& text, eng::GameObject* refObj) { tooltip(text, refObj, {0, 0}); }
+    void tooltip(const std::string& text, eng::GameObject* refObj, eng::Vec2 offset);
+    void showDirts();
+    void hideDirts();
+    void debugMsg(const std::string& text);
 
     // Delayed callbacks on scaled time, on the scene. A key stands for at most one pending callback.
     void delayProcess(float delay, MyUtils::MyCallback callback, const std::string& key = std::string());

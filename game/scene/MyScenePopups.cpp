@@ -652,7 +652,6 @@ void MyScene::doSwitchPause() {
     }
 }
 
-void MyScene::showDisableUIMsg() { growl("S_GROWL_DISABLE_UI_TEMPORARILY"); }
 
 // ---------------------------------------------------------------- camera and indicators
 
