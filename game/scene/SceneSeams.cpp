@@ -1,5 +1,6 @@
 #include "game/scene/SceneSeams.hpp"
 
+#include "game/core/SoundManager.hpp"
 #include "game/scene/MyDialog.hpp"
 #include "game/scene/MyScene.hpp"
 
@@ -17,6 +18,7 @@ void escapeLastVisibleDialog(MyScene& scene) {
     if (!dlg) return;
     if (!dlg->isEscapable()) {
         scene.growl("S_GROWL_CANNOT_ESCAPE_DIALOG");
+        SoundManager::playError();
         return;
     }
     if (!dlg->processEscFunc()) dlg->doClose();
