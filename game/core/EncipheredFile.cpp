@@ -1,6 +1,9 @@
 #include "game/core/EncipheredFile.hpp"
 
+#include <exception>
+
 #include "engine/platform/data_dir.hpp"
+#include "engine/platform/log.hpp"
 #include "game/core/AES.hpp"
 
 namespace EncipheredFile {
@@ -30,6 +33,30 @@ std::string read(const std::string& path) {
         return AES::DecryptWithSaveKey(text.value());
     } catch (const AES::CipherError& e) {
         throw Error(std::string(e.what()) + ": " + path);
+    }
+}
+
+bool saveRecord(const std::string& dirPath, const std::string& path, std::string_view plainText) {
+    try {
+        eng::Log::info("###### dirPath: " + dirPath);
+        eng::DataDir& dir = eng::DataDir::current();
+        if (!dir.isDirectory(dirPath)) {
+            if (auto st = dir.makeDirs(dirPath); !st) throw Error(st.error());
+        }
+        write(path, plainText);
+        return true;
+    } catch (const std::exception& e) {
+        eng::Log::warning(std::string("get an exception: ") + e.what());
+        return false;
+    }
+}
+
+std::optional<std::string> loadRecord(const std::string& path) {
+    try {
+        return read(path);
+    } catch (const std::exception& e) {
+        eng::Log::warning(std::string("get an exception: ") + e.what());
+        return std::nullopt;
     }
 }
 

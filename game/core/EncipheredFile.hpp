@@ -5,6 +5,7 @@
 // A file is never written in place: the text goes to a temporary file under DATA + "/Temp",
 // which is flushed and then renamed over the target, so a crash mid-write leaves the previous
 // file whole and no partial file where the game looks for its saves.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,5 +27,14 @@ void write(const std::string& path, std::string_view plainText);
 
 // The deciphered text of the file.
 std::string read(const std::string& path);
+
+// The save steps of a record kept alone in its own file: the log line "###### dirPath: " + dirPath,
+// the directory made when it is missing, then write(path, plainText). A failure is logged as the
+// warning "get an exception: " + cause instead of thrown; the result says whether the file was
+// written.
+bool saveRecord(const std::string& dirPath, const std::string& path, std::string_view plainText);
+
+// read(path), with a failure logged as the warning "get an exception: " + cause and none returned.
+std::optional<std::string> loadRecord(const std::string& path);
 
 }  // namespace EncipheredFile

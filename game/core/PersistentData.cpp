@@ -1,6 +1,6 @@
 #include "game/core/PersistentData.hpp"
 
-#include <exception>
+#include <optional>
 
 #include "engine/core/statics.hpp"
 #include "engine/platform/data_dir.hpp"
@@ -32,17 +32,7 @@ void PersistentData::save() {
         logWarning("there is no instance existed! can't save data...");
         return;
     }
-    try {
-        std::string dirPath = getDirPath();
-        log("###### dirPath: " + dirPath);
-        eng::DataDir& dir = eng::DataDir::current();
-        if (!dir.isDirectory(dirPath)) {
-            if (auto st = dir.makeDirs(dirPath); !st) throw EncipheredFile::Error(st.error());
-        }
-        EncipheredFile::write(getFilePath(), getJsonString());
-    } catch (const std::exception& e) {
-        logWarning(std::string("get an exception: ") + e.what());
-    }
+    EncipheredFile::saveRecord(getDirPath(), getFilePath(), getJsonString());
 }
 
 PersistentData* PersistentData::load(bool bForce) {
@@ -52,12 +42,8 @@ PersistentData* PersistentData::load(bool bForce) {
         reset();
         return Instance.get();
     }
-    bool loaded = false;
-    try {
-        loaded = parseJsonString(EncipheredFile::read(getFilePath()));
-    } catch (const std::exception& e) {
-        logWarning(std::string("get an exception: ") + e.what());
-    }
+    std::optional<std::string> text = EncipheredFile::loadRecord(getFilePath());
+    bool loaded = text && parseJsonString(*text);
     // The record only remembers downloaded language files: an unreadable file costs a download,
     // whereas no record at all would fail every caller.
     if (!loaded && !Instance) reset();

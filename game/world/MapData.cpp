@@ -1,7 +1,5 @@
 #include "game/world/MapData.hpp"
 
-#include <exception>
-
 #include "engine/core/statics.hpp"
 #include "engine/platform/data_dir.hpp"
 #include "game/core/EncipheredFile.hpp"
@@ -45,17 +43,7 @@ void MapData::save() {
         logWarning("there is no instance existed! can't save data...");
         return;
     }
-    try {
-        std::string dirPath = getDirPath();
-        log("###### dirPath: " + dirPath);
-        eng::DataDir& dir = eng::DataDir::current();
-        if (!dir.isDirectory(dirPath)) {
-            if (auto st = dir.makeDirs(dirPath); !st) throw EncipheredFile::Error(st.error());
-        }
-        EncipheredFile::write(getFilePath(), getJsonString());
-    } catch (const std::exception& e) {
-        logWarning(std::string("get an exception: ") + e.what());
-    }
+    EncipheredFile::saveRecord(getDirPath(), getFilePath(), getJsonString());
 }
 
 MapData* MapData::load(bool bForce) {
@@ -65,12 +53,7 @@ MapData* MapData::load(bool bForce) {
         reset();
         return Instance.get();
     }
-    std::optional<std::string> text;
-    try {
-        text = EncipheredFile::read(getFilePath());
-    } catch (const std::exception& e) {
-        logWarning(std::string("get an exception: ") + e.what());
-    }
+    std::optional<std::string> text = EncipheredFile::loadRecord(getFilePath());
     bool loaded = text && parseJsonString(*text);
     if (!loaded && !Instance) reset();
     return Instance.get();
