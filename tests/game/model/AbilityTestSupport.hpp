@@ -9,29 +9,11 @@
 #include "engine/platform/log.hpp"
 #include "game/combat/MonsterSprite.hpp"
 #include "game/core/SoundManager.hpp"
+#include "tests/game/model/ModelLogCapture.hpp"
 
 namespace ability_test {
 
-class LogCapture : public eng::LogSink {
-public:
-    LogCapture() {
-        eng::Log::addSink(this);
-        eng::Log::setConsole(false);
-    }
-    ~LogCapture() override {
-        eng::Log::removeSink(this);
-        eng::Log::setConsole(true);
-    }
-    void write(int level, std::string_view text) override { lines.push_back({level, std::string(text)}); }
-    bool has(int level, std::string_view needle) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
-            return l.first == level && l.second.find(needle) != std::string::npos;
-        });
-    }
-    bool hasWarning(std::string_view needle) const { return has(eng::Log::Warning, needle); }
-    bool hasError(std::string_view needle) const { return has(eng::Log::Error, needle); }
-    std::vector<std::pair<int, std::string>> lines;
-};
+using LogCapture = model_test::LogCapture;
 
 class SoundRecorder {
 public:
