@@ -1,13 +1,13 @@
 #include "game/model/Effect.hpp"
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 
 #include "game/util/MyUtilsRandom.hpp"
 #include "engine/platform/log.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/model/AbilityText.hpp"
+#include "game/model/ItemSupport.hpp"
 
 namespace {
 
@@ -79,18 +79,6 @@ const Rule* ruleOf(Effect::Type type) {
     return &kRules[static_cast<size_t>(v)];
 }
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 }  // namespace
 
 std::shared_ptr<Effect> Effect::getInstance(MonsterSprite* owner, Type type, int rounds, int v1, int v2, int v3) {
@@ -114,7 +102,7 @@ std::string_view Effect::typeName(Type type) {
 }
 
 std::string Effect::getNameByType(Type type) {
-    return ability_text::get("Effect/S_EFFECT_" + upper(typeName(type)));
+    return ability_text::get("Effect/S_EFFECT_" + item_support::toUpper(typeName(type)));
 }
 
 std::string Effect::getSoundName(Type type) {
@@ -127,7 +115,7 @@ std::string Effect::getSoundName(Type type) {
         case Type::Critical_Hit_Down:
             return "effect/attack_down_sound";
         default:
-            return "effect/" + lower(typeName(type)) + "_sound";
+            return "effect/" + item_support::toLower(typeName(type)) + "_sound";
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the item, bag, material, goods and attribute records: exact rounding of
-// fractions, name case conversion and the lookup of enumeration values by name.
+// fractions, name case conversion (the ability and effect records use it too) and the lookup of
+// enumeration values by name.
 #include <cctype>
 #include <climits>
 #include <cmath>

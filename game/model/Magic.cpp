@@ -1,7 +1,6 @@
 #include "game/model/Magic.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "game/util/MyUtilsRandom.hpp"
@@ -10,19 +9,10 @@
 #include "game/core/SoundManager.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/model/AbilityText.hpp"
+#include "game/model/ItemSupport.hpp"
 #include "game/model/Monster.hpp"
 
 namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::vector<Magic::Type> typesFrom(int first, int count) {
     std::vector<Magic::Type> out;
@@ -117,12 +107,12 @@ bool Magic::parseJSON(const eng::Json& obj) {
     return ok;
 }
 
-std::string Magic::getNameByType(Type type) { return ability_text::get("Magic/S_MAGIC_NAME_" + upper(typeName(type))); }
+std::string Magic::getNameByType(Type type) { return ability_text::get("Magic/S_MAGIC_NAME_" + item_support::toUpper(typeName(type))); }
 
 std::string Magic::fullname() const { return name() + " " + ability_text::roman(level); }
 
 std::string Magic::getKindString(Kind k) {
-    return ability_text::get("Magic/S_MAGIC_KIND_" + upper(enum_support::nameOrNumber(k)));
+    return ability_text::get("Magic/S_MAGIC_KIND_" + item_support::toUpper(enum_support::nameOrNumber(k)));
 }
 
 std::optional<std::string> Magic::getKindColorStr(Kind k) {
@@ -134,7 +124,7 @@ std::optional<std::string> Magic::getKindColorStr(Kind k) {
     }
 }
 
-std::string Magic::getKindSpriteName(Kind k) { return "icon_magic_kind_" + lower(enum_support::nameOrNumber(k)); }
+std::string Magic::getKindSpriteName(Kind k) { return "icon_magic_kind_" + item_support::toLower(enum_support::nameOrNumber(k)); }
 
 std::string Magic::getIconName(Type type) {
     const eng::Json& table = GameManager::Instance()->magicBasicDatas;
@@ -143,7 +133,7 @@ std::string Magic::getIconName(Type type) {
     return table[key]["icon"].asString().value_or("");
 }
 
-void Magic::playSoundEffect() const { SoundManager::play("magic/" + lower(typeName(type)) + "_sound", 0, false, -1); }
+void Magic::playSoundEffect() const { SoundManager::play("magic/" + item_support::toLower(typeName(type)) + "_sound", 0, false, -1); }
 
 int Magic::getActualCost() const {
     float factor = 1.0f + static_cast<float>(level - 1) * COST_CHANGE_PER_LEVEL;
@@ -187,7 +177,7 @@ std::string Magic::desc() const {
                                 : ability_format::f0(0.8f * static_cast<float>(power)) + "~" +
                                       ability_format::f0(1.2f * static_cast<float>(power));
     return ability_text::get(
-        "Magic/S_MAGIC_DESC_" + upper(typeName(type)),
+        "Magic/S_MAGIC_DESC_" + item_support::toUpper(typeName(type)),
         {valueColored(std::to_string(getActualCost())), valueColored(powerText),
          valueColored(ability_format::f0(f * static_cast<float>(effect2))), valueColored(std::to_string(rounds)),
          std::to_string(targetNumber), std::to_string(range)});

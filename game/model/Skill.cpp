@@ -1,7 +1,6 @@
 #include "game/model/Skill.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "game/util/MyUtilsRandom.hpp"
 #include "game/battle/BattleScene.hpp"
@@ -10,19 +9,10 @@
 #include "game/core/SoundManager.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/model/AbilityText.hpp"
+#include "game/model/ItemSupport.hpp"
 #include "game/model/Monster.hpp"
 
 namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 bool inRange(Skill::Type t) {
     int v = static_cast<int>(t);
@@ -100,7 +90,7 @@ bool Skill::parseJSON(const eng::Json& obj) {
     return ok;
 }
 
-std::string Skill::getNameByType(Type type) { return ability_text::get("Skill/S_SKILL_NAME_" + upper(typeName(type))); }
+std::string Skill::getNameByType(Type type) { return ability_text::get("Skill/S_SKILL_NAME_" + item_support::toUpper(typeName(type))); }
 
 std::string Skill::fullname() const { return name() + " " + ability_text::roman(level); }
 
@@ -132,9 +122,9 @@ std::string Skill::desc() const {
     }
     std::string element;
     if (owner) {
-        element = ability_text::get("S_ELEMENT_" + upper(enum_support::nameOrNumber(owner->getMainElement())));
+        element = ability_text::get("S_ELEMENT_" + item_support::toUpper(enum_support::nameOrNumber(owner->getMainElement())));
     }
-    return ability_text::get("Skill/S_SKILL_DESC_" + upper(typeName(type)),
+    return ability_text::get("Skill/S_SKILL_DESC_" + item_support::toUpper(typeName(type)),
                              {valueColored(std::to_string(cost)), valueColored(e1), valueColored(e2),
                               valueColored(std::to_string(getActualRounds())), std::to_string(targetNumber),
                               std::to_string(range), element});
@@ -146,7 +136,7 @@ std::string Skill::getIconName(Type type) {
     return (*proto)["icon"].asString().value_or("");
 }
 
-void Skill::playSoundEffect() const { SoundManager::play("skill/" + lower(typeName(type)) + "_sound", 0, false, -1); }
+void Skill::playSoundEffect() const { SoundManager::play("skill/" + item_support::toLower(typeName(type)) + "_sound", 0, false, -1); }
 
 int Skill::getActualRounds() const {
     if (type == Type::Invisible || type == Type::Silence) return rounds + (level - 1) / 2;

@@ -1,25 +1,14 @@
 #include "game/model/Talent.hpp"
 
-#include <cctype>
-
 #include "game/util/MyUtilsRandom.hpp"
 #include "game/combat/TalentPerformer.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/model/AbilityText.hpp"
+#include "game/model/ItemSupport.hpp"
 #include "game/model/Monster.hpp"
 
 namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 bool inRange(Talent::Type t) {
     int v = static_cast<int>(t);
@@ -71,7 +60,7 @@ std::string Talent::ToString() const {
 }
 
 std::string Talent::getNameByType(Type type) {
-    return ability_text::get("Talent/S_TALENT_NAME_" + upper(typeName(type)));
+    return ability_text::get("Talent/S_TALENT_NAME_" + item_support::toUpper(typeName(type)));
 }
 
 std::string Talent::desc() const {
@@ -85,13 +74,13 @@ std::string Talent::desc() const {
         e1 = std::to_string(getActualEffectPtsByInte(0));
         e2 = ability_format::f0(effect2);
     }
-    return ability_text::get("Talent/S_TALENT_DESC_" + upper(typeName(type)),
+    return ability_text::get("Talent/S_TALENT_DESC_" + item_support::toUpper(typeName(type)),
                              {valueColored(std::to_string(cost)), valueColored(e1), valueColored(e2),
                               valueColored(std::to_string(performCount)), valueColored(std::to_string(rounds)),
                               std::to_string(targetNumber), std::to_string(range)});
 }
 
-void Talent::playSoundEffect() const { SoundManager::play("talent/" + lower(typeName(type)) + "_sound", 0, false, -1); }
+void Talent::playSoundEffect() const { SoundManager::play("talent/" + item_support::toLower(typeName(type)) + "_sound", 0, false, -1); }
 
 int Talent::getActualEffectPtsByInte(int inte) const {
     if (inte == 0 && owner) inte = owner->inte;
