@@ -91,18 +91,10 @@ std::string Magic::ToString() const {
            ", range: " + std::to_string(range);
 }
 
-eng::Json Magic::toJSON() const {
-    eng::Json o = eng::Json::object();
-    o.set("type", static_cast<int>(type));
-    o.set("level", level);
-    return o;
-}
+eng::Json Magic::toJSON() const { return typeLevelJSON(static_cast<int>(type)); }
 
 bool Magic::parseJSON(const eng::Json& obj) {
-    bool ok = runGuardedParse([&] {
-        type = enum_support::fromNumber<Type>(obj.required("type").asInt());
-        level = std::clamp(obj.required("level").asInt(), 0, MAX_LEVEL);
-    });
+    bool ok = parseTypeLevel(obj, type, MAX_LEVEL);
     if (ok) init();
     return ok;
 }

@@ -113,3 +113,10 @@ void MonsterAbility::showAffectedMonsters() const {
         bs->tmpMarkedMonsterList.emplace_back(ms);
     }
 }
+
+eng::Json MonsterAbility::typeLevelJSON(int typeNumber) const {
+    eng::Json o = eng::Json::object();
+    o.set("type", typeNumber);
+    o.set("level", level);
+    return o;
+}

@@ -6,6 +6,7 @@
 // Target rule: targetNumber 0 aims at the owner itself; a positive number at enemies and a negative
 // one at friends; magnitude 999 means every valid monster in range, 1 one chosen target. Range is a
 // Manhattan distance: 0 none, 1 the adjacent cells, above 1 every cell within it.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,19 @@ public:
 protected:
     // The owner's battle actor and the live battle, or none (with the warning) when either is missing.
     MonsterSprite* battleOwner() const;
+
+    // The saved form of a magic or a skill: {"type": number, "level": level}.
+    eng::Json typeLevelJSON(int typeNumber) const;
+    // Reads that form. A damaged save must not push the level factor (and every value derived from
+    // it) past what the game can reach, so the level is clamped to 0..maxLevel. False, with the
+    // error logged, when a key is missing or cannot be read.
+    template <class Type>
+    bool parseTypeLevel(const eng::Json& obj, Type& type, int maxLevel) {
+        return runGuardedParse([&] {
+            type = enum_support::fromNumber<Type>(obj.required("type").asInt());
+            level = std::clamp(obj.required("level").asInt(), 0, maxLevel);
+        });
+    }
 };
 
 // Number formats of the descriptions: "F0" rounds to a whole number, "F1" keeps one decimal.

@@ -72,20 +72,10 @@ std::string Skill::ToString() const {
            ", range: " + std::to_string(range);
 }
 
-eng::Json Skill::toJSON() const {
-    eng::Json o = eng::Json::object();
-    o.set("type", static_cast<int>(type));
-    o.set("level", level);
-    return o;
-}
+eng::Json Skill::toJSON() const { return typeLevelJSON(static_cast<int>(type)); }
 
 bool Skill::parseJSON(const eng::Json& obj) {
-    bool ok = runGuardedParse([&] {
-        type = enum_support::fromNumber<Type>(obj.required("type").asInt());
-        // A damaged save must not push the level factor (and every value derived from it) past
-        // what the game can reach.
-        level = std::clamp(obj.required("level").asInt(), 0, MAX_LEVEL);
-    });
+    bool ok = parseTypeLevel(obj, type, MAX_LEVEL);
     if (ok) init();
     return ok;
 }
