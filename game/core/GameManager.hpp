@@ -219,6 +219,20 @@ public:
     static void logWarning(std::string_view text);
     static void logError(std::string_view text);
 
+    // Developer overviews of the static data and the towns, written to the log; they change nothing.
+    static void logMonsterMaxSteps();
+    static void logTalents();
+    static void logItemMaterials();
+    static void logMonstersByElement();
+    static void logMonstersByElementEqual();
+    static void logQuests();
+    static void logMapAreas();
+    static void logMonsterSkills();
+    static void logMonsterTalents();
+    static void logLevelUpReqKills();
+    static void logGoods();
+    static void logCityGoods();
+
     // The manager loads the tables as soon as it exists, so that a record made before any scene
     // (a tool, a test) finds them; the scenes' own init(false) then finds them loaded.
     void onCreate() override { init(false); }

@@ -17,7 +17,7 @@
 #include "game/scene/MySceneSeams.hpp"
 #include "game/scene/ObtainRequestQueue.hpp"
 #include "game/util/MyUtils.hpp"
-#include "game/util/MyUtilsGeometrySeams.hpp"
+#include "game/util/MyUtilsGeometry.hpp"
 #include "game/world/CharacterSeams.hpp"
 
 namespace {
@@ -400,7 +400,7 @@ std::optional<std::string> Quest::getInfoMessage() const {
             return std::nullopt;
         }
         CommonConst::GeoDirection dir =
-            MyUtilsGeometrySeams::hooks().getGeoDirection(city->getPosition(), eng::Vec2{maze->posX, maze->posY});
+            MyUtils::getGeoDirection(city->getPosition(), eng::Vec2{maze->posX, maze->posY});
         return text("Quest/S_QUEST_MSG_RETRIEVE_WANTED_ITEM_INFO",
                     {ownerName, zoneName, MyUtils::getDirectionalString(dir)});
     }
