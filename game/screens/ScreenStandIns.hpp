@@ -1,0 +1,104 @@
+#pragma once
+// Stand-ins for the shared dialogs the game scene opens (the monster, inventory, progression and
+// town screens) until each is built: plain dialogs that really show, hide and report their
+// visibility, and record how they were asked to show. Each keeps the name and the show form its
+// callers use; the screen's own work replaces its class here under the same name.
+#include <vector>
+
+#include "game/scene/MyDialog.hpp"
+
+class MonsterSprite;
+class Character;
+
+namespace screens_detail {
+// The record every stand-in keeps: how many shows were asked and the last mode given.
+template <class Self>
+class RecordingDialog : public eng::ComponentT<Self, MyDialog> {
+public:
+    int showCount = 0;
+    int lastMode = 0;
+    using MyDialog::show;
+
+protected:
+    bool record(int mode = 0) {
+        ++showCount;
+        lastMode = mode;
+        return MyDialog::show();
+    }
+};
+}  // namespace screens_detail
+
+class MonsterListDialog : public screens_detail::RecordingDialog<MonsterListDialog> {
+public:
+    enum class Mode { Unknown = 0, Captured = 1 };
+    bool show(Mode aMode) { return record(int(aMode)); }
+};
+
+class MonsterHandbookDialog : public screens_detail::RecordingDialog<MonsterHandbookDialog> {
+public:
+    enum class Mode { Unknown = 0, Intro = 1 };
+    bool show(Mode aMode) { return record(int(aMode)); }
+};
+
+class MonsterInfoDialog : public screens_detail::RecordingDialog<MonsterInfoDialog> {
+public:
+    const MonsterSprite* lastSprite = nullptr;
+    bool show(const MonsterSprite* ms) {
+        if (!ms) {
+            logWarning("ms is null!");
+            return false;
+        }
+        lastSprite = ms;
+        return record();
+    }
+};
+
+class MonsterEqDialog : public screens_detail::RecordingDialog<MonsterEqDialog> {
+public:
+    bool show(const MonsterSprite* ms, AnimationMode aAnimMode) {
+        (void)ms;
+        return record(int(aAnimMode));
+    }
+};
+
+class MonsterAIDialog : public screens_detail::RecordingDialog<MonsterAIDialog> {
+public:
+    bool show(const MonsterSprite* ms, AnimationMode aAnimMode) {
+        (void)ms;
+        return record(int(aAnimMode));
+    }
+};
+
+class MaterialDialog : public screens_detail::RecordingDialog<MaterialDialog> {
+public:
+    bool show() override { return record(); }
+};
+
+class ItemListDialog : public screens_detail::RecordingDialog<ItemListDialog> {
+public:
+    bool show() override { return record(); }
+};
+
+class JournalDialog : public screens_detail::RecordingDialog<JournalDialog> {
+public:
+    bool show() override { return record(); }
+};
+
+class PlayerInfoDialog : public screens_detail::RecordingDialog<PlayerInfoDialog> {
+public:
+    bool show() override { return record(); }
+};
+
+class AchievementDialog : public screens_detail::RecordingDialog<AchievementDialog> {
+public:
+    bool show() override { return record(); }
+};
+
+class GoodsShopDialog : public screens_detail::RecordingDialog<GoodsShopDialog> {
+public:
+    const Character* lastFromChar = nullptr;
+    bool show(const Character* aFromChar) {
+        lastFromChar = aFromChar;
+        return record();
+    }
+};

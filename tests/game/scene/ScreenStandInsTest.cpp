@@ -1,0 +1,51 @@
+// The stand-in screens the game scene opens really show, hide and record how they were asked.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/screens/ScreenStandIns.hpp"
+#include "tests/game/scene/PopupTestSupport.hpp"
+
+namespace {
+
+TEST(ScreenStandIns, EachShowsHidesAndReportsItsVisibility) {
+    PopupSceneFixture f;
+    struct Case {
+        std::string name;
+        std::function<MyDialog*(eng::GameObject*)> make;
+        std::function<bool(MyDialog*)> show;
+    };
+    using AM = MyDialog::AnimationMode;
+    const std::vector<Case> cases = {
+        {"list", [](auto g) { return &g->template add<MonsterListDialog>(); },
+         [](MyDialog* d) { return static_cast<MonsterListDialog*>(d)->show(MonsterListDialog::Mode::Captured); }},
+        {"handbook", [](auto g) { return &g->template add<MonsterHandbookDialog>(); },
+         [](MyDialog* d) { return static_cast<MonsterHandbookDialog*>(d)->show(MonsterHandbookDialog::Mode::Intro); },
+        },
+        {"equipment", [](auto g) { return &g->template add<MonsterEqDialog>(); },
+         [](MyDialog* d) { return static_cast<MonsterEqDialog*>(d)->show(nullptr, AM::Zoom); }},
+        {"journal", [](auto g) { return &g->template add<JournalDialog>(); },
+         [](MyDialog* d) { return static_cast<JournalDialog*>(d)->show(); }},
+        {"goods shop", [](auto g) { return &g->template add<GoodsShopDialog>(); },
+         [](MyDialog* d) { return static_cast<GoodsShopDialog*>(d)->show(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MyDialog* dlg = c.make(uitest::element(f.canvas, c.name, {0, 0, 300, 200}));
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_TRUE(c.show(dlg));
+        f.app.advance(0.5);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_TRUE(dlg->hide(AM::Immediately));
+        f.app.step();
+        EXPECT_FALSE(dlg->isVisible());
+    }
+    auto* info = &uitest::element(f.canvas, "info", {0, 0, 300, 200})->add<MonsterInfoDialog>();
+    EXPECT_FALSE(info->show(nullptr));
+    EXPECT_TRUE(f.app.log().contains("ms is null!"));
+    EXPECT_EQ(info->showCount, 0);
+}
+
+}  // namespace
