@@ -8,6 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/MyColor.hpp"
+#include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/scene/MyStatusBar.hpp"
 #include "game/util/MyButton.hpp"
@@ -183,6 +184,18 @@ TEST_F(StatusBarFixture, AttentionMarksAndButtonVisibility) {
     EXPECT_TRUE(mark->activeSelf());
     bar->hideJournalButtonAttention();
     EXPECT_FALSE(mark->activeSelf());
+
+    // The hand-over state's news marks the journal and the handbook; the bar never hides them itself.
+    eng::GameObject* bookMark = &bar->btnHandbook->gameObject().transform().find("Attention Symbol")->gameObject();
+    TempData::Instance()->bShowingAttentionOnJoural = true;
+    TempData::Instance()->newUnlockedCreatureTypeList.push_back(MonsterType{});
+    bar->updateDisplay(false);
+    EXPECT_TRUE(mark->activeSelf());
+    EXPECT_TRUE(bookMark->activeSelf());
+    TempData::Instance()->bShowingAttentionOnJoural = false;
+    TempData::Instance()->newUnlockedCreatureTypeList.clear();
+    bar->updateDisplay(false);
+    EXPECT_TRUE(mark->activeSelf());
 
     bar->updateAllButtons(false);
     EXPECT_FALSE(bar->btnHandbook->gameObject().activeSelf());
