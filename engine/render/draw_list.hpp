@@ -117,6 +117,8 @@ struct DrawContext {
     DrawList& list;
     const Camera* camera = nullptr;  // null: coordinates are screen pixels already (screen UI)
     float alpha = 1;
+    // The screen rectangles of the active sprite masks (world pass only), in hierarchy order.
+    std::vector<Rect> spriteMasks;
     Vec2 toScreen(Vec3 world) const;
     // Screen pixels per world unit (1 for screen UI).
     float pixelsPerUnit() const;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/core/application.hpp"
@@ -102,6 +103,7 @@ void RenderSystem::build(DrawList& out) {
     // One walk in hierarchy order collects everything that draws.
     std::vector<Renderer*> world;
     std::vector<Light2D*> lights;
+    std::vector<SpriteMask*> masks;
     std::vector<Canvas*> canvases;
     forEachObject(
         [&](GameObject& g) {
@@ -111,6 +113,8 @@ void RenderSystem::build(DrawList& out) {
                     if (drawable(*r)) world.push_back(r);
                 } else if (auto* l = dynamic_cast<Light2D*>(c.get())) {
                     if (drawable(*l)) lights.push_back(l);
+                } else if (auto* m = dynamic_cast<SpriteMask*>(c.get())) {
+                    if (drawable(*m)) masks.push_back(m);
                 } else if (auto* cv = dynamic_cast<Canvas*>(c.get())) {
                     // Nested canvases draw as part of their root's tree.
                     bool root = !g.parent() || !g.parent()->getInParents<Canvas>();
@@ -126,6 +130,11 @@ void RenderSystem::build(DrawList& out) {
             return a->transform().position().z > b->transform().position().z;  // farther first
         });
         DrawContext ctx{out, cam};
+        for (auto* m : masks) {
+            Bounds b = m->bounds();
+            Vec2 lo = ctx.toScreen(b.min()), hi = ctx.toScreen(b.max());
+            ctx.spriteMasks.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)});
+        }
         for (auto* r : world) r->emit(ctx);
         for (auto* l : lights) l->emit(ctx);
     }

@@ -68,11 +68,39 @@ void SpriteRenderer::emit(DrawContext& ctx) const {
     const Material& m = effectiveMaterial();
     q.mode = m.mode;
     q.fillColor = m.fillColor;
-    ctx.list.add(q, gameObject().name());
-    if (sprite->placeholder) {
-        Vec2 centre = (q.corners[0] + q.corners[2]) * 0.5f;
-        ctx.list.add(LabelCmd{sprite->name, centre, Color::white()}, gameObject().name());
+    auto put = [&] {
+        ctx.list.add(q, gameObject().name());
+        if (sprite->placeholder) {
+            Vec2 centre = (q.corners[0] + q.corners[2]) * 0.5f;
+            ctx.list.add(LabelCmd{sprite->name, centre, Color::white()}, gameObject().name());
+        }
+    };
+    if (mask == Mask::None) {
+        put();
+        return;
     }
+    // The mask is a rectangle (the first active one): inside, the sprite is clipped to it; outside,
+    // it is drawn in the four bands around it. Inside with no mask shows nothing.
+    if (ctx.spriteMasks.empty()) {
+        if (mask == Mask::OutsideMask) put();
+        return;
+    }
+    const Rect hole = ctx.spriteMasks.front();
+    auto clipped = [&](Rect r) {
+        if (r.width <= 0 || r.height <= 0) return;
+        ctx.list.add(ClipPushCmd{r}, gameObject().name());
+        put();
+        ctx.list.add(ClipPopCmd{}, gameObject().name());
+    };
+    if (mask == Mask::InsideMask) {
+        clipped(hole);
+        return;
+    }
+    constexpr float kFar = 1e6f;
+    clipped({-kFar, hole.y + hole.height, 2 * kFar, kFar});         // above
+    clipped({-kFar, hole.y - kFar, 2 * kFar, kFar});                // below
+    clipped({-kFar, hole.y, kFar + hole.x, hole.height});           // left
+    clipped({hole.x + hole.width, hole.y, kFar, hole.height});      // right
 }
 
 std::string SpriteRenderer::describe() const {
