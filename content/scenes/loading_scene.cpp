@@ -1,57 +1,94 @@
-// The game's first scene. Until the loading scene proper is built, a scene controller stands in
-// for it: it brings the managers up exactly as every game scene's creation will, under a camera
-// and a canvas that show the game's name.
-#include "engine/render/camera.hpp"
+// The game's first scene: the game's name over a dark sky, a light that grows while the managers
+// come up, and the language question when no language has been chosen yet.
+#include "content/scenes/SceneParts.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene.hpp"
-#include "engine/ui/canvas.hpp"
+#include "engine/ui/controls.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/scene/MyScene.hpp"
+#include "game/frontend/LanguageDialog.hpp"
+#include "game/scene/LoadingScene.hpp"
 
 namespace {
-class StandInLoadingScene : public eng::ComponentT<StandInLoadingScene, MyScene> {
-public:
-    void onCreate() override {
-        MyScene::onCreate();
-        GameManager::startManagers();
-    }
-};
 
-eng::Text& addLabel(eng::Transform& canvas, const char* name, const char* text, int size, float y) {
-    eng::GameObject* g = eng::create(name, &canvas, true);
-    auto* rt = static_cast<eng::UiRect*>(&g->transform());
-    rt->setAnchors({0, 0.5f}, {1, 0.5f});
-    rt->setSizeDelta({0, float(size) * 2});
-    rt->localPosition = {0, y, 0};
-    auto& t = g->add<eng::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.alignment = eng::TextAnchor::MiddleCenter;
-    t.font = eng::Resources::font("Fonts/NotoSerif-Regular");
-    t.shadow = true;
-    return t;
+LanguageDialog& buildLanguageDialog(eng::Transform& canvas) {
+    eng::GameObject* dlgObj = eng::create("LanguageDialog", &canvas, true);
+    if (eng::UiRect* rt = eng::uiRectOf(*dlgObj)) rt->setLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {420, 240});
+    dlgObj->add<eng::Image>().color = eng::Color::fromBytes(10, 14, 28, 230);
+    SceneParts::addLabel(dlgObj->transform(), "Title", "Language / 語言", 24, 70);
+    struct Choice {
+        const char* name;
+        const char* text;
+        const char* code;
+        float x;
+    };
+    const Choice choices[] = {{"Btn_en", "English", "en", -100}, {"Btn_zh-TW", "繁體中文", "zh-TW", 100}};
+    for (const Choice& c : choices) SceneParts::addButton(dlgObj->transform(), c.name, c.text, {c.x, -20}, {170, 56});
+    SceneParts::addButton(dlgObj->transform(), "Close Button", "X", {190, 100}, {40, 40});
+    // Covers the buttons while the chosen language is being applied.
+    eng::GameObject* mask = eng::create("Mask", &dlgObj->transform(), true);
+    if (eng::UiRect* rt = eng::uiRectOf(*mask)) rt->setLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    mask->add<eng::Image>().color = eng::Color::fromBytes(0, 0, 0, 140);
+    mask->setActive(false);
+
+    // The dialog finds its standard children when it is made, so it comes after them.
+    auto& dlg = dlgObj->add<LanguageDialog>();
+    dlg.animMode = MyDialog::AnimationMode::Zoom;
+    dlg.bDraggable = false;
+    eng::Ref<LanguageDialog> ref = &dlg;
+    for (const Choice& c : choices) {
+        const std::string code = c.code;
+        dlgObj->child(c.name)->get<eng::Button>()->onClick.addListener([ref, code] {
+            if (ref) ref->chooseLanguage(code);
+        });
+    }
+    dlgObj->child("Close Button")->get<eng::Button>()->onClick.addListener([ref] {
+        if (ref) ref->hide(MyDialog::AnimationMode::Unknown);
+    });
+    return dlg;
 }
+
+}  // namespace
+
+namespace {
 
 const bool registered = [] {
     eng::SceneRegistry::add(0, "LoadingScene", [](eng::SceneBuilder&) {
-        eng::GameObject* cam = eng::create("MainCamera");
-        cam->transform().localPosition = {0, 0, -10};
-        cam->add<eng::Camera>().background = eng::Color::fromBytes(20, 24, 38);
-        eng::GameObject* block = eng::create("Light");
-        auto& sr = block->add<eng::SpriteRenderer>();
+        SceneParts::addCamera(eng::Color::fromBytes(20, 24, 38));
+        eng::GameObject* lightObj = eng::create("Light");
+        lightObj->transform().localPosition = {0, -2, 0};
+        auto& light = lightObj->add<eng::Light2D>();
+        light.radius = 3;
+        light.color = eng::Color::fromBytes(150, 180, 255);
+        auto& sr = lightObj->add<eng::SpriteRenderer>();
         sr.sprite = eng::Resources::sprite("Images/main_atlas/white_block");
         sr.color = eng::Color::fromBytes(90, 120, 200, 160);
-        block->transform().localScale = {3, 0.1f, 1};
-        block->transform().localPosition = {0, -2, 0};
-        eng::GameObject* canvas = eng::create("UICanvas", nullptr, true);
-        canvas->add<eng::Canvas>();
-        addLabel(canvas->transform(), "Title", "Menagerie", 48, 40);
-        addLabel(canvas->transform(), "Status", "Loading...", 20, -60);
-        eng::create("The Scene Controller")->add<StandInLoadingScene>();
+        lightObj->transform().localScale = {3, 0.1f, 1};
+        eng::GameObject& canvas = SceneParts::addCanvas();
+        SceneParts::addLabel(canvas.transform(), "Title", "Menagerie", 48, 40);
+        SceneParts::addLabel(canvas.transform(), "Status", "Loading...", 20, -60);
+        LanguageDialog& dlg = buildLanguageDialog(canvas.transform());
+
+        eng::GameObject& ctrl = SceneParts::addController();
+        ctrl.setActive(false);
+        auto& scene = ctrl.add<LoadingScene>();
+        scene.UICanvas = &canvas.transform();
+        scene.lightObj = lightObj;
+        scene.languageDlg = &dlg;
+        scene.lightAppearSound = "Assets/Sounds/light_appear_sound.mp3";
+        scene.nextSceneName = "MainScene";
+        scene.beginDelay = LoadingScene::BEGIN_DELAY_ANDROID;
+        scene.processRoutineDelay = 0.5f;
+        scene.bCreatePlayer = false;
+        scene.bShowStatusBar = false;
+        scene.bShowAreaName = false;
+        scene.bShowEvent = false;
+        scene.bPlayingBGM = false;
+        ctrl.setActive(true);
     });
     return true;
 }();
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/scene_transition.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/pointer_router.hpp"
 
@@ -34,6 +35,7 @@ TestApp::TestApp(TestOptions opt) : opt_(std::move(opt)), input_(*this) {
     log_ = std::make_unique<LogCapture>();
     NullRenderer::install();
     PointerRouter::install();
+    SceneTransition::setDefaultDurations(opt_.transitionSeconds, opt_.transitionSeconds);
     if (!opt_.firstScene.empty()) loadScene(opt_.firstScene);
 }
 

@@ -25,6 +25,7 @@ struct TestOptions {
     DateTime wallStart = DateTime::fromCivil(2024, 3, 5, 7, 8, 9);
     std::string firstScene;  // loaded in the constructor when set
     bool echoLog = false;    // also print the log to standard error
+    double transitionSeconds = 0;  // cover and reveal of scene transitions: instant by default
 };
 
 // Writes the input feed; events latch at the next step().

@@ -19,6 +19,9 @@
 #include "game/town/City.hpp"
 #include "game/world/MapZone.hpp"
 
+class BaseScene;
+class Player;
+
 class GameManager : public Singleton<GameManager> {
 public:
     bool bInitialized = false;
@@ -139,6 +142,29 @@ public:
 
     // Reads one table file (line feeds removed) and parses it; an empty object on failure.
     static eng::Json readTable(const std::string& path);
+
+    // Scene changes. Every change goes through changeScene: the leaving game scene is told
+    // (onExit), the visible dialogs are forgotten without being hidden, and the target loads behind
+    // the effect "Transitions/" + transitionTemplate[transitionIndex] (0 .. 9; 2 the general
+    // effect, 7 the pixel effect of a battle).
+    static const char* const transitionTemplate[10];
+    static void changeScene(const std::string& targetSceneName, int transitionIndex);
+    static void changeSceneWithGeneralEffect(const std::string& sceneName) { changeScene(sceneName, 2); }
+    static void changeSceneWithPixelEffect(const std::string& sceneName) { changeScene(sceneName, 7); }
+    static void reloadScene();
+    static void loadNextScene();
+    static void loadPrevScene();
+    void _loadNextScene();
+    void _loadPrevScene();
+    // The current scene's game-scene controller and its player, or none.
+    static BaseScene* getCurrScene();
+    static Player* getPlayer();
+    // The player onto the named object (its child "ExitSpot" when it has one), facing as stored.
+    static void setPlayerPosition(const std::string& targetObjName);
+    // The forced relogin: the scene stops and pauses, the alert shows, and when it is closed the
+    // hand-over state is reset and the loading scene entered. Without a scene or key, at once.
+    static void processReloginRoutine(BaseScene* scene, const std::string& alertMsgKey);
+    static void _backLoadingScene();
 
     // Tests: destroys the manager at once so the next Instance() starts afresh.
     static void resetInstance() { destroyInstanceNow(); }

@@ -1,0 +1,40 @@
+// Templates the game scene base makes objects from: the flash panel of an encounter and the
+// player characters (one per selectable character, by index).
+#include "engine/core/object.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/resources/addressables.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_rect.hpp"
+#include "game/util/MyUtilsResources.hpp"
+#include "game/world/Player.hpp"
+
+namespace {
+
+// A white sheet over the whole canvas; the flash switches it on and off.
+std::unique_ptr<eng::GameObject> buildFlashPanel() {
+    auto root = eng::GameObject::makeDetached("Flash Panel", true);
+    if (eng::UiRect* rt = eng::uiRectOf(*root)) rt->setLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto& img = root->add<eng::Image>();
+    img.color = eng::Color::fromBytes(255, 255, 255, 200);
+    img.raycastTarget = false;
+    return root;
+}
+
+std::unique_ptr<eng::GameObject> buildPlayer() {
+    auto root = eng::GameObject::makeDetached("Player");
+    auto& sr = root->add<eng::SpriteRenderer>();
+    sr.sprite = eng::Resources::sprite("Images/main_atlas/white_block");
+    sr.color = eng::Color::fromBytes(230, 200, 90);
+    root->transform().localScale = {0.32f, 0.48f, 1};
+    root->add<Player>();
+    return root;
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    eng::TemplateRegistry::add(MyUtils::templateKey("Flash Panel"), buildFlashPanel);
+    eng::TemplateRegistry::add(MyUtils::templateKey("Player"), buildPlayer);
+    return true;
+}();
+
+}  // namespace

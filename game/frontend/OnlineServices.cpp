@@ -1,0 +1,18 @@
+#include "game/frontend/OnlineServices.hpp"
+
+#include "engine/platform/log.hpp"
+#include "game/util/MyUtilsTime.hpp"
+
+void ServerInfo::Reset() {
+    if (ServerInfo* s = Instance()) {
+        s->bForceUpdate = true;
+        s->bShowAd = s->bShowRewardedAd = s->bShowInterstitialAd = true;
+        s->serverTime = MyUtils::getNowDate();
+    }
+}
+
+void ADManager::init() {
+    if (bInitialized) return;
+    bInitialized = true;
+    eng::Log::warning("advertising is not supported on this platform");
+}

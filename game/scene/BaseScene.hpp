@@ -1,0 +1,186 @@
+#pragma once
+// BaseScene: the controller every game scene derives from. On creation it brings the long-lived
+// services up; on start it runs the arrival sequence (map state, music, the player, lost money, a
+// finished battle's result, world events, quest checks); it pauses and resumes the world, sends the
+// player back to the loading scene after a long stay in the background, keeps the scene's state
+// across scene changes and opens the battle on an encounter.
+//
+// The HUD, the on-screen controls, the shared dialogs and the map enemies and objects have their
+// slots here with empty bodies; the scenes and the HUD and map-service work fill them.
+#include <string>
+#include <vector>
+
+#include "engine/time/routine.hpp"
+#include "game/core/Const.hpp"
+#include "game/scene/MyScene.hpp"
+
+class Player;
+class Character;
+class IMapObject;
+class MapZone;
+class TownPortal;
+class MyButton;
+class MyStatusBar;
+class EventPanel;
+class SceneData;
+class Monster;
+class Quest;
+class MonsterSprite;
+
+class BaseScene : public eng::ComponentT<BaseScene, MyScene> {
+public:
+    static constexpr float MIN_JOYSTICK_CHECK_DISTANCE = 0.1f;
+
+    // Scene settings (scene data).
+    bool bCreatePlayer = true;
+    bool bShowStatusBar = true;
+    bool bShowAreaName = true;
+    bool bShowEvent = true;
+    bool bShowMinimap = false;
+    bool bPlayingBGM = true;
+    std::string bgmName;
+    bool bEnemyTriggerable = false;
+    bool bAutoCheckQuest = false;
+    std::string autoSolveQuestId, autoCompleteQuestId;
+    bool bAutoHidePortal = true;
+    bool bLoadPlayerPos = true;
+    float miniCameraSize = 16;
+    std::string sceneAppearName;
+    // The zone the whole scene belongs to; whether it changes the music itself.
+    eng::Ref<eng::GameObject> zone;
+    bool bZoneChangesBGM = false;
+    // Template names, one per selectable player character.
+    std::vector<std::string> playerTemplateArray;
+    eng::Ref<eng::GameObject> playerStandPoint;
+    eng::Ref<eng::GameObject> joystickObj;
+    eng::Ref<MyButton> btnInteract, btnReleaseObj;
+    eng::Ref<eng::Transform> characterLayer, enemyLayer;
+    eng::Ref<TownPortal> portal, devilPortal;
+
+    // HUD parts made at run time.
+    eng::Ref<MyStatusBar> statusBar;
+    eng::Ref<eng::GameObject> lblAreaName;
+    eng::Ref<EventPanel> eventPanel;
+    eng::Ref<eng::GameObject> flashPanel;
+
+    // Run-time state.
+    bool bIniting = false;
+    bool bHaneleMapBySelf = false;
+    eng::Ref<Player> player;
+    int tutorialState = 0;
+    eng::Ref<Character> interactingChar;
+
+    // Lifecycle.
+    void onCreate() override;
+    void onStart() override;
+    void onFixedStep() override {}
+    void onAppPause(bool paused) override;
+    void visitRefs(const eng::RefVisitor& v) override;
+
+    // MyScene's slots this class overrides.
+    void _initVariables() override {}
+    void didMouseDown(eng::Vec3 worldPos) override { (void)worldPos; }
+    void didMouseUp(eng::Vec3 worldPos) override { (void)worldPos; }
+    void detectKeyCode() override {}
+    void loadFromTemplate() override;
+    void onExit() override;
+    bool pause(bool bShowLabel) override;
+    bool resume() override;
+    bool isShowingPopupDlg() override;
+    std::vector<MyDialog*> getCurrVisibleDialogs() override;
+    void showMask() override;
+    void hideMask() override;
+    virtual void dialogWillHide(MyDialog* dlg);
+    virtual void dialogDidHide(MyDialog* dlg);
+    void tick() override;
+    void clearState() override;
+    void saveState() override;
+    bool loadState() override;
+
+    // Slots of the game scene, in this order.
+    virtual void initTestingMode() {}
+    virtual void onLeave() {}
+    virtual void playBGM(bool bForce);
+    virtual void didEndBattle(Const::BattleResult result) { (void)result; }
+    virtual void didEndStory() {}
+    virtual bool checkEventsRoutine(float delayTime);
+    virtual void resetTempObjects() {}
+    virtual void pressNumberKey(int number) { (void)number; }
+    virtual bool isAbleToSaveData() { return true; }
+    virtual void showTutorial(int state) { (void)state; }
+    virtual bool processQuest(Character* aChar, Quest* quest) {
+        (void)aChar;
+        (void)quest;
+        return false;
+    }
+    virtual bool isEscapable() { return true; }
+    virtual void doEscFunction() {}
+    virtual void showMonsterInfo(MonsterSprite* ms, eng::GameObject* parentDlgObj) {
+        (void)ms;
+        (void)parentDlgObj;
+    }
+    virtual bool triggerStory(bool bForce) {
+        (void)bForce;
+        return false;
+    }
+    virtual void didFinishGainMonster() {}
+    virtual void onMonsterRename(Monster* m) { (void)m; }
+    virtual void doInteraction() {}
+    virtual IMapObject* triggerNearbyObjects() { return nullptr; }
+    virtual void meetEnemy();
+    virtual int initEnemies() { return 0; }
+    virtual void initAppearedObjects() {}
+    virtual void testing_btn_func1() {}
+    virtual void testing_btn_func2() {}
+    virtual void testing_btn_func3() {}
+    virtual void testing1() { testingHook(1); }
+    virtual void testing2() { testingHook(2); }
+    virtual void testing3() { testingHook(3); }
+    virtual void testing4() { testingHook(4); }
+    virtual void testing5() { testingHook(5); }
+    virtual void testing6() { testingHook(6); }
+    virtual void testing7() { testingHook(7); }
+    virtual void testing8() { testingHook(8); }
+    virtual void testing9() { testingHook(9); }
+
+    // Controls and HUD (filled by the HUD work).
+    virtual void initByResolutionType() {}
+    virtual void showControlUI() {}
+
+    // Start-up steps.
+    void createPlayer();
+    void checkObjects();
+    void processLostMoneyRoutine();
+    void autoCheckQuestState();
+
+    // The map's own state.
+    std::string getMapDataName() const;
+    void loadMapData();
+    void saveMapData(bool bForce);
+    void clearFog();
+
+    // Scene state.
+    SceneData* getData();
+    void goCreditScene();
+
+    // Encounter entry.
+    bool isAbleToTriggerEnemy() const;
+    void flash();
+    void unflash();
+
+    // Every scaled timer stands still for `duration` seconds of real time. The time scale comes
+    // back to 1 when the wait ends and also when the wait is cut short (the scene stops its
+    // routines or goes away), so a scene change never leaves the game frozen.
+    void freezeTime(float duration);
+
+    static void log(std::string_view text);
+    static void logWarning(std::string_view text);
+    static void logError(std::string_view text);
+
+protected:
+    void testingHook(int n);
+
+private:
+    eng::Routine freezeTimeRoutine(float duration);
+    std::shared_ptr<SceneData> theData;
+};

@@ -1,0 +1,34 @@
+// Bodies of the player stand-in: its stored position and facing go through the hand-over state.
+#include "game/world/Player.hpp"
+
+#include "game/core/TempData.hpp"
+#include "game/scene/SceneChangeSeams.hpp"
+
+bool Player::loadPosition() {
+    TempData* td = TempData::Instance();
+    if (!td || td->playerPos.x <= -9000 || td->playerPos.y <= -9000) return false;
+    const eng::Vec2 pos = td->playerPos;
+    setCenterBottomPos(pos);
+    td->resetPlayerPos();
+    SceneChangeSeams::setCameraPosition(pos);
+    return true;
+}
+
+void Player::savePosition() {
+    if (TempData* td = TempData::Instance()) td->playerPos = transform().position().xy();
+}
+
+void Player::loadDirection() {
+    if (TempData* td = TempData::Instance()) facing = td->playerDir;
+}
+
+void Player::saveDirection() {
+    if (TempData* td = TempData::Instance()) td->playerDir = facing;
+}
+
+void Player::driveVehicle(MapVehicle* aVehicle, bool bImmediately) {
+    (void)bImmediately;
+    if (vehicle || !aVehicle) return;
+    vehicle = aVehicle;
+    if (TempData* td = TempData::Instance()) td->drivingVehicleName = aVehicle->gameObject().name();
+}

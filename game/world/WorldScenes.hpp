@@ -1,0 +1,44 @@
+#pragma once
+// Stand-ins for the world scenes' controllers until they are built: each has its static Instance,
+// set while that scene runs, which the game scene base asks when it records its state. The stand-in
+// home also keeps the battle results handed to it. The world exploration and town work replace
+// these under the same names.
+#include <vector>
+
+#include "game/scene/BaseScene.hpp"
+
+#define MENAGERIE_WORLD_SCENE_BODY(Name)              \
+public:                                               \
+    static inline Name* Instance = nullptr;           \
+    void onCreate() override {                        \
+        Instance = this;                              \
+        BaseScene::onCreate();                        \
+    }                                                 \
+    void onDestroyed() override {                     \
+        if (Instance == this) Instance = nullptr;     \
+        BaseScene::onDestroyed();                     \
+    }
+
+class HomeScene : public eng::ComponentT<HomeScene, BaseScene> {
+    MENAGERIE_WORLD_SCENE_BODY(HomeScene)
+    // Every result handed to this scene's battle-end handler in the run (for tests of the hand-over).
+    static inline std::vector<Const::BattleResult> endedBattles;
+    void didEndBattle(Const::BattleResult result) override {
+        BaseScene::didEndBattle(result);
+        endedBattles.push_back(result);
+    }
+};
+class CityScene : public eng::ComponentT<CityScene, BaseScene> {
+    MENAGERIE_WORLD_SCENE_BODY(CityScene)
+};
+class MapScene : public eng::ComponentT<MapScene, BaseScene> {
+    MENAGERIE_WORLD_SCENE_BODY(MapScene)
+};
+class MazeScene : public eng::ComponentT<MazeScene, BaseScene> {
+    MENAGERIE_WORLD_SCENE_BODY(MazeScene)
+};
+class VillageScene : public eng::ComponentT<VillageScene, BaseScene> {
+    MENAGERIE_WORLD_SCENE_BODY(VillageScene)
+};
+
+#undef MENAGERIE_WORLD_SCENE_BODY

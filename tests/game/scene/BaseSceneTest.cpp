@@ -1,0 +1,263 @@
+// The game scene base on the stand-in scenes: scene changes and their effects, the relogin after a
+// long stay in the background, the round trip through a battle, lost money, the encounter and
+// frozen time.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/StandInScenes.hpp"
+#include "engine/scene/scene_transition.hpp"
+#include "engine/testing/test_app.hpp"
+#include "engine/time/time.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/SoundManager.hpp"
+#include "game/core/TempData.hpp"
+#include "game/scene/MyAlertDialog.hpp"
+#include "game/scene/MyDialog.hpp"
+#include "game/world/MapData.hpp"
+#include "game/world/Player.hpp"
+#include "game/world/TileMapSeam.hpp"
+#include "game/world/WorldScenes.hpp"
+
+using namespace eng;
+
+namespace {
+
+struct SceneFixture : ::testing::Test {
+    TestApp app;
+    std::vector<std::string> sounds;
+
+    SceneFixture() {
+        app.loadScene("HomeScene");
+        app.step(3);
+        SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
+    }
+    ~SceneFixture() override { SoundManager::setListener({}); }
+
+    static BaseScene* scene() { return GameManager::getCurrScene(); }
+    static TempData& temp() { return *TempData::Instance(); }
+    bool heard(const std::string& name) const {
+        for (auto& s : sounds)
+            if (s == name) return true;
+        return false;
+    }
+    // The scene's alert once its pop-up has loaded.
+    MyAlertDialog* shownAlert() {
+        app.runUntil([] { return scene() && scene()->isShowingAlert() && !scene()->alertDlg->bAnimating; }, 2.0);
+        return scene() ? scene()->alertDlg.get() : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneFixture, ChangeSceneTellsTheLeavingSceneAndForgetsTheDialogsWithoutHidingThem) {
+    BaseScene* home = scene();
+    ASSERT_NE(home, nullptr);
+    // The leaving scene stores its map's own state on exit.
+    auto& tm = create("TileMap")->add<TileMapSeam>();
+    tm.state = "explored";
+    home->bHaneleMapBySelf = true;
+    home->alert("S_ALERT_EVENT_MEET_ENEMY");
+    MyAlertDialog* dlg = shownAlert();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_FALSE(MyDialog::getVisibleDialogs().empty());
+
+    GameManager::changeSceneWithGeneralEffect("MainScene");
+    EXPECT_TRUE(MyDialog::getVisibleDialogs().empty());
+    EXPECT_TRUE(dlg->gameObject().activeInHierarchy());
+    EXPECT_TRUE(app.log().contains(">>> curr scene: The Scene Controller"));
+    EXPECT_TRUE(app.log().contains("target scene: MainScene"));
+    ASSERT_TRUE(MapData::Instance);
+    EXPECT_EQ(MapData::Instance->getData("MapData_HomeScene").value_or(""), "explored");
+    EXPECT_EQ(SceneTransition::instance().effect(), "Transitions/blinds");
+    app.step();
+    EXPECT_EQ(app.currentScene(), "MainScene");
+}
+
+TEST_F(SceneFixture, EachTransitionIndexNamesItsEffect) {
+    struct Case {
+        int index;
+        const char* effect;
+    };
+    for (const Case& c : {Case{0, "Transitions/plain"}, Case{1, "Transitions/fade"}, Case{2, "Transitions/blinds"},
+                          Case{6, "Transitions/cinema"}, Case{7, "Transitions/pixelate"}, Case{9, "Transitions/tiles"}}) {
+        GameManager::changeScene("HomeScene", c.index);
+        EXPECT_EQ(SceneTransition::instance().effect(), c.effect) << c.index;
+        app.step();
+    }
+    GameManager::changeSceneWithPixelEffect("BattleScene");
+    EXPECT_EQ(SceneTransition::instance().effect(), "Transitions/pixelate");
+}
+
+TEST(SceneRelogin, BackFromTheBackgroundAfterMoreThanTenMinutesRelogsIn) {
+    struct Case {
+        double seconds;
+        bool relogin;
+    };
+    for (const Case& c : {Case{600, false}, Case{600.9, false}, Case{601, true}, Case{3600, true}}) {
+        TestApp app;
+        app.loadScene("HomeScene");
+        app.step(3);
+        BaseScene* home = GameManager::getCurrScene();
+        ASSERT_NE(home, nullptr);
+        GameData::Instance->money = 321;
+        TempData::Instance()->playerPos = {4, 5};
+        TempData::Instance()->lastSceneName = "HomeScene";
+        app.appPause(c.seconds);
+        app.step();
+        EXPECT_EQ(home->isPaused(), c.relogin) << c.seconds;
+        const bool alerted = app.runUntil([&] { return home->isShowingAlert() && !home->alertDlg->bAnimating; },
+                                          c.relogin ? 2.0 : 0.5);
+        EXPECT_EQ(alerted, c.relogin) << c.seconds;
+        if (!c.relogin) {
+            EXPECT_EQ(app.currentScene(), "HomeScene");
+            continue;
+        }
+        home->alertDlg->doOkay();
+        ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "LoadingScene"; }, 2.0));
+        // The hand-over state is fresh; the saved state is as it was.
+        EXPECT_LE(TempData::Instance()->playerPos.x, -9000);
+        EXPECT_FALSE(TempData::Instance()->lastSceneName.has_value());
+        EXPECT_EQ(GameData::Instance->money, 321);
+    }
+}
+
+TEST_F(SceneFixture, ReloginWithoutAKeyOrSceneGoesStraightBack) {
+    GameManager::processReloginRoutine(scene(), "");
+    EXPECT_TRUE(scene()->isPaused());
+    app.step();
+    EXPECT_EQ(app.currentScene(), "LoadingScene");
+    app.step(3);
+    GameManager::processReloginRoutine(nullptr, "S_ALERT_IDLE_TOO_LONG");
+    app.step();
+    EXPECT_EQ(app.currentScene(), "LoadingScene");
+}
+
+TEST_F(SceneFixture, EncounterPausesSavesFlashesAlertsThenEntersTheBattle) {
+    BaseScene* home = scene();
+    ASSERT_TRUE(home->player);
+    home->player->setCenterBottomPos({5, 6});
+    home->player->facing = {1, 0};
+    home->meetEnemy();
+    EXPECT_TRUE(home->isPaused());
+    EXPECT_TRUE(home->isLeaving());
+    EXPECT_TRUE(heard("meet_enemy"));
+    EXPECT_EQ(temp().lastSceneName.value_or(""), "HomeScene");
+    EXPECT_EQ(temp().playerPos, (Vec2{5, 6}));
+    ASSERT_TRUE(home->flashPanel);
+    EXPECT_TRUE(home->flashPanel->activeInHierarchy());
+    app.advance(0.2);
+    EXPECT_FALSE(home->isShowingAlert());
+    MyAlertDialog* dlg = shownAlert();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_FALSE(home->flashPanel->activeInHierarchy());
+    EXPECT_EQ(app.currentScene(), "HomeScene");
+    StandInBattleScene::chosenDuration = 100;
+    dlg->doOkay();
+    ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "BattleScene"; }, 2.0));
+    EXPECT_EQ(SceneTransition::instance().effect(), "Transitions/pixelate");
+}
+
+TEST_F(SceneFixture, VictoryReturnsThePlayerToTheSavedPlaceAndHandsTheResultOnOnce) {
+    scene()->player->setCenterBottomPos({5, 6});
+    scene()->player->facing = {1, 0};
+    scene()->saveState();
+    HomeScene::endedBattles.clear();
+    StandInBattleScene::chosenResult = Const::BattleResult::Victory;
+    GameManager::changeSceneWithPixelEffect("BattleScene");
+    app.step();
+    ASSERT_EQ(app.currentScene(), "BattleScene");
+    // The battle records no state of its own.
+    scene()->saveState();
+    EXPECT_EQ(temp().lastSceneName.value_or(""), "HomeScene");
+    ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && scene() && scene()->player; }, 3.0));
+    app.step();
+    EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{5, 6}));
+    EXPECT_EQ(scene()->player->facing, (Vec2{1, 0}));
+    EXPECT_LE(temp().playerPos.x, -9000);
+    EXPECT_EQ(HomeScene::endedBattles, (std::vector<Const::BattleResult>{Const::BattleResult::Victory}));
+    EXPECT_EQ(temp().battleResult, Const::BattleResult::Unknown);
+}
+
+TEST_F(SceneFixture, WithoutAStoredPlaceThePlayerStandsAtTheStandPoint) {
+    EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{1, 2}));
+    // A title scene records nothing either.
+    GameManager::changeSceneWithGeneralEffect("MainScene");
+    app.step(2);
+    scene()->saveState();
+    EXPECT_FALSE(temp().lastSceneName.has_value());
+    EXPECT_FALSE(scene()->loadState());
+}
+
+TEST(SceneLostMoney, TakenHalfASecondAfterTheStartOnlyWhenHeld) {
+    struct Case {
+        int money;
+        int lost;
+        int moneyAfter;
+        bool sound;
+    };
+    for (const Case& c : {Case{100, 30, 70, true}, Case{30, 30, 0, true}, Case{10, 30, 10, false}, Case{50, 0, 50, false}}) {
+        TestApp app;
+        app.loadScene("MainScene");
+        app.step(2);
+        std::vector<std::string> sounds;
+        SoundManager::setListener([&](const std::string& name, bool) { sounds.push_back(name); });
+        GameData::Instance->money = c.money;
+        TempData::Instance()->lostMoney = c.lost;
+        GameManager::changeSceneWithGeneralEffect("HomeScene");
+        app.step(2);
+        app.advance(0.4);
+        EXPECT_EQ(GameData::Instance->money, c.money) << c.lost;
+        app.advance(0.2);
+        EXPECT_EQ(GameData::Instance->money, c.moneyAfter) << c.money << " " << c.lost;
+        EXPECT_EQ(TempData::Instance()->lostMoney, 0);
+        const bool heard = std::find(sounds.begin(), sounds.end(), "money_dropped_sound") != sounds.end();
+        EXPECT_EQ(heard, c.sound) << c.money << " " << c.lost;
+        SoundManager::setListener({});
+    }
+}
+
+TEST_F(SceneFixture, FreezeTimeStopsScaledTimersAndAlwaysRestoresTheTimeScale) {
+    bool fired = false;
+    scene()->delayProcess(0.1f, [&] { fired = true; });
+    scene()->freezeTime(1.0f);
+    EXPECT_EQ(Time::timeScale(), 0);
+    app.advance(0.8);
+    EXPECT_FALSE(fired);
+    app.advance(0.4);
+    EXPECT_EQ(Time::timeScale(), 1);
+    app.step(10);
+    EXPECT_TRUE(fired);
+
+    // Cut short by a scene change.
+    scene()->freezeTime(30.0f);
+    GameManager::changeSceneWithGeneralEffect("MainScene");
+    app.step(2);
+    EXPECT_EQ(app.currentScene(), "MainScene");
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    // Cut short by the relogin's stop of every routine.
+    scene()->freezeTime(30.0f);
+    GameManager::processReloginRoutine(scene(), "S_ALERT_IDLE_TOO_LONG");
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(SceneFixture, PlacingThePlayerPrefersTheTargetsExitSpot) {
+    GameObject* door = create("Door", scene()->objectLayer.get());
+    door->transform().localPosition = {7, 7, 0};
+    GameObject* spot = create("ExitSpot", &door->transform());
+    spot->transform().localPosition = {0, -1, 0};
+    GameObject* sign = create("Sign", scene()->objectLayer.get());
+    sign->transform().localPosition = {-3, 2, 0};
+    GameManager::setPlayerPosition("Door");
+    EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{7, 6}));
+    GameManager::setPlayerPosition("Sign");
+    EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{-3, 2}));
+    GameManager::setPlayerPosition("  ");
+    EXPECT_TRUE(app.log().contains("there is no target object name!"));
+    GameManager::setPlayerPosition("Nowhere");
+    EXPECT_TRUE(app.log().contains("cannot find the target object! object name: Nowhere"));
+    EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{-3, 2}));
+}
