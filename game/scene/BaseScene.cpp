@@ -258,6 +258,7 @@ bool BaseScene::pause(bool bShowLabel) {
         forEachMapObject(layer, [&](MapObject& mo) {
             if (&mo != static_cast<MapObject*>(player.get())) mo.pause();
         });
+    pauseAllEnemies();
     return true;
 }
 
@@ -268,6 +269,7 @@ bool BaseScene::resume() {
         forEachMapObject(layer, [&](MapObject& mo) {
             if (&mo != static_cast<MapObject*>(player.get())) mo.resume();
         });
+    resumeAllEnemies();
     return true;
 }
 
@@ -345,7 +347,7 @@ void BaseScene::goCreditScene() {
 
 void BaseScene::onExit() {
     MyScene::onExit();
-    // The scene's map enemies are recorded by the map-enemy work.
+    saveEnemyData();
     if (bHaneleMapBySelf) saveMapData(false);
 }
 

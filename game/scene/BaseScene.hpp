@@ -26,6 +26,9 @@ class SceneData;
 class Monster;
 class Quest;
 class MonsterSprite;
+class MapEnemy;
+class SceneObjectsHandler;
+enum class CharacterType : int;
 
 class BaseScene : public eng::ComponentT<BaseScene, MyScene> {
 public:
@@ -104,7 +107,7 @@ public:
     virtual void didEndBattle(Const::BattleResult result) { (void)result; }
     virtual void didEndStory() {}
     virtual bool checkEventsRoutine(float delayTime);
-    virtual void resetTempObjects() {}
+    virtual void resetTempObjects();
     virtual void pressNumberKey(int number) { (void)number; }
     virtual bool isAbleToSaveData() { return true; }
     virtual void showTutorial(int state) { (void)state; }
@@ -125,11 +128,12 @@ public:
     }
     virtual void didFinishGainMonster() {}
     virtual void onMonsterRename(Monster* m) { (void)m; }
-    virtual void doInteraction() {}
-    virtual IMapObject* triggerNearbyObjects() { return nullptr; }
+    virtual void doInteraction();
+    virtual IMapObject* triggerNearbyObjects();
     virtual void meetEnemy();
-    virtual int initEnemies() { return 0; }
-    virtual void initAppearedObjects() {}
+    // Makes the enemies recorded when this scene was last left; the count of recorded guids found.
+    virtual int initEnemies();
+    virtual void initAppearedObjects();
     virtual void testing_btn_func1() {}
     virtual void testing_btn_func2() {}
     virtual void testing_btn_func3() {}
@@ -162,6 +166,63 @@ public:
     // Scene state.
     SceneData* getData();
     void goCreditScene();
+
+    // ---- Map enemies. The living enemies of the map in creation order; the enemy and ghost
+    // templates and the enemy layer are scene data.
+    std::vector<eng::Ref<MapEnemy>> mapEnemies;
+    eng::Ref<eng::GameObject> enemyTemplate, ghostTemplate;
+    // Callback (when given) gets the new enemy, before the call returns. No template: a warning.
+    void createEnemy(eng::Vec2 pos, bool bFadeEffect, const MyUtils::MyCallbackWithSceneObject& callback = {});
+    void createGhost(eng::Vec2 pos, const std::string& guid, int level,
+                     const MyUtils::MyCallbackWithSceneObject& callback = {});
+    // Records each living enemy (with its position) for the next visit of this scene in the run.
+    void saveEnemyData();
+    // Forgets the records of every scene and dissolves the enemies here.
+    void clearEnemies();
+    MapEnemy* getEnemy(const std::string& npcGuid) const;
+    void removeEnemy(MapEnemy* e);
+    void pauseAllEnemies();
+    void resumeAllEnemies();
+
+    // ---- Map services. Characters live under characterLayer, other map objects under the object
+    // layer, particle effects under the effect layer; objects are found by name or path.
+    eng::Ref<SceneObjectsHandler> objHandler;
+    eng::Ref<eng::GameObject> tombArea;
+    std::vector<std::string> objGuidList;
+
+    std::vector<Character*> getCharacterList(CharacterType aCharType) const;
+    Character* getCharacter(CharacterType aCharType, int index) const;
+    Character* getCharacterByName(const std::string& charObjName) const;
+    void updateCharacters(bool bInit);
+    std::vector<std::string> getRelatedQuestIds() const;
+
+    eng::GameObject* findObject(const std::string& objectId) const;
+    void hideObject(const std::string& objectId, bool bImmediately);
+    void removeObject(const std::string& objectId, bool bImmediately, bool bOnlyHide);
+    void removeObject(eng::GameObject* gobj, bool bImmediately, bool bOnlyHide);
+    void revealObject(const std::string& objectId, bool bImmediately);
+    void revealObject(eng::GameObject* gobj, bool bImmediately, bool bPlaySoundEffect);
+
+    // The first visit of the run rolls each random object's chance; later visits show exactly
+    // the objects that appeared then.
+    void checkRandomObjects(eng::Transform* layer);
+    // Reports random objects that share a guid.
+    void checkRandomObjGuids(eng::Transform* layer);
+
+    void createTownPortal(int cityIdx, eng::Vec2 pos, float duration, MyUtils::MyCallback callback);
+    void createTownPortal(int cityIdx, float duration);
+    void createDevilPortal(eng::Vec2 pos, float duration, MyUtils::MyCallback callback);
+    void createDevilPortal();
+    // Arrival portals: shown for 1 s where the player arrives, never enterable.
+    void displayTownPortal(eng::Vec2 pos);
+    void displayDevilPortal(eng::Vec2 pos);
+
+    void createTomb(Character* c, float fadeDur);
+    void createTreasureBag(eng::Vec2 pos, int money, int gem, int materials, int items);
+
+    // The effect appears when its template has loaded; the result is duration, unchanged.
+    float playParticleEffect(const std::string& peName, eng::Vec2 pos, float duration, const std::string& soundName,
+                             bool bSetSortingOrder, bool bRevertDir, const MyUtils::MyCallbackWithSceneObject& callback = {});
 
     // Encounter entry.
     bool isAbleToTriggerEnemy() const;

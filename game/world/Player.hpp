@@ -7,6 +7,8 @@
 #include "engine/core/object.hpp"
 #include "engine/math/math.hpp"
 #include "engine/time/routine.hpp"
+#include "game/core/SoundManager.hpp"
+#include "game/util/Fade.hpp"
 #include "game/util/MyUtils.hpp"
 
 class BaseScene;
@@ -20,6 +22,11 @@ public:
     virtual void reset() {}
     virtual void pause() {}
     virtual void resume() {}
+    // False (with a warning) when the scene has no player; the stand-ins know no distance, so a
+    // flag says whether the player stands by.
+    virtual bool isPlayerNearby() const { return bPlayerNearby; }
+    virtual std::string getRevealSoundEffectName() const { return std::string(); }
+    bool bPlayerNearby = false;
 };
 
 class MapObject : public eng::ComponentT<MapObject>, public IMapObject {
@@ -28,6 +35,13 @@ public:
     bool bPaused = false;
 
     bool isActive() const override { return isActiveAndEnabled(); }
+    // The destroy hook the scene runs when it removes the object: stops and pauses it.
+    virtual void onDestroy() {
+        ++destroyHookCalls;
+        stopAllRoutines();
+        pause();
+    }
+    int destroyHookCalls = 0;
     void pause() override { bPaused = true; }
     void resume() override { bPaused = false; }
     // The middle of the object's bottom edge at pos; a stand-in object has no extent, so its
@@ -49,14 +63,46 @@ private:
     }
 };
 
+enum class CharacterType : int { Unknown = 0, NPC = 1, Monster = 2, Player = 3 };
+
 class Character : public eng::ComponentT<Character, MapObject> {
 public:
+    using Type = CharacterType;
+    Type type = Type::Unknown;
+    int level = 1;
+    std::string questId;
     std::string nameKey;
+    // Calls of the stand-in's display hooks, for the scene's quest marks.
+    int initCalls = 0, updateDisplayCalls = 0, deathSoundCalls = 0;
     float opacity = 1;
     // The last line spoken (the stand-in has no speech bubble: it only records it).
     std::string lastSpokenKey;
 
-    virtual void init() {}
+    virtual void init() { ++initCalls; }
+    virtual void updateDisplay() { ++updateDisplayCalls; }
+    // The localised name (the key itself until characters have their own tables).
+    std::string getName(bool bShowTitle) const {
+        (void)bShowTitle;
+        return nameKey.empty() ? gameObject().name() : nameKey;
+    }
+    virtual bool stop(bool bForce) {
+        (void)bForce;
+        return false;
+    }
+    void playDeathSFX() {
+        ++deathSoundCalls;
+        SoundManager::play("attack/attack_slash_sound");
+    }
+    void fadeOutAndHide(float duration, MyUtils::MyCallback callback = {}) {
+        Fade::Out(&gameObject(), duration, [this, callback] {
+            gameObject().setActive(false);
+            if (callback) callback();
+        });
+    }
+    void fadeOutAndDestroy(float duration, MyUtils::MyCallback callback = {}) {
+        Fade::Out(&gameObject(), duration, callback);
+        eng::destroy(&gameObject(), duration);
+    }
     void setOpacity(float value) { opacity = value; }
     void fadeIn(float duration, MyUtils::MyCallback callback = {}) {
         (void)duration;
@@ -89,6 +135,8 @@ public:
     void saveDirection();
     void driveVehicle(MapVehicle* aVehicle, bool bImmediately);
     void releaseObject() {}
+    // The stand-in has no target object nor held object: the scene's nearby objects answer.
+    bool interact() override;
     void visitRefs(const eng::RefVisitor& v) override {
         v(interactingChar);
         v(vehicle);
@@ -99,8 +147,34 @@ class TownPortal : public eng::ComponentT<TownPortal> {
 public:
     std::string targetScene;
     std::string targetSpot;
+    // Seconds until it hides by itself; negative: never.
+    float autoHideDur = 30;
+    bool bTeleporterEnabled = false;
+    // Activates it, enables its teleporter, plays its sound and hides it after autoHideDur.
+    void show() {
+        stopAllRoutines();
+        gameObject().setActive(true);
+        bTeleporterEnabled = true;
+        SoundManager::play("town_portal_sound");
+        if (autoHideDur >= 0) startRoutine(hideLater(autoHideDur));
+    }
+    void hide() {
+        stopAllRoutines();
+        gameObject().setActive(false);
+    }
+    void disable() { bTeleporterEnabled = false; }
+    void setTargetScene(const std::string& sceneName, const std::string& spot) {
+        targetScene = sceneName;
+        targetSpot = spot;
+    }
     void setTargetCity(int cityIdx, const std::string& spot) {
         targetScene = "City" + std::to_string(cityIdx) + "Scene";
         targetSpot = spot;
+    }
+
+private:
+    eng::Routine hideLater(float delay) {
+        co_await eng::Wait{delay};
+        gameObject().setActive(false);
     }
 };

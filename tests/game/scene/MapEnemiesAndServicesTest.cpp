@@ -1,0 +1,336 @@
+// The map enemies of a game scene across visits, random objects per visit, objects removed and
+// revealed by name and the town and devil portals.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/testing/test_app.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/TempData.hpp"
+#include "game/scene/BaseScene.hpp"
+#include "game/util/MyUtils.hpp"
+#include "game/world/MapEnemy.hpp"
+#include "game/world/MapObjects.hpp"
+
+using namespace eng;
+
+namespace {
+// One visit of a game scene: a controller with its layers, made as the scene starts.
+struct Visit {
+    GameObject* ctl = nullptr;
+    BaseScene* scene = nullptr;
+    GameObject *characters = nullptr, *objects = nullptr, *enemies = nullptr, *effects = nullptr;
+};
+
+struct MapSceneFixture : ::testing::Test {
+    TestApp app;
+    std::unique_ptr<GameObject> enemyTmpl = GameObject::makeDetached("EnemyTemplate");
+    std::unique_ptr<GameObject> ghostTmpl = GameObject::makeDetached("GhostTemplate");
+
+    void SetUp() override {
+        enemyTmpl->add<MapEnemy>().bRandomLifetime = false;
+        ghostTmpl->add<Ghost>();
+        GameData::setInstance(std::make_unique<GameData>());
+        TempData::Instance();
+    }
+
+    // Builds the scene; `fill` adds map objects before it starts.
+    Visit enter(const std::function<void(Visit&)>& fill = {}) {
+        Visit v;
+        v.ctl = create("Scene Controller");
+        v.ctl->setActive(false);
+        v.scene = &v.ctl->add<BaseScene>();
+        v.scene->bCreatePlayer = false;
+        v.scene->bShowEvent = false;
+        v.scene->sceneAppearName = "TestField";
+        v.characters = create("Characters");
+        v.objects = create("Objects");
+        v.enemies = create("Enemies");
+        v.effects = create("Effects");
+        v.scene->characterLayer = &v.characters->transform();
+        v.scene->objectLayer = &v.objects->transform();
+        v.scene->enemyLayer = &v.enemies->transform();
+        v.scene->effectLayer = &v.effects->transform();
+        v.scene->enemyTemplate = enemyTmpl.get();
+        v.scene->ghostTemplate = ghostTmpl.get();
+        if (fill) fill(v);
+        v.ctl->setActive(true);
+        app.step();
+        return v;
+    }
+    // Leaves the scene as a scene change does.
+    void leave(Visit& v) {
+        v.scene->onExit();
+        for (GameObject* g : {v.ctl, v.characters, v.objects, v.enemies, v.effects}) destroy(g);
+        app.step();
+    }
+    static std::vector<MapEnemy*> living(const Visit& v) {
+        std::vector<MapEnemy*> out;
+        for (auto& r : v.scene->mapEnemies)
+            if (r) out.push_back(r.get());
+        return out;
+    }
+};
+}  // namespace
+
+TEST_F(MapSceneFixture, EnemiesAreRecordedOnExitAndMadeAgainOnReturn) {
+    Visit first = enter();
+    EXPECT_TRUE(first.scene->mapEnemies.empty()) << "a first visit makes no enemies";
+    EXPECT_EQ(first.scene->initEnemies(), 0);
+
+    int calls = 0;
+    first.scene->createEnemy({1, 2}, false, [&](const GameObject* g) {
+        ++calls;
+        EXPECT_EQ(g->name(), "Enemy");
+    });
+    first.scene->createEnemy({5, 5}, false);
+    ASSERT_EQ(calls, 1) << "the callback runs before createEnemy returns";
+    ASSERT_EQ(living(first).size(), 2u);
+    MapEnemy* kept = living(first)[0];
+    kept->transform().setPosition({3, 4, 0});  // it wandered
+    const std::string oldGuid = kept->getGuid();
+    // The second one touched the player: it fights and leaves the list.
+    living(first)[1]->fight();
+    ASSERT_EQ(living(first).size(), 1u);
+    leave(first);
+
+    Visit second = enter();
+    auto again = living(second);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_NE(again[0]->getGuid(), oldGuid) << "a new record";
+    Vec3 p = again[0]->transform().position();
+    EXPECT_FLOAT_EQ(p.x, 3);
+    EXPECT_FLOAT_EQ(p.y, 4);
+    EXPECT_EQ(again[0]->data->status, EnemyData::Status::Normal);
+
+    // After clearing, the recorded lists name guids without records: nothing is made.
+    second.scene->clearEnemies();
+    EXPECT_TRUE(second.scene->mapEnemies.empty());
+    EXPECT_TRUE(TempData::Instance()->enemyDic.empty());
+    leave(second);
+    TempData::Instance()->enemyDic.clear();
+    Visit third = enter();
+    EXPECT_TRUE(third.scene->mapEnemies.empty());
+    EXPECT_EQ(third.scene->initEnemies(), 0);
+}
+
+TEST_F(MapSceneFixture, ABeatenGhostDissolvesOnReturnAndStaysCounted) {
+    Visit first = enter();
+    first.scene->createGhost({2, 2}, "npc-guid-1", 7);
+    first.scene->createGhost({4, 4}, "", 3);
+    ASSERT_EQ(living(first).size(), 2u);
+    EXPECT_EQ(living(first)[0]->getGuid(), "npc-guid-1");
+    EXPECT_EQ(living(first)[0]->data->life, -1);
+    EXPECT_FALSE(living(first)[1]->getGuid().empty()) << "an empty guid gets a new one";
+    EXPECT_EQ(first.scene->getEnemy("npc-guid-1"), living(first)[0]);
+    EXPECT_EQ(first.scene->getEnemy("nobody"), nullptr);
+    leave(first);
+    // The battle beat the first ghost.
+    TempData::Instance()->enemyDic.find("npc-guid-1")->second->status = EnemyData::Status::Dying;
+
+    app.audio().clear();
+    Visit second = enter();
+    ASSERT_EQ(living(second).size(), 1u) << "the beaten ghost left the list at once";
+    EXPECT_EQ(TempData::Instance()->enemyDic.find("npc-guid-1")->second->status, EnemyData::Status::Death);
+    app.advance(3.2);
+    EXPECT_EQ(app.audio().playCount("ghost_death_sound"), 1);
+    int ghostsLeft = 0;
+    for (Ghost* g : findAll<Ghost>(true))
+        if (!g->gameObject().goingAway()) ++ghostsLeft;
+    EXPECT_EQ(ghostsLeft, 1) << "the dissolved one is gone";
+    // Entering again counts the dead ghost's record but makes nothing of it.
+    second.scene->clearEnemies();
+    TempData::Instance()->enemyDic.insert_or_assign("npc-guid-1", EnemyData::getInstance(
+        "npc-guid-1", EnemyData::Type::Ghost, EnemyData::Status::Death, 7, -1));
+    TempData::Instance()->sceneEnemies.insert_or_assign(MyUtils::getCurrentSceneName(),
+                                                        std::vector<std::string>{"npc-guid-1", "gone"});
+    EXPECT_EQ(second.scene->initEnemies(), 1);
+    EXPECT_TRUE(second.scene->mapEnemies.empty());
+}
+
+TEST_F(MapSceneFixture, MissingTemplatesWarnAndMakeNothing) {
+    Visit v = enter();
+    v.scene->enemyTemplate = nullptr;
+    v.scene->ghostTemplate = nullptr;
+    int calls = 0;
+    v.scene->createEnemy({0, 0}, true, [&](const GameObject*) { ++calls; });
+    v.scene->createGhost({0, 0}, "g", 1, [&](const GameObject*) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(app.log().contains("enemyTemplate is null!"));
+    EXPECT_TRUE(app.log().contains("ghostTemplate is null!"));
+}
+
+TEST_F(MapSceneFixture, PausingTheSceneHoldsItsEnemiesAndResumingRestoresThem) {
+    Visit v = enter();
+    v.scene->createEnemy({0, 0}, false);
+    MapEnemy* e = living(v)[0];
+    e->maxSpeed = 2.5f;
+    e->velocity = {1, 0};
+    v.scene->pauseAllEnemies();
+    EXPECT_EQ(e->maxSpeed, 0);
+    EXPECT_EQ(e->velocity.x, 0);
+    v.scene->resumeAllEnemies();
+    EXPECT_FLOAT_EQ(e->maxSpeed, 2.5f);
+    EXPECT_FLOAT_EQ(e->velocity.x, 1);
+}
+
+namespace {
+void addChests(Visit& v, const std::vector<std::string>& guids, int chance) {
+    for (const std::string& g : guids) {
+        GameObject* o = create("Chest " + g, &v.objects->transform());
+        Chest& c = o->add<Chest>();
+        c.guid = g;
+        c.appearChance = chance;
+        c.rewardMoney = 100;
+    }
+}
+std::vector<std::string> shown(const Visit& v) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < v.objects->transform().childCount(); ++i) {
+        GameObject& g = v.objects->transform().childAt(i)->gameObject();
+        if (!g.goingAway() && g.get<Chest>()) out.push_back(g.get<Chest>()->guid);
+    }
+    return out;
+}
+}  // namespace
+
+TEST_F(MapSceneFixture, RandomObjectsRollOnTheFirstVisitAndComeBackTheSame) {
+    Random::seed(7);
+    const std::vector<std::string> guids = {"a", "b", "c", "d", "e", "f", "g", "h"};
+    Visit first = enter([&](Visit& v) { addChests(v, guids, 50); });
+    std::vector<std::string> firstSet = shown(first);
+    ASSERT_FALSE(firstSet.empty());
+    ASSERT_LT(firstSet.size(), guids.size()) << "the seed should leave some out";
+    // The one that appeared changes its reward; the record restores the first one.
+    leave(first);
+    for (int visit = 0; visit < 2; ++visit) {
+        Visit again = enter([&](Visit& v) { addChests(v, guids, 50); });
+        EXPECT_EQ(shown(again), firstSet);
+        leave(again);
+    }
+}
+
+TEST_F(MapSceneFixture, RandomObjectsWithoutAGuidRollAndRecordOnEveryVisit) {
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        Visit v = enter([&](Visit& vv) { addChests(vv, {"", ""}, 100); });
+        EXPECT_EQ(shown(v).size(), 2u);
+        leave(v);
+    }
+    const auto& rec = TempData::Instance()->sceneAppearedRandomObjs.find("TestField")->second;
+    EXPECT_EQ(rec.size(), 1u) << "both share the key of the empty guid";
+}
+
+TEST_F(MapSceneFixture, DuplicatedRandomGuidsAreReported) {
+    Visit v = enter([&](Visit& vv) { addChests(vv, {"x", "x", "y"}, 100); });
+    v.scene->checkRandomObjGuids(&v.objects->transform());
+    EXPECT_EQ(app.log().count("duplicated guid: <color=red>x</color>, obj name: Chest x"), 1);
+    EXPECT_EQ(v.scene->objGuidList, (std::vector<std::string>{"x", "y"}));
+}
+
+TEST_F(MapSceneFixture, RemovingObjectsByKindAndMode) {
+    struct Case {
+        const char* what;
+        enum Kind { Char, Obstacle, Plain } kind;
+        bool immediately, onlyHide;
+        bool destroyed, hidden;
+        int hooks, deathSounds;
+    };
+    const Case cases[] = {
+        {"character, at once, hide", Case::Char, true, true, false, true, 0, 0},
+        {"character, at once, remove", Case::Char, true, false, true, false, 1, 0},
+        {"character, fade, hide", Case::Char, false, true, false, true, 0, 0},
+        {"character, fade, remove", Case::Char, false, false, true, false, 1, 1},
+        {"obstacle, at once, remove", Case::Obstacle, true, false, true, false, 1, 0},
+        {"obstacle, fade, hide", Case::Obstacle, false, true, false, true, 0, 0},
+        {"obstacle, fade, remove", Case::Obstacle, false, false, true, false, 1, 0},
+        {"chest, fade, remove", Case::Plain, false, false, true, false, 0, 0},
+    };
+    Visit v = enter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* layer = c.kind == Case::Char ? v.characters : v.objects;
+        GameObject* o = create("Target", &layer->transform());
+        MapObject* mo = nullptr;
+        Character* ch = nullptr;
+        if (c.kind == Case::Char) mo = ch = &o->add<Character>();
+        else if (c.kind == Case::Obstacle) mo = &o->add<MapObstacle>();
+        else mo = &o->add<Chest>();
+        Ref<GameObject> ref(o);
+        v.scene->removeObject("Target", c.immediately, c.onlyHide);
+        // Destruction waits for the end of the frame: the hooks can be asked now.
+        EXPECT_EQ(mo->destroyHookCalls, c.hooks);
+        if (ch) {
+            EXPECT_EQ(ch->deathSoundCalls, c.deathSounds);
+        }
+        app.advance(1.2);
+        EXPECT_EQ(!ref, c.destroyed);
+        if (ref) {
+            EXPECT_EQ(!ref->activeSelf(), c.hidden);
+            destroy(ref.get());
+            app.step();
+        }
+    }
+    v.scene->removeObject("", true, false);
+    EXPECT_TRUE(app.log().contains("cannot find the object: "));
+    v.scene->removeObject("Nothing Here", true, false);
+    EXPECT_TRUE(app.log().contains("object is null!"));
+}
+
+TEST_F(MapSceneFixture, TownAndDevilPortalsHideEachOtherAndArrivalPortalsLastOneSecond) {
+    Visit v = enter();
+    int called = 0;
+    v.scene->createDevilPortal({1, 1}, 30, [&] { ++called; });
+    app.step(2);
+    ASSERT_TRUE(v.scene->devilPortal);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(v.scene->devilPortal->targetScene, "MazeDevildomScene");
+    EXPECT_EQ(v.scene->devilPortal->gameObject().name(), "DevilPortal");
+    EXPECT_TRUE(v.scene->devilPortal->gameObject().activeSelf());
+
+    v.scene->createTownPortal(2, {3, 3}, 30, {});
+    app.step(2);
+    ASSERT_TRUE(v.scene->portal);
+    EXPECT_EQ(v.scene->portal->targetScene, "City2Scene");
+    EXPECT_EQ(v.scene->portal->targetSpot, "Town Portal Area");
+    EXPECT_TRUE(v.scene->portal->gameObject().activeSelf());
+    EXPECT_FALSE(v.scene->devilPortal->gameObject().activeSelf()) << "the town portal hid the devil portal";
+
+    v.scene->createDevilPortal({1, 1}, 30, {});
+    EXPECT_FALSE(v.scene->portal->gameObject().activeSelf()) << "and the reverse";
+
+    v.scene->displayTownPortal({5, 6});
+    EXPECT_TRUE(v.scene->portal->gameObject().activeSelf());
+    EXPECT_FALSE(v.scene->portal->bTeleporterEnabled) << "an arrival portal cannot be entered";
+    Vec3 p = v.scene->portal->transform().position();
+    EXPECT_FLOAT_EQ(p.x, 5);
+    app.advance(0.9);
+    EXPECT_TRUE(v.scene->portal->gameObject().activeSelf());
+    app.advance(0.2);
+    EXPECT_FALSE(v.scene->portal->gameObject().activeSelf()) << "gone after 1 s";
+
+    v.scene->createTownPortal(1, 30);
+    EXPECT_TRUE(app.log().contains("cannot get the town portal spot!"));
+}
+
+TEST_F(MapSceneFixture, CharactersByTypeIndexAndName) {
+    Visit v = enter([](Visit& vv) {
+        for (int i = 0; i < 3; ++i) {
+            GameObject* o = create("Npc" + std::to_string(i), &vv.characters->transform());
+            Character& c = o->add<Character>();
+            c.type = CharacterType::NPC;
+            c.questId = i == 1 ? "Q1" : "";
+        }
+    });
+    EXPECT_EQ(v.scene->getCharacterList(CharacterType::NPC).size(), 3u);
+    for (int index : {3, -1}) EXPECT_EQ(v.scene->getCharacter(CharacterType::NPC, index), nullptr) << index;
+    EXPECT_NE(v.scene->getCharacter(CharacterType::NPC, 2), nullptr);
+    EXPECT_NE(v.scene->getCharacterByName("Npc1"), nullptr);
+    EXPECT_EQ(v.scene->getCharacterByName("Nobody"), nullptr);
+    EXPECT_TRUE(app.log().contains("there is no character named Nobody"));
+    EXPECT_EQ(v.scene->getRelatedQuestIds(), (std::vector<std::string>{"Q1"}));
+}
