@@ -12,6 +12,7 @@
 #include "game/core/GameData.hpp"
 #include "game/core/TempData.hpp"
 #include "game/scene/BaseScene.hpp"
+#include "game/scene/TestingScene.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/MapEnemy.hpp"
 #include "game/world/MapObjects.hpp"
@@ -333,4 +334,36 @@ TEST_F(MapSceneFixture, CharactersByTypeIndexAndName) {
     EXPECT_EQ(v.scene->getCharacterByName("Nobody"), nullptr);
     EXPECT_TRUE(app.log().contains("there is no character named Nobody"));
     EXPECT_EQ(v.scene->getRelatedQuestIds(), (std::vector<std::string>{"Q1"}));
+}
+
+namespace {
+struct FixedSceneList : MyUtils::SceneBuildList {
+    std::vector<std::string> sceneNames() const override {
+        return {"Scenes/LoadingScene.scene", "TitleScene", "Scenes/World/HomeScene.unity"};
+    }
+    std::string activeSceneName() const override { return "TestingScene"; }
+};
+}  // namespace
+
+TEST(TestingSceneHooks, TheTestPanelLogsItsHooksAndTheSceneList) {
+    TestApp app;
+    MyUtils::SceneBuildList::install(std::make_shared<FixedSceneList>());
+    GameObject* ctl = create("Scene Controller");
+    ctl->setActive(false);
+    auto& scene = ctl->add<TestingScene>();
+    scene.bCreatePlayer = false;
+    scene.bShowEvent = false;
+    ctl->setActive(true);
+    app.step();
+    scene.testing1();
+    for (const char* line : {"#####[0] scene name: LoadingScene", "#####[1] scene name: TitleScene",
+                             "#####[2] scene name: HomeScene", "#####[3] scene name: "})
+        EXPECT_TRUE(app.log().contains(line)) << line;
+    scene.testing_btn_func1();
+    scene.testing_btn_func2();
+    scene.testing_btn_func3();
+    scene.testing_clear();
+    for (const char* line : {"##### test func1", "##### test func2", "##### test func3", "##### test clear"})
+        EXPECT_EQ(app.log().count(line), 1) << line;
+    MyUtils::SceneBuildList::install(nullptr);
 }
