@@ -220,6 +220,18 @@ public:
     void createTomb(Character* c, float fadeDur);
     void createTreasureBag(eng::Vec2 pos, int money, int gem, int materials, int items);
 
+    // The two pointing fingers of the tutorials: in the world (object layer) and on the UI canvas,
+    // each made from its template on first use.
+    eng::Ref<eng::GameObject> fingerIndicator, fingerIndicatorUI;
+    void showFingerIndicator(eng::Vec2 pos, bool bInvert);
+    void showFingerIndicatorUI(eng::Vec2 pos, bool bInvert, MyUtils::MyCallback callback = {});
+    // From its current position to pos (start + pos when bShiftMode) over duration, loop passes
+    // (-1: without end), each from the start; back at the start when all passes are done.
+    void moveFingerIndicatorUI(eng::Vec2 pos, float duration, bool bShiftMode, int loop);
+    void hideFingerIndicator();
+    void hideFingerIndicatorUI();
+    void hideAllFingerIndicators();
+
     // The effect appears when its template has loaded; the result is duration, unchanged.
     float playParticleEffect(const std::string& peName, eng::Vec2 pos, float duration, const std::string& soundName,
                              bool bSetSortingOrder, bool bRevertDir, const MyUtils::MyCallbackWithSceneObject& callback = {});

@@ -2,13 +2,16 @@
 // near the player, hiding, removing and revealing map objects by name, random objects per visit,
 // the town and devil portals, tombs, treasure bags and particle effects.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/object.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/scene/BaseScene.hpp"
+#include "engine/tween/tween.hpp"
 #include "game/util/Fade.hpp"
+#include "game/util/MotionEffects.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/MapObjects.hpp"
 #include "game/world/Player.hpp"
@@ -430,4 +433,94 @@ float BaseScene::playParticleEffect(const std::string& peName, eng::Vec2 pos, fl
     }
     if (!soundName.empty()) SoundManager::play(soundName);
     return duration;
+}
+
+// ---------------------------------------------------------------- finger indicators
+
+namespace {
+void placeFinger(eng::GameObject& f, eng::Vec2 pos, bool bInvert, float raise, bool bWorld) {
+    f.setActive(true);
+    f.transform().setAsLastSibling();
+    eng::Vec2 point = pos;
+    if (bWorld) {
+        float h = MyUtils::getBoundarySize(&f).y;
+        point.y -= h / 2 + 0.1f;
+    }
+    float sy = std::abs(f.transform().localScale.y);
+    if (bInvert) {
+        sy = -sy;
+        point.y += raise;
+    }
+    f.transform().localScale.y = sy;
+    eng::Vec3 p = f.transform().position();
+    f.transform().setPosition({point.x, point.y, p.z});
+}
+}  // namespace
+
+void BaseScene::showFingerIndicator(eng::Vec2 pos, bool bInvert) {
+    auto place = [pos, bInvert](eng::GameObject& f) {
+        placeFinger(f, pos, bInvert, 0.8f, true);
+        SoundManager::playBeep(2);
+    };
+    if (fingerIndicator) {
+        place(*fingerIndicator);
+        return;
+    }
+    eng::Ref<BaseScene> self(this);
+    MyUtils::loadTemplateAsync("FingerIndicator", [self, place](const eng::GameObject* tmpl) {
+        BaseScene* s = self.get();
+        if (!s || !tmpl) return;
+        if (!s->fingerIndicator) s->fingerIndicator = eng::instantiate(*tmpl, s->objectLayer.get());
+        place(*s->fingerIndicator);
+    });
+}
+
+void BaseScene::showFingerIndicatorUI(eng::Vec2 pos, bool bInvert, MyUtils::MyCallback callback) {
+    auto place = [pos, bInvert, callback](eng::GameObject& f) {
+        eng::tw::kill(f.transform());
+        if (MyShaker* sh = f.get<MyShaker>()) sh->setEnabled(true);
+        placeFinger(f, pos, bInvert, 210, false);
+        SoundManager::playBeep(2);
+        if (callback) callback();
+    };
+    if (fingerIndicatorUI) {
+        place(*fingerIndicatorUI);
+        return;
+    }
+    eng::Ref<BaseScene> self(this);
+    MyUtils::loadTemplateAsync("FingerIndicatorUI", [self, place](const eng::GameObject* tmpl) {
+        BaseScene* s = self.get();
+        if (!s || !tmpl) return;
+        if (!s->fingerIndicatorUI) s->fingerIndicatorUI = eng::instantiate(*tmpl, s->UICanvas.get());
+        place(*s->fingerIndicatorUI);
+    });
+}
+
+void BaseScene::moveFingerIndicatorUI(eng::Vec2 pos, float duration, bool bShiftMode, int loop) {
+    eng::GameObject* f = fingerIndicatorUI.get();
+    if (!f) return;
+    if (MyShaker* sh = f->get<MyShaker>()) sh->setEnabled(false);
+    eng::Vec3 start = f->transform().position();
+    eng::Vec3 to = bShiftMode ? eng::Vec3{start.x + pos.x, start.y + pos.y, 0} : eng::Vec3{pos.x, pos.y, 0};
+    eng::Ref<eng::GameObject> ref(f);
+    eng::tw::move(f->transform(), to, duration).loops(loop).onComplete([ref, start] {
+        if (ref) ref->transform().setPosition(start);
+    });
+}
+
+void BaseScene::hideFingerIndicator() {
+    if (!fingerIndicator) return;
+    eng::tw::kill(fingerIndicator->transform());
+    fingerIndicator->setActive(false);
+}
+
+void BaseScene::hideFingerIndicatorUI() {
+    if (!fingerIndicatorUI) return;
+    eng::tw::kill(fingerIndicatorUI->transform());
+    fingerIndicatorUI->setActive(false);
+}
+
+void BaseScene::hideAllFingerIndicators() {
+    hideFingerIndicator();
+    hideFingerIndicatorUI();
 }

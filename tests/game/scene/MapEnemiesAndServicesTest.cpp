@@ -367,3 +367,34 @@ TEST(TestingSceneHooks, TheTestPanelLogsItsHooksAndTheSceneList) {
         EXPECT_EQ(app.log().count(line), 1) << line;
     MyUtils::SceneBuildList::install(nullptr);
 }
+
+TEST_F(MapSceneFixture, TheUIFingerMovesInPassesAndComesBackUnlessItLoopsWithoutEnd) {
+    struct Case {
+        int loop;
+        bool shift;
+        bool backAtStart;
+    };
+    for (const Case& c : {Case{2, false, true}, Case{2, true, true}, Case{-1, false, false}}) {
+        SCOPED_TRACE(c.loop);
+        Visit v = enter();
+        GameObject* finger = create("FingerIndicatorUI");
+        finger->transform().setPosition({100, 100, 0});
+        v.scene->fingerIndicatorUI = finger;
+        // Both ways aim at (150, 100).
+        v.scene->moveFingerIndicatorUI(c.shift ? Vec2{50, 0} : Vec2{150, 100}, 0.5f, c.shift, c.loop);
+        app.advance(0.25);
+        float mid = finger->transform().position().x;
+        EXPECT_GT(mid, 100) << "on its way";
+        app.advance(1.5);
+        float x = finger->transform().position().x;
+        if (c.backAtStart) {
+            EXPECT_FLOAT_EQ(x, 100);
+        } else {
+            EXPECT_NE(x, 100) << "still moving";
+        }
+        v.scene->hideFingerIndicatorUI();
+        EXPECT_FALSE(finger->activeSelf());
+        leave(v);
+        destroy(finger);
+    }
+}
