@@ -22,6 +22,10 @@
 class BaseScene;
 class Player;
 
+namespace eng {
+struct Sprite;
+}
+
 class GameManager : public Singleton<GameManager> {
 public:
     bool bInitialized = false;
@@ -220,6 +224,9 @@ public:
     static std::optional<std::string> getElementalColorHex(Const::Element e);
     static std::optional<eng::Color> getElementalColor(Const::Element e);
     static std::string getBasicAttrStringByIndex(int index);
+    // The player's face: the portrait of the saved character index from the sheet "face_atlas";
+    // none without a saved state or for an index outside the portraits.
+    static const eng::Sprite* getAvatarSprite();
     // Sprite "icon_zodiac_" + the sign's name in lower case, of the sheet "gui_atlas".
     static std::string getZodiacSignSprite(Const::ZodiacSign sign);
     static std::string getZodiacSignName(Const::ZodiacSign sign);

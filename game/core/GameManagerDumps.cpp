@@ -1,4 +1,5 @@
-// Developer overviews: each writes a header line and one line per entry of the data it looks at.
+// Developer overviews (each writes a header line and one line per entry of the data it looks at)
+// and the player's portrait.
 // Reached only from developer hooks; they change nothing.
 #include <map>
 #include <string>
@@ -8,6 +9,8 @@
 #include "game/core/GameManager.hpp"
 #include "game/model/Monster.hpp"
 #include "game/town/City.hpp"
+#include "game/util/MyUtilsResources.hpp"
+#include "game/world/Player.hpp"
 
 namespace {
 void header(const char* name) { GameManager::log(std::string("======================== [") + name + "] ========================"); }
@@ -92,4 +95,14 @@ void GameManager::logCityGoods() {
         for (auto& [goods, n] : city->goodsDic) line += " " + enum_support::nameOrNumber(goods) + "=" + std::to_string(n);
         log(line);
     }
+}
+
+const eng::Sprite* GameManager::getAvatarSprite() {
+    if (!GameData::Instance) return nullptr;
+    const int idx = GameData::Instance->playerCharIdx;
+    if (idx < 0 || idx >= int(Player::FACE_SPRITE_NAMES.size())) {
+        logWarning("wrong player character index! " + std::to_string(idx));
+        return nullptr;
+    }
+    return MyUtils::getSpriteFromSheet(Player::FACE_SPRITE_NAMES[size_t(idx)], "face_atlas");
 }

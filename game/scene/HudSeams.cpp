@@ -4,7 +4,6 @@
 
 namespace HudSeams {
 
-const eng::Sprite* avatarSprite() { return nullptr; }
 
 void openDialog(MyScene* scene, const std::string& opener) {
     if (!scene) {

@@ -1,6 +1,5 @@
 #pragma once
-// What the status bar asks of parts built alongside it: the face the player chose and the shared
-// dialogs the game scene opens. Each function keeps its caller's contract; the bodies answer for a
+// What the status bar asks of parts built alongside it: the shared dialogs the game scene opens. Each function keeps its caller's contract; the bodies answer for a
 // game where those parts are not there yet and switch to them when they arrive.
 #include <string>
 
@@ -10,9 +9,6 @@ struct Sprite;
 }
 
 namespace HudSeams {
-
-// The player's chosen face. Now: none, so the bar keeps the face of its template.
-const eng::Sprite* avatarSprite();
 
 // The scene's shared dialogs, by the name of the opener the status bar's buttons call
 // ("showPlayerInfoDlg", "showMonsterList", "showMaterialDlg", "showItemListDlg", "showJournalDlg",

@@ -88,7 +88,7 @@ void MyStatusBar::onFixedStep() {
 
 void MyStatusBar::updateDisplay(bool bAnimate) {
     if (avatarImg)
-        if (const eng::Sprite* face = HudSeams::avatarSprite()) avatarImg->sprite = face;
+        if (const eng::Sprite* face = GameManager::getAvatarSprite()) avatarImg->sprite = face;
     if (const GameData* data = GameData::Instance) {
         auto write = [bAnimate](int& shown, int now, eng::GameObject* label) {
             if (shown == now) return;

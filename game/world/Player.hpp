@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // Stand-ins for the map objects, characters and vehicles of world exploration until they are
 // built: what the game scene base and the scene change call of them, with their contracts. The
 // world exploration work replaces this file under the same names.
@@ -124,6 +125,8 @@ class MapVehicle : public eng::ComponentT<MapVehicle> {};
 
 class Player : public eng::ComponentT<Player, Character> {
 public:
+    // The player's four portraits, indexed by the chosen avatar (the saved character index).
+    static constexpr std::array<const char*, 4> FACE_SPRITE_NAMES{"face_m_08", "face_f_04", "face_m_40", "face_f_14"};
     eng::Ref<Character> interactingChar;
     eng::Ref<MapVehicle> vehicle;
     eng::Vec2 facing{0, -1};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
@@ -29,4 +30,17 @@ TEST(GameManagerDumps, EachWritesItsOverviewAndChangesNothing) {
         EXPECT_FALSE(app.log().contains("", eng::Log::Warning)) << c.name;
     }
     EXPECT_EQ(GameData::Instance->toJSONText(), before);
+}
+
+TEST(GameManagerAvatar, TheSavedCharacterIndexPicksThePortrait) {
+    eng::TestApp app;
+    EXPECT_EQ(GameManager::getAvatarSprite(), nullptr);  // no saved state yet
+    GameData::reset();
+    GameData::Instance->playerCharIdx = 1;
+    const eng::Sprite* face = GameManager::getAvatarSprite();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->name, "face_f_04");
+    GameData::Instance->playerCharIdx = 9;
+    EXPECT_EQ(GameManager::getAvatarSprite(), nullptr);
+    EXPECT_TRUE(app.log().contains("wrong player character index! 9", eng::Log::Warning));
 }
