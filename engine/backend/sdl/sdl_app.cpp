@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 #include "engine/audio/audio_backend.hpp"
 #include "engine/backend/sdl/sdl_audio.hpp"
@@ -25,7 +22,6 @@
 
 namespace eng {
 namespace {
-SdlApp::DrawFn g_draw;
 
 // Hands each frame's draw list to the window's renderer during the render phase.
 class WindowRenderer : public IRenderer {
@@ -68,14 +64,7 @@ bool mapKey(SDL_Keycode k, Key& out) {
 Vec2 toGame(float x, float y) { return {x, float(Screen::height()) - y}; }
 
 void writePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* out = static_cast<std::vector<uint8_t>*>(ctx);
-            auto* p = static_cast<uint8_t*>(data);
-            out->insert(out->end(), p, p + size);
-        },
-        &png, w, h, 4, rgba.data(), w * 4);
+    std::vector<uint8_t> png = encodePng(w, h, rgba.data(), w * 4);
     auto st = DataDir::current().writeBytes(path, png);
     if (st) Log::info("screenshot written: " + path);
     else Log::warning("cannot write the screenshot " + path);
@@ -101,8 +90,6 @@ void screenshot(SDL_Renderer* r) {
     writePng(dir + "/Screenshot_" + name + ".png", w, h, rgba);
 }
 }  // namespace
-
-void SdlApp::setDrawFunction(DrawFn fn) { g_draw = std::move(fn); }
 
 int SdlApp::run(const SdlAppOptions& opt) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -218,14 +205,12 @@ int SdlApp::run(const SdlAppOptions& opt) {
         // The frame's render phase draws into the window.
         Application::frameSeconds(dt);
         if (Application::isQuitting()) break;
-        if (g_draw) g_draw(renderer);
         if (wantShot) screenshot(renderer);
         bool last = opt.frames > 0 && frame + 1 == opt.frames;
         if (last && !opt.dumpFrame.empty()) {
             std::vector<uint8_t> rgba;
             if (readScreen(renderer, rgba) &&
-                stbi_write_png(opt.dumpFrame.c_str(), Screen::width(), Screen::height(), 4, rgba.data(),
-                               Screen::width() * 4))
+                writePngFile(opt.dumpFrame, Screen::width(), Screen::height(), rgba.data(), Screen::width() * 4))
                 Log::info("last frame written: " + opt.dumpFrame);
             else
                 Log::warning("cannot write the last frame to " + opt.dumpFrame);

@@ -1,10 +1,7 @@
 #pragma once
 // The window: SDL2 video, input and sound around the engine's frame loop. Window scaling never
 // changes game coordinates: the renderer keeps a logical size equal to the chosen resolution.
-#include <functional>
 #include <string>
-
-struct SDL_Renderer;
 
 namespace eng {
 
@@ -17,9 +14,6 @@ struct SdlAppOptions {
 
 class SdlApp {
 public:
-    // Draws one frame into the renderer (installed by the draw-list renderer).
-    using DrawFn = std::function<void(SDL_Renderer*)>;
-    static void setDrawFunction(DrawFn fn);
     // Runs the game until it quits; returns the exit code.
     static int run(const SdlAppOptions& opt);
 };

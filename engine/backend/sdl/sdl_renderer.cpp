@@ -339,6 +339,22 @@ void installTrueTypeMetrics() {
     });
 }
 
+std::vector<uint8_t> encodePng(int w, int h, const uint8_t* rgba, int stride) {
+    std::vector<uint8_t> png;
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* out = static_cast<std::vector<uint8_t>*>(ctx);
+            auto* p = static_cast<uint8_t*>(data);
+            out->insert(out->end(), p, p + size);
+        },
+        &png, w, h, 4, rgba, stride);
+    return png;
+}
+
+bool writePngFile(const std::string& path, int w, int h, const uint8_t* rgba, int stride) {
+    return stbi_write_png(path.c_str(), w, h, 4, rgba, stride) != 0;
+}
+
 bool renderListToPng(const DrawList& list, int w, int h, const std::string& path) {
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!surf) {
@@ -353,7 +369,7 @@ bool renderListToPng(const DrawList& list, int w, int h, const std::string& path
             drawer.draw(list);
             SDL_RenderPresent(r);
         }
-        ok = stbi_write_png(path.c_str(), w, h, 4, surf->pixels, surf->pitch) != 0;
+        ok = writePngFile(path, w, h, static_cast<const uint8_t*>(surf->pixels), surf->pitch);
         if (!ok) Log::error("cannot write the picture " + path);
         SDL_DestroyRenderer(r);
     } else {

@@ -4,7 +4,9 @@
 // Material modes are approximated: grayscale and fill colours tint what is drawn rather than
 // deriving silhouettes; lights are additive discs.
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -28,6 +30,10 @@ private:
 
 // Text measured with the real font files from now on, so that layout matches what is drawn.
 void installTrueTypeMetrics();
+
+// RGBA pixels (rows of stride bytes, top row first) as PNG file bytes, and as a file.
+std::vector<uint8_t> encodePng(int w, int h, const uint8_t* rgba, int stride);
+bool writePngFile(const std::string& path, int w, int h, const uint8_t* rgba, int stride);
 
 // Renders list at w x h into a PNG file with no display; false (and a log line) on failure.
 bool renderListToPng(const DrawList& list, int w, int h, const std::string& path);
