@@ -147,9 +147,10 @@ public:
     virtual void testing8() { testingHook(8); }
     virtual void testing9() { testingHook(9); }
 
-    // Controls and HUD (filled by the HUD work).
+    // ---- Controls, HUD and input.
     virtual void initByResolutionType() {}
     virtual void showControlUI() {}
+    // (end of controls, HUD and input)
 
     // Start-up steps.
     void createPlayer();
@@ -235,6 +236,12 @@ public:
     // The effect appears when its template has loaded; the result is duration, unchanged.
     float playParticleEffect(const std::string& peName, eng::Vec2 pos, float duration, const std::string& soundName,
                              bool bSetSortingOrder, bool bRevertDir, const MyUtils::MyCallbackWithSceneObject& callback = {});
+
+    // ---- Shared dialogs: the openers and the dialogs they keep.
+    // (end of shared dialogs)
+
+    // ---- Story, processors, tutorial steps and growls.
+    // (end of story, processors, tutorial steps and growls)
 
     // Encounter entry.
     bool isAbleToTriggerEnemy() const;
