@@ -147,10 +147,13 @@ public:
     virtual void testing8() { testingHook(8); }
     virtual void testing9() { testingHook(9); }
 
-    // ---- Controls, HUD and input.
+    // ---- On-screen controls, taps, keys and Escape.
     virtual void initByResolutionType() {}
     virtual void showControlUI() {}
-    // (end of controls, HUD and input)
+    // (end of controls and input)
+
+    // ---- HUD parts: status bar, area name, minimap, event panel, click effects.
+    // (end of HUD parts)
 
     // Start-up steps.
     void createPlayer();
