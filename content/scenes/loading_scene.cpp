@@ -16,7 +16,7 @@ namespace {
 LanguageDialog& buildLanguageDialog(eng::Transform& canvas) {
     eng::GameObject* dlgObj = eng::create("LanguageDialog", &canvas, true);
     if (eng::UiRect* rt = eng::uiRectOf(*dlgObj)) rt->setLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {420, 240});
-    dlgObj->add<eng::Image>().color = eng::Color::fromBytes(10, 14, 28, 230);
+    dlgObj->add<eng::Image>().color = eng::Color::fromBytes(16, 22, 44);
     SceneParts::addLabel(dlgObj->transform(), "Title", "Language / 語言", 24, 70);
     struct Choice {
         const char* name;

@@ -257,6 +257,18 @@ TweenHandle vec3Tween(Transform& t, double seconds, std::function<Vec3()> get, s
     spec.finish = [=] { set(*end); };
     return makeTween(&t, seconds, std::move(spec));
 }
+
+// One axis only: the other axes stay free for their own tweens (a zoom runs an X and a Y tween
+// side by side on one transform).
+TweenHandle axisTween(Transform& t, double seconds, float to, std::function<float()> get,
+                      std::function<void(float)> set) {
+    auto from = std::make_shared<float>();
+    TweenSpec spec;
+    spec.begin = [=] { *from = get(); };
+    spec.apply = [=](float k) { set(*from + (to - *from) * k); };
+    spec.finish = [=] { set(to); };
+    return makeTween(&t, seconds, std::move(spec));
+}
 }  // namespace
 
 TweenHandle move(Transform& t, Vec3 to, double seconds) {
@@ -266,15 +278,23 @@ TweenHandle move(Transform& t, Vec3 to, double seconds) {
 }
 TweenHandle moveX(Transform& t, float x, double seconds) {
     Transform* p = &t;
-    return vec3Tween(
-        t, seconds, [p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); },
-        [x](Vec3 f) { return Vec3{x, f.y, f.z}; });
+    return axisTween(
+        t, seconds, x, [p] { return p->position().x; },
+        [p](float v) {
+            Vec3 w = p->position();
+            w.x = v;
+            p->setPosition(w);
+        });
 }
 TweenHandle moveY(Transform& t, float y, double seconds) {
     Transform* p = &t;
-    return vec3Tween(
-        t, seconds, [p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); },
-        [y](Vec3 f) { return Vec3{f.x, y, f.z}; });
+    return axisTween(
+        t, seconds, y, [p] { return p->position().y; },
+        [p](float v) {
+            Vec3 w = p->position();
+            w.y = v;
+            p->setPosition(w);
+        });
 }
 TweenHandle localMove(Transform& t, Vec3 to, double seconds) {
     Transform* p = &t;
@@ -284,9 +304,7 @@ TweenHandle localMove(Transform& t, Vec3 to, double seconds) {
 }
 TweenHandle localMoveY(Transform& t, float y, double seconds) {
     Transform* p = &t;
-    return vec3Tween(
-        t, seconds, [p] { return p->localPosition; }, [p](Vec3 v) { p->localPosition = v; },
-        [y](Vec3 f) { return Vec3{f.x, y, f.z}; });
+    return axisTween(t, seconds, y, [p] { return p->localPosition.y; }, [p](float v) { p->localPosition.y = v; });
 }
 
 TweenHandle jump(Transform& t, Vec3 to, float power, int jumps, double seconds) {
@@ -314,15 +332,11 @@ TweenHandle scale(Transform& t, Vec3 to, double seconds) {
 TweenHandle scale(Transform& t, float uniform, double seconds) { return scale(t, Vec3{uniform, uniform, uniform}, seconds); }
 TweenHandle scaleX(Transform& t, float x, double seconds) {
     Transform* p = &t;
-    return vec3Tween(
-        t, seconds, [p] { return p->localScale; }, [p](Vec3 v) { p->localScale = v; },
-        [x](Vec3 f) { return Vec3{x, f.y, f.z}; });
+    return axisTween(t, seconds, x, [p] { return p->localScale.x; }, [p](float v) { p->localScale.x = v; });
 }
 TweenHandle scaleY(Transform& t, float y, double seconds) {
     Transform* p = &t;
-    return vec3Tween(
-        t, seconds, [p] { return p->localScale; }, [p](Vec3 v) { p->localScale = v; },
-        [y](Vec3 f) { return Vec3{f.x, y, f.z}; });
+    return axisTween(t, seconds, y, [p] { return p->localScale.y; }, [p](float v) { p->localScale.y = v; });
 }
 TweenHandle rotateZ(Transform& t, float degrees, double seconds) {
     Transform* p = &t;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/object.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/time/time.hpp"
@@ -55,6 +57,45 @@ TEST_F(TweenTest, KillByTargetSparesTweensOfOtherComponents) {
     app.advance(1.1);
     EXPECT_FLOAT_EQ(cam.size, 8);
     EXPECT_EQ(g->transform().position(), (Vec3{0, 0, 0}));
+}
+
+// Tweens of different axes of one transform run side by side: a zoom scales X and Y at once, a
+// path moves X and Y with their own curves. Each must leave the other axes to their own tween.
+TEST_F(TweenTest, SingleAxisTweensOfOneTransformDoNotOverwriteEachOther) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform&)> start;
+        std::function<Vec3(const Transform&)> read;
+        Vec3 end;
+    };
+    const Case cases[] = {
+        {"scale X and Y",
+         [](Transform& t) {
+             t.localScale = {0, 0, 1};
+             tw::scaleX(t, 2, 0.3);
+             tw::scaleY(t, 0.5f, 0.2);
+         },
+         [](const Transform& t) { return t.localScale; }, {2, 0.5f, 1}},
+        {"move X and Y",
+         [](Transform& t) {
+             tw::moveX(t, 3, 0.2);
+             tw::moveY(t, -4, 0.3);
+         },
+         [](const Transform& t) { return t.position(); }, {3, -4, 0}},
+        {"local Y with world X",
+         [](Transform& t) {
+             tw::moveX(t, 1.5f, 0.3);
+             tw::localMoveY(t, 2, 0.1);
+         },
+         [](const Transform& t) { return t.localPosition; }, {1.5f, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* m = create(c.name);
+        c.start(m->transform());
+        app.advance(0.5);
+        EXPECT_EQ(c.read(m->transform()), c.end);
+    }
 }
 
 TEST_F(TweenTest, DelaysLoopsAndTimeScale) {
