@@ -57,6 +57,8 @@ const bool registered = [] {
         eng::GameObject* ctrl = nullptr;
         auto& scene = addSceneController<StandInTitleScene>(canvas, ctrl);
         scene.bCreatePlayer = false;
+        scene.bShowStatusBar = false;
+        scene.bShowAreaName = false;
         scene.bShowEvent = false;
         scene.bgmName = "title_bgm";
         ctrl->setActive(true);
@@ -69,7 +71,6 @@ const bool registered = [] {
         eng::GameObject* stand = eng::create("PlayerStandPoint", &objects->transform());
         stand->transform().localPosition = {1, 2, 0};
         eng::GameObject& canvas = SceneParts::addCanvas();
-        SceneParts::addLabel(canvas.transform(), "AreaName", "Home", 28, 260);
         eng::GameObject* ctrl = nullptr;
         auto& scene = addSceneController<HomeScene>(canvas, ctrl);
         scene.objectLayer = &objects->transform();
@@ -88,6 +89,8 @@ const bool registered = [] {
         eng::GameObject* ctrl = nullptr;
         auto& scene = addSceneController<StandInBattleScene>(canvas, ctrl);
         scene.bCreatePlayer = false;
+        scene.bShowStatusBar = false;
+        scene.bShowAreaName = false;
         scene.bShowEvent = false;
         scene.bgmName = "battle_bgm";
         ctrl->setActive(true);

@@ -1,6 +1,6 @@
 // The templates of a game scene's heads-up display: the status bar with its counters, menu buttons
-// and introduction panels, the area name, the minimap with its button and camera, the click
-// effects and the finger indicators of the tutorial guidance. Code finds the parts by the child
+// and introduction panels, the area name, the minimap with its button and camera, the event panel,
+// the click effects and the finger indicators of the tutorial guidance. Code finds the parts by the child
 // names used here.
 #include "engine/core/object.hpp"
 #include "engine/render/camera.hpp"
@@ -10,6 +10,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/core/MyColor.hpp"
+#include "game/progression/EventPanel.hpp"
 #include "game/scene/MyStatusBar.hpp"
 #include "game/util/LifetimeBehaviours.hpp"
 #include "game/util/MotionEffects.hpp"
@@ -173,6 +174,32 @@ std::unique_ptr<GameObject> buildMiniCamera() {
     return root;
 }
 
+// The list of world events below the status bar: rows copied from the hidden "Template Block",
+// each with the event's message and its count-down.
+std::unique_ptr<GameObject> buildEventPanel() {
+    auto root = GameObject::makeDetached("EventPanel", true);
+    layout(*root, {0, 0}, {0, 0}, {0, 1}, {0, 0}, {320, 120});
+    auto& panel = root->add<EventPanel>();
+    GameObject* display = uiChild(*root, "Display Panel");
+    layout(*display, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {320, 0});
+    GameObject* block = uiChild(*root, "Template Block", false);
+    layout(*block, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {320, 36});
+    auto& bg = block->add<eng::Image>();
+    bg.color = eng::Color::fromBytes(0, 0, 0, 120);
+    bg.raycastTarget = false;
+    GameObject* text = uiChild(*block, "Text");
+    layout(*text, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-50, 0}, {-116, 0});
+    addText(*text, 18, MyColor::white).alignment = eng::TextAnchor::MiddleLeft;
+    GameObject* remain = uiChild(*block, "Remain Time Panel");
+    layout(*remain, {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {96, 0});
+    GameObject* remainText = uiChild(*remain, "Text");
+    layout(*remainText, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    addText(*remainText, 18, MyColor::yellow);
+    panel.displayPanel = display;
+    panel.templateBlock = block;
+    return root;
+}
+
 // A short-lived ring at the tap: in the world, or on the canvas.
 std::unique_ptr<GameObject> buildClickEffect(bool ui) {
     auto root = GameObject::makeDetached(ui ? "click_effect_ui_template" : "click_effect_template", ui);
@@ -214,6 +241,7 @@ std::unique_ptr<GameObject> buildIndicator(const char* name, bool ui) {
     TemplateRegistry::add(MyUtils::templateKey("Minimap Button"), buildMinimapButton);
     TemplateRegistry::add(MyUtils::templateKey("Minimap"), buildMinimap);
     TemplateRegistry::add(MyUtils::templateKey("MiniCamera"), buildMiniCamera);
+    TemplateRegistry::add(MyUtils::templateKey("EventPanel"), buildEventPanel);
     TemplateRegistry::add(MyUtils::templateKey("click_effect_template"), [] { return buildClickEffect(false); });
     TemplateRegistry::add(MyUtils::templateKey("click_effect_ui_template"), [] { return buildClickEffect(true); });
     TemplateRegistry::add(MyUtils::templateKey("FingerIndicator"), [] { return buildIndicator("FingerIndicator", false); });

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/platform/log.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/resources/addressables.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -41,6 +42,9 @@ void BaseScene::visitRefs(const eng::RefVisitor& v) {
     v(lblAreaName);
     v(eventPanel);
     v(flashPanel);
+    v(btnMinimap);
+    v(minimap);
+    v(miniCamera);
     v(player);
     v(interactingChar);
 }
@@ -60,9 +64,6 @@ void BaseScene::onCreate() {
     initByResolutionType();
     showControlUI();
 }
-
-// The HUD templates are requested by the HUD work; the scene's pop-ups by MyScene.
-void BaseScene::loadFromTemplate() { MyScene::loadFromTemplate(); }
 
 void BaseScene::onStart() {
     MyScene::onStart();

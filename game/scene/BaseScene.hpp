@@ -7,6 +7,8 @@
 //
 // The HUD, the on-screen controls, the shared dialogs and the map enemies and objects have their
 // slots here with empty bodies; the scenes and the HUD and map-service work fill them.
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -153,6 +155,30 @@ public:
     // (end of controls and input)
 
     // ---- HUD parts: status bar, area name, minimap, event panel, click effects.
+    // Each part comes from its own template, loaded once per scene; the parts may appear after
+    // onStart, and a part already in the scene is kept.
+    eng::Ref<MyButton> btnMinimap;
+    eng::Ref<eng::GameObject> minimap;
+    eng::Ref<eng::Camera> miniCamera;
+    // Shows the name of the place the player is in (the scene's zone, the map area, the zone in the
+    // hand-over state, or the city stayed in at home); the label keeps its text when none applies.
+    void showAreaName();
+    // The area label's "Text" shows text, refitted; only with bShowAreaName and a label.
+    void updateAreaName(const std::string& text);
+    // The minimap shows while the minimap button (or Tab) is held, the player's mark placed on it.
+    // The button argument is not used.
+    void showMinimap(MyButton* btn = nullptr);
+    void hideMinimap(MyButton* btn = nullptr);
+    // A short-lived ring at the tap: in the world at pos, or on the canvas at the UI position pos.
+    void playClickEffect(eng::Vec2 pos);
+    void playClickEffectUI(eng::Vec2 pos);
+    // Refreshes the status bar (with the counters' pop) and the event panel, when present.
+    void updateStatusBar();
+    void updateEventPanel();
+    // The HUD templates asked for by this scene: each is loaded at most once; made(scene, template)
+    // runs when its load has completed and the scene is still there. False when already asked for.
+    bool requestHudLoad(const std::string& name, std::function<void(BaseScene&, const eng::GameObject&)> made);
+    std::set<std::string> hudLoadsRequested;
     // (end of HUD parts)
 
     // Start-up steps.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.hpp"
 #include "game/core/EnumSupport.hpp"
 
 enum class MapZoneType : int {
@@ -169,9 +170,15 @@ struct EnumTable<MapAreaType> {
     };
 };
 
-class MapZone {
+// Also the scene component of a zone: the part of a map (or the whole scene) that belongs to one
+// zone, with its type and whether entering it changes the music.
+class MapZone : public eng::ComponentT<MapZone> {
 public:
     using Type = MapZoneType;
+    Type type = Type::Unknown;
+    bool bChangeBGM = false;
+    // The localised name of this zone's type.
+    std::string getName() const { return getNameByType(type); }
     static bool isCity(Type t) { return static_cast<int>(t) >= 1 && static_cast<int>(t) <= 5; }
     static bool isVillage(Type t) { return static_cast<int>(t) >= 501 && static_cast<int>(t) <= 515; }
     static bool isMaze(Type t) { return static_cast<int>(t) >= 1001 && static_cast<int>(t) <= 3000; }

@@ -138,11 +138,20 @@ public:
     void saveDirection();
     void driveVehicle(MapVehicle* aVehicle, bool bImmediately);
     void releaseObject() {}
+    // The player's mark on the minimap, shown while the minimap is; a player without one ignores it.
+    eng::Ref<eng::GameObject> marker;
+    void showMarker() {
+        if (marker) marker->setActive(true);
+    }
+    void hideMarker() {
+        if (marker) marker->setActive(false);
+    }
     // The stand-in has no target object nor held object: the scene's nearby objects answer.
     bool interact() override;
     void visitRefs(const eng::RefVisitor& v) override {
         v(interactingChar);
         v(vehicle);
+        v(marker);
     }
 };
 
