@@ -4,14 +4,13 @@
 
 #include "engine/core/statics.hpp"
 #include "engine/platform/log.hpp"
-#include "game/core/AccountSeams.hpp"
 #include "game/core/Const.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/frontend/ConnManager.hpp"
-#include "game/scene/MyScene.hpp"
+#include "game/scene/BaseScene.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/util/StringUtils.hpp"
 #include "game_settings.hpp"
@@ -66,6 +65,24 @@ std::vector<std::string_view> splitDots(std::string_view s) {
 }
 
 std::string storedText(const std::optional<std::string>& v) { return v.value_or(std::string()); }
+
+// The forced relogin from the scene the cloud save ran in. Every game scene takes the full
+// routine; a controller that is not a game scene still stops, tells the player why and goes back
+// to the loading scene once the alert is closed.
+void relogin(MyScene* scene, const std::string& alertMsgKey) {
+    if (!scene) {
+        GameManager::processReloginRoutine(nullptr, alertMsgKey);
+        return;
+    }
+    if (auto* game = dynamic_cast<BaseScene*>(scene)) {
+        GameManager::processReloginRoutine(game, alertMsgKey);
+        return;
+    }
+    scene->stopAllRoutines();
+    scene->pause(false);
+    if (alertMsgKey.empty()) GameManager::_backLoadingScene();
+    else scene->alert(alertMsgKey, [] { GameManager::_backLoadingScene(); });
+}
 }  // namespace
 
 void GameManager::overrideAccountSettings(const std::optional<std::string>& tokenSalt,
@@ -180,7 +197,7 @@ void GameManager::saveToServer(bool bShowIndicator, std::function<void()> callba
                     UserPref::setUserId(std::nullopt);
                     UserPref::setToken(std::nullopt);
                     UserPref::setVerified(false);
-                    AccountSeams::processRelogin(s, "S_ALERT_ANOTHER_DEVICE_LOGINED");
+                    relogin(s, "S_ALERT_ANOTHER_DEVICE_LOGINED");
                     SoundManager::playErrorBig();
                     return;
                 }

@@ -133,14 +133,17 @@ void BaseScene::createPlayer() {
         }
     }
     if (td->bTeleportPlayer) {
-        // The arrival portal itself (shown for a moment at the player) comes with the map services.
+        const eng::Vec2 arrival = p->transform().position().xy();
         if (td->bTeleportToDevildom) {
             td->bTeleportToDevildom = false;
+            displayDevilPortal(arrival);
             for (const char* name : {"Entrance", "Portal_Exit"}) {
                 eng::Transform* t = objectLayer ? objectLayer->find(name) : nullptr;
                 if (TownPortal* tp = t ? t->gameObject().get<TownPortal>() : nullptr)
                     tp->setTargetCity(int(td->lastZone), "Town Portal Area");
             }
+        } else {
+            displayTownPortal(arrival);
         }
         td->bTeleportPlayer = false;
         p->setOpacity(0);

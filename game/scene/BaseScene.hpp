@@ -253,6 +253,8 @@ public:
     // The two pointing fingers of the tutorials: in the world (object layer) and on the UI canvas,
     // each made from its template on first use.
     eng::Ref<eng::GameObject> fingerIndicator, fingerIndicatorUI;
+    // Shows and hides asked of each finger so far; a template load answers only the latest.
+    int fingerRequests = 0, fingerUIRequests = 0;
     void showFingerIndicator(eng::Vec2 pos, bool bInvert);
     void showFingerIndicatorUI(eng::Vec2 pos, bool bInvert, MyUtils::MyCallback callback = {});
     // From its current position to pos (start + pos when bShiftMode) over duration, loop passes

@@ -24,6 +24,11 @@ eng::GameObject* childNamed(const eng::Transform* layer, const std::string& name
     return layer->gameObject().child(name);
 }
 
+// A scene or layer being destroyed takes no new object: what a finished template load would make
+// for it would go with it at once (or stay behind without its scene), and the caller's callback
+// would work on a scene that is leaving.
+bool alive(const eng::Component* c) { return c && !c->gameObject().goingAway(); }
+
 template <class F>
 void forEachChild(const eng::Transform* layer, F&& f) {
     if (!layer) return;
@@ -187,11 +192,13 @@ void BaseScene::revealObject(eng::GameObject* gobj, bool bImmediately, bool bPla
     MyUtils::setOpacity(gobj, 0);
     Fade::To(gobj, 0.2f, target);
     if (!bPlaySoundEffect) return;
+    // A map object speaks for itself: one without a reveal sound of its own stays silent; the
+    // general "put" sound is for plain objects only.
     std::string sound;
     if (gobj->get<TownPortal>()) sound = "town_portal_sound";
     else if (IMapObject* mo = gobj->get<IMapObject>()) sound = mo->getRevealSoundEffectName();
-    if (sound.empty()) sound = "put_item2_sound";
-    SoundManager::play(sound, 0, true);
+    else sound = "put_item2_sound";
+    if (!sound.empty()) SoundManager::play(sound, 0, true);
 }
 
 void BaseScene::resetTempObjects() {
@@ -273,7 +280,7 @@ void BaseScene::createTownPortal(int cityIdx, eng::Vec2 pos, float duration, MyU
     eng::Ref<BaseScene> self(this);
     MyUtils::loadTemplateAsync("TownPortal", [self, pos, setUp](const eng::GameObject* tmpl) {
         BaseScene* s = self.get();
-        if (!s || !tmpl) return;
+        if (!alive(s) || !tmpl || (!s->portal && !alive(s->objectLayer.get()))) return;
         // A second request made while the first load ran reuses the first portal.
         if (!s->portal) {
             eng::GameObject* obj = eng::instantiate(*tmpl, s->objectLayer.get());
@@ -315,7 +322,7 @@ void BaseScene::createDevilPortal(eng::Vec2 pos, float duration, MyUtils::MyCall
     eng::Ref<BaseScene> self(this);
     MyUtils::loadTemplateAsync("DevilPortal", [self, pos, setUp](const eng::GameObject* tmpl) {
         BaseScene* s = self.get();
-        if (!s || !tmpl) return;
+        if (!alive(s) || !tmpl || (!s->devilPortal && !alive(s->objectLayer.get()))) return;
         if (!s->devilPortal) {
             eng::GameObject* obj = eng::instantiate(*tmpl, s->objectLayer.get());
             obj->setName("DevilPortal");
@@ -372,7 +379,8 @@ void BaseScene::createTomb(Character* c, float fadeDur) {
     eng::Ref<BaseScene> self(this);
     MyUtils::loadTemplateAsync("Tomb", [self, place, dead, fadeDur](const eng::GameObject* tmpl) {
         BaseScene* s = self.get();
-        if (!s || !tmpl) return;
+        // A layer that went away while the template loaded takes the new object with it.
+        if (!alive(s) || !tmpl || !alive(s->objectLayer.get())) return;
         eng::GameObject* obj = eng::instantiate(*tmpl, s->objectLayer.get());
         obj->setName("Tomb");
         eng::Vec3 p = obj->transform().position();
@@ -396,7 +404,7 @@ void BaseScene::createTreasureBag(eng::Vec2 pos, int money, int gem, int materia
     eng::Ref<BaseScene> self(this);
     MyUtils::loadTemplateAsync("TreasureBag", [self, pos, money, gem, materials, items](const eng::GameObject* tmpl) {
         BaseScene* s = self.get();
-        if (!s || !tmpl) return;
+        if (!alive(s) || !tmpl || !alive(s->objectLayer.get())) return;
         eng::GameObject* obj = eng::instantiate(*tmpl, s->objectLayer.get());
         obj->setName("TreasureBag");
         eng::Vec3 p = obj->transform().position();
@@ -421,7 +429,7 @@ float BaseScene::playParticleEffect(const std::string& peName, eng::Vec2 pos, fl
         MyUtils::loadTemplateFromParticleEffects(
             peName, [self, peName, pos, bSetSortingOrder, bRevertDir, callback](const eng::GameObject* tmpl) {
                 BaseScene* s = self.get();
-                if (!s || !tmpl) return;
+                if (!alive(s) || !tmpl || !alive(s->effectLayer.get())) return;
                 eng::GameObject* obj = eng::instantiate(*tmpl, s->effectLayer.get());
                 obj->setName(peName);
                 if (bSetSortingOrder) MyUtils::setSortingOrder(obj, 30000, true);
@@ -457,7 +465,11 @@ void placeFinger(eng::GameObject& f, eng::Vec2 pos, bool bInvert, float raise, b
 }
 }  // namespace
 
+// Each show and hide of a finger counts as a request: a template load that completes after a
+// later request (a hide, or another show) leaves the finger to that request, so a finger hidden
+// while its template loaded does not pop up afterwards.
 void BaseScene::showFingerIndicator(eng::Vec2 pos, bool bInvert) {
+    const int request = ++fingerRequests;
     auto place = [pos, bInvert](eng::GameObject& f) {
         placeFinger(f, pos, bInvert, 0.8f, true);
         SoundManager::playBeep(2);
@@ -467,15 +479,21 @@ void BaseScene::showFingerIndicator(eng::Vec2 pos, bool bInvert) {
         return;
     }
     eng::Ref<BaseScene> self(this);
-    MyUtils::loadTemplateAsync("FingerIndicator", [self, place](const eng::GameObject* tmpl) {
+    MyUtils::loadTemplateAsync("FingerIndicator", [self, place, request](const eng::GameObject* tmpl) {
         BaseScene* s = self.get();
-        if (!s || !tmpl) return;
-        if (!s->fingerIndicator) s->fingerIndicator = eng::instantiate(*tmpl, s->objectLayer.get());
-        place(*s->fingerIndicator);
+        if (!alive(s) || !tmpl) return;
+        const bool bMade = !s->fingerIndicator;
+        if (bMade) {
+            if (!alive(s->objectLayer.get())) return;
+            s->fingerIndicator = eng::instantiate(*tmpl, s->objectLayer.get());
+        }
+        if (request == s->fingerRequests) place(*s->fingerIndicator);
+        else if (bMade) s->fingerIndicator->setActive(false);
     });
 }
 
 void BaseScene::showFingerIndicatorUI(eng::Vec2 pos, bool bInvert, MyUtils::MyCallback callback) {
+    const int request = ++fingerUIRequests;
     auto place = [pos, bInvert, callback](eng::GameObject& f) {
         eng::tw::kill(f.transform());
         if (MyShaker* sh = f.get<MyShaker>()) sh->setEnabled(true);
@@ -488,11 +506,16 @@ void BaseScene::showFingerIndicatorUI(eng::Vec2 pos, bool bInvert, MyUtils::MyCa
         return;
     }
     eng::Ref<BaseScene> self(this);
-    MyUtils::loadTemplateAsync("FingerIndicatorUI", [self, place](const eng::GameObject* tmpl) {
+    MyUtils::loadTemplateAsync("FingerIndicatorUI", [self, place, request](const eng::GameObject* tmpl) {
         BaseScene* s = self.get();
-        if (!s || !tmpl) return;
-        if (!s->fingerIndicatorUI) s->fingerIndicatorUI = eng::instantiate(*tmpl, s->UICanvas.get());
-        place(*s->fingerIndicatorUI);
+        if (!alive(s) || !tmpl) return;
+        const bool bMade = !s->fingerIndicatorUI;
+        if (bMade) {
+            if (!alive(s->UICanvas.get())) return;
+            s->fingerIndicatorUI = eng::instantiate(*tmpl, s->UICanvas.get());
+        }
+        if (request == s->fingerUIRequests) place(*s->fingerIndicatorUI);
+        else if (bMade) s->fingerIndicatorUI->setActive(false);
     });
 }
 
@@ -509,12 +532,14 @@ void BaseScene::moveFingerIndicatorUI(eng::Vec2 pos, float duration, bool bShift
 }
 
 void BaseScene::hideFingerIndicator() {
+    ++fingerRequests;
     if (!fingerIndicator) return;
     eng::tw::kill(fingerIndicator->transform());
     fingerIndicator->setActive(false);
 }
 
 void BaseScene::hideFingerIndicatorUI() {
+    ++fingerUIRequests;
     if (!fingerIndicatorUI) return;
     eng::tw::kill(fingerIndicatorUI->transform());
     fingerIndicatorUI->setActive(false);

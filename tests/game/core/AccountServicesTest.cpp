@@ -13,8 +13,10 @@
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/SoundManager.hpp"
+#include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/frontend/ConnManager.hpp"
+#include "game/scene/BaseScene.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/GrowlMessage.hpp"
 #include "game/util/MyUtils.hpp"
@@ -215,7 +217,7 @@ TEST_F(AccountFixture, ACloudSaveSendsTheStateAndAnswersAfterTheReply) {
     EXPECT_EQ(textOf(scene->growlDlg->textObj.get()), "saved");
 }
 
-TEST_F(AccountFixture, ACloudSaveFailureAlertsOrRelogsIn) {
+TEST_F(AccountFixture, ACloudSaveFailureAlertsWithItsCodeOrStaysQuiet) {
     struct Case {
         const char* what;
         int code;
@@ -224,8 +226,8 @@ TEST_F(AccountFixture, ACloudSaveFailureAlertsOrRelogsIn) {
         bool signedOut;
         int bigErrors;
     };
+    // The relogin itself (code 302 answered aloud) leaves the scene: see AccountRelogin below.
     const Case cases[] = {
-        {"another device", 302, false, "another device", true, 1},
         {"server error", 500, false, "save failed (500)", false, 1},
         {"no answer", -1, false, "save failed (-1)", false, 1},
         {"quiet failure", 302, true, "", false, 0},
@@ -248,6 +250,58 @@ TEST_F(AccountFixture, ACloudSaveFailureAlertsOrRelogsIn) {
         scene->hideAlert();
         settle();
     }
+}
+
+TEST_F(AccountFixture, AnotherDeviceOnAControllerThatIsNoGameSceneStillAlertsAndRelogsIn) {
+    signIn();
+    GameManager::saveToServer(false, countCallback(), false);
+    ASSERT_EQ(server.requests.size(), 1u);
+    server.requests[0].reply(false, 302, std::nullopt);
+    settle();
+    EXPECT_EQ(alertText(), "another device");
+    EXPECT_FALSE(UserPref::getUserId().has_value());
+    EXPECT_EQ(played("error_big_sound"), 1);
+    EXPECT_EQ(app.currentScene(), "") << "the alert waits for the player";
+    ASSERT_TRUE(scene->alertDlg);
+    scene->alertDlg->doOkay();
+    ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "LoadingScene"; }, 2.0));
+}
+
+// The cloud save answered "another device signed in" on a game scene: the account is signed out
+// on this device and the game restarts at the loading scene once the player closes the alert.
+TEST(AccountRelogin, AnotherDeviceSignsTheAccountOutAndRestartsAtTheLoadingScene) {
+    eng::TestApp app;
+    FakeServer server;
+    server.install();
+    app.loadScene("HomeScene");
+    app.step(3);
+    BaseScene* home = GameManager::getCurrScene();
+    ASSERT_NE(home, nullptr);
+    UserPref::setUserId(std::string("ann@example.com"));
+    UserPref::setToken(std::string("tok-123"));
+    UserPref::setVerified(true);
+    GameData::Instance->money = 321;
+    TempData::Instance()->lastSceneName = "HomeScene";
+    int callbacks = 0;
+    GameManager::saveToServer(false, [&] { ++callbacks; }, false);
+    ASSERT_EQ(server.requests.size(), 1u);
+    server.requests[0].reply(false, 302, std::nullopt);
+    ASSERT_TRUE(app.runUntil([&] { return home->isShowingAlert() && !home->alertDlg->bAnimating; }, 2.0));
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_TRUE(home->isPaused()) << "the scene holds still behind the alert";
+    EXPECT_EQ(PopupSceneFixture::textOf(home->alertDlg->desc.get()),
+              MyUtils::getString("Popup/S_ALERT_ANOTHER_DEVICE_LOGINED").value_or("?"));
+    EXPECT_FALSE(UserPref::getUserId().has_value());
+    EXPECT_FALSE(UserPref::getToken().has_value());
+    EXPECT_FALSE(UserPref::isVerified());
+    EXPECT_EQ(app.audio().playCount("error_big_sound"), 1);
+    EXPECT_EQ(app.currentScene(), "HomeScene");
+
+    home->alertDlg->doOkay();
+    ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "LoadingScene"; }, 2.0));
+    // The hand-over state starts afresh; the saved state stays.
+    EXPECT_FALSE(TempData::Instance()->lastSceneName.has_value());
+    EXPECT_EQ(GameData::Instance->money, 321);
 }
 
 TEST_F(AccountFixture, NoTokenOrBodyReachesTheLog) {

@@ -1,5 +1,5 @@
-// The map enemies of a game scene across visits, random objects per visit, objects removed and
-// revealed by name and the town and devil portals.
+// The map enemies of a game scene across visits, random objects per visit, objects removed by
+// name, the town and devil portals, and the developers' test scene.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,71 +12,16 @@
 #include "game/core/GameData.hpp"
 #include "game/core/TempData.hpp"
 #include "game/scene/BaseScene.hpp"
+#include "game/scene/MyDialog.hpp"
 #include "game/scene/TestingScene.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/MapEnemy.hpp"
 #include "game/world/MapObjects.hpp"
+#include "tests/engine/ui_test_support.hpp"
+#include "tests/game/scene/MapSceneTestSupport.hpp"
 
 using namespace eng;
 
-namespace {
-// One visit of a game scene: a controller with its layers, made as the scene starts.
-struct Visit {
-    GameObject* ctl = nullptr;
-    BaseScene* scene = nullptr;
-    GameObject *characters = nullptr, *objects = nullptr, *enemies = nullptr, *effects = nullptr;
-};
-
-struct MapSceneFixture : ::testing::Test {
-    TestApp app;
-    std::unique_ptr<GameObject> enemyTmpl = GameObject::makeDetached("EnemyTemplate");
-    std::unique_ptr<GameObject> ghostTmpl = GameObject::makeDetached("GhostTemplate");
-
-    void SetUp() override {
-        enemyTmpl->add<MapEnemy>().bRandomLifetime = false;
-        ghostTmpl->add<Ghost>();
-        GameData::setInstance(std::make_unique<GameData>());
-        TempData::Instance();
-    }
-
-    // Builds the scene; `fill` adds map objects before it starts.
-    Visit enter(const std::function<void(Visit&)>& fill = {}) {
-        Visit v;
-        v.ctl = create("Scene Controller");
-        v.ctl->setActive(false);
-        v.scene = &v.ctl->add<BaseScene>();
-        v.scene->bCreatePlayer = false;
-        v.scene->bShowEvent = false;
-        v.scene->sceneAppearName = "TestField";
-        v.characters = create("Characters");
-        v.objects = create("Objects");
-        v.enemies = create("Enemies");
-        v.effects = create("Effects");
-        v.scene->characterLayer = &v.characters->transform();
-        v.scene->objectLayer = &v.objects->transform();
-        v.scene->enemyLayer = &v.enemies->transform();
-        v.scene->effectLayer = &v.effects->transform();
-        v.scene->enemyTemplate = enemyTmpl.get();
-        v.scene->ghostTemplate = ghostTmpl.get();
-        if (fill) fill(v);
-        v.ctl->setActive(true);
-        app.step();
-        return v;
-    }
-    // Leaves the scene as a scene change does.
-    void leave(Visit& v) {
-        v.scene->onExit();
-        for (GameObject* g : {v.ctl, v.characters, v.objects, v.enemies, v.effects}) destroy(g);
-        app.step();
-    }
-    static std::vector<MapEnemy*> living(const Visit& v) {
-        std::vector<MapEnemy*> out;
-        for (auto& r : v.scene->mapEnemies)
-            if (r) out.push_back(r.get());
-        return out;
-    }
-};
-}  // namespace
 
 TEST_F(MapSceneFixture, EnemiesAreRecordedOnExitAndMadeAgainOnReturn) {
     Visit first = enter();
@@ -353,12 +298,27 @@ TEST(TestingSceneHooks, TheTestPanelLogsItsHooksAndTheSceneList) {
     auto& scene = ctl->add<TestingScene>();
     scene.bCreatePlayer = false;
     scene.bShowEvent = false;
+    GameObject* canvas = uitest::canvas("UICanvas");
+    scene.UICanvas = &canvas->transform();
+    scene.testingDlg = &uitest::element(canvas, "Testing Dialog", {100, 100, 400, 300})->add<MyDialog>();
+    scene.testingDlg->gameObject().setActive(false);
     ctl->setActive(true);
     app.step();
     scene.testing1();
-    for (const char* line : {"#####[0] scene name: LoadingScene", "#####[1] scene name: TitleScene",
-                             "#####[2] scene name: HomeScene", "#####[3] scene name: "})
+    for (const char* line : {"[testing1] >>> testingIndex: 0", "#####[0] scene name: LoadingScene",
+                             "#####[1] scene name: TitleScene", "#####[2] scene name: HomeScene",
+                             "#####[3] scene name: "})
         EXPECT_TRUE(app.log().contains(line)) << line;
+    // The same button shows the test dialog and hides it again.
+    app.advance(0.5);
+    EXPECT_TRUE(scene.testingDlg->isVisible());
+    scene.testing1();
+    app.advance(0.5);
+    EXPECT_FALSE(scene.testingDlg->isVisible());
+    EXPECT_TRUE(app.log().contains("[testing1] >>> testingIndex: 1"));
+    scene.testing1();
+    app.advance(0.5);
+    EXPECT_TRUE(scene.testingDlg->isVisible());
     scene.testing_btn_func1();
     scene.testing_btn_func2();
     scene.testing_btn_func3();
