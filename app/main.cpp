@@ -2,10 +2,13 @@
 // display on the fixed step, for scripted runs and CI.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "engine/core/application.hpp"
 #ifdef GAME_HAS_SDL
 #include "engine/backend/sdl/sdl_app.hpp"
+#include "engine/backend/sdl/sdl_frame.hpp"
 #include "engine/backend/sdl/sdl_renderer.hpp"
 #endif
 #include "engine/render/draw_list.hpp"
@@ -33,21 +36,47 @@ struct Options {
 };
 
 int runHeadless(const Options& o) {
+    int rc = 0;
+#ifdef GAME_HAS_SDL
+    // With a picture wanted, every frame is drawn offscreen by the window's own drawing code, and
+    // screen captures during the run read those frames.
+    std::unique_ptr<eng::SdlFrame> offscreen;
+    if (!o.dumpFrame.empty()) {
+        eng::installTrueTypeMetrics();
+        offscreen = eng::SdlFrame::offscreen();
+        if (offscreen) {
+            eng::RenderSystem::setRenderer(offscreen.get());
+            offscreen->installAsFrameReader();
+        } else {
+            rc = 3;
+        }
+    }
+#endif
     const int64_t step = eng::Time::toUs(eng::Time::fixedDeltaTime());
     for (int i = 0; i < o.frames && !eng::Application::isQuitting(); ++i) eng::Application::frame(step);
-    int rc = 0;
     if (!o.dumpFrame.empty()) {
 #ifdef GAME_HAS_SDL
-        eng::installTrueTypeMetrics();
-        eng::DrawList last;
-        eng::RenderSystem::build(last);
-        if (!eng::renderListToPng(last, eng::Screen::width(), eng::Screen::height(), o.dumpFrame)) rc = 3;
+        if (offscreen && !offscreen->hasFrame()) {
+            // No frame ran: the picture of the state as it stands.
+            eng::DrawList now;
+            eng::RenderSystem::build(now);
+            offscreen->draw(now);
+        }
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        if (offscreen && offscreen->readRgba(rgba, w, h) && eng::writePngFile(o.dumpFrame, w, h, rgba.data(), w * 4))
+            eng::Log::info("last frame written: " + o.dumpFrame);
+        else
+            rc = 3;
 #else
         eng::Log::error("this build cannot draw pictures; --dump-frame needs the SDL backend");
         rc = 3;
 #endif
     }
     eng::Application::quit();
+#ifdef GAME_HAS_SDL
+    eng::RenderSystem::setRenderer(nullptr);
+#endif
     return rc;
 }
 }  // namespace

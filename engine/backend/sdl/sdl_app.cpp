@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_backend.hpp"
 #include "engine/backend/sdl/sdl_audio.hpp"
+#include "engine/backend/sdl/sdl_frame.hpp"
 #include "engine/backend/sdl/sdl_renderer.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/core/application.hpp"
@@ -22,16 +23,6 @@
 
 namespace eng {
 namespace {
-
-// Hands each frame's draw list to the window's renderer during the render phase.
-class WindowRenderer : public IRenderer {
-public:
-    explicit WindowRenderer(SDL_Renderer* r) : drawer_(r) {}
-    void draw(const DrawList& list) override { drawer_.draw(list); }
-
-private:
-    SdlDrawer drawer_;
-};
 
 bool mapKey(SDL_Keycode k, Key& out) {
     if (k >= SDLK_a && k <= SDLK_z) {
@@ -70,20 +61,10 @@ void writePng(const std::string& path, int w, int h, const std::vector<uint8_t>&
     else Log::warning("cannot write the screenshot " + path);
 }
 
-bool readScreen(SDL_Renderer* r, std::vector<uint8_t>& rgba) {
-    int w = Screen::width(), h = Screen::height();
-    rgba.assign(size_t(w) * size_t(h) * 4, 0);
-    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) != 0) {
-        Log::warning(std::string("cannot read the screen: ") + SDL_GetError());
-        return false;
-    }
-    return true;
-}
-
-void screenshot(SDL_Renderer* r) {
-    int w = Screen::width(), h = Screen::height();
+void screenshot(SdlFrame& frame) {
+    int w = 0, h = 0;
     std::vector<uint8_t> rgba;
-    if (!readScreen(r, rgba)) return;
+    if (!frame.readRgba(rgba, w, h)) return;
     std::string name = WallClock::current().nowUtc().format("yyyyMMddHHmmss");
     std::string dir = DataDir::root() + "/Screenshots";
     (void)DataDir::current().makeDirs(dir);
@@ -116,8 +97,10 @@ int SdlApp::run(const SdlAppOptions& opt) {
     PointerRouter::install();
     installTrueTypeMetrics();
     RenderSystem::install();
-    auto windowRenderer = std::make_unique<WindowRenderer>(renderer);
-    RenderSystem::setRenderer(windowRenderer.get());
+    // The game's frames are drawn at its resolution and shown scaled; captures read them back.
+    auto frameTarget = std::make_unique<SdlFrame>(renderer);
+    RenderSystem::setRenderer(frameTarget.get());
+    frameTarget->installAsFrameReader();
     SDL_StartTextInput();
 
     int logicalW = 0, logicalH = 0;
@@ -205,21 +188,21 @@ int SdlApp::run(const SdlAppOptions& opt) {
         // The frame's render phase draws into the window.
         Application::frameSeconds(dt);
         if (Application::isQuitting()) break;
-        if (wantShot) screenshot(renderer);
+        if (wantShot) screenshot(*frameTarget);
         bool last = opt.frames > 0 && frame + 1 == opt.frames;
         if (last && !opt.dumpFrame.empty()) {
             std::vector<uint8_t> rgba;
-            if (readScreen(renderer, rgba) &&
-                writePngFile(opt.dumpFrame, Screen::width(), Screen::height(), rgba.data(), Screen::width() * 4))
+            int w = 0, h = 0;
+            if (frameTarget->readRgba(rgba, w, h) && writePngFile(opt.dumpFrame, w, h, rgba.data(), w * 4))
                 Log::info("last frame written: " + opt.dumpFrame);
             else
                 Log::warning("cannot write the last frame to " + opt.dumpFrame);
         }
-        SDL_RenderPresent(renderer);
+        frameTarget->present();
     }
     Application::quit();
     RenderSystem::setRenderer(nullptr);
-    windowRenderer.reset();
+    frameTarget.reset();
     SDL_StopTextInput();
     Audio::install(nullptr);
     closeSdlAudio();

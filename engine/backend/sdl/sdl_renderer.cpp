@@ -355,28 +355,4 @@ bool writePngFile(const std::string& path, int w, int h, const uint8_t* rgba, in
     return stbi_write_png(path.c_str(), w, h, 4, rgba, stride) != 0;
 }
 
-bool renderListToPng(const DrawList& list, int w, int h, const std::string& path) {
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!surf) {
-        Log::error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
-        return false;
-    }
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
-    bool ok = false;
-    if (r) {
-        {
-            SdlDrawer drawer(r);
-            drawer.draw(list);
-            SDL_RenderPresent(r);
-        }
-        ok = writePngFile(path, w, h, static_cast<const uint8_t*>(surf->pixels), surf->pitch);
-        if (!ok) Log::error("cannot write the picture " + path);
-        SDL_DestroyRenderer(r);
-    } else {
-        Log::error(std::string("cannot make a software renderer: ") + SDL_GetError());
-    }
-    SDL_FreeSurface(surf);
-    return ok;
-}
-
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the engine's draw list with SDL's renderer: the window's, or a software renderer on an
-// offscreen surface, so a headless run can write a picture of any frame with the same code.
+// offscreen surface (see SdlFrame), so a headless run can write a picture of any frame with the
+// same code.
 // Material modes are approximated: grayscale and fill colours tint what is drawn rather than
 // deriving silhouettes; lights are additive discs.
 #include <memory>
@@ -34,8 +35,5 @@ void installTrueTypeMetrics();
 // RGBA pixels (rows of stride bytes, top row first) as PNG file bytes, and as a file.
 std::vector<uint8_t> encodePng(int w, int h, const uint8_t* rgba, int stride);
 bool writePngFile(const std::string& path, int w, int h, const uint8_t* rgba, int stride);
-
-// Renders list at w x h into a PNG file with no display; false (and a log line) on failure.
-bool renderListToPng(const DrawList& list, int w, int h, const std::string& path);
 
 }  // namespace eng
