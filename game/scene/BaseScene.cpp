@@ -19,6 +19,8 @@
 #include "game/scene/MyStatusBar.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/world/MapData.hpp"
+#include "game/world/MapEnemy.hpp"
+#include "game/world/MapObjects.hpp"
 #include "game/world/Player.hpp"
 #include "game/world/TileMapSeam.hpp"
 #include "game/world/WorldScenes.hpp"
@@ -47,6 +49,13 @@ void BaseScene::visitRefs(const eng::RefVisitor& v) {
     v(miniCamera);
     v(player);
     v(interactingChar);
+    v(enemyTemplate);
+    v(ghostTemplate);
+    for (eng::Ref<MapEnemy>& e : mapEnemies) v(e);
+    v(objHandler);
+    v(tombArea);
+    v(fingerIndicator);
+    v(fingerIndicatorUI);
 }
 
 // ---------------------------------------------------------------- creation and start

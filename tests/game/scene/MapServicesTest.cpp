@@ -500,3 +500,17 @@ TEST_F(MapServicesFixture, WithoutAPortalArrivalNoPortalShows) {
     EXPECT_FALSE(v.scene->devilPortal);
     EXPECT_EQ(heard("teleport_sound"), 0);
 }
+
+TEST_F(MapServicesFixture, ACopiedSceneControllerPointsAtItsOwnMapParts) {
+    auto proto = GameObject::makeDetached("Scene Proto");
+    proto->setActive(false);
+    auto& bs = proto->add<BaseScene>();
+    bs.tombArea = create("Tomb Area", &proto->transform());
+    bs.fingerIndicator = create("Finger", &proto->transform());
+    GameObject* copy = instantiate(*proto, nullptr);
+    BaseScene* scene = copy->get<BaseScene>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->tombArea.get(), copy->child("Tomb Area"));
+    EXPECT_EQ(scene->fingerIndicator.get(), copy->child("Finger"));
+    destroy(copy);
+}
