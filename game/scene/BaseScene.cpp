@@ -296,7 +296,6 @@ void BaseScene::tick() {
 
 bool BaseScene::isShowingPopupDlg() { return MyScene::isShowingPopupDlg(); }
 std::vector<MyDialog*> BaseScene::getCurrVisibleDialogs() { return MyScene::getCurrVisibleDialogs(); }
-void BaseScene::showMask() { MyScene::showMask(); }
 void BaseScene::hideMask() { MyScene::hideMask(); }
 void BaseScene::dialogWillHide(MyDialog* dlg) { (void)dlg; }
 

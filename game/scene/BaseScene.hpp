@@ -78,15 +78,15 @@ public:
     // Lifecycle.
     void onCreate() override;
     void onStart() override;
-    void onFixedStep() override {}
+    void onFixedStep() override;
     void onAppPause(bool paused) override;
     void visitRefs(const eng::RefVisitor& v) override;
 
     // MyScene's slots this class overrides.
     void _initVariables() override {}
-    void didMouseDown(eng::Vec3 worldPos) override { (void)worldPos; }
-    void didMouseUp(eng::Vec3 worldPos) override { (void)worldPos; }
-    void detectKeyCode() override {}
+    void didMouseDown(eng::Vec3 worldPos) override;
+    void didMouseUp(eng::Vec3 worldPos) override;
+    void detectKeyCode() override;
     void loadFromTemplate() override;
     void onExit() override;
     bool pause(bool bShowLabel) override;
@@ -119,7 +119,7 @@ public:
         return false;
     }
     virtual bool isEscapable() { return true; }
-    virtual void doEscFunction() {}
+    virtual void doEscFunction();
     virtual void showMonsterInfo(MonsterSprite* ms, eng::GameObject* parentDlgObj) {
         (void)ms;
         (void)parentDlgObj;
@@ -150,8 +150,22 @@ public:
     virtual void testing9() { testingHook(9); }
 
     // ---- On-screen controls, taps, keys and Escape.
-    virtual void initByResolutionType() {}
-    virtual void showControlUI() {}
+    // On the 4:3 layout the joystick grows and the two buttons take 128 x 128 px at the lower right;
+    // other layouts keep the scene's own.
+    virtual void initByResolutionType();
+    // The joystick shows only in joystick mode (otherwise the player walks by tapping); the interact
+    // button shows while the player holds nothing, the release button while it holds something.
+    virtual void showControlUI();
+    void updateJoystick();
+    void updateInteractButton();
+    void updateReleaseObjButton();
+    void hideControlUI();
+    // Escape's dialog step: the top visible dialog refuses (growl and error sound) when it may not
+    // be escaped, else runs its own Escape handling and closes unless that consumed it. True
+    // whenever there was a dialog.
+    bool escapeLastVisibleDialog();
+    // The same for any scene controller, also one without the game scene base.
+    static bool escapeTopDialog(MyScene& scene);
     // (end of controls and input)
 
     // ---- HUD parts: status bar, area name, minimap, event panel, click effects.

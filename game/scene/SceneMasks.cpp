@@ -1,5 +1,6 @@
 #include "game/scene/SceneMasks.hpp"
 
+#include "game/scene/BaseScene.hpp"
 #include "game/scene/MyDialog.hpp"
 #include "game/scene/MyScene.hpp"
 #include "game/scene/SceneSeams.hpp"
@@ -13,5 +14,8 @@ void AlertMask::doClick() {
 }
 
 void BgMask::doClick() {
-    if (MyScene* scene = SceneSeams::currentGameScene()) SceneSeams::escapeLastVisibleDialog(*scene);
+    MyScene* scene = SceneSeams::currentGameScene();
+    if (!scene) return;
+    if (auto* game = dynamic_cast<BaseScene*>(scene)) game->escapeLastVisibleDialog();
+    else BaseScene::escapeTopDialog(*scene);
 }

@@ -13,9 +13,4 @@ MyScene* currentGameScene();
 // The scene's reward pop-up (its field obtainDlg), when it has one. Now: none has one.
 MyDialog* obtainDialog(MyScene& scene);
 
-// Closes the top dialog of the visible stack as the Escape action does: a dialog that is not
-// escapable is refused with the growl "S_GROWL_CANNOT_ESCAPE_DIALOG"; otherwise, unless its own
-// Escape handling consumes it, its doClose() runs.
-void escapeLastVisibleDialog(MyScene& scene);
-
 }  // namespace SceneSeams

@@ -1,7 +1,10 @@
-// Bodies of the player stand-in: its stored position and facing go through the hand-over state.
+// Bodies of the player stand-in: its stored position and facing go through the hand-over state;
+// picking an object up and releasing it refresh the scene's interact and release buttons.
 #include "game/world/Player.hpp"
 
+#include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
+#include "game/scene/BaseScene.hpp"
 #include "game/scene/SceneChangeSeams.hpp"
 
 bool Player::loadPosition() {
@@ -31,4 +34,16 @@ void Player::driveVehicle(MapVehicle* aVehicle, bool bImmediately) {
     if (vehicle || !aVehicle) return;
     vehicle = aVehicle;
     if (TempData* td = TempData::Instance()) td->drivingVehicleName = aVehicle->gameObject().name();
+}
+
+void Player::pickObject(eng::GameObject* obj) {
+    if (!obj || pickedObj) return;
+    pickedObj = obj;
+    if (BaseScene* scene = GameManager::getCurrScene()) scene->updateReleaseObjButton();
+}
+
+void Player::releaseObject() {
+    if (!pickedObj) return;
+    pickedObj.reset();
+    if (BaseScene* scene = GameManager::getCurrScene()) scene->updateReleaseObjButton();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 // Stand-ins for the map objects, characters and vehicles of world exploration until they are
 // built: what the game scene base and the scene change call of them, with their contracts. The
 // world exploration work replaces this file under the same names.
@@ -86,9 +87,24 @@ public:
         (void)bShowTitle;
         return nameKey.empty() ? gameObject().name() : nameKey;
     }
+    // Movement. The stand-in does not walk: it keeps the motion asked of it, so that the scene's
+    // controls can be followed. moveByDistance heads by (dx, dy) (each -1..1) until stopped; stop
+    // ends any motion and answers whether there was one.
+    bool bMoving = false;
+    eng::Vec2 moveDistance;
+    int moveByDistanceCalls = 0, stopCalls = 0;
+    virtual void moveByDistance(float dx, float dy) {
+        ++moveByDistanceCalls;
+        bMoving = true;
+        moveDistance = {dx, dy};
+    }
     virtual bool stop(bool bForce) {
         (void)bForce;
-        return false;
+        ++stopCalls;
+        const bool was = bMoving;
+        bMoving = false;
+        moveDistance = {};
+        return was;
     }
     void playDeathSFX() {
         ++deathSoundCalls;
@@ -137,7 +153,6 @@ public:
     void loadDirection();
     void saveDirection();
     void driveVehicle(MapVehicle* aVehicle, bool bImmediately);
-    void releaseObject() {}
     // The player's mark on the minimap, shown while the minimap is; a player without one ignores it.
     eng::Ref<eng::GameObject> marker;
     void showMarker() {
@@ -146,12 +161,28 @@ public:
     void hideMarker() {
         if (marker) marker->setActive(false);
     }
-    // The stand-in has no target object nor held object: the scene's nearby objects answer.
+    // The object the player carries, if any. Picking one up and releasing it refresh the scene's
+    // interact and release buttons.
+    eng::Ref<eng::GameObject> pickedObj;
+    bool hasPickedObj() const { return bool(pickedObj); }
+    void pickObject(eng::GameObject* obj);
+    void releaseObject();
+    // Walks to pos, then runs callback (none: nothing). The stand-in only records the target.
+    std::optional<eng::Vec2> moveTarget;
+    int moveToCalls = 0;
+    virtual void moveTo(eng::Vec2 pos, MyUtils::MyCallback callback) {
+        ++moveToCalls;
+        bMoving = true;
+        moveTarget = pos;
+        (void)callback;
+    }
+    // The stand-in has no target object: the scene's nearby objects answer.
     bool interact() override;
     void visitRefs(const eng::RefVisitor& v) override {
         v(interactingChar);
         v(vehicle);
         v(marker);
+        v(pickedObj);
     }
 };
 
