@@ -184,6 +184,9 @@ public:
         v(marker);
         v(pickedObj);
     }
+
+    // The release button sends "releaseObject" to the player.
+    ENG_MESSAGES(Player, eng::Component, ENG_MSG(releaseObject))
 };
 
 class TownPortal : public eng::ComponentT<TownPortal> {
