@@ -108,6 +108,16 @@ struct ControlsScene {
         app.advance(0.4);
         return d;
     }
+    // Click rings in the world at pos, still on screen.
+    int clickEffectsAt(Vec2 pos) const {
+        int n = 0;
+        eng::Transform* layer = scene->objectLayer.get();
+        for (size_t i = 0; layer && i < layer->childCount(); ++i) {
+            const GameObject& g = layer->childAt(i)->gameObject();
+            if (g.name() == "Click Effect" && !g.goingAway() && g.transform().position().xy() == pos) ++n;
+        }
+        return n;
+    }
     std::string growlText() {
         app.runUntil([this] { return scene->growlDlg && scene->growlDlg->gameObject().activeSelf(); }, 1.0);
         const GrowlMessage* g = scene->growlDlg.get();
@@ -305,9 +315,10 @@ TEST(BaseSceneTaps, ATapWalksThePlayerUnlessAPopupShowsOrTheJoystickIsOn) {
     struct Case {
         bool popup;
         int joystickMode;
-        bool walks;
+        bool walks, ring;
     };
-    for (const Case& c : {Case{false, 0, true}, Case{true, 0, false}, Case{false, 1, false}, Case{true, 1, false}}) {
+    for (const Case& c : {Case{false, 0, true, true}, Case{true, 0, false, false}, Case{false, 1, false, true},
+                          Case{true, 1, false, false}}) {
         ControlsScene f(kNormalScreen, c.joystickMode);
         if (c.popup) {
             ASSERT_TRUE(f.showConfirm([] {}, [] {}));
@@ -318,6 +329,8 @@ TEST(BaseSceneTaps, ATapWalksThePlayerUnlessAPopupShowsOrTheJoystickIsOn) {
         if (c.walks) {
             EXPECT_EQ(*f.player().moveTarget, (Vec2{3, -2}));
         }
+        f.app.step(5);  // the ring's template arrives; the ring lasts half a second
+        EXPECT_EQ(f.clickEffectsAt({3, -2}), c.ring ? 1 : 0) << c.popup << c.joystickMode;
     }
 }
 
@@ -435,6 +448,24 @@ TEST(BaseSceneEscape, AClickOnTheBackgroundMaskIsEscapeOnTheTopDialog) {
 }
 
 // ---------------------------------------------------------------- Tab
+
+TEST(BaseSceneKeys, TheMinimapShowsWhileTabIsHeld) {
+    ControlsScene f(kNormalScreen, 1, [](BaseScene& s) { s.bShowMinimap = true; });
+    ASSERT_TRUE(f.app.runUntil([&] { return f.scene->minimap && f.scene->btnMinimap; }, 1.0));
+    // The minimap button drawn last goes under the mask with the minimap.
+    f.scene->btnMinimap->transform().setAsLastSibling();
+    f.app.input().keyDown(Key::Tab);
+    f.app.step();
+    EXPECT_TRUE(f.scene->minimap->activeSelf());
+    EXPECT_TRUE(f.scene->bgMask->activeSelf());
+    EXPECT_LT(f.scene->btnMinimap->transform().siblingIndex(), f.scene->bgMask->transform().siblingIndex());
+    f.app.step(3);
+    EXPECT_TRUE(f.scene->minimap->activeSelf());
+    f.app.input().keyUp(Key::Tab);
+    f.app.step();
+    EXPECT_FALSE(f.scene->minimap->activeSelf());
+    EXPECT_FALSE(f.scene->bgMask->activeSelf());
+}
 
 TEST(BaseSceneKeys, TabWithoutAMinimapDoesNothing) {
     ControlsScene f;
