@@ -136,6 +136,7 @@ std::unique_ptr<GameObject> buildStatusBar() {
     return root;
 }
 
+// Stored inactive: the label shows once there is a name to put in it.
 std::unique_ptr<GameObject> buildAreaName() {
     auto root = GameObject::makeDetached("AreaName", true);
     layout(*root, {0, 0}, {0, 0}, {0, 0.5f}, {0, 0}, {240, 40});
@@ -144,6 +145,7 @@ std::unique_ptr<GameObject> buildAreaName() {
     GameObject* text = uiChild(*root, "Text");
     layout(*text, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-16, 0});
     addText(*text, 24, MyColor::white);
+    root->setActive(false);
     return root;
 }
 

@@ -286,6 +286,8 @@ TEST(BaseSceneHudAreaName, TheFirstSourceThatAppliesNamesTheArea) {
         ASSERT_TRUE(world.app.runUntil([&] { return bool(world.scene->lblAreaName); }, 1.0));
         const std::string shown = HudWorld::textOf(MyUtils::getChild(world.scene->lblAreaName.get(), "Text"));
         EXPECT_EQ(shown, c.expected);
+        // An empty label never shows.
+        EXPECT_EQ(world.scene->lblAreaName->activeSelf(), !c.expected.empty());
     }
 }
 
