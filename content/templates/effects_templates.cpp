@@ -78,17 +78,21 @@ std::unique_ptr<eng::GameObject> buildTooltip() {
     return root;
 }
 
+// The root covers its parent (the scene stretches it over the canvas); the bar itself sits in a
+// centred frame.
 std::unique_ptr<eng::GameObject> buildProgressBar() {
     auto root = eng::GameObject::makeDetached("Progress Bar", true);
-    if (eng::UiRect* rt = eng::uiRectOf(*root)) rt->setLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 40});
-    root->add<eng::Image>().color = eng::Color::fromBytes(0, 0, 0, 160);
-    eng::GameObject* bar = eng::create("Bar", &root->transform(), true);
+    if (eng::UiRect* rt = eng::uiRectOf(*root)) rt->setLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    eng::GameObject* frame = eng::create("Frame", &root->transform(), true);
+    if (eng::UiRect* rt = eng::uiRectOf(*frame)) rt->setLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 40});
+    frame->add<eng::Image>().color = eng::Color::fromBytes(0, 0, 0, 160);
+    eng::GameObject* bar = eng::create("Bar", &frame->transform(), true);
     if (eng::UiRect* rt = eng::uiRectOf(*bar)) rt->setLayout({0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
     bar->transform().localScale = {0, 1, 0};
     auto& fill = bar->add<eng::Image>();
     fill.color = MyColor::darkblue;
     fill.raycastTarget = false;
-    eng::Text& label = addText(*root, 20, {0, 0}, {0, 0});
+    eng::Text& label = addText(*frame, 20, {0, 0}, {0, 0});
     auto& pb = root->add<MyProgressBar>();
     pb.bar = bar;
     pb.lblText = &label.gameObject();

@@ -56,6 +56,7 @@ void BaseScene::visitRefs(const eng::RefVisitor& v) {
     v(tombArea);
     v(fingerIndicator);
     v(fingerIndicatorUI);
+    visitStoryRefs(v);
 }
 
 // ---------------------------------------------------------------- creation and start
@@ -205,15 +206,6 @@ void BaseScene::processLostMoneyRoutine() {
     });
 }
 
-bool BaseScene::checkEventsRoutine(float delayTime) {
-    (void)delayTime;
-    // The events' own checks arrive with the world events; until then none has a known outcome.
-    return SceneChangeSeams::takeKnownEvents(*this) > 0;
-}
-
-// Solving and completing quests comes with the quest rules.
-void BaseScene::autoCheckQuestState() {}
-
 void BaseScene::playBGM(bool bForce) {
     if (!bPlayingBGM || bgmName.empty()) return;
     if (bForce || !zone || !bZoneChangesBGM) SoundManager::playBGM(bgmName, true);
@@ -294,7 +286,6 @@ void BaseScene::tick() {
 
 // ---------------------------------------------------------------- dialogs
 
-bool BaseScene::isShowingPopupDlg() { return MyScene::isShowingPopupDlg(); }
 std::vector<MyDialog*> BaseScene::getCurrVisibleDialogs() { return MyScene::getCurrVisibleDialogs(); }
 void BaseScene::hideMask() { MyScene::hideMask(); }
 void BaseScene::dialogWillHide(MyDialog* dlg) { (void)dlg; }

@@ -30,6 +30,15 @@ class Quest;
 class MonsterSprite;
 class MapEnemy;
 class SceneObjectsHandler;
+class StoryProcessor;
+class GainMonsterProcessor;
+class HatchEggProcessor;
+class CardGameProcessor;
+class MyProgressBar;
+enum class StoryQuestionCategory : int;
+namespace eng {
+struct Sprite;
+}
 enum class CharacterType : int;
 
 class BaseScene : public eng::ComponentT<BaseScene, MyScene> {
@@ -107,29 +116,22 @@ public:
     virtual void onLeave() {}
     virtual void playBGM(bool bForce);
     virtual void didEndBattle(Const::BattleResult result) { (void)result; }
-    virtual void didEndStory() {}
+    virtual void didEndStory();
     virtual bool checkEventsRoutine(float delayTime);
     virtual void resetTempObjects();
     virtual void pressNumberKey(int number) { (void)number; }
     virtual bool isAbleToSaveData() { return true; }
-    virtual void showTutorial(int state) { (void)state; }
-    virtual bool processQuest(Character* aChar, Quest* quest) {
-        (void)aChar;
-        (void)quest;
-        return false;
-    }
+    virtual void showTutorial(int state);
+    virtual bool processQuest(Character* aChar, Quest* quest);
     virtual bool isEscapable() { return true; }
     virtual void doEscFunction();
     virtual void showMonsterInfo(MonsterSprite* ms, eng::GameObject* parentDlgObj) {
         (void)ms;
         (void)parentDlgObj;
     }
-    virtual bool triggerStory(bool bForce) {
-        (void)bForce;
-        return false;
-    }
-    virtual void didFinishGainMonster() {}
-    virtual void onMonsterRename(Monster* m) { (void)m; }
+    virtual bool triggerStory(bool bForce);
+    virtual void didFinishGainMonster();
+    virtual void onMonsterRename(Monster* m);
     virtual void doInteraction();
     virtual IMapObject* triggerNearbyObjects();
     virtual void meetEnemy();
@@ -286,6 +288,77 @@ public:
     // (end of shared dialogs)
 
     // ---- Story, processors, tutorial steps and growls.
+    // The full-screen processors and the progress bar: each made from its template on first use
+    // (one load however many calls wait for it; the newest waiting call runs when it arrives),
+    // stretched over the UI canvas and kept for the scene's life. They are not dialogs: no dialog
+    // hooks, no mask rule.
+    eng::Ref<StoryProcessor> storyProcessor;
+    eng::Ref<GainMonsterProcessor> gainMonsterProcessor;
+    eng::Ref<HatchEggProcessor> hatchEggProcessor;
+    eng::Ref<CardGameProcessor> cardGameProcessor;
+    eng::Ref<MyProgressBar> progressBar;
+
+    void showCardGameProcessor(Character* targetChar);
+    // Its finish callback is didFinishGainMonster, set again before every show.
+    void showGainedMonsters();
+    void playHatchEgg(MyUtils::MyCallback callback, float duration);
+    // Fills over duration, hides itself, then calls back.
+    void showProgress(float duration, const std::string& text, MyUtils::MyCallback callback);
+
+    // Story entries. Each pauses the scene at once (before the processor may have loaded), plays
+    // on the story processor, then draws it by the ordinary rule. The processor's end calls
+    // didEndStory. Callbacks run when the conversation ends.
+    void showChapter(Const::StoryChapter chapter, MyUtils::MyCallback callback);
+    void showStory(Character* leftChar, Character* rightChar, Quest* aQuest, const std::vector<std::string>& aMsgKeyList,
+                   const std::vector<std::string>& aAcceptMsgKeyList, const std::vector<std::string>& aDenyMsgKeyList,
+                   MyUtils::MyCallback callback);
+    // The player on the left.
+    void showStory(Character* aCharacter, Quest* aQuest, const std::vector<std::string>& aMsgKeyList,
+                   const std::vector<std::string>& aAcceptMsgKeyList, const std::vector<std::string>& aDenyMsgKeyList,
+                   MyUtils::MyCallback callback);
+    // One line, no accept and no deny lines.
+    void showStory(Character* aCharacter, Quest* aQuest, const std::string& aMsgKey, MyUtils::MyCallback callback);
+    // One line, no partner, no quest.
+    void showStory(const std::string& aMsgKey, MyUtils::MyCallback callback);
+    // Lines of the player alone.
+    void showStory(const std::vector<std::string>& aMsgKeyList, MyUtils::MyCallback callback);
+    // One line of a speaker given by face and name (a 256 x 256 face at offset (0, 0)).
+    void showStoryByNpc(const std::string& message, const eng::Sprite* npcFaceSprite, const std::string& npcName,
+                        MyUtils::MyCallback callback);
+    void showStoryByMonsterQuestions(Character* aCharacter, int number, StoryQuestionCategory category);
+
+    // The tutorial step.
+    void showNextTutorial();
+    int getTutorialState() const { return tutorialState; }
+    bool isShowingTutorial() const { return false; }
+
+    // Growls.
+    void notifyQuestUpdated(Quest* aQuest, bool bPlaySFX);
+    void notifyObjectUpdated(bool bAppear, bool bPlaySFX);
+    void showFunctionDisableMsg();
+
+    // Waiting blocks of the title scene (not hidden by themselves).
+    void showLoginingMaskBlock();
+    void showConnectingMaskBlock();
+
+protected:
+    // Runs use now when made() holds; otherwise keeps use as the newest call waiting for the
+    // template, loads it once and, when it arrives, make(template) builds the object before the
+    // newest waiting call runs. A failed load shows nothing; the next call loads again.
+    void withProcessorTemplate(const std::string& name, const std::function<bool()>& made,
+                               std::function<void(const eng::GameObject&)> make, std::function<void()> use);
+    // The instance of a processor template under the UI canvas, stretched over it.
+    eng::GameObject* instantiateStretched(const eng::GameObject& proto);
+    // pause(false), then call on the story processor once it exists.
+    void useStoryProcessor(std::function<void(StoryProcessor&)> call);
+    struct ProcessorLoad {
+        bool loading = false;
+        std::function<void()> use;
+    };
+    std::map<std::string, ProcessorLoad> processorLoads_;
+    void visitStoryRefs(const eng::RefVisitor& v);
+
+public:
     // (end of story, processors, tutorial steps and growls)
 
     // Encounter entry.

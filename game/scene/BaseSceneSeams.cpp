@@ -1,6 +1,7 @@
 #include "game/scene/BaseSceneSeams.hpp"
 
 #include "engine/core/statics.hpp"
+#include "game/scene/BaseSceneHookWiring.hpp"
 #include "game/scene/ObtainRequestQueue.hpp"
 
 namespace BaseSceneSeams {
@@ -23,6 +24,7 @@ Hooks standIns() {
     h.meetEnemy = [] {};
     h.showPopupedMoney = [](int) {};
     h.updateStatusBar = [] {};
+    wireToRunningScene(h);
     return h;
 }
 

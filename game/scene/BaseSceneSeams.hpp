@@ -3,8 +3,9 @@
 // game scene base exists. Each hook stands for one BaseScene operation with that operation's
 // contract. The stand-ins behave as a running game would without those parts: there is no current
 // scene, a conversation ends at once, a reward pop-up closes at once, so no rule waits for ever.
-// Tests replace the hooks to watch the calls and to decide when a conversation ends. The game scene
-// work replaces this file (and BaseSceneSeams.cpp) with the real operations.
+// Tests replace the hooks to watch the calls and to decide when a conversation ends. While a game
+// scene runs, the hooks reach its real operations (BaseSceneHookWiring.hpp); the stand-ins answer
+// when none runs.
 #include <functional>
 #include <string>
 #include <vector>

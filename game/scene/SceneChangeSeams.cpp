@@ -21,9 +21,4 @@ void setCameraPosition(eng::Vec2 pos) {
 void startFlash(eng::GameObject& panel) { panel.setActive(true); }
 void stopFlash(eng::GameObject& panel) { panel.setActive(false); }
 
-int takeKnownEvents(MyScene& scene) {
-    (void)scene;
-    return 0;
-}
-
 }  // namespace SceneChangeSeams

@@ -1,6 +1,6 @@
 #pragma once
 // What the game scene base, the scene change and the loading scene ask of parts that are being
-// built alongside them (the flash effect, the world events), and the few
+// built alongside them (the flash effect), and the few
 // scene and dialog operations they reach through here. Each function keeps the contract its
 // callers rely on; the bodies answer for a game where those parts do not exist yet and switch to
 // them when they arrive.
@@ -29,9 +29,5 @@ void setCameraPosition(eng::Vec2 pos);
 // The flash panel's start (activates it and flashes) and stop (deactivates it).
 void startFlash(eng::GameObject& panel);
 void stopFlash(eng::GameObject& panel);
-
-// World events whose outcome is known, shown and removed; the count reported. Now: the saved
-// events have no check yet, so none is ever known.
-int takeKnownEvents(MyScene& scene);
 
 }  // namespace SceneChangeSeams

@@ -1,0 +1,11 @@
+#pragma once
+// Points the rules' scene hooks at the running game scene: each hook calls the current BaseScene
+// (GameManager::getCurrScene) when there is one and keeps the stand-in it replaces for when there
+// is none. The reward pop-up's hook is wired with the shared dialogs.
+#include "game/scene/BaseSceneSeams.hpp"
+
+namespace BaseSceneSeams {
+
+void wireToRunningScene(Hooks& h);
+
+}  // namespace BaseSceneSeams

@@ -1,0 +1,308 @@
+// The game scene's story entries, full-screen processors, progress bar, tutorial step, growls and
+// waiting blocks, the arrival quest checks and the world-event announcements.
+#include <memory>
+
+#include "engine/resources/addressables.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/SoundManager.hpp"
+#include "game/progression/EventPanel.hpp"
+#include "game/progression/GameEvent.hpp"
+#include "game/progression/GameEventSeams.hpp"
+#include "game/progression/Quest.hpp"
+#include "game/scene/BaseScene.hpp"
+#include "game/screens/ProcessorStandIns.hpp"
+#include "game/util/MyProgressBar.hpp"
+#include "game/util/MyUtilsGeometry.hpp"
+#include "game/util/MyUtilsText.hpp"
+#include "game/world/Player.hpp"
+
+namespace {
+
+// The component P of a new stretched instance, kept in field; a template without one is a broken
+// build: its instance goes and the field stays empty, so the next call loads again.
+template <class P>
+void keepProcessor(eng::GameObject* g, eng::Ref<P>& field, const std::string& name) {
+    if (!g) return;
+    P* p = g->get<P>();
+    if (!p) {
+        BaseScene::logWarning("the template has no processor! name: " + name);
+        eng::destroy(g);
+        return;
+    }
+    field = p;
+}
+
+std::string localised(const std::string& term, const TextArgs& args = {}) {
+    return MyUtils::getString(term, args).value_or(term);
+}
+
+}  // namespace
+
+void BaseScene::visitStoryRefs(const eng::RefVisitor& v) {
+    v(storyProcessor);
+    v(gainMonsterProcessor);
+    v(hatchEggProcessor);
+    v(cardGameProcessor);
+    v(progressBar);
+}
+
+// ---------------------------------------------------------------- one load per template
+
+void BaseScene::withProcessorTemplate(const std::string& name, const std::function<bool()>& made,
+                                      std::function<void(const eng::GameObject&)> make, std::function<void()> use) {
+    if (made()) {
+        use();
+        return;
+    }
+    ProcessorLoad& p = processorLoads_[name];
+    p.use = std::move(use);  // the newest waiting call wins
+    if (p.loading) return;
+    p.loading = true;
+    const std::string key = MyUtils::templateKey(name);
+    eng::Ref<BaseScene> self(this);
+    eng::Addressables::loadTemplate(key, [self, name, key, make = std::move(make)](eng::LoadStatus status,
+                                                                                 const eng::GameObject* proto) {
+        if (status == eng::LoadStatus::Failed) {
+            logWarning("load template failed! filepath: " + key);
+            proto = nullptr;
+        } else if (!proto) {
+            logWarning("cannot get the template data! filepath: " + key);
+        }
+        BaseScene* s = self.get();
+        if (!s) return;
+        ProcessorLoad& pl = s->processorLoads_[name];
+        pl.loading = false;
+        std::function<void()> waiting = std::move(pl.use);
+        pl.use = nullptr;
+        if (!proto) return;
+        make(*proto);
+        if (waiting) waiting();
+    });
+}
+
+eng::GameObject* BaseScene::instantiateStretched(const eng::GameObject& proto) {
+    eng::GameObject* g = eng::instantiate(proto, UICanvas.get(), false);
+    MyUtils::setRTLeftRightBottomTop(g, 0, 0, 0, 0);
+    return g;
+}
+
+// ---------------------------------------------------------------- processors
+
+void BaseScene::showCardGameProcessor(Character* targetChar) {
+    eng::Ref<Character> target = targetChar;
+    const bool hadTarget = targetChar != nullptr;
+    withProcessorTemplate(
+        "CardGameProcessor", [this] { return bool(cardGameProcessor); },
+        [this](const eng::GameObject& proto) {
+            keepProcessor(instantiateStretched(proto), cardGameProcessor, "CardGameProcessor");
+        },
+        [this, target, hadTarget] {
+            if (!cardGameProcessor) return;
+            if (hadTarget && !target) {
+                logWarning("the opponent is gone!");
+                return;
+            }
+            cardGameProcessor->show(target.get());
+        });
+}
+
+void BaseScene::showGainedMonsters() {
+    withProcessorTemplate(
+        "GainMonsterProcessor", [this] { return bool(gainMonsterProcessor); },
+        [this](const eng::GameObject& proto) {
+            keepProcessor(instantiateStretched(proto), gainMonsterProcessor, "GainMonsterProcessor");
+        },
+        [this] {
+            if (!gainMonsterProcessor) return;
+            eng::Ref<BaseScene> self(this);
+            gainMonsterProcessor->onFinishCB = [self] {
+                if (self) self->didFinishGainMonster();
+            };
+            gainMonsterProcessor->show();
+        });
+}
+
+void BaseScene::playHatchEgg(MyUtils::MyCallback callback, float duration) {
+    withProcessorTemplate(
+        "HatchEggProcessor", [this] { return bool(hatchEggProcessor); },
+        [this](const eng::GameObject& proto) {
+            keepProcessor(instantiateStretched(proto), hatchEggProcessor, "HatchEggProcessor");
+        },
+        [this, callback = std::move(callback), duration] {
+            if (!hatchEggProcessor) return;
+            hatchEggProcessor->onFinishCB = callback;
+            hatchEggProcessor->show(duration);
+        });
+}
+
+void BaseScene::showProgress(float duration, const std::string& text, MyUtils::MyCallback callback) {
+    withProcessorTemplate(
+        "Progress Bar", [this] { return bool(progressBar); },
+        [this](const eng::GameObject& proto) {
+            eng::GameObject* g = instantiateStretched(proto);
+            keepProcessor(g, progressBar, "Progress Bar");
+            if (progressBar) g->setActive(true);
+        },
+        [this, duration, text, callback = std::move(callback)] {
+            if (!progressBar) return;
+            progressBar->begin(duration, true, callback);
+            progressBar->setText(text);
+        });
+}
+
+// ---------------------------------------------------------------- story entries
+
+void BaseScene::useStoryProcessor(std::function<void(StoryProcessor&)> call) {
+    pause(false);
+    withProcessorTemplate(
+        "StoryProcessor", [this] { return bool(storyProcessor); },
+        [this](const eng::GameObject& proto) {
+            keepProcessor(instantiateStretched(proto), storyProcessor, "StoryProcessor");
+        },
+        [this, call = std::move(call)] {
+            StoryProcessor* sp = storyProcessor.get();
+            if (!sp) return;
+            sp->gameObject().setActive(true);
+            call(*sp);
+            assignUISiblingIndex(&sp->gameObject(), 0, nullptr);
+        });
+}
+
+void BaseScene::showChapter(Const::StoryChapter chapter, MyUtils::MyCallback callback) {
+    useStoryProcessor([chapter, callback = std::move(callback)](StoryProcessor& sp) { sp.showChapter(chapter, callback); });
+}
+
+void BaseScene::showStory(Character* leftChar, Character* rightChar, Quest* aQuest,
+                          const std::vector<std::string>& aMsgKeyList, const std::vector<std::string>& aAcceptMsgKeyList,
+                          const std::vector<std::string>& aDenyMsgKeyList, MyUtils::MyCallback callback) {
+    // The call may wait for the processor's template: everything it names is held weakly.
+    eng::Ref<Character> left = leftChar, right = rightChar;
+    std::weak_ptr<Quest> quest = aQuest ? aQuest->weak_from_this() : std::weak_ptr<Quest>();
+    useStoryProcessor([left, right, quest, aMsgKeyList, aAcceptMsgKeyList, aDenyMsgKeyList,
+                       callback = std::move(callback)](StoryProcessor& sp) {
+        std::shared_ptr<Quest> q = quest.lock();
+        sp.showByCharacter(left.get(), right.get(), q.get(), aMsgKeyList, aAcceptMsgKeyList, aDenyMsgKeyList, callback);
+    });
+}
+
+void BaseScene::showStory(Character* aCharacter, Quest* aQuest, const std::vector<std::string>& aMsgKeyList,
+                          const std::vector<std::string>& aAcceptMsgKeyList, const std::vector<std::string>& aDenyMsgKeyList,
+                          MyUtils::MyCallback callback) {
+    showStory(player.get(), aCharacter, aQuest, aMsgKeyList, aAcceptMsgKeyList, aDenyMsgKeyList, std::move(callback));
+}
+
+void BaseScene::showStory(Character* aCharacter, Quest* aQuest, const std::string& aMsgKey, MyUtils::MyCallback callback) {
+    showStory(player.get(), aCharacter, aQuest, std::vector<std::string>{aMsgKey}, {}, {}, std::move(callback));
+}
+
+void BaseScene::showStory(const std::string& aMsgKey, MyUtils::MyCallback callback) {
+    showStory(static_cast<Character*>(nullptr), nullptr, aMsgKey, std::move(callback));
+}
+
+void BaseScene::showStory(const std::vector<std::string>& aMsgKeyList, MyUtils::MyCallback callback) {
+    showStory(player.get(), nullptr, nullptr, aMsgKeyList, {}, {}, std::move(callback));
+}
+
+void BaseScene::showStoryByNpc(const std::string& message, const eng::Sprite* npcFaceSprite, const std::string& npcName,
+                               MyUtils::MyCallback callback) {
+    useStoryProcessor([message, npcFaceSprite, npcName, callback = std::move(callback)](StoryProcessor& sp) {
+        const float side = float(StoryProcessor::DEFAULT_FACE_SPRITE_SIZE);
+        sp.showByNpc(message, npcFaceSprite, npcName, {side, side}, {0, 0}, callback);
+    });
+}
+
+void BaseScene::showStoryByMonsterQuestions(Character* aCharacter, int number, StoryQuestionCategory category) {
+    eng::Ref<Character> who = aCharacter;
+    useStoryProcessor([who, number, category](StoryProcessor& sp) { sp.showMonsterQuestions(who.get(), number, category); });
+}
+
+bool BaseScene::processQuest(Character* aChar, Quest* quest) {
+    if (!quest) {
+        logWarning("quest is null!");
+        return false;
+    }
+    showStory(player.get(), aChar, quest, quest->msgKeyList, quest->acceptMsgKeyList, quest->denyMsgKeyList, nullptr);
+    return true;
+}
+
+// An encounter that began meanwhile leaves the scene paused for the battle.
+void BaseScene::didEndStory() {
+    if (!bLeaving) resume();
+}
+
+bool BaseScene::triggerStory(bool bForce) {
+    (void)bForce;
+    return false;
+}
+
+bool BaseScene::isShowingPopupDlg() {
+    if (storyProcessor && storyProcessor->isActiveAndEnabled()) return true;
+    return MyScene::isShowingPopupDlg();
+}
+
+void BaseScene::didFinishGainMonster() {}
+void BaseScene::onMonsterRename(Monster* m) { (void)m; }
+
+// ---------------------------------------------------------------- tutorial step
+
+void BaseScene::showTutorial(int state) { tutorialState = state; }
+
+void BaseScene::showNextTutorial() {
+    log("####### showNextTutorial: " + std::to_string(tutorialState));
+    ++tutorialState;
+    showTutorial(tutorialState);
+}
+
+// ---------------------------------------------------------------- growls and waiting blocks
+
+void BaseScene::notifyQuestUpdated(Quest* aQuest, bool bPlaySFX) {
+    if (!aQuest) {
+        logWarning("aQuest is null!");
+        return;
+    }
+    growl(localised("Popup/S_GROWL_QUEST_STATE_UPDATED", {aQuest->name()}), false);
+    if (bPlaySFX) SoundManager::playBeep(3);
+}
+
+void BaseScene::notifyObjectUpdated(bool bAppear, bool bPlaySFX) {
+    growl(localised(std::string("Popup/") + (bAppear ? "S_GROWL_SOMETHING_APPEAR" : "S_GROWL_SOMETHING_DISAPPEAR")),
+          false);
+    if (bPlaySFX) SoundManager::play("object_appear_sound");
+}
+
+void BaseScene::showFunctionDisableMsg() {
+    growl("這裡尚未開放！", false);
+    SoundManager::playErrorBig();
+}
+
+void BaseScene::showLoginingMaskBlock() { showAnimatingTextMaskBlock("Logining", 180, false); }
+void BaseScene::showConnectingMaskBlock() { showAnimatingTextMaskBlock("Connecting", 200, false); }
+
+// ---------------------------------------------------------------- arrival checks
+
+void BaseScene::autoCheckQuestState() {
+    GameData* gd = GameData::Instance;
+    if (!gd) return;
+    if (!autoSolveQuestId.empty()) {
+        if (QuestPtr q = gd->getQuest(autoSolveQuestId); q && q->solve(false, nullptr)) notifyQuestUpdated(q.get(), true);
+    }
+    if (!autoCompleteQuestId.empty()) {
+        QuestPtr q = gd->getQuest(autoCompleteQuestId);
+        if (q && q->state != Quest::State::Completed && q->complete(true, false, nullptr))
+            growl(localised("Popup/S_GROWL_QUEST_IS_COMPLETED", {q->name()}), false);
+    }
+}
+
+bool BaseScene::checkEventsRoutine(float delayTime) {
+    std::vector<GameEventPtr> decided = GameManager::checkEvents();
+    if (decided.empty()) return false;
+    delayProcess(delayTime, [this, decided] {
+        for (const GameEventPtr& ev : decided) {
+            GameEventSeams::showResult(*ev, *this);
+            if (GameData::Instance) GameData::Instance->removeEvent(ev);
+        }
+        if (eventPanel) eventPanel->updateDisplay();
+    });
+    return true;
+}
