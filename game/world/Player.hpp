@@ -14,6 +14,7 @@
 #include "game/util/MyUtils.hpp"
 
 class BaseScene;
+class Quest;
 
 // What every interactable map object answers.
 class IMapObject {
@@ -83,7 +84,7 @@ public:
     virtual void init() { ++initCalls; }
     virtual void updateDisplay() { ++updateDisplayCalls; }
     // The localised name (the key itself until characters have their own tables).
-    std::string getName(bool bShowTitle) const {
+    virtual std::string getName(bool bShowTitle = false) const {
         (void)bShowTitle;
         return nameKey.empty() ? gameObject().name() : nameKey;
     }
@@ -135,6 +136,10 @@ public:
         return true;
     }
     virtual void dialogDidHide() {}
+    // A quest changed its state (null: the character's own quest): refreshes the quest mark, moves
+    // the character 0.03 s later when its move condition is met, and for a quest linked to a random
+    // maze resets the maze (Completed) or opens its entrance (Accepted). Stand-in: nothing.
+    virtual void questDidChangeState(Quest* targetQuest) { (void)targetQuest; }
 };
 
 class MapVehicle : public eng::ComponentT<MapVehicle> {};

@@ -1,0 +1,543 @@
+// The game scene's story entries (pause at once, resume at the end unless an encounter began), the
+// arguments each entry hands the conversation player, quest conversations, the tutorial step, the
+// growls, the processors and progress bar made once per scene, the arrival quest checks, the
+// world-event announcements and the rules' scene hooks reaching the running scene.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.hpp"
+#include "engine/resources/addressables.hpp"
+#include "engine/testing/test_app.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_rect.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/SoundManager.hpp"
+#include "game/progression/GameEvent.hpp"
+#include "game/progression/Quest.hpp"
+#include "game/scene/BaseScene.hpp"
+#include "game/scene/BaseSceneSeams.hpp"
+#include "game/scene/GrowlMessage.hpp"
+#include "game/scene/MyAlertDialog.hpp"
+#include "game/scene/MyStatusBar.hpp"
+#include "game/screens/ProcessorStandIns.hpp"
+#include "game/util/MyProgressBar.hpp"
+#include "game/util/MyUtils.hpp"
+#include "game/world/Player.hpp"
+#include "tests/engine/ui_test_support.hpp"
+
+using namespace eng;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A game scene that records its tutorial steps and the end of the gained-monster presentation.
+class RecordingScene : public ComponentT<RecordingScene, BaseScene> {
+public:
+    std::vector<int> shownSteps;
+    int gainFinished = 0;
+    void showTutorial(int state) override {
+        BaseScene::showTutorial(state);
+        shownSteps.push_back(state);
+    }
+    void didFinishGainMonster() override { ++gainFinished; }
+};
+
+// The stand-in home scene, running, with a player, a partner under the character layer and a
+// quest held by the saved state.
+struct StoryFixture : ::testing::Test {
+    TestApp app;
+    std::vector<std::string> sounds;
+    Character* npc = nullptr;
+    std::shared_ptr<Quest> quest = std::make_shared<Quest>();
+
+    StoryFixture() {
+        app.loadScene("HomeScene");
+        app.step(3);
+        SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
+        GameObject* g = create("Guide", scene()->characterLayer.get());
+        npc = &g->add<Character>();
+        quest->identifier = "Q_STORY_TEST";
+        quest->msgKeyList = {"S_Q_LINE_1", "S_Q_LINE_2P"};
+        quest->acceptMsgKeyList = {"S_Q_ACCEPT"};
+        quest->denyMsgKeyList = {"S_Q_DENY"};
+        app.step();
+    }
+    ~StoryFixture() override { SoundManager::setListener({}); }
+
+    static BaseScene* scene() { return GameManager::getCurrScene(); }
+    static StoryProcessor* story() { return scene()->storyProcessor.get(); }
+    Character* player() const { return scene()->player.get(); }
+    // Template loads arrive in a later frame.
+    void settle() { app.step(2); }
+    bool heard(const std::string& name) const {
+        for (const auto& s : sounds)
+            if (s == name) return true;
+        return false;
+    }
+    std::string growlText() {
+        GrowlMessage* g = scene()->growlDlg.get();
+        const Text* t = g && g->textObj ? g->textObj->get<Text>() : nullptr;
+        return t ? t->text : std::string("<no growl>");
+    }
+    template <class T>
+    static int live() {
+        int n = 0;
+        for (T* c : findAll<T>(true))
+            if (!c->gameObject().goingAway()) ++n;
+        return n;
+    }
+    // Stretched over the UI canvas: under it, anchors at the corners, all insets 0.
+    static void expectStretched(const GameObject& g) {
+        EXPECT_EQ(g.transform().parent(), scene()->UICanvas.get());
+        const UiRect* rt = uiRectOf(g);
+        ASSERT_NE(rt, nullptr);
+        EXPECT_EQ(rt->anchorMin(), (Vec2{0, 0}));
+        EXPECT_EQ(rt->anchorMax(), (Vec2{1, 1}));
+        EXPECT_EQ(rt->offsetMin(), (Vec2{0, 0}));
+        EXPECT_EQ(rt->offsetMax(), (Vec2{0, 0}));
+    }
+};
+
+// ---------------------------------------------------------------- pause and resume
+
+TEST_F(StoryFixture, AStoryPausesAtOnceAndItsEndResumesUnlessAnEncounterBegan) {
+    for (bool encounter : {false, true}) {
+        SCOPED_TRACE(encounter);
+        ASSERT_FALSE(scene()->isPaused());
+        int ended = 0;
+        scene()->showStory("S_HELLO", [&] { ++ended; });
+        EXPECT_TRUE(scene()->isPaused()) << "paused before the processor has loaded";
+        settle();
+        ASSERT_NE(story(), nullptr);
+        EXPECT_TRUE(story()->isShowing());
+        EXPECT_TRUE(scene()->isShowingPopupDlg());
+        if (encounter) scene()->meetEnemy();
+        story()->finish();
+        EXPECT_EQ(ended, 1);
+        EXPECT_FALSE(story()->isShowing());
+        EXPECT_FALSE(scene()->isShowingPopupDlg());
+        EXPECT_EQ(scene()->isPaused(), encounter) << "an encounter keeps the scene paused for the battle";
+        story()->finish();  // nothing is running any more
+        EXPECT_EQ(ended, 1);
+    }
+}
+
+TEST_F(StoryFixture, AConversationStartedByTheEndOfTheLastKeepsTheSceneAndTheProcessor) {
+    int second = 0;
+    scene()->showStory("S_FIRST", [&] { scene()->showStory("S_SECOND", [&] { ++second; }); });
+    settle();
+    story()->finish();
+    EXPECT_TRUE(story()->isShowing());
+    EXPECT_TRUE(scene()->isPaused());
+    EXPECT_EQ(story()->calls.back().msgKeyList, Lines{"S_SECOND"});
+    story()->finish();
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(scene()->isPaused());
+}
+
+// ---------------------------------------------------------------- what each entry hands over
+
+TEST_F(StoryFixture, EachEntryHandsTheConversationPlayerItsArguments) {
+    struct Case {
+        std::string name;
+        std::function<void(BaseScene&, Character* npc, Quest* q, std::function<void()> cb)> call;
+        std::string form;
+        bool playerLeft, npcRight, withQuest;
+        Lines msgs, accept, deny;
+        bool callback;
+    };
+    Character* other = &create("Other", scene()->characterLayer.get())->add<Character>();
+    const std::vector<Case> cases = {
+        {"full", [&](BaseScene& s, Character* c, Quest* q, auto cb) { s.showStory(other, c, q, {"a", "b"}, {"y"}, {"n"}, cb); },
+         "character", false, true, true, {"a", "b"}, {"y"}, {"n"}, true},
+        {"player on the left", [](BaseScene& s, Character* c, Quest* q, auto cb) { s.showStory(c, q, {"a"}, {"y"}, {"n"}, cb); },
+         "character", true, true, true, {"a"}, {"y"}, {"n"}, true},
+        {"one line", [](BaseScene& s, Character* c, Quest* q, auto cb) { s.showStory(c, q, std::string("S_ONE"), cb); },
+         "character", true, true, true, {"S_ONE"}, {}, {}, true},
+        {"one line alone", [](BaseScene& s, Character*, Quest*, auto cb) { s.showStory(std::string("S_ONE"), cb); },
+         "character", true, false, false, {"S_ONE"}, {}, {}, true},
+        {"lines alone", [](BaseScene& s, Character*, Quest*, auto cb) { s.showStory(Lines{"a", "bP"}, cb); },
+         "character", true, false, false, {"a", "bP"}, {}, {}, true},
+        {"quest", [](BaseScene& s, Character* c, Quest* q, auto) { EXPECT_TRUE(s.processQuest(c, q)); },
+         "character", true, true, true, {"S_Q_LINE_1", "S_Q_LINE_2P"}, {"S_Q_ACCEPT"}, {"S_Q_DENY"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int ended = 0;
+        c.call(*scene(), npc, quest.get(), [&] { ++ended; });
+        settle();
+        ASSERT_NE(story(), nullptr);
+        const StoryProcessor::Call& got = story()->calls.back();
+        EXPECT_EQ(got.form, c.form);
+        EXPECT_EQ(got.leftChar.get(), c.playerLeft ? player() : other);
+        EXPECT_EQ(got.rightChar.get(), c.npcRight ? npc : nullptr);
+        EXPECT_EQ(got.quest.lock().get(), c.withQuest ? quest.get() : nullptr);
+        EXPECT_EQ(got.msgKeyList, c.msgs);
+        EXPECT_EQ(got.acceptMsgKeyList, c.accept);
+        EXPECT_EQ(got.denyMsgKeyList, c.deny);
+        EXPECT_EQ(got.hadCallback, c.callback);
+        story()->finish();
+        EXPECT_EQ(ended, c.callback ? 1 : 0);
+        EXPECT_FALSE(scene()->isPaused());
+    }
+    EXPECT_EQ(live<StoryProcessor>(), 1) << "one processor for every conversation of the scene";
+}
+
+TEST_F(StoryFixture, SpeakersByFaceChaptersAndQuizzesGoToTheirOwnForms) {
+    int ended = 0;
+    scene()->showStoryByNpc("S_NPC_LINE", nullptr, "S_NPC_NAME", [&] { ++ended; });
+    settle();
+    const StoryProcessor::Call npcCall = story()->calls.back();
+    EXPECT_EQ(npcCall.form, "npc");
+    EXPECT_EQ(npcCall.message, "S_NPC_LINE");
+    EXPECT_EQ(npcCall.npcName, "S_NPC_NAME");
+    EXPECT_EQ(npcCall.size, (Vec2{256, 256}));
+    EXPECT_EQ(npcCall.offset, (Vec2{0, 0}));
+    story()->finish();
+    EXPECT_EQ(ended, 1);
+
+    scene()->showChapter(Const::StoryChapter::Weird_Bones, [&] { ++ended; });
+    EXPECT_TRUE(scene()->isPaused());
+    EXPECT_EQ(story()->calls.back().form, "chapter") << "an existing processor plays at once";
+    EXPECT_EQ(story()->calls.back().chapter, Const::StoryChapter::Weird_Bones);
+    story()->finish();
+    EXPECT_EQ(ended, 2);
+
+    scene()->showStoryByMonsterQuestions(npc, 3, StoryQuestionCategory::MonsterAttr);
+    const StoryProcessor::Call& quiz = story()->calls.back();
+    EXPECT_EQ(quiz.form, "questions");
+    EXPECT_EQ(quiz.rightChar.get(), npc);
+    EXPECT_EQ(quiz.number, 3);
+    EXPECT_EQ(quiz.category, StoryQuestionCategory::MonsterAttr);
+    EXPECT_TRUE(scene()->isPaused());
+}
+
+TEST_F(StoryFixture, TheNewestStoryWaitingForTheTemplateIsPlayedOnTheOneProcessor) {
+    scene()->showStory("S_OLDER", nullptr);
+    scene()->showStory("S_NEWER", nullptr);
+    EXPECT_TRUE(scene()->isPaused());
+    settle();
+    EXPECT_EQ(live<StoryProcessor>(), 1);
+    ASSERT_EQ(story()->calls.size(), 1u);
+    EXPECT_EQ(story()->calls[0].msgKeyList, Lines{"S_NEWER"});
+}
+
+TEST_F(StoryFixture, NullQuestsAreRefusedWithTheirWarnings) {
+    EXPECT_FALSE(scene()->processQuest(npc, nullptr));
+    EXPECT_TRUE(app.log().contains("quest is null!"));
+    scene()->notifyQuestUpdated(nullptr, true);
+    EXPECT_TRUE(app.log().contains("aQuest is null!"));
+    settle();
+    EXPECT_FALSE(scene()->isPaused()) << "a refused quest plays nothing";
+    EXPECT_EQ(story(), nullptr);
+    EXPECT_FALSE(heard("beep/beep3_sound"));
+}
+
+// ---------------------------------------------------------------- growls
+
+TEST_F(StoryFixture, GrowlsShowTheirTextsWithoutTheGrowlSoundAndPlayTheirOwn) {
+    struct Case {
+        std::string name;
+        std::function<void()> call;
+        std::string text;
+        std::string sound;  // empty: none of the growls' own sounds
+    };
+    const std::string questName = quest->name();
+    const std::vector<Case> cases = {
+        {"quest with sound", [&] { scene()->notifyQuestUpdated(quest.get(), true); }, "Quest updated: " + questName,
+         "beep/beep3_sound"},
+        {"quest quietly", [&] { scene()->notifyQuestUpdated(quest.get(), false); }, "Quest updated: " + questName, ""},
+        {"appear", [&] { scene()->notifyObjectUpdated(true, true); }, "Something has appeared nearby...",
+         "object_appear_sound"},
+        {"disappear quietly", [&] { scene()->notifyObjectUpdated(false, false); }, "Something has vanished nearby...", ""},
+        {"disabled", [&] { scene()->showFunctionDisableMsg(); }, "這裡尚未開放！", "error_big_sound"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sounds.clear();
+        c.call();
+        settle();
+        EXPECT_EQ(growlText(), c.text);
+        for (const char* own : {"beep/beep3_sound", "object_appear_sound", "error_big_sound"})
+            EXPECT_EQ(heard(own), c.sound == own) << own;
+        EXPECT_FALSE(heard("popup_message_sound"));
+    }
+}
+
+TEST_F(StoryFixture, TheTitleWaitingBlocksStayUntilHidden) {
+    struct Case {
+        std::function<void()> call;
+        std::string text;
+    };
+    for (const Case& c : {Case{[] { scene()->showLoginingMaskBlock(); }, "Logining"},
+                          Case{[] { scene()->showConnectingMaskBlock(); }, "Connecting"}}) {
+        SCOPED_TRACE(c.text);
+        c.call();
+        settle();
+        ASSERT_TRUE(scene()->animatingTextMaskBlock);
+        EXPECT_TRUE(scene()->animatingTextMaskBlock->activeInHierarchy());
+        app.advance(5);
+        EXPECT_TRUE(scene()->animatingTextMaskBlock->activeInHierarchy()) << "not hidden by itself";
+        bool found = false;
+        for (Text* t : findAll<Text>(false))
+            if (t->text.rfind(c.text, 0) == 0) found = true;
+        EXPECT_TRUE(found);
+        scene()->hideAnimatingTextMaskBlock();
+    }
+}
+
+// ---------------------------------------------------------------- processors and progress bar
+
+TEST_F(StoryFixture, ProcessorsAreMadeOnceStretchedOverTheCanvasAndReused) {
+    Character* other = &create("Rival", scene()->characterLayer.get())->add<Character>();
+    // Two calls in one frame: one load, one object, the newer call applied.
+    scene()->showCardGameProcessor(npc);
+    scene()->showCardGameProcessor(other);
+    settle();
+    ASSERT_NE(scene()->cardGameProcessor.get(), nullptr);
+    CardGameProcessor* cg = scene()->cardGameProcessor.get();
+    EXPECT_EQ(live<CardGameProcessor>(), 1);
+    EXPECT_EQ(cg->showCount, 1);
+    EXPECT_EQ(cg->targetChar.get(), other);
+    expectStretched(cg->gameObject());
+    EXPECT_FALSE(scene()->isPaused()) << "a processor is not a story: no pause";
+    EXPECT_FALSE(scene()->isShowingPopupDlg());
+    cg->finish();
+    scene()->showCardGameProcessor(npc);
+    EXPECT_EQ(scene()->cardGameProcessor.get(), cg);
+    EXPECT_EQ(cg->showCount, 2);
+    EXPECT_TRUE(cg->isShowing());
+
+    int hatched = 0;
+    scene()->playHatchEgg([&] { ++hatched; }, 0.5f);
+    scene()->playHatchEgg([&] { hatched += 10; }, 0.5f);
+    settle();
+    HatchEggProcessor* egg = scene()->hatchEggProcessor.get();
+    ASSERT_NE(egg, nullptr);
+    EXPECT_EQ(live<HatchEggProcessor>(), 1);
+    expectStretched(egg->gameObject());
+    EXPECT_TRUE(heard("hatch_egg_sound"));
+    EXPECT_FLOAT_EQ(egg->duration, 0.5f);
+    app.advance(0.6);
+    EXPECT_EQ(hatched, 10) << "only the newer callback, once, when the hatching is over";
+    EXPECT_FALSE(egg->isShowing());
+    scene()->playHatchEgg([&] { ++hatched; }, 0.2f);
+    EXPECT_EQ(scene()->hatchEggProcessor.get(), egg);
+    app.advance(0.3);
+    EXPECT_EQ(hatched, 11);
+}
+
+TEST(StoryProcessors, TheGainedMonstersAlwaysEndInTheScenesHook) {
+    TestApp app;
+    GameObject* canvas = uitest::canvas("UICanvas");
+    GameObject* ctl = create("The Scene Controller");
+    ctl->setActive(false);
+    auto& scene = ctl->add<RecordingScene>();
+    scene.bCreatePlayer = false;
+    scene.bShowEvent = false;
+    scene.UICanvas = &canvas->transform();
+    ctl->setActive(true);
+    app.step();
+
+    scene.showGainedMonsters();
+    app.step(2);
+    GainMonsterProcessor* gm = scene.gainMonsterProcessor.get();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_TRUE(gm->isShowing());
+    gm->finish();
+    EXPECT_EQ(scene.gainFinished, 1);
+    // Someone else took the callback over; the next show puts the scene's back.
+    int stolen = 0;
+    gm->onFinishCB = [&] { ++stolen; };
+    scene.showGainedMonsters();
+    EXPECT_EQ(scene.gainMonsterProcessor.get(), gm);
+    EXPECT_EQ(gm->showCount, 2);
+    gm->finish();
+    EXPECT_EQ(scene.gainFinished, 2);
+    EXPECT_EQ(stolen, 0);
+
+    // The tutorial step: from 2 it logs 2 and shows 3.
+    scene.showTutorial(2);
+    scene.showNextTutorial();
+    EXPECT_TRUE(app.log().contains("####### showNextTutorial: 2"));
+    EXPECT_EQ(scene.shownSteps, (std::vector<int>{2, 3}));
+    EXPECT_EQ(scene.getTutorialState(), 3);
+    EXPECT_FALSE(scene.isShowingTutorial());
+    EXPECT_FALSE(scene.triggerStory(true));
+}
+
+TEST_F(StoryFixture, TheProgressBarFillsHidesAndCallsBackThenIsReused) {
+    int done = 0;
+    scene()->showProgress(0.5f, "S_WORKING", [&] { ++done; });
+    settle();
+    MyProgressBar* pb = scene()->progressBar.get();
+    ASSERT_NE(pb, nullptr);
+    expectStretched(pb->gameObject());
+    EXPECT_TRUE(pb->gameObject().activeSelf());
+    EXPECT_TRUE(pb->bWorking);
+    ASSERT_TRUE(pb->lblText);
+    EXPECT_EQ(pb->lblText->get<Text>()->text, MyUtils::getString("S_WORKING").value_or(""));
+    app.advance(0.3);
+    EXPECT_EQ(done, 0);
+    EXPECT_GT(pb->getPercent(), 0.4f);
+    app.advance(0.3);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(pb->gameObject().activeSelf()) << "it hides itself";
+    scene()->showProgress(0.2f, "S_AGAIN", [&] { done += 10; });
+    EXPECT_EQ(scene()->progressBar.get(), pb);
+    EXPECT_EQ(live<MyProgressBar>(), 1);
+    app.advance(0.3);
+    EXPECT_EQ(done, 11);
+}
+
+// ---------------------------------------------------------------- arrival checks
+
+TEST_F(StoryFixture, ArrivalQuestChecksSolveAndCompleteWithTheirGrowls) {
+    using S = QuestState;
+    struct Case {
+        std::string name;
+        bool solveIt;  // else complete it
+        S before;
+        bool held;  // the saved state holds the quest
+        S after;
+        std::string growl;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"solve an accepted quest", true, S::Accepted, true, S::Solved, "Quest updated: "},
+        {"solve one not accepted", true, S::Unknown, true, S::Unknown, ""},
+        {"solve one not held", true, S::Accepted, false, S::Accepted, ""},
+        {"complete a solved quest", false, S::Solved, true, S::Completed, "Quest completed: "},
+        {"complete one not yet solved", false, S::Accepted, true, S::Completed, "Quest completed: "},
+        {"complete one already completed", false, S::Completed, true, S::Completed, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto q = std::make_shared<Quest>();
+        q->identifier = "Q_ARRIVAL_" + std::to_string(++n);
+        q->state = c.before;
+        if (c.held) {
+            ASSERT_TRUE(GameData::Instance->addQuest(q));
+        }
+        scene()->autoSolveQuestId = c.solveIt ? q->identifier : "";
+        scene()->autoCompleteQuestId = c.solveIt ? "" : q->identifier;
+        scene()->growl("-", false);  // a marker, so that no growl shows as the marker left
+        settle();
+        sounds.clear();
+        scene()->autoCheckQuestState();
+        settle();
+        EXPECT_EQ(q->state, c.after);
+        EXPECT_EQ(growlText(), c.growl.empty() ? "-" : c.growl + q->name());
+        EXPECT_EQ(heard("beep/beep3_sound"), c.solveIt && !c.growl.empty());
+    }
+}
+
+TEST_F(StoryFixture, WorldEventsWithAKnownOutcomeAreAnnouncedAndRemovedAfterTheDelay) {
+    // None known: nothing is scheduled.
+    EXPECT_FALSE(scene()->checkEventsRoutine(0.4f));
+    app.advance(1);
+    EXPECT_FALSE(scene()->isShowingAlert());
+
+    auto won = std::make_shared<GameEvent>();
+    won->type = GameEvent::Type::Attack_City;
+    won->state = GameEvent::State::Success;
+    won->resultPts = 75;
+    auto pending = std::make_shared<GameEvent>();  // another kind: never decided, kept
+    GameData::Instance->events = {pending, won};
+    EXPECT_TRUE(scene()->checkEventsRoutine(0.4f));
+    app.advance(0.3);
+    EXPECT_FALSE(scene()->isShowingAlert()) << "not before the delay";
+    EXPECT_EQ(GameData::Instance->events.size(), 2u);
+    ASSERT_TRUE(app.runUntil([&] { return scene()->isShowingAlert(); }, 1.0));
+    const Text* shown = scene()->alertDlg->desc ? scene()->alertDlg->desc->get<Text>() : nullptr;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text, "The town drove the monsters back! Reputation +75.");
+    EXPECT_TRUE(heard("city_fight_win_sound"));
+    ASSERT_EQ(GameData::Instance->events.size(), 1u);
+    EXPECT_EQ(GameData::Instance->events[0], pending);
+}
+
+// ---------------------------------------------------------------- the rules' hooks
+
+TEST_F(StoryFixture, TheRulesSceneHooksReachTheRunningScene) {
+    auto& h = BaseSceneSeams::hooks();
+    EXPECT_TRUE(BaseSceneSeams::hasCurrScene());
+
+    GameObject* thing = create("Thing", scene()->objectLayer.get());
+    thing->add<MapObject>();
+    app.step();
+    h.hideObject("Thing", true);
+    EXPECT_FALSE(thing->activeSelf());
+    h.revealObject("Thing", true);
+    EXPECT_TRUE(thing->activeSelf());
+    Ref<GameObject> removed = thing;
+    h.removeObject("Thing", true, false);
+    app.step();
+    EXPECT_FALSE(removed) << "removed at once";
+
+    // A quest solved by the rules plays its lines on the scene's conversation player first.
+    quest->state = QuestState::Accepted;
+    quest->owner = npc;
+    quest->solvedMsgKeyList = {"S_SOLVED_LINE"};
+    ASSERT_TRUE(quest->solve(false));
+    EXPECT_TRUE(scene()->isPaused());
+    settle();
+    ASSERT_NE(story(), nullptr);
+    EXPECT_EQ(story()->calls.back().leftChar.get(), player());
+    EXPECT_EQ(story()->calls.back().rightChar.get(), npc);
+    EXPECT_EQ(story()->calls.back().msgKeyList, Lines{"S_SOLVED_LINE"});
+    EXPECT_EQ(quest->state, QuestState::Accepted) << "the state changes when the conversation ends";
+    story()->finish();
+    EXPECT_EQ(quest->state, QuestState::Solved);
+    EXPECT_FALSE(scene()->isPaused());
+
+    h.showChapter(Const::StoryChapter::Begin, nullptr);
+    EXPECT_EQ(story()->calls.back().chapter, Const::StoryChapter::Begin);
+    story()->finish();
+
+    h.notifyQuestUpdated(quest.get(), true);
+    settle();
+    EXPECT_EQ(growlText(), "Quest updated: " + quest->name());
+    EXPECT_TRUE(heard("beep/beep3_sound"));
+
+    const int inits = npc->initCalls;
+    h.updateCharacters(true);
+    EXPECT_EQ(npc->initCalls, inits + 1);
+
+    // The status bar, when the scene has one.
+    h.updateStatusBar();  // none yet: nothing
+    const GameObject* proto = TemplateRegistry::get(MyUtils::templateKey("StatusBar"));
+    ASSERT_NE(proto, nullptr);
+    MyStatusBar* bar = instantiate(*proto, scene()->UICanvas.get())->get<MyStatusBar>();
+    bar->scene = scene();
+    scene()->statusBar = bar;
+    app.step();
+    GameData::Instance->money = 4321;
+    h.updateStatusBar();
+    app.advance(1);
+    ASSERT_TRUE(bar->lblMoney);
+    EXPECT_NE(bar->lblMoney->get<Text>()->text.find("4321"), std::string::npos);
+
+    h.meetEnemy();
+    EXPECT_TRUE(scene()->isLeaving());
+}
+
+TEST(StoryHooksWithoutScene, TheStandInsAnswerWhenNoGameSceneRuns) {
+    TestApp app;
+    EXPECT_FALSE(BaseSceneSeams::hasCurrScene());
+    int ended = 0;
+    BaseSceneSeams::hooks().showStory(nullptr, nullptr, {"S_LINE"}, {}, {}, [&] { ++ended; });
+    EXPECT_EQ(ended, 1) << "no scene: the conversation ends at once";
+    BaseSceneSeams::hooks().notifyQuestUpdated(nullptr, true);
+    BaseSceneSeams::hooks().meetEnemy();
+    BaseSceneSeams::hooks().showPopupedMoney(5);
+    EXPECT_FALSE(app.log().contains("aQuest is null!"));
+}
+
+}  // namespace
