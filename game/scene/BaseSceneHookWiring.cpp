@@ -54,11 +54,8 @@ void wireToRunningScene(Hooks& h) {
         }
     };
     h.updateStatusBar = [f = standIn.updateStatusBar] {
-        if (BaseScene* s = GameManager::getCurrScene()) {
-            if (s->statusBar) s->statusBar->updateDisplay(true);
-        } else {
-            f();
-        }
+        if (BaseScene* s = GameManager::getCurrScene()) s->updateStatusBar();
+        else f();
     };
 }
 

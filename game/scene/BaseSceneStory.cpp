@@ -6,7 +6,6 @@
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/SoundManager.hpp"
-#include "game/progression/EventPanel.hpp"
 #include "game/progression/GameEvent.hpp"
 #include "game/progression/GameEventSeams.hpp"
 #include "game/progression/Quest.hpp"
@@ -302,7 +301,7 @@ bool BaseScene::checkEventsRoutine(float delayTime) {
             GameEventSeams::showResult(*ev, *this);
             if (GameData::Instance) GameData::Instance->removeEvent(ev);
         }
-        if (eventPanel) eventPanel->updateDisplay();
+        updateEventPanel();
     });
     return true;
 }

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "engine/core/object.hpp"
-#include "engine/resources/addressables.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/SoundManager.hpp"
+#include "game/progression/EventPanel.hpp"
 #include "game/progression/GameEvent.hpp"
 #include "game/progression/Quest.hpp"
 #include "game/scene/BaseScene.hpp"
@@ -439,6 +439,7 @@ TEST_F(StoryFixture, ArrivalQuestChecksSolveAndCompleteWithTheirGrowls) {
 }
 
 TEST_F(StoryFixture, WorldEventsWithAKnownOutcomeAreAnnouncedAndRemovedAfterTheDelay) {
+    settle();  // the event panel has arrived
     // None known: nothing is scheduled.
     EXPECT_FALSE(scene()->checkEventsRoutine(0.4f));
     app.advance(1);
@@ -461,6 +462,8 @@ TEST_F(StoryFixture, WorldEventsWithAKnownOutcomeAreAnnouncedAndRemovedAfterTheD
     EXPECT_TRUE(heard("city_fight_win_sound"));
     ASSERT_EQ(GameData::Instance->events.size(), 1u);
     EXPECT_EQ(GameData::Instance->events[0], pending);
+    ASSERT_TRUE(scene()->eventPanel);
+    EXPECT_EQ(scene()->eventPanel->events, GameData::Instance->events) << "the panel rebuilt from the saved list";
 }
 
 // ---------------------------------------------------------------- the rules' hooks
@@ -510,14 +513,10 @@ TEST_F(StoryFixture, TheRulesSceneHooksReachTheRunningScene) {
     h.updateCharacters(true);
     EXPECT_EQ(npc->initCalls, inits + 1);
 
-    // The status bar, when the scene has one.
-    h.updateStatusBar();  // none yet: nothing
-    const GameObject* proto = TemplateRegistry::get(MyUtils::templateKey("StatusBar"));
-    ASSERT_NE(proto, nullptr);
-    MyStatusBar* bar = instantiate(*proto, scene()->UICanvas.get())->get<MyStatusBar>();
-    bar->scene = scene();
-    scene()->statusBar = bar;
-    app.step();
+    // The scene's own status bar.
+    settle();
+    ASSERT_TRUE(scene()->statusBar);
+    MyStatusBar* bar = scene()->statusBar.get();
     GameData::Instance->money = 4321;
     h.updateStatusBar();
     app.advance(1);
