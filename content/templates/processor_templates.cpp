@@ -2,6 +2,7 @@
 // duel, the gained-monster presentation and the egg hatching. Each root covers its parent (the
 // scene stretches it over the canvas) with a dim layer that takes the taps, and names itself in a
 // label until the screens have their own art.
+#include "content/templates/ProcessorTemplates.hpp"
 #include "engine/core/object.hpp"
 #include "engine/resources/addressables.hpp"
 #include "engine/ui/image.hpp"
@@ -30,7 +31,9 @@ std::unique_ptr<eng::GameObject> buildProcessor(const char* name, const char* ca
     return root;
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void registerProcessorTemplates() {
     using eng::TemplateRegistry;
     TemplateRegistry::add(MyUtils::templateKey("StoryProcessor"),
                           [] { return buildProcessor<StoryProcessor>("StoryProcessor", "Story"); });
@@ -40,7 +43,11 @@ std::unique_ptr<eng::GameObject> buildProcessor(const char* name, const char* ca
                           [] { return buildProcessor<GainMonsterProcessor>("GainMonsterProcessor", "New monsters"); });
     TemplateRegistry::add(MyUtils::templateKey("HatchEggProcessor"),
                           [] { return buildProcessor<HatchEggProcessor>("HatchEggProcessor", "Hatching"); });
+}
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+    registerProcessorTemplates();
     return true;
 }();
-
 }  // namespace

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/ProcessorTemplates.hpp"
 #include "engine/core/object.hpp"
+#include "engine/resources/addressables.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -331,6 +333,35 @@ TEST_F(StoryFixture, ProcessorsAreMadeOnceStretchedOverTheCanvasAndReused) {
     EXPECT_EQ(scene()->hatchEggProcessor.get(), egg);
     app.advance(0.3);
     EXPECT_EQ(hatched, 11);
+}
+
+TEST_F(StoryFixture, AFailedProcessorLoadShowsNothingAndTheNextCallLoadsAgain) {
+    struct Case {
+        std::string name;
+        std::function<std::unique_ptr<GameObject>()> build;
+        std::string warning;
+    };
+    const std::vector<Case> cases = {
+        {"no template", [] { return std::unique_ptr<GameObject>(); }, "cannot get the template data! filepath: "},
+        {"no processor in it", [] { return GameObject::makeDetached("CardGameProcessor", true); },
+         "the template has no processor! name: CardGameProcessor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemplateRegistry::add(MyUtils::templateKey("CardGameProcessor"), c.build);
+        TemplateRegistry::clearBuilt();
+        scene()->showCardGameProcessor(npc);
+        settle();
+        EXPECT_EQ(scene()->cardGameProcessor.get(), nullptr);
+        EXPECT_EQ(live<CardGameProcessor>(), 0);
+        EXPECT_TRUE(app.log().contains(c.warning));
+    }
+    registerProcessorTemplates();
+    TemplateRegistry::clearBuilt();
+    scene()->showCardGameProcessor(npc);
+    settle();
+    ASSERT_NE(scene()->cardGameProcessor.get(), nullptr);
+    EXPECT_EQ(scene()->cardGameProcessor->showCount, 1);
 }
 
 TEST(StoryProcessors, TheGainedMonstersAlwaysEndInTheScenesHook) {
