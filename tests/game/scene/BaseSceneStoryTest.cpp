@@ -553,6 +553,12 @@ TEST_F(StoryFixture, TheRulesSceneHooksReachTheRunningScene) {
     app.advance(1);
     ASSERT_TRUE(bar->lblMoney);
     EXPECT_NE(bar->lblMoney->get<Text>()->text.find("4321"), std::string::npos);
+    h.showPopupedMoney(-50);
+    app.step();
+    bool popped = false;
+    for (Text* t : findAll<Text>(false))
+        if (t->text == "-50" && !t->gameObject().goingAway()) popped = true;
+    EXPECT_TRUE(popped) << "the rising -50 at the money counter";
 
     h.meetEnemy();
     EXPECT_TRUE(scene()->isLeaving());
