@@ -136,15 +136,18 @@ std::unique_ptr<GameObject> buildStatusBar() {
     return root;
 }
 
-// Stored inactive: the label shows once there is a name to put in it.
+// Stored inactive: the label shows once there is a name to put in it. The scene puts its pivot 45 px
+// below the top of the screen, inside the status bar, which is drawn over it; the pivot lies one
+// height above the box, so the box hangs just below the bar, above the event list.
 std::unique_ptr<GameObject> buildAreaName() {
     auto root = GameObject::makeDetached("AreaName", true);
-    layout(*root, {0, 0}, {0, 0}, {0, 0.5f}, {0, 0}, {240, 40});
+    layout(*root, {0, 0}, {0, 0}, {0, 2}, {0, 0}, {240, 40});
     root->add<eng::Image>().color = eng::Color::fromBytes(0, 0, 0, 120);
     root->add<AutoResizeTextBlock>();
     GameObject* text = uiChild(*root, "Text");
     layout(*text, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-16, 0});
-    addText(*text, 24, MyColor::white);
+    // The game's font, so that the box is measured with the letters it shows.
+    addText(*text, 24, MyColor::white).font = MyUtils::getFont();
     root->setActive(false);
     return root;
 }
