@@ -1,5 +1,6 @@
 #include "content/scenes/StandInScenes.hpp"
 
+#include "content/scenes/ControlParts.hpp"
 #include "content/scenes/SceneParts.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/scene/scene.hpp"
@@ -79,6 +80,7 @@ const bool registered = [] {
         scene.playerTemplateArray = {"Player"};
         scene.bgmName = "home_bgm";
         scene.bEnemyTriggerable = true;
+        ControlParts::addOnScreenControls(scene, canvas.transform());
         ctrl->setActive(true);
     });
 

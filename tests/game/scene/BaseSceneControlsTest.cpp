@@ -20,6 +20,7 @@
 #include "game/scene/SceneMasks.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/world/Player.hpp"
+#include "game/world/WorldScenes.hpp"
 #include "tests/engine/ui_test_support.hpp"
 
 using namespace eng;
@@ -28,6 +29,15 @@ namespace {
 
 constexpr Vec2i kNormalScreen{1024, 768};  // 4:3
 constexpr Vec2i kWideScreen{1136, 640};
+
+// A map object that counts how often the player used it.
+struct Switch : ComponentT<Switch, MapObject> {
+    int uses = 0;
+    bool interact() override {
+        ++uses;
+        return true;
+    }
+};
 
 // A dialog that may never be escaped.
 struct StuckDialog : ComponentT<StuckDialog, MyDialog> {
@@ -476,4 +486,49 @@ TEST(BaseSceneKeys, TabWithoutAMinimapDoesNothing) {
     f.app.step(2);
     EXPECT_EQ(f.app.log().lines().size(), lines);
     EXPECT_FALSE(f.scene->bgMask->activeSelf());
+}
+
+// ---------------------------------------------------------------- a playable scene
+
+TEST(BaseSceneHomeControls, TheMouseDrivesTheJoystickAndTheButtonsOfTheHomeScene) {
+    TestApp app(ControlsScene::options(kWideScreen));
+    UserPref::setJoystickMode(1);
+    app.loadScene("HomeScene");
+    app.step(3);
+    BaseScene* home = GameManager::getCurrScene();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->player.get(), nullptr);
+    GameObject* pad = home->joystickObj.get();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_TRUE(pad->activeSelf());
+    EXPECT_EQ(OnScreenJoystick::find("MoveJoystick"), pad->get<OnScreenJoystick>());
+    Player& p = *home->player;
+
+    // A mouse drag from the pad's centre to its right edge: full speed to the right.
+    const Vec2 c = uiRectOf(*pad)->worldRect().center();
+    app.input().press(c);
+    app.step();
+    for (float x : {50.0f, 120.0f, 200.0f}) {
+        app.input().move(c + Vec2{x, 0});
+        app.step();
+    }
+    p.moveByDistanceCalls = 0;
+    app.step(2);
+    EXPECT_GT(p.moveByDistanceCalls, 0);
+    EXPECT_FLOAT_EQ(p.moveDistance.x, 1.0f);
+    EXPECT_FLOAT_EQ(p.moveDistance.y, 0.0f);
+    EXPECT_EQ(p.moveToCalls, 0);
+    app.input().release(c + Vec2{200, 0});
+    app.step(2);
+    EXPECT_FALSE(p.bMoving);
+
+    // The interact button makes the player use what stands by.
+    GameObject* sw = create("Switch", home->objectLayer.get());
+    auto& lever = sw->add<Switch>();
+    lever.bPlayerNearby = true;
+    ASSERT_TRUE(home->btnInteract->gameObject().activeSelf());
+    app.input().tap(uiRectOf(home->btnInteract->gameObject())->worldRect().center());
+    app.step(2);
+    EXPECT_EQ(lever.uses, 1);
+    EXPECT_FALSE(app.log().contains("has no receiver"));
 }
