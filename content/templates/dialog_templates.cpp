@@ -16,6 +16,8 @@
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyLoadingIndicator.hpp"
 #include "game/scene/SceneMasks.hpp"
+#include "game/screens/ObtainDialog.hpp"
+#include "game/screens/ScreenStandIns.hpp"
 #include "game/util/MotionEffects.hpp"
 #include "game/util/MyAnimatingTextMaskBlock.hpp"
 #include "game/util/MyButton.hpp"
@@ -257,6 +259,68 @@ void registerDialogTemplates() {
     add("PausedLabel", buildPausedLabel);
     add("BgMask", [] { return buildMask<BgMask>("BgMask", eng::Color{0, 0, 0, 0.6f}); });
     add("AlertMask", [] { return buildMask<AlertMask>("AlertMask", eng::Color{0, 0, 0, 0.4f}); });
+    registerSharedDialogTemplates();
+}
+
+// ---------------------------------------------------------------- the game scene's shared dialogs
+
+namespace {
+
+// A framed dialog in the middle of the screen: background, title, content and a close button that
+// hides it. The screens fill their content themselves.
+template <class D>
+std::unique_ptr<GameObject> buildSharedDialog(const char* name, Vec2 size, MyDialog::AnimationMode mode) {
+    auto root = GameObject::makeDetached(name, true);
+    layout(*root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+    auto& dlg = root->add<D>();
+    dlg.animMode = mode;
+
+    GameObject* bg = uiChild(*root, "BG");
+    layout(*bg, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    bg->add<eng::Image>().color = eng::Color::fromBytes(28, 40, 58, 240);
+
+    GameObject* headerObj = uiChild(*root, "Header");
+    layout(*headerObj, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 56});
+    headerObj->add<eng::Image>().color = MyColor::darkblue;
+    GameObject* title = uiChild(*root, "Title");
+    layout(*title, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-120, 56});
+    addText(*title, 28, eng::TextAnchor::MiddleCenter).text = name;
+
+    GameObject* contentObj = uiChild(*root, "Content");
+    layout(*contentObj, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -28}, {-40, -96});
+
+    GameObject* close = dialogButton(*root, "Close Button", "doClose", {1, 1}, {1, 1}, {1, 1}, {-8, -8});
+    eng::uiRectOf(*close)->setSizeDelta({40, 40});
+    MyUtils::changeChildText(close, "X");
+    return root;
+}
+
+}  // namespace
+
+void registerSharedDialogTemplates() {
+    using AM = MyDialog::AnimationMode;
+    auto add = [](const char* name, eng::TemplateRegistry::Build b) {
+        eng::TemplateRegistry::add(MyUtils::templateKey(std::string("Dialog/") + name), std::move(b));
+    };
+    add("MonsterHandbookDialog", [] { return buildSharedDialog<MonsterHandbookDialog>("MonsterHandbookDialog", {880, 600}, AM::Slide); });
+    add("MonsterListDialog", [] { return buildSharedDialog<MonsterListDialog>("MonsterListDialog", {720, 600}, AM::Slide); });
+    add("MonsterInfoDialog", [] { return buildSharedDialog<MonsterInfoDialog>("MonsterInfoDialog", {720, 600}, AM::Slide); });
+    add("MonsterEqDialog", [] { return buildSharedDialog<MonsterEqDialog>("MonsterEqDialog", {560, 480}, AM::Zoom); });
+    add("MonsterAIDialog", [] { return buildSharedDialog<MonsterAIDialog>("MonsterAIDialog", {560, 480}, AM::Zoom); });
+    add("MaterialDialog", [] { return buildSharedDialog<MaterialDialog>("MaterialDialog", {640, 520}, AM::Slide); });
+    add("JournalDialog", [] { return buildSharedDialog<JournalDialog>("JournalDialog", {760, 600}, AM::Slide); });
+    add("PlayerInfoDialog", [] { return buildSharedDialog<PlayerInfoDialog>("PlayerInfoDialog", {640, 560}, AM::Slide); });
+    add("ItemListDialog", [] { return buildSharedDialog<ItemListDialog>("ItemListDialog", {720, 600}, AM::Slide); });
+    add("ObtainDialog", [] {
+        auto root = buildSharedDialog<ObtainDialog>("ObtainDialog", {520, 400}, AM::Zoom);
+        root->get<ObtainDialog>()->bDraggable = false;
+        return root;
+    });
+    add("GoodsShopDialog", [] { return buildSharedDialog<GoodsShopDialog>("GoodsShopDialog", {880, 600}, AM::Slide); });
+    add("AchievementDialog", [] { return buildSharedDialog<AchievementDialog>("AchievementDialog", {760, 600}, AM::Slide); });
+    // The hidden monster sprite the information dialog is fed with outside battles.
+    eng::TemplateRegistry::add(MyUtils::templateKey("MonsterSprite"),
+                               [] { return GameObject::makeDetached("MonsterSprite", false); });
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // operations that the ability records and the status effects call, with neutral behaviour, so
 // that those records can be built and tested now with fakes. The real actor replaces this file
 // under the same names.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ public:
     bool bFake = false;          // an illusion
     int extraSteps = 0;          // bonus steps of an Extra_Steps effect
     int currPosIndex = -1;       // cell index, -1 off the board
+    // The scene object that carries the actor; none for an actor made in code.
+    eng::Ref<eng::GameObject> hostObject;
+
+    // Makes an actor showing aData from tmpl (else from the template "MonsterSprite", loaded
+    // first) as a root object of the running scene and calls callback with it; nothing happens
+    // when the load fails. The actor lives as long as its object.
+    static void createInstance(Monster* aData, const eng::GameObject* tmpl,
+                               std::function<void(MonsterSprite*)> callback);
 
     // The scene object's name and whether it is active in the scene.
     virtual std::string getObjectName() const { return name(); }

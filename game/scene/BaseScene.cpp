@@ -57,6 +57,7 @@ void BaseScene::visitRefs(const eng::RefVisitor& v) {
     v(fingerIndicator);
     v(fingerIndicatorUI);
     visitStoryRefs(v);
+    visitDialogRefs(v);
 }
 
 // ---------------------------------------------------------------- creation and start
@@ -66,6 +67,7 @@ void BaseScene::onCreate() {
     bIniting = true;
     delayProcess(0.5f, [this] { bIniting = false; });
     GameManager::startManagers();
+    wireDialogSeams();
     if (UICanvas) {
         if (eng::Transform* temp = UICanvas->find("Temp Objects")) {
             for (size_t i = 0; i < temp->childCount(); ++i) temp->childAt(i)->gameObject().setActive(false);
@@ -257,8 +259,7 @@ void forEachMapObject(eng::Transform* layer, F&& f) {
 bool BaseScene::pause(bool bShowLabel) {
     if (!MyScene::pause(bShowLabel)) return false;
     if (player) player->pause();
-    std::vector<MyDialog*> dlgs = getCurrVisibleDialogs();
-    (void)dlgs;  // the top dialog's pause comes with the dialog base
+    if (MyDialog* top = MyDialog::getLastVisibleDialog()) top->pause();
     for (eng::Transform* layer : {characterLayer.get(), objectLayer.get()})
         forEachMapObject(layer, [&](MapObject& mo) {
             if (&mo != static_cast<MapObject*>(player.get())) mo.pause();
@@ -270,6 +271,7 @@ bool BaseScene::pause(bool bShowLabel) {
 bool BaseScene::resume() {
     MyScene::resume();
     if (player) player->resume();
+    if (MyDialog* top = MyDialog::getLastVisibleDialog()) top->resume();
     for (eng::Transform* layer : {characterLayer.get(), objectLayer.get()})
         forEachMapObject(layer, [&](MapObject& mo) {
             if (&mo != static_cast<MapObject*>(player.get())) mo.resume();
@@ -286,17 +288,8 @@ void BaseScene::tick() {
 
 // ---------------------------------------------------------------- dialogs
 
-std::vector<MyDialog*> BaseScene::getCurrVisibleDialogs() { return MyScene::getCurrVisibleDialogs(); }
 void BaseScene::hideMask() { MyScene::hideMask(); }
-void BaseScene::dialogWillHide(MyDialog* dlg) { (void)dlg; }
-
-void BaseScene::dialogDidHide(MyDialog* dlg) {
-    (void)dlg;
-    if (!isShowingPopupDlg() && player && player->interactingChar) {
-        player->interactingChar->dialogDidHide();
-        player->interactingChar.reset();
-    }
-}
+// getCurrVisibleDialogs, dialogWillHide and dialogDidHide live with the shared dialogs.
 
 // ---------------------------------------------------------------- background and relogin
 

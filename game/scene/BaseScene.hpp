@@ -8,13 +8,17 @@
 // The HUD, the on-screen controls, the shared dialogs and the map enemies and objects have their
 // slots here with empty bodies; the scenes and the HUD and map-service work fill them.
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/time/routine.hpp"
 #include "game/core/Const.hpp"
+#include "game/model/ModelTypes.hpp"
 #include "game/scene/MyScene.hpp"
+#include "game/screens/ObtainDialog.hpp"
+#include "game/screens/ScreenStandIns.hpp"
 
 class Player;
 class Character;
@@ -125,10 +129,7 @@ public:
     virtual bool processQuest(Character* aChar, Quest* quest);
     virtual bool isEscapable() { return true; }
     virtual void doEscFunction();
-    virtual void showMonsterInfo(MonsterSprite* ms, eng::GameObject* parentDlgObj) {
-        (void)ms;
-        (void)parentDlgObj;
-    }
+    virtual void showMonsterInfo(MonsterSprite* ms, eng::GameObject* parentDlgObj);
     virtual bool triggerStory(bool bForce);
     virtual void didFinishGainMonster();
     virtual void onMonsterRename(Monster* m);
@@ -287,6 +288,65 @@ public:
                              bool bSetSortingOrder, bool bRevertDir, const MyUtils::MyCallbackWithSceneObject& callback = {});
 
     // ---- Shared dialogs: the openers and the dialogs they keep.
+    // Each dialog is made from its template on first use, placed in the canvas's draw order and
+    // then reused. While a template loads, only the newest request of its opener waits for it;
+    // reward pop-up requests all wait and show one after another.
+    eng::Ref<MonsterHandbookDialog> monsterHandbookDlg;
+    eng::Ref<MonsterListDialog> monsterListDlg;
+    eng::Ref<MonsterInfoDialog> monsterInfoDlg;
+    eng::Ref<MonsterEqDialog> monsterEqDlg;
+    eng::Ref<MonsterAIDialog> monsterAIDlg;
+    eng::Ref<MaterialDialog> materialDlg;
+    eng::Ref<JournalDialog> journalDlg;
+    eng::Ref<PlayerInfoDialog> playerInfoDlg;
+    eng::Ref<ItemListDialog> itemListDlg;
+    eng::Ref<ObtainDialog> obtainDlg;
+    eng::Ref<GoodsShopDialog> goodsShopDlg;
+    eng::Ref<AchievementDialog> achDlg;
+    // Scene data: the monster sprite made to feed the information dialog, and the information
+    // dialog's own template (else "Dialog/MonsterInfoDialog").
+    eng::Ref<eng::GameObject> monsterSpriteTemplate, monsterInfoDlgTemplate;
+
+    void showMonsterHandbook(MonsterHandbookDialog::Mode mode, eng::GameObject* parentDlgObj);
+    void showMonsterList(MonsterListDialog::Mode mode, MyUtils::MyCallback callback = {});
+    void showMonsterInfoByData(Monster* m);
+    void showMonsterInfoWithTemplate(MonsterSprite* ms, eng::GameObject* parentDlgObj, const eng::GameObject* tmpl);
+    void showMonsterEquipment(MonsterSprite* ms);
+    void showMonsterEquipmentWithTemplate(MonsterSprite* ms, const eng::GameObject* tmpl);
+    void showMonsterAIDialog(MonsterSprite* ms);
+    void showMonsterAIDialogWithTemplate(MonsterSprite* ms, const eng::GameObject* tmpl);
+    void showMaterialDlg();
+    void showJournalDlg();
+    void showPlayerInfoDlg(bool bForce);
+    void showItemListDlg();
+    // Pauses the scene first; the scene resumes when the pop-up has hidden. The item and the
+    // monster are kept until their pop-up has hidden.
+    void showObtainDlg(int moneyNum, int gemNum, int materialNum, ItemMaterialType aMatType, ItemPtr aItem,
+                       MonsterPtr aMonster, MyUtils::MyCallback callback);
+    void showObtainDlg(const eng::Sprite* aSprite, MyUtils::MyCallback callback);
+    // Only in a town or village (else nothing at all); the town's goods are renewed first.
+    void showGoodsShopDlg() { showGoodsShopDlg(nullptr); }
+    void showGoodsShopDlg(Character* fromChar);
+    void showAchievemntDlg();
+    void hideAllDialogs();
+    // Points the game rules' reward pop-up request at the running game scene.
+    static void wireDialogSeams();
+
+private:
+    // One load per dialog template at a time. The requests waiting for it run in order when it
+    // arrives (with null when it failed); an opener that keeps only its newest request replaces
+    // the waiting one.
+    struct DialogLoad {
+        bool loading = false;
+        std::vector<std::function<void(const eng::GameObject*)>> requests;
+    };
+    std::map<std::string, DialogLoad> dialogLoads_;
+    void withDialogTemplate(const std::string& name, bool bExists, bool bKeepEvery,
+                            std::function<void(const eng::GameObject*)> request);
+    void showObtainWithTemplate(const ObtainDialog::Request& r, bool bSpriteForm, const eng::GameObject* tmpl);
+    void visitDialogRefs(const eng::RefVisitor& v);
+
+public:
     // (end of shared dialogs)
 
     // ---- Story, processors, tutorial steps and growls.

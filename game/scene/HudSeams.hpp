@@ -1,6 +1,5 @@
 #pragma once
-// What the status bar asks of parts built alongside it: the shared dialogs the game scene opens. Each function keeps its caller's contract; the bodies answer for a
-// game where those parts are not there yet and switch to them when they arrive.
+// What the status bar asks of the game scene: the shared dialogs its buttons open.
 #include <string>
 
 class MyScene;
@@ -12,7 +11,8 @@ namespace HudSeams {
 
 // The scene's shared dialogs, by the name of the opener the status bar's buttons call
 // ("showPlayerInfoDlg", "showMonsterList", "showMaterialDlg", "showItemListDlg", "showJournalDlg",
-// "showMonsterHandbook"). Now: the game scene's openers are not there, so the request is logged.
+// "showMonsterHandbook"): the game scene's opener of that name runs (the list in its captured
+// mode, the handbook in its intro mode). A scene that is no game scene only logs the request.
 void openDialog(MyScene* scene, const std::string& opener);
 
 }  // namespace HudSeams

@@ -1,5 +1,6 @@
 #include "game/scene/SceneSeams.hpp"
 
+#include "game/scene/BaseScene.hpp"
 #include "game/scene/MyScene.hpp"
 
 namespace SceneSeams {
@@ -7,8 +8,8 @@ namespace SceneSeams {
 MyScene* currentGameScene() { return MyScene::getCurrScene(); }
 
 MyDialog* obtainDialog(MyScene& scene) {
-    (void)scene;
-    return nullptr;
+    auto* game = dynamic_cast<BaseScene*>(&scene);
+    return game ? game->obtainDlg.get() : nullptr;
 }
 
 }  // namespace SceneSeams

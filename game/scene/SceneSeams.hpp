@@ -10,7 +10,7 @@ namespace SceneSeams {
 // The running game scene (the game manager's current scene); now the current scene controller.
 MyScene* currentGameScene();
 
-// The scene's reward pop-up (its field obtainDlg), when it has one. Now: none has one.
+// The scene's reward pop-up (the game scene's field obtainDlg), when it has one.
 MyDialog* obtainDialog(MyScene& scene);
 
 }  // namespace SceneSeams

@@ -33,6 +33,8 @@ bool ObtainDialog::present(Request r) {
         if (cb) cb();
         return false;
     }
+    // The pop-up stands over the alert mask, which its hide takes away again.
+    if (MyScene* scene = MyScene::getCurrScene()) scene->showAlertMask();
     SoundManager::play("collect_item_sound");
     return true;
 }

@@ -51,6 +51,9 @@ public:
         lastSprite = ms;
         return record();
     }
+    // Its equipment or behaviour dialog (opened from it) starts to hide.
+    std::vector<const MyDialog*> closedChildren;
+    void childDlgWillHide(const MyDialog* dlg) { closedChildren.push_back(dlg); }
 };
 
 class MonsterEqDialog : public screens_detail::RecordingDialog<MonsterEqDialog> {
