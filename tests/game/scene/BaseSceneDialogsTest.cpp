@@ -1,0 +1,454 @@
+// The game scene's shared dialogs: where each opener draws its dialog, the chains that close the
+// dialogs opened from another, one template load per dialog however many requests arrive, the
+// reward pop-ups that queue and keep the scene paused, and the status bar's buttons.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/testing/test_app.hpp"
+#include "game/combat/MonsterSprite.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/TempData.hpp"
+#include "game/model/Monster.hpp"
+#include "game/scene/BaseScene.hpp"
+#include "game/scene/BaseSceneSeams.hpp"
+#include "game/scene/HudSeams.hpp"
+#include "game/scene/MyAlertDialog.hpp"
+#include "game/scene/ObtainRequestQueue.hpp"
+#include "game/scene/SceneMasks.hpp"
+#include "game/scene/SceneSeams.hpp"
+#include "game/town/City.hpp"
+#include "game/world/MapZone.hpp"
+#include "game/world/Player.hpp"
+
+using eng::GameObject;
+using AM = MyDialog::AnimationMode;
+
+namespace {
+
+struct SharedDialogs : ::testing::Test {
+    eng::TestApp app;
+    BaseScene* scene = nullptr;
+
+    SharedDialogs() {
+        app.loadScene("HomeScene");
+        app.step(3);
+        scene = GameManager::getCurrScene();
+    }
+
+    // Shows and lets the animations end.
+    void settle(double seconds = 0.5) { app.advance(seconds); }
+
+    int indexOf(const MyDialog* d) const { return d ? d->transform().siblingIndex() : -1; }
+    int alertMaskIndex() const { return scene->alertMask ? scene->alertMask->transform().siblingIndex() : -1; }
+
+    template <class T>
+    static int countLive() {
+        int n = 0;
+        for (T* c : eng::findAll<T>(true))
+            if (!c->gameObject().goingAway()) ++n;
+        return n;
+    }
+};
+
+class ListeningNpc : public eng::ComponentT<ListeningNpc, Character> {
+public:
+    int told = 0;
+    void dialogDidHide() override { ++told; }
+};
+
+MonsterSprite* fakeSprite(std::vector<std::unique_ptr<MonsterSprite>>& keep) {
+    keep.push_back(std::make_unique<MonsterSprite>());
+    return keep.back().get();
+}
+
+}  // namespace
+
+TEST_F(SharedDialogs, EachOpenerMakesItsDialogOnceAndDrawsItByTheMaskRule) {
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->alertMask);
+    struct Case {
+        std::string name;
+        std::function<void()> open;
+        std::function<MyDialog*()> dialog;
+        // Above the alert mask (the reward pop-up) or just below it.
+        bool aboveAlertMask;
+    };
+    BaseScene* s = scene;
+    const std::vector<Case> cases = {
+        {"handbook", [s] { s->showMonsterHandbook(MonsterHandbookDialog::Mode::Intro, nullptr); },
+         [s] { return s->monsterHandbookDlg.get(); }, false},
+        {"list", [s] { s->showMonsterList(MonsterListDialog::Mode::Captured); }, [s] { return s->monsterListDlg.get(); },
+         false},
+        {"material", [s] { s->showMaterialDlg(); }, [s] { return s->materialDlg.get(); }, false},
+        {"journal", [s] { s->showJournalDlg(); }, [s] { return s->journalDlg.get(); }, false},
+        {"player", [s] { s->showPlayerInfoDlg(true); }, [s] { return s->playerInfoDlg.get(); }, false},
+        {"items", [s] { s->showItemListDlg(); }, [s] { return s->itemListDlg.get(); }, false},
+        {"achievements", [s] { s->showAchievemntDlg(); }, [s] { return s->achDlg.get(); }, false},
+        {"reward", [s] { s->showObtainDlg(5, 0, 0, ItemMaterialType{}, nullptr, nullptr, {}); },
+         [s] { return s->obtainDlg.get(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        EXPECT_EQ(c.dialog(), nullptr);  // its template arrives in a later frame
+        settle();
+        MyDialog* dlg = c.dialog();
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(dlg->transform().parent(), scene->UICanvas.get());
+        if (c.aboveAlertMask) EXPECT_EQ(indexOf(dlg), alertMaskIndex() + 1);
+        else EXPECT_EQ(indexOf(dlg), alertMaskIndex() - 1);
+        // Closing and opening again reuses the same dialog, at once.
+        ASSERT_TRUE(dlg->hide(AM::Unknown));
+        settle();
+        EXPECT_FALSE(dlg->isVisible());
+        c.open();
+        EXPECT_EQ(c.dialog(), dlg);
+        EXPECT_TRUE(dlg->gameObject().activeSelf());
+        settle();
+        dlg->hide(AM::Immediately);
+        app.step();
+    }
+    EXPECT_EQ(scene->monsterHandbookDlg->lastMode, int(MonsterHandbookDialog::Mode::Intro));
+    EXPECT_EQ(scene->monsterListDlg->showCount, 2);
+    EXPECT_EQ(countLive<MonsterListDialog>(), 1);
+    EXPECT_EQ(countLive<ObtainDialog>(), 1);
+}
+
+TEST_F(SharedDialogs, InformationAboveAVisibleListAndClosingTheListClosesIt) {
+    std::vector<std::unique_ptr<MonsterSprite>> sprites;
+    MonsterSprite* ms = fakeSprite(sprites);
+    int listCallbacks = 0;
+    scene->showMonsterList(MonsterListDialog::Mode::Captured, [&] { ++listCallbacks; });
+    settle();
+    ASSERT_TRUE(scene->monsterListDlg);
+    EXPECT_EQ(listCallbacks, 1);
+    // A dialog by the mask rule after the list, so that "just above the list" is told apart.
+    scene->showMaterialDlg();
+    settle();
+    scene->showMonsterInfo(ms, nullptr);
+    settle();
+    MonsterInfoDialog* info = scene->monsterInfoDlg.get();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->lastSprite, ms);
+    EXPECT_EQ(indexOf(info), indexOf(scene->monsterListDlg.get()) + 1);
+    EXPECT_LT(indexOf(info), indexOf(scene->materialDlg.get()));
+
+    ASSERT_TRUE(scene->monsterListDlg->hide(AM::Unknown));
+    settle();
+    EXPECT_FALSE(scene->monsterListDlg->isVisible());
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_TRUE(scene->materialDlg->isVisible());
+}
+
+TEST_F(SharedDialogs, EquipmentAndBehaviourDialogsFollowTheInformationDialog) {
+    std::vector<std::unique_ptr<MonsterSprite>> sprites;
+    MonsterSprite* ms = fakeSprite(sprites);
+    scene->showMonsterInfo(ms, nullptr);
+    settle();
+    scene->showMaterialDlg();
+    settle();
+    MonsterInfoDialog* info = scene->monsterInfoDlg.get();
+    ASSERT_NE(info, nullptr);
+
+    // With the information dialog visible: drawn just above it, zooming in.
+    scene->showMonsterAIDialog(ms);
+    settle();
+    ASSERT_TRUE(scene->monsterAIDlg);
+    EXPECT_EQ(scene->monsterAIDlg->lastMode, int(AM::Zoom));
+    EXPECT_EQ(indexOf(scene->monsterAIDlg.get()), indexOf(info) + 1);
+    EXPECT_LT(indexOf(scene->monsterAIDlg.get()), indexOf(scene->materialDlg.get()));
+
+    // Closing it while the information dialog shows tells the information dialog.
+    ASSERT_TRUE(scene->monsterAIDlg->hide(AM::Unknown));
+    settle();
+    EXPECT_EQ(info->closedChildren, (std::vector<const MyDialog*>{scene->monsterAIDlg.get()}));
+
+    // Closing the information dialog closes the one open above it.
+    scene->showMonsterAIDialog(ms);
+    settle();
+    ASSERT_TRUE(scene->monsterAIDlg->isVisible());
+    ASSERT_TRUE(info->hide(AM::Unknown));
+    settle();
+    EXPECT_FALSE(scene->monsterAIDlg->isVisible());
+
+    // With the information dialog hidden: drawn by the mask rule, above the material dialog.
+    scene->showMonsterEquipment(ms);
+    settle();
+    ASSERT_TRUE(scene->monsterEqDlg);
+    EXPECT_EQ(scene->monsterEqDlg->lastMode, int(AM::Zoom));
+    EXPECT_EQ(indexOf(scene->monsterEqDlg.get()), alertMaskIndex() - 1);
+    EXPECT_GT(indexOf(scene->monsterEqDlg.get()), indexOf(scene->materialDlg.get()));
+}
+
+TEST_F(SharedDialogs, HandbookIsDrawnJustAboveTheDialogThatOpenedIt) {
+    scene->showMonsterList(MonsterListDialog::Mode::Captured);
+    settle();
+    scene->showJournalDlg();
+    settle();
+    scene->showMonsterHandbook(MonsterHandbookDialog::Mode::Unknown, &scene->monsterListDlg->gameObject());
+    settle();
+    ASSERT_TRUE(scene->monsterHandbookDlg);
+    EXPECT_EQ(indexOf(scene->monsterHandbookDlg.get()), indexOf(scene->monsterListDlg.get()) + 1);
+    EXPECT_LT(indexOf(scene->monsterHandbookDlg.get()), indexOf(scene->journalDlg.get()));
+}
+
+TEST_F(SharedDialogs, RequestsWhileATemplateLoadsMakeOneDialogShowingTheNewest) {
+    std::vector<std::unique_ptr<MonsterSprite>> sprites;
+    MonsterSprite* a = fakeSprite(sprites);
+    MonsterSprite* b = fakeSprite(sprites);
+    std::vector<int> ran;
+    scene->showMonsterList(MonsterListDialog::Mode::Unknown, [&] { ran.push_back(1); });
+    scene->showMonsterList(MonsterListDialog::Mode::Captured, [&] { ran.push_back(2); });
+    scene->showMonsterInfo(a, nullptr);
+    scene->showMonsterInfo(b, nullptr);
+    settle();
+    EXPECT_EQ(countLive<MonsterListDialog>(), 1);
+    EXPECT_EQ(countLive<MonsterInfoDialog>(), 1);
+    ASSERT_TRUE(scene->monsterListDlg && scene->monsterInfoDlg);
+    EXPECT_EQ(scene->monsterListDlg->showCount, 1);
+    EXPECT_EQ(scene->monsterListDlg->lastMode, int(MonsterListDialog::Mode::Captured));
+    EXPECT_EQ(ran, (std::vector<int>{2}));
+    EXPECT_EQ(scene->monsterInfoDlg->showCount, 1);
+    EXPECT_EQ(scene->monsterInfoDlg->lastSprite, b);
+}
+
+TEST_F(SharedDialogs, InformationDialogFromTheScenesOwnTemplate) {
+    auto proto = GameObject::makeDetached("Own Info", true);
+    proto->add<MonsterInfoDialog>();
+    scene->monsterInfoDlgTemplate = proto.get();
+    std::vector<std::unique_ptr<MonsterSprite>> sprites;
+    scene->showMonsterInfo(fakeSprite(sprites), nullptr);
+    // No load: made at once from the scene's template.
+    ASSERT_TRUE(scene->monsterInfoDlg);
+    EXPECT_EQ(scene->monsterInfoDlg->gameObject().name(), "Own Info");
+
+    // The with-template forms without a template and without a dialog warn and show nothing.
+    scene->showMonsterEquipmentWithTemplate(sprites[0].get(), nullptr);
+    scene->showMonsterAIDialogWithTemplate(sprites[0].get(), nullptr);
+    EXPECT_FALSE(scene->monsterEqDlg);
+    EXPECT_FALSE(scene->monsterAIDlg);
+    EXPECT_TRUE(app.log().contains("template is null!"));
+}
+
+TEST_F(SharedDialogs, InformationFromAMonsterReusesTheSpriteOfTheSameMonster) {
+    auto m1 = std::make_shared<Monster>();
+    auto m2 = std::make_shared<Monster>();
+    TempData& td = *TempData::Instance();
+
+    scene->showMonsterInfoByData(m1.get());
+    settle();
+    eng::Ref<MonsterSprite> first = td.tmpMonsterSprite;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->dataobj, m1.get());
+    ASSERT_TRUE(first->hostObject);
+    EXPECT_FALSE(first->hostObject->activeSelf());
+    ASSERT_TRUE(scene->monsterInfoDlg);
+    EXPECT_EQ(scene->monsterInfoDlg->lastSprite, first.get());
+
+    // The same monster: no new sprite.
+    ASSERT_TRUE(scene->monsterInfoDlg->hide(AM::Immediately));
+    scene->showMonsterInfoByData(m1.get());
+    settle();
+    EXPECT_EQ(td.tmpMonsterSprite.get(), first.get());
+    EXPECT_TRUE(first);
+    EXPECT_EQ(scene->monsterInfoDlg->showCount, 2);
+
+    // Another monster: a new sprite, the former one destroyed.
+    ASSERT_TRUE(scene->monsterInfoDlg->hide(AM::Immediately));
+    scene->showMonsterInfoByData(m2.get());
+    settle();
+    ASSERT_TRUE(td.tmpMonsterSprite);
+    EXPECT_NE(td.tmpMonsterSprite.get(), first.get());
+    EXPECT_EQ(td.tmpMonsterSprite->dataobj, m2.get());
+    EXPECT_FALSE(first);
+    EXPECT_EQ(scene->monsterInfoDlg->lastSprite, td.tmpMonsterSprite.get());
+}
+
+TEST_F(SharedDialogs, GoodsShopOnlyInATownAndItsGoodsRenewFirst) {
+    struct Case {
+        const char* name;
+        MapZoneType zone;
+        bool shown;
+    };
+    for (const Case& c : {Case{"outside", MapZoneType::Unknown, false}, Case{"in a town", MapZoneType::City_1, true}}) {
+        SCOPED_TRACE(c.name);
+        CityPtr city = GameData::Instance->getCity(MapZoneType::City_1);
+        ASSERT_TRUE(city);
+        const eng::DateTime before = MyUtils::getNowDate().addSeconds(-2.5 * City::GENERATE_PERIOD);
+        city->lastGenerateGoodsTime = before;
+        TempData::Instance()->currZone = c.zone;
+        scene->showGoodsShopDlg();
+        settle();
+        EXPECT_EQ(bool(scene->goodsShopDlg) && scene->goodsShopDlg->isVisible(), c.shown);
+        const int moved = MyUtils::getElapsedSeconds(before) - MyUtils::getElapsedSeconds(city->lastGenerateGoodsTime);
+        EXPECT_EQ(moved, c.shown ? 2 * City::GENERATE_PERIOD : 0);
+    }
+    EXPECT_TRUE(app.log().contains("cannot get the city data! currZone: Unknown"));
+    EXPECT_EQ(scene->goodsShopDlg->lastFromChar, nullptr);
+}
+
+TEST_F(SharedDialogs, TwoRewardRequestsInOneFrameShowBothRunEachCallbackOnceThenResume) {
+    std::vector<int> ran;
+    scene->showObtainDlg(10, 0, 0, ItemMaterialType{}, nullptr, nullptr, [&] { ran.push_back(1); });
+    scene->showObtainDlg(0, 2, 0, ItemMaterialType{}, nullptr, nullptr, [&] { ran.push_back(2); });
+    EXPECT_TRUE(scene->isPaused());  // at once, before the template has arrived
+    settle();
+    ASSERT_TRUE(scene->obtainDlg);
+    EXPECT_EQ(countLive<ObtainDialog>(), 1);
+    ObtainDialog* dlg = scene->obtainDlg.get();
+    ASSERT_EQ(dlg->shownList.size(), 1u);
+    EXPECT_EQ(dlg->shownList[0].moneyNum, 10);
+    EXPECT_TRUE(scene->alertMask->activeSelf());
+
+    ASSERT_TRUE(dlg->hide(AM::Unknown));
+    settle();
+    EXPECT_EQ(ran, (std::vector<int>{1}));
+    ASSERT_EQ(dlg->shownList.size(), 2u);
+    EXPECT_EQ(dlg->shownList[1].gemNum, 2);
+    EXPECT_TRUE(scene->isPaused());  // the second reward still shows
+
+    ASSERT_TRUE(dlg->hide(AM::Unknown));
+    settle();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(scene->isPaused());
+    EXPECT_FALSE(scene->alertMask->activeSelf());
+    settle(2);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+}
+
+TEST_F(SharedDialogs, RewardRequestsOfTheGameRulesReachTheScenesPopup) {
+    BaseSceneSeams::hooks().hasCurrScene = [] { return true; };
+    std::vector<int> ran;
+    for (int i = 1; i <= 2; ++i) {
+        BaseSceneSeams::ObtainRequest r;
+        r.moneyNum = i * 100;
+        r.callback = [&ran, i] { ran.push_back(i); };
+        ObtainRequestQueue::showObtainDlg(std::move(r));
+    }
+    EXPECT_TRUE(scene->isPaused());
+    settle();
+    ASSERT_TRUE(scene->obtainDlg);
+    ObtainDialog* dlg = scene->obtainDlg.get();
+    // The alert mask's click hides the reward.
+    ASSERT_EQ(SceneSeams::obtainDialog(*scene), dlg);
+    for (int shown = 1; shown <= 2; ++shown) {
+        ASSERT_EQ(dlg->shownList.size(), size_t(shown));
+        EXPECT_EQ(dlg->shownList.back().moneyNum, shown * 100);
+        ASSERT_TRUE(dlg->isVisible());
+        scene->alertMask->get<AlertMask>()->doClick();
+        settle();
+    }
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(ObtainRequestQueue::isShowing());
+    EXPECT_FALSE(scene->isPaused());
+}
+
+TEST_F(SharedDialogs, RewardOpenedWhileTheSceneIsPausedKeepsItPausedUntilItHides) {
+    ASSERT_TRUE(scene->pause(true));
+    bool ran = false;
+    scene->showObtainDlg(1, 1, 1, ItemMaterialType{}, nullptr, nullptr, [&] { ran = true; });
+    settle(3);
+    EXPECT_TRUE(scene->isPaused());
+    ASSERT_TRUE(scene->obtainDlg && scene->obtainDlg->isVisible());
+    ASSERT_TRUE(scene->obtainDlg->hide(AM::Unknown));
+    settle();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(scene->isPaused());
+
+    // The picture form does not pause, yet its hiding resumes.
+    scene->showObtainDlg(static_cast<const eng::Sprite*>(nullptr), {});
+    settle();
+    EXPECT_FALSE(scene->isPaused());
+    ASSERT_TRUE(scene->obtainDlg->isVisible());
+    EXPECT_EQ(scene->obtainDlg->shownList.size(), 2u);
+}
+
+TEST_F(SharedDialogs, VisibleDialogsComeInTheirFixedOrderAndHideAllClosesThem) {
+    std::vector<std::unique_ptr<MonsterSprite>> sprites;
+    MonsterSprite* ms = fakeSprite(sprites);
+    bool rewardDone = false;
+    // Opened in another order than listed.
+    scene->showAchievemntDlg();
+    scene->showObtainDlg(1, 0, 0, ItemMaterialType{}, nullptr, nullptr, [&] { rewardDone = true; });
+    scene->showJournalDlg();
+    scene->showMonsterInfo(ms, nullptr);
+    scene->showMonsterList(MonsterListDialog::Mode::Captured);
+    settle();
+    scene->alert("S_ALERT_EVENT_MEET_ENEMY");
+    settle();
+    const std::vector<MyDialog*> expected = {scene->alertDlg.get(),   scene->monsterListDlg.get(),
+                                             scene->monsterInfoDlg.get(), scene->journalDlg.get(),
+                                             scene->obtainDlg.get(),  scene->achDlg.get()};
+    EXPECT_EQ(scene->getCurrVisibleDialogs(), expected);
+    EXPECT_TRUE(scene->isShowingPopupDlg());
+
+    scene->hideAllDialogs();
+    EXPECT_TRUE(scene->getCurrVisibleDialogs().empty());
+    EXPECT_TRUE(MyDialog::getVisibleDialogs().empty());
+    EXPECT_TRUE(rewardDone);
+    EXPECT_FALSE(scene->isPaused());
+    EXPECT_FALSE(scene->bgMask->activeSelf());
+}
+
+TEST_F(SharedDialogs, PauseAndResumeReachTheTopDialogOnly) {
+    scene->showJournalDlg();
+    settle();
+    scene->showMaterialDlg();
+    settle();
+    ASSERT_TRUE(scene->pause(false));
+    EXPECT_TRUE(scene->materialDlg->bPaused);
+    EXPECT_FALSE(scene->journalDlg->bPaused);
+    ASSERT_TRUE(scene->resume());
+    EXPECT_FALSE(scene->materialDlg->bPaused);
+}
+
+TEST_F(SharedDialogs, TheInteractingCharacterHearsWhenTheLastDialogHides) {
+    ASSERT_TRUE(scene->player);
+    auto& npc = eng::create("Npc", scene->characterLayer.get())->add<ListeningNpc>();
+    scene->player->interactingChar = &npc;
+    scene->showJournalDlg();
+    scene->showMaterialDlg();
+    settle();
+    ASSERT_TRUE(scene->journalDlg->hide(AM::Unknown));
+    settle();
+    EXPECT_EQ(npc.told, 0);
+    ASSERT_TRUE(scene->materialDlg->hide(AM::Unknown));
+    settle();
+    EXPECT_EQ(npc.told, 1);
+    EXPECT_FALSE(scene->player->interactingChar);
+}
+
+TEST_F(SharedDialogs, StatusBarButtonsOpenTheDialogsByName) {
+    struct Case {
+        const char* opener;
+        std::function<MyDialog*()> dialog;
+        int mode;
+    };
+    BaseScene* s = scene;
+    const std::vector<Case> cases = {
+        {"showPlayerInfoDlg", [s] { return s->playerInfoDlg.get(); }, 0},
+        {"showMonsterList", [s] { return s->monsterListDlg.get(); }, int(MonsterListDialog::Mode::Captured)},
+        {"showMaterialDlg", [s] { return s->materialDlg.get(); }, 0},
+        {"showItemListDlg", [s] { return s->itemListDlg.get(); }, 0},
+        {"showJournalDlg", [s] { return s->journalDlg.get(); }, 0},
+        {"showMonsterHandbook", [s] { return s->monsterHandbookDlg.get(); }, int(MonsterHandbookDialog::Mode::Intro)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        HudSeams::openDialog(scene, c.opener);
+        settle();
+        MyDialog* dlg = c.dialog();
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_TRUE(dlg->isVisible());
+    }
+    EXPECT_EQ(scene->monsterListDlg->lastMode, int(MonsterListDialog::Mode::Captured));
+    EXPECT_EQ(scene->monsterHandbookDlg->lastMode, int(MonsterHandbookDialog::Mode::Intro));
+    HudSeams::openDialog(scene, "showNothing");
+    EXPECT_TRUE(app.log().contains("unknown dialog opener: showNothing"));
+}
