@@ -331,6 +331,9 @@ public:
     void hideAllDialogs();
     // Points the game rules' reward pop-up request at the running game scene.
     static void wireDialogSeams();
+    // A reward of the game rules still open when the scene goes away counts as hidden, so that
+    // its callback runs and later rewards are not kept waiting.
+    void onDestroyed() override;
 
 private:
     // One load per dialog template at a time. The requests waiting for it run in order when it

@@ -3,6 +3,7 @@
 // reuse it.
 #include <utility>
 
+#include "engine/core/statics.hpp"
 #include "engine/resources/addressables.hpp"
 #include "game/combat/MonsterSprite.hpp"
 #include "game/core/GameManager.hpp"
@@ -363,6 +364,25 @@ void BaseScene::visitDialogRefs(const eng::RefVisitor& v) {
     v(monsterInfoDlgTemplate);
 }
 
+namespace {
+// The game rules' reward request handed to a scene and not yet hidden there: the rules' queue
+// waits for it before it shows the next one.
+struct RulesReward {
+    bool open = false;
+    const BaseScene* scene = nullptr;
+};
+RulesReward& rulesReward() {
+    static RulesReward r;
+    return r;
+}
+[[maybe_unused]] const bool kResetRulesReward = eng::Statics::onReset([] { rulesReward() = {}; });
+
+void finishRulesReward() {
+    rulesReward() = {};
+    ObtainRequestQueue::didHideObtainDlg();
+}
+}  // namespace
+
 void BaseScene::wireDialogSeams() {
     BaseSceneSeams::hooks().showObtainDlg = [](const BaseSceneSeams::ObtainRequest& r) {
         BaseScene* s = GameManager::getCurrScene();
@@ -371,7 +391,14 @@ void BaseScene::wireDialogSeams() {
             ObtainRequestQueue::didHideObtainDlg();
             return;
         }
-        s->showObtainDlg(r.moneyNum, r.gemNum, r.materialNum, r.matType, r.item, r.monster,
-                         [] { ObtainRequestQueue::didHideObtainDlg(); });
+        rulesReward() = {true, s};
+        s->showObtainDlg(r.moneyNum, r.gemNum, r.materialNum, r.matType, r.item, r.monster, [] {
+            if (rulesReward().open) finishRulesReward();
+        });
     };
+}
+
+void BaseScene::onDestroyed() {
+    MyScene::onDestroyed();
+    if (rulesReward().open && rulesReward().scene == this) finishRulesReward();
 }

@@ -270,6 +270,27 @@ TEST_F(SharedDialogs, InformationFromAMonsterReusesTheSpriteOfTheSameMonster) {
     EXPECT_EQ(scene->monsterInfoDlg->lastSprite, td.tmpMonsterSprite.get());
 }
 
+TEST_F(SharedDialogs, InformationFromAMonsterAfterASceneChangeMakesANewSprite) {
+    auto m = std::make_shared<Monster>();
+    scene->showMonsterInfoByData(m.get());
+    settle();
+    eng::Ref<MonsterSprite> old = TempData::Instance()->tmpMonsterSprite;
+    ASSERT_TRUE(old);
+    GameManager::changeSceneWithGeneralEffect("MainScene");
+    app.step(3);
+    // The sprite went with its scene; the hand-over state no longer reaches it.
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(TempData::Instance()->tmpMonsterSprite);
+    BaseScene* title = GameManager::getCurrScene();
+    ASSERT_NE(title, nullptr);
+    title->showMonsterInfoByData(m.get());
+    settle();
+    ASSERT_TRUE(TempData::Instance()->tmpMonsterSprite);
+    EXPECT_EQ(TempData::Instance()->tmpMonsterSprite->dataobj, m.get());
+    ASSERT_TRUE(title->monsterInfoDlg);
+    EXPECT_EQ(title->monsterInfoDlg->lastSprite, TempData::Instance()->tmpMonsterSprite.get());
+}
+
 TEST_F(SharedDialogs, GoodsShopOnlyInATownAndItsGoodsRenewFirst) {
     struct Case {
         const char* name;
@@ -347,6 +368,34 @@ TEST_F(SharedDialogs, RewardRequestsOfTheGameRulesReachTheScenesPopup) {
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
     EXPECT_FALSE(ObtainRequestQueue::isShowing());
     EXPECT_FALSE(scene->isPaused());
+}
+
+TEST_F(SharedDialogs, ARewardOfTheRulesOpenAtASceneChangeNeverBlocksTheNextOne) {
+    std::vector<int> ran;
+    auto request = [&ran](int i) {
+        BaseSceneSeams::ObtainRequest r;
+        r.moneyNum = i;
+        r.callback = [&ran, i] { ran.push_back(i); };
+        ObtainRequestQueue::showObtainDlg(std::move(r));
+    };
+    request(1);
+    settle();
+    ASSERT_TRUE(scene->obtainDlg && scene->obtainDlg->isVisible());
+    GameManager::changeSceneWithGeneralEffect("MainScene");
+    app.step(3);
+    ASSERT_EQ(app.currentScene(), "MainScene");
+    EXPECT_EQ(ran, (std::vector<int>{1}));
+    EXPECT_FALSE(ObtainRequestQueue::isShowing());
+
+    BaseScene* title = GameManager::getCurrScene();
+    ASSERT_NE(title, nullptr);
+    request(2);
+    settle();
+    ASSERT_TRUE(title->obtainDlg && title->obtainDlg->isVisible());
+    EXPECT_EQ(title->obtainDlg->shownList.back().moneyNum, 2);
+    ASSERT_TRUE(title->obtainDlg->hide(AM::Unknown));
+    settle();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
 TEST_F(SharedDialogs, RewardOpenedWhileTheSceneIsPausedKeepsItPausedUntilItHides) {
