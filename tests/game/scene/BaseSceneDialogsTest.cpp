@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/DialogTemplates.hpp"
+#include "engine/resources/addressables.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/combat/MonsterSprite.hpp"
 #include "game/core/GameData.hpp"
@@ -216,6 +218,30 @@ TEST_F(SharedDialogs, RequestsWhileATemplateLoadsMakeOneDialogShowingTheNewest) 
     EXPECT_EQ(ran, (std::vector<int>{2}));
     EXPECT_EQ(scene->monsterInfoDlg->showCount, 1);
     EXPECT_EQ(scene->monsterInfoDlg->lastSprite, b);
+}
+
+TEST_F(SharedDialogs, AFailedLoadShowsNothingYetTheRewardCallbackRunsAndTheNextCallLoadsAgain) {
+    auto none = [] { return std::unique_ptr<GameObject>(); };
+    eng::TemplateRegistry::add(MyUtils::templateKey("Dialog/JournalDialog"), none);
+    eng::TemplateRegistry::add(MyUtils::templateKey("Dialog/ObtainDialog"), none);
+    eng::TemplateRegistry::clearBuilt();
+    bool rewardDone = false;
+    scene->showJournalDlg();
+    scene->showObtainDlg(3, 0, 0, ItemMaterialType{}, nullptr, nullptr, [&] { rewardDone = true; });
+    settle();
+    EXPECT_FALSE(scene->journalDlg);
+    EXPECT_FALSE(scene->obtainDlg);
+    EXPECT_TRUE(app.log().contains("cannot get the template data! filepath: "));
+    // Nothing could show the reward: its caller is not kept waiting, nor the scene paused.
+    EXPECT_TRUE(rewardDone);
+    EXPECT_FALSE(scene->isPaused());
+
+    registerSharedDialogTemplates();
+    eng::TemplateRegistry::clearBuilt();
+    scene->showJournalDlg();
+    settle();
+    ASSERT_TRUE(scene->journalDlg);
+    EXPECT_TRUE(scene->journalDlg->isVisible());
 }
 
 TEST_F(SharedDialogs, InformationDialogFromTheScenesOwnTemplate) {
