@@ -21,6 +21,7 @@
 #include "game/world/MapData.hpp"
 #include "game/world/MapEnemy.hpp"
 #include "game/world/MapObjects.hpp"
+#include "game/world/MapZone.hpp"
 #include "game/world/Player.hpp"
 #include "game/world/TileMapSeam.hpp"
 #include "game/world/WorldScenes.hpp"
@@ -210,7 +211,8 @@ void BaseScene::processLostMoneyRoutine() {
 
 void BaseScene::playBGM(bool bForce) {
     if (!bPlayingBGM || bgmName.empty()) return;
-    if (bForce || !zone || !bZoneChangesBGM) SoundManager::playBGM(bgmName, true);
+    const MapZone* z = zone ? zone->get<MapZone>() : nullptr;
+    if (bForce || !z || !z->bChangeBGM) SoundManager::playBGM(bgmName, true);
 }
 
 // ---------------------------------------------------------------- map state

@@ -64,9 +64,8 @@ public:
     bool bLoadPlayerPos = true;
     float miniCameraSize = 16;
     std::string sceneAppearName;
-    // The zone the whole scene belongs to; whether it changes the music itself.
+    // The zone the whole scene belongs to (its MapZone says whether it changes the music itself).
     eng::Ref<eng::GameObject> zone;
-    bool bZoneChangesBGM = false;
     // Template names, one per selectable player character.
     std::vector<std::string> playerTemplateArray;
     eng::Ref<eng::GameObject> playerStandPoint;

@@ -3,6 +3,7 @@
 #include "engine/core/object.hpp"
 #include "game/scene/MyDialog.hpp"
 #include "game/scene/MyScene.hpp"
+#include "game/util/FlashEffects.hpp"
 
 namespace SceneChangeSeams {
 
@@ -18,7 +19,14 @@ void setCameraPosition(eng::Vec2 pos) {
     if (MyScene* s = MyScene::getCurrScene()) s->setCameraPosition(pos);
 }
 
-void startFlash(eng::GameObject& panel) { panel.setActive(true); }
-void stopFlash(eng::GameObject& panel) { panel.setActive(false); }
+// A panel without its flashing component only shows and hides.
+void startFlash(eng::GameObject& panel) {
+    if (MyFlash* f = panel.get<MyFlash>()) f->start();
+    else panel.setActive(true);
+}
+void stopFlash(eng::GameObject& panel) {
+    if (MyFlash* f = panel.get<MyFlash>()) f->stop();
+    else panel.setActive(false);
+}
 
 }  // namespace SceneChangeSeams

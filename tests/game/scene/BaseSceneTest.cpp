@@ -3,6 +3,8 @@
 // frozen time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,13 +12,16 @@
 #include "engine/scene/scene_transition.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyDialog.hpp"
+#include "game/util/FlashEffects.hpp"
 #include "game/world/MapData.hpp"
+#include "game/world/MapZone.hpp"
 #include "game/world/Player.hpp"
 #include "game/world/TileMapSeam.hpp"
 #include "game/world/WorldScenes.hpp"
@@ -105,6 +110,7 @@ TEST(SceneRelogin, BackFromTheBackgroundAfterMoreThanTenMinutesRelogsIn) {
         GameData::Instance->money = 321;
         TempData::Instance()->playerPos = {4, 5};
         TempData::Instance()->lastSceneName = "HomeScene";
+        TempData::Instance()->newItemsDic["item-guid"] = true;
         app.appPause(c.seconds);
         app.step();
         EXPECT_EQ(home->isPaused(), c.relogin) << c.seconds;
@@ -120,6 +126,7 @@ TEST(SceneRelogin, BackFromTheBackgroundAfterMoreThanTenMinutesRelogsIn) {
         // The hand-over state is fresh; the saved state is as it was.
         EXPECT_LE(TempData::Instance()->playerPos.x, -9000);
         EXPECT_FALSE(TempData::Instance()->lastSceneName.has_value());
+        EXPECT_TRUE(TempData::Instance()->newItemsDic.empty());
         EXPECT_EQ(GameData::Instance->money, 321);
     }
 }
@@ -148,7 +155,15 @@ TEST_F(SceneFixture, EncounterPausesSavesFlashesAlertsThenEntersTheBattle) {
     EXPECT_EQ(temp().playerPos, (Vec2{5, 6}));
     ASSERT_TRUE(home->flashPanel);
     EXPECT_TRUE(home->flashPanel->activeInHierarchy());
-    app.advance(0.2);
+    // The panel blinks while the alert is on its way.
+    ASSERT_NE(home->flashPanel->get<MyFlash>(), nullptr);
+    std::set<float> alphas;
+    for (int i = 0; i < 5; ++i) {
+        app.step();
+        alphas.insert(home->flashPanel->get<Image>()->color.a);
+    }
+    EXPECT_GE(alphas.size(), 2u);
+    app.advance(0.1);
     EXPECT_FALSE(home->isShowingAlert());
     MyAlertDialog* dlg = shownAlert();
     ASSERT_NE(dlg, nullptr);
@@ -179,6 +194,72 @@ TEST_F(SceneFixture, VictoryReturnsThePlayerToTheSavedPlaceAndHandsTheResultOnOn
     EXPECT_LE(temp().playerPos.x, -9000);
     EXPECT_EQ(HomeScene::endedBattles, (std::vector<Const::BattleResult>{Const::BattleResult::Victory}));
     EXPECT_EQ(temp().battleResult, Const::BattleResult::Unknown);
+}
+
+TEST(SceneDefeatRoundTrip, TheLossIsTakenAtHomeOnlyWhenHeldAndThePlayerStartsAtTheStandPoint) {
+    struct Case {
+        int money;
+        int moneyAfter;
+        bool sound;
+    };
+    for (const Case& c : {Case{100, 70, true}, Case{10, 10, false}}) {
+        SCOPED_TRACE(c.money);
+        TestApp app;
+        app.loadScene("HomeScene");
+        app.step(3);
+        std::vector<std::string> sounds;
+        SoundManager::setListener([&](const std::string& name, bool) { sounds.push_back(name); });
+        GameData::Instance->money = c.money;
+        HomeScene::endedBattles.clear();
+        StandInBattleScene::chosenResult = Const::BattleResult::Defeated;
+        StandInBattleScene::chosenLostMoney = 30;
+        BaseScene* home = GameManager::getCurrScene();
+        home->player->setCenterBottomPos({5, 6});
+        home->meetEnemy();
+        ASSERT_TRUE(app.runUntil([&] { return home->isShowingAlert() && !home->alertDlg->bAnimating; }, 2.0));
+        home->alertDlg->doOkay();
+        ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "BattleScene"; }, 2.0));
+        ASSERT_TRUE(app.runUntil(
+            [&] { return app.currentScene() == "HomeScene" && GameManager::getCurrScene() && GameManager::getPlayer(); },
+            3.0));
+        // A defeat forgets the saved place.
+        EXPECT_EQ(GameManager::getPlayer()->transform().position().xy(), (Vec2{1, 2}));
+        EXPECT_EQ(HomeScene::endedBattles, (std::vector<Const::BattleResult>{Const::BattleResult::Defeated}));
+        EXPECT_EQ(TempData::Instance()->battleResult, Const::BattleResult::Unknown);
+        sounds.clear();
+        app.advance(0.4);
+        EXPECT_EQ(GameData::Instance->money, c.money);
+        app.advance(0.2);
+        EXPECT_EQ(GameData::Instance->money, c.moneyAfter);
+        EXPECT_EQ(TempData::Instance()->lostMoney, 0);
+        EXPECT_EQ(std::find(sounds.begin(), sounds.end(), "money_dropped_sound") != sounds.end(), c.sound);
+        SoundManager::setListener({});
+    }
+}
+
+TEST_F(SceneFixture, TheScenesMusicGivesWayToAZoneThatPlaysItsOwn) {
+    struct Case {
+        const char* name;
+        bool hasZone;
+        bool zoneChangesMusic;
+        bool force;
+        bool plays;
+    };
+    for (const Case& c : {Case{"no zone", false, false, false, true}, Case{"quiet zone", true, false, false, true},
+                          Case{"zone with music", true, true, false, false},
+                          Case{"zone with music, forced", true, true, true, true}}) {
+        SCOPED_TRACE(c.name);
+        SoundManager::stopBGM();
+        SoundManager::clearCurrBgmName();
+        scene()->zone = nullptr;
+        if (c.hasZone) {
+            GameObject* z = create("Zone");
+            z->add<MapZone>().bChangeBGM = c.zoneChangesMusic;
+            scene()->zone = z;
+        }
+        scene()->playBGM(c.force);
+        EXPECT_EQ(SoundManager::getCurrBgmName().value_or(""), c.plays ? "home_bgm" : "");
+    }
 }
 
 TEST_F(SceneFixture, WithoutAStoredPlaceThePlayerStandsAtTheStandPoint) {
