@@ -64,19 +64,20 @@ MyButton* menuButton(GameObject& root, const char* name, const char* op, float x
     return &btn;
 }
 
-// An introduction panel over the screen with its fitted text under "Intro" and a close button.
+// An introduction panel over the screen with its fitted text and a close button. The bar shows the
+// panel itself and refits the text blocks directly under it, so the text hangs right there.
 GameObject* introPanel(GameObject& root, const char* name, Vec2 size, int fontSize) {
     GameObject* panel = uiChild(root, name, false);
     layout(*panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -100}, size);
     panel->add<eng::Image>().color = eng::Color::fromBytes(0, 0, 0, 200);
-    GameObject* intro = uiChild(*panel, "Intro", false);
-    layout(*intro, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    GameObject* block = uiChild(*intro, "Text Block");
-    layout(*block, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size.x - 40, size.y - 80});
+    GameObject* block = uiChild(*panel, "Text Block");
+    layout(*block, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size.x - 80, size.y - 80});
     block->add<AutoResizeTextBlock>().mode = AutoResizeTextBlock::Mode::Vertical;
     GameObject* text = uiChild(*block, "Text");
     layout(*text, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    addText(*text, fontSize, MyColor::white).text = "S_INTRO_STATUS_BAR";
+    addText(*text, fontSize, MyColor::white);
+    // Translated when the panel first shows, in the language of that moment.
+    text->add<AutoTranslateText>().stringKey = "Tutorial/S_TUTORIAL_STATUS_BAR";
     GameObject* close = uiChild(*panel, "Button Close");
     layout(*close, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {56, 56});
     close->add<eng::Image>().color = MyColor::darkblue;
@@ -131,7 +132,7 @@ std::unique_ptr<GameObject> buildStatusBar() {
     bar.btnPlayerInfo = menuButton(*root, "Btn Player Info", "doShowPlayerInfo", -390);
     bar.btnIntro = menuButton(*root, "Btn Intro", "doShowIntroTutorial", -460);
 
-    bar.tutorialPanelMobile = introPanel(*root, "Tutorial Panel Mobile", {900, 420}, 28);
+    bar.tutorialPanelMobile = introPanel(*root, "Tutorial Panel Mobile", {860, 400}, 28);
     bar.tutorialPanelTablet = introPanel(*root, "Tutorial Panel Tablet", {800, 520}, 32);
     return root;
 }

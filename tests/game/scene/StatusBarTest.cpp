@@ -142,10 +142,18 @@ TEST_F(StatusBarFixture, FlyingIconCountsAndTheReportAtOneAndAHalfSeconds) {
 }
 
 TEST_F(StatusBarFixture, IntroOpensOnceAndCannotBeClosedForTwoSeconds) {
+    useTerms({{"Tutorial/S_TUTORIAL_STATUS_BAR", "Money and gems are up here."}});
     UserPref::set(MyStatusBar::INTRO_PREF_KEY, 0);
     bar = makeBar();
     eng::GameObject* panel = bar->tutorialPanelMobile.get();  // 1136 x 640 is a wide screen
     ASSERT_TRUE(panel->activeSelf());
+    // The panel shows its text, translated, not an empty box.
+    app.step();
+    std::vector<eng::Text*> texts;
+    panel->collectInChildren(texts);
+    std::vector<std::string> shown;
+    for (const eng::Text* t : texts) shown.push_back(t->text);
+    EXPECT_EQ(shown, std::vector<std::string>{"Money and gems are up here."});
     EXPECT_FALSE(bar->tutorialPanelTablet->activeSelf());
     EXPECT_EQ(UserPref::get(MyStatusBar::INTRO_PREF_KEY), 1);
     EXPECT_FALSE(scene->isPaused());  // the bar's panel does not pause
