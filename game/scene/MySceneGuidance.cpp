@@ -108,6 +108,8 @@ void MyScene::showTargetedMask(eng::Vec2 pos, float size) {
 }
 
 void MyScene::hideTargetedMask() {
+    // A show still waiting for the mask's first load must not bring the mask back after this.
+    if (auto it = pendingLoads_.find("TargetedMask"); it != pendingLoads_.end()) it->second.request = nullptr;
     if (targetedMask) targetedMask->setActive(false);
 }
 

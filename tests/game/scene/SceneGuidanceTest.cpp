@@ -3,6 +3,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/time/time.hpp"
+#include "game/core/SoundManager.hpp"
 #include "game/scene/GrowlMessage.hpp"
 #include "game/util/MotionEffects.hpp"
 #include "game/util/SmoothCamera2D.hpp"
@@ -59,11 +60,16 @@ TEST_F(GuidanceFixture, ClickGateRefusesAnythingButTheIndicatedTarget) {
     eng::GameObject* other = eng::create("Other");
     int ran = 0;
 
+    std::vector<std::string> sounds;
+    SoundManager::setListener([&](const std::string& name, bool) { sounds.push_back(name); });
     scene->setIndicatedTarget(target);
     EXPECT_FALSE(scene->isAbleToClickObject(other));
     settle();
+    SoundManager::setListener({});
     ASSERT_NE(scene->growlDlg.get(), nullptr);
     EXPECT_EQ(textOf(scene->growlDlg->textObj.get()), "Not now");
+    // The error sound, and no message sound of the growl itself.
+    EXPECT_EQ(sounds, std::vector<std::string>{"error_sound"});
     EXPECT_TRUE(scene->isAbleToClickObject(target));
     scene->onClickObjectRoutine(other, [&] { ++ran; });
     scene->onClickObjectRoutine(target, [&] { ++ran; });
@@ -84,6 +90,13 @@ TEST_F(GuidanceFixture, ClickGateRefusesAnythingButTheIndicatedTarget) {
 }
 
 TEST_F(GuidanceFixture, SpotlightSizeAndFingerIndicators) {
+    // Hidden again before its first load arrives: it stays hidden.
+    scene->showTargetedMask({3, 4}, 2);
+    scene->hideTargetedMask();
+    settle();
+    ASSERT_NE(scene->targetedMask.get(), nullptr);
+    EXPECT_FALSE(scene->targetedMask->activeSelf());
+
     struct Case {
         float asked, size;
     };
@@ -118,20 +131,29 @@ TEST_F(GuidanceFixture, RestoreCameraReachesItsSizeAndTheOriginAtItsTime) {
     eng::GameObject* camObj = eng::create("MainCamera");
     auto& cam = camObj->add<eng::Camera>();
     cam.orthoSize = 8;
-    camObj->add<SmoothCamera2D>();
+    auto& follower = camObj->add<SmoothCamera2D>();
+    follower.dampTime = 3;  // slow, so that only the final placement reaches the origin in time
     camObj->transform().setPosition({4, 3, -10});
     scene->mainCamera = &cam;
     app.step();
 
     EXPECT_FLOAT_EQ(scene->restoreCamera(1), 1);
+    // At once it heads for the point beside the origin.
+    EXPECT_EQ(follower.getMode(), SmoothCamera2D::Mode::FollowPosition);
+    EXPECT_FLOAT_EQ(follower.getTargetPosition().x, 1e-8f);
+    EXPECT_FLOAT_EQ(follower.getTargetPosition().y, 0);
     app.advance(0.5);
     EXPECT_GT(cam.orthoSize, 5);
     EXPECT_LT(cam.orthoSize, 8);
-    app.advance(0.52);
+    app.advance(0.46);
+    EXPECT_LT(camObj->transform().position().x, 4);
+    EXPECT_GT(camObj->transform().position().x, 0.5f);  // still on its way
+    app.advance(0.06);
     EXPECT_FLOAT_EQ(cam.orthoSize, 5);
-    EXPECT_NEAR(camObj->transform().position().x, 0, 1e-4);
-    EXPECT_NEAR(camObj->transform().position().y, 0, 1e-4);
-    EXPECT_FLOAT_EQ(camObj->transform().position().z, -10);
+    EXPECT_EQ(camObj->transform().position(), (eng::Vec3{0, 0, -10}));
+    EXPECT_EQ(follower.getMode(), SmoothCamera2D::Mode::Unknown);
+    app.advance(0.5);  // and it stays there
+    EXPECT_EQ(camObj->transform().position(), (eng::Vec3{0, 0, -10}));
 }
 
 }  // namespace
