@@ -8,6 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/MyColor.hpp"
+#include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/scene/MyStatusBar.hpp"
@@ -115,14 +116,32 @@ TEST_F(StatusBarFixture, FlyingIconCountsAndTheReportAtOneAndAHalfSeconds) {
         {"5 money", [&](auto cb) { bar->playFlyingMoneyAnimation(5, 100, cb); }, 0, "+5"},
         {"9 gems shrunk", [&](auto cb) { bar->playFlyingGemAnimation(9, 100, cb, true); }, 3, "+9"},
         {"9 gems", [&](auto cb) { bar->playFlyingGemAnimation(9, 100, cb, false); }, 9, "+9"},
+        {"12 goods", [&](auto cb) { bar->playFlyingGoodsAnimation(GoodsType::Apple, 12, 100, cb); }, 3, "+12"},
+        {"9 stones shrunk",
+         [&](auto cb) { bar->playFlyingMaterialAnimation(ItemMaterialType::Stone_1, 9, 100, cb, true); }, 3, "+9"},
+        {"two items", [&](auto cb) { bar->playFlyingItemAnimation({ItemType{}, ItemType{}}, 100, cb, true); }, 2, "+2"},
         {"no items", [&](auto cb) { bar->playFlyingItemAnimation({}, 100, cb, false); }, 0, ""},
     };
+    std::vector<std::string> sounds;
+    SoundManager::setListener([&](const std::string& name, bool) { sounds.push_back(name); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int called = 0;
-        c.play([&] { ++called; });
+        sounds.clear();
+        const int missingArt = app.log().count("cannot get correct sprite!");
+        // Changed meanwhile: the report refreshes the counters.
+        GameData::Instance->money += 1;
+        const std::string moneyNow = std::to_string(GameData::Instance->money);
+        c.play([&] {
+            ++called;
+            // The refresh and the sound come before the callback.
+            EXPECT_EQ(textOf(bar->lblMoney.get()), moneyNow);
+            EXPECT_EQ(sounds.empty() ? "" : sounds.back(), "pickup_sound");
+        });
         app.advance(1.3);  // every icon is out and none has landed yet
-        EXPECT_EQ(flyingIcons(), c.icons);
+        // The goods, materials and items have no art here: each of their icons ends at the
+        // factory's warning instead of showing.
+        EXPECT_EQ(flyingIcons() + app.log().count("cannot get correct sprite!") - missingArt, c.icons);
         EXPECT_EQ(called, 0);
         app.advance(0.18);
         EXPECT_EQ(called, 0);
@@ -139,6 +158,7 @@ TEST_F(StatusBarFixture, FlyingIconCountsAndTheReportAtOneAndAHalfSeconds) {
         EXPECT_EQ(flyingIcons(), 0);
         EXPECT_EQ(called, 1);
     }
+    SoundManager::setListener({});
 }
 
 TEST_F(StatusBarFixture, IntroOpensOnceAndCannotBeClosedForTwoSeconds) {
