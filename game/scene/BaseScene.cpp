@@ -5,14 +5,19 @@
 #include "engine/platform/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/resources/addressables.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/codec/json.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/core/GameData.hpp"
+#include "game/core/EnumSupport.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/LocalizationManager.hpp"
 #include "game/core/SceneData.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
+#include "game/core/UserPref.hpp"
+#include "game/progression/Quest.hpp"
 #include "game/progression/EventPanel.hpp"
 #include "game/scene/SceneChangeSeams.hpp"
 #include "game/scene/MyDialog.hpp"
@@ -57,6 +62,7 @@ void BaseScene::visitRefs(const eng::RefVisitor& v) {
     v(tombArea);
     v(fingerIndicator);
     v(fingerIndicatorUI);
+    v(testingPanel);
     visitStoryRefs(v);
     visitDialogRefs(v);
 }
@@ -430,4 +436,73 @@ void BaseScene::testingHook(int n) {
         if (n == 8) tm->setFogVisible(true);
         if (n == 9) tm->setFogVisible(false);
     }
+}
+
+void BaseScene::initTestingMode() {
+    eng::Transform* t = UICanvas ? UICanvas->find("Testing Panel") : nullptr;
+    testingPanel = t ? &t->gameObject() : nullptr;
+    if (!testingPanel) return;
+    std::vector<MyButton*> buttons;
+    testingPanel->collectInChildren<MyButton>(buttons, true);
+    for (MyButton* b : buttons) b->targetObject = &gameObject();
+}
+
+void BaseScene::doHideTestingPanel() {
+    if (testingPanel) testingPanel->setActive(false);
+}
+
+void BaseScene::testing_changeLang() {
+    const std::string code = UserPref::getLanguageCode() == "en" ? "zh-TW" : "en";
+    UserPref::setLanguageCode(code);
+    log("##### set language code: " + code);
+}
+
+void BaseScene::testing_switchVolume() {
+    if (UserPref::getBGMVolume() > 0) {
+        SoundManager::setBGMVolume(0);
+        SoundManager::setSFXVolume(0);
+        SoundManager::stopBGM();
+    } else {
+        SoundManager::setBGMVolume(0.5f);
+        SoundManager::setSFXVolume(0.5f);
+        SoundManager::resumeBGM();
+    }
+    UserPref::savePeference();
+}
+
+void BaseScene::testing_resetAllChests() {
+    log("###### reset all chests");
+    if (!objectLayer) return;
+    std::vector<Chest*> chests;
+    objectLayer->gameObject().collectInChildren<Chest>(chests);
+    for (Chest* c : chests) c->reset();
+}
+
+void BaseScene::testing_updateQuests() {
+    if (GameData* gd = GameData::Instance) {
+        for (const QuestPtr& q : gd->getAllQuests())
+            if (q && q->state == Quest::State::Accepted) q->solve();
+    }
+    updateCharacters(true);
+}
+
+void BaseScene::testing_completeQuests() {
+    const char* path = "Data/testing_update_quests_state";
+    const std::string* text = eng::Resources::text(path);
+    std::optional<eng::Json> table = text ? eng::Json::parse(*text) : std::nullopt;
+    GameData* gd = GameData::Instance;
+    if (!table || !table->isObject()) {
+        logWarning(std::string("cannot read the quest states for testing: ") + path);
+    } else if (gd) {
+        for (const std::string& id : table->keys()) {
+            const eng::Json& v = (*table)[id];
+            const int number = v.isNumber() ? v.asInt() : 0;
+            if (number == 0) continue;
+            QuestPtr q = Quest::getInstance(id);
+            q->state = enum_support::fromNumber<Quest::State>(number);
+            gd->addQuest(q);
+            log("[" + id + "] >>> state: " + enum_support::nameOrNumber(q->state));
+        }
+    }
+    updateCharacters(true);
 }

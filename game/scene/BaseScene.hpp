@@ -115,7 +115,7 @@ public:
     bool loadState() override;
 
     // Slots of the game scene, in this order.
-    virtual void initTestingMode() {}
+    virtual void initTestingMode();
     virtual void onLeave() {}
     virtual void playBGM(bool bForce);
     virtual void didEndBattle(Const::BattleResult result) { (void)result; }
@@ -150,6 +150,15 @@ public:
     virtual void testing7() { testingHook(7); }
     virtual void testing8() { testingHook(8); }
     virtual void testing9() { testingHook(9); }
+    // The developer panel (the UI canvas's "Testing Panel", found by initTestingMode) and the
+    // hooks its buttons reach by name; nothing in the game calls them.
+    eng::Ref<eng::GameObject> testingPanel;
+    void doHideTestingPanel();
+    void testing_changeLang();
+    void testing_switchVolume();
+    void testing_resetAllChests();
+    void testing_updateQuests();
+    void testing_completeQuests();
 
     // ---- On-screen controls, taps, keys and Escape.
     // On the 4:3 layout the joystick grows and the two buttons take 128 x 128 px at the lower right;

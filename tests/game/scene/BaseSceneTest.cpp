@@ -3,12 +3,17 @@
 // frozen time.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "content/scenes/StandInScenes.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/scene/scene_transition.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/time/time.hpp"
@@ -17,10 +22,14 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
+#include "game/core/UserPref.hpp"
+#include "game/progression/Quest.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyDialog.hpp"
 #include "game/util/FlashEffects.hpp"
+#include "game/util/MyButton.hpp"
 #include "game/world/MapData.hpp"
+#include "game/world/MapObjects.hpp"
 #include "game/world/MapZone.hpp"
 #include "game/world/Player.hpp"
 #include "game/world/TileMapSeam.hpp"
@@ -341,4 +350,74 @@ TEST_F(SceneFixture, PlacingThePlayerPrefersTheTargetsExitSpot) {
     GameManager::setPlayerPosition("Nowhere");
     EXPECT_TRUE(app.log().contains("cannot find the target object! object name: Nowhere"));
     EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{-3, 2}));
+}
+
+TEST_F(SceneFixture, DeveloperPanelHooks) {
+    // The language toggles between the two built-in ones.
+    for (const auto& [before, after] : std::vector<std::pair<std::string, std::string>>{
+             {"en", "zh-TW"}, {"zh-TW", "en"}, {"", "en"}}) {
+        UserPref::setLanguageCode(before, true);
+        scene()->testing_changeLang();
+        EXPECT_EQ(UserPref::getLanguageCode(), after) << before;
+        EXPECT_TRUE(app.log().contains("##### set language code: " + after));
+    }
+
+    // Sound off, then back on at half volume.
+    UserPref::setBGMVolume(0.8f);
+    scene()->testing_switchVolume();
+    EXPECT_EQ(UserPref::getBGMVolume(), 0);
+    EXPECT_EQ(UserPref::getSFXVolume(), 0);
+    scene()->testing_switchVolume();
+    EXPECT_EQ(UserPref::getBGMVolume(), 0.5f);
+    EXPECT_EQ(UserPref::getSFXVolume(), 0.5f);
+
+    // Chests under the object layer close again.
+    GameObject* box = create("Box", scene()->objectLayer.get());
+    Chest& chest = box->add<Chest>();
+    chest.bOpened = chest.bTriggered = true;
+    scene()->testing_resetAllChests();
+    EXPECT_TRUE(app.log().contains("###### reset all chests"));
+    EXPECT_FALSE(chest.bOpened);
+    EXPECT_FALSE(chest.bTriggered);
+
+    // Accepted quests are solved; others keep their state.
+    auto accepted = std::make_shared<Quest>();
+    accepted->identifier = "Q_DEV_ACCEPTED";
+    accepted->state = Quest::State::Accepted;
+    auto denied = std::make_shared<Quest>();
+    denied->identifier = "Q_DEV_DENIED";
+    denied->state = Quest::State::Denied;
+    ASSERT_TRUE(GameData::Instance->addQuest(accepted));
+    ASSERT_TRUE(GameData::Instance->addQuest(denied));
+    scene()->testing_updateQuests();
+    EXPECT_EQ(accepted->state, Quest::State::Solved);
+    EXPECT_EQ(denied->state, Quest::State::Denied);
+
+    // Quests in the states a developer file lists (0 skipped); without the file only a warning.
+    scene()->testing_completeQuests();
+    EXPECT_TRUE(app.log().contains("cannot read the quest states for testing: Data/testing_update_quests_state"));
+    const std::string oldAssets = Resources::assetsDir();
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("menagerie-devquests-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Data");
+    std::ofstream(dir / "Data" / "testing_update_quests_state.json") << R"({"Q_DEV_A": 3, "Q_DEV_B": 0, "Q_DEV_C": 1})";
+    Resources::setAssetsDir(dir.string());
+    scene()->testing_completeQuests();
+    Resources::setAssetsDir(oldAssets);
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(GameData::Instance->getQuest("Q_DEV_A"));
+    EXPECT_EQ(GameData::Instance->getQuest("Q_DEV_A")->state, Quest::State::Completed);
+    EXPECT_FALSE(GameData::Instance->getQuest("Q_DEV_B"));
+    ASSERT_TRUE(GameData::Instance->getQuest("Q_DEV_C"));
+    EXPECT_EQ(GameData::Instance->getQuest("Q_DEV_C")->state, Quest::State::Accepted);
+    EXPECT_TRUE(app.log().contains("[Q_DEV_A] >>> state: Completed"));
+
+    // The panel's buttons call the scene; hiding hides the panel.
+    GameObject* panel = create("Testing Panel", scene()->UICanvas.get());
+    GameObject* btnObj = create("Btn", &panel->transform());
+    MyButton& btn = btnObj->add<MyButton>();
+    scene()->initTestingMode();
+    EXPECT_EQ(btn.targetObject.get(), &scene()->gameObject());
+    scene()->doHideTestingPanel();
+    EXPECT_FALSE(panel->activeSelf());
 }
