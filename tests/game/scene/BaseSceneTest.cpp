@@ -14,6 +14,7 @@
 
 #include "content/scenes/StandInScenes.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/scene/scene_transition.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/time/time.hpp"
@@ -420,4 +421,32 @@ TEST_F(SceneFixture, DeveloperPanelHooks) {
     EXPECT_EQ(btn.targetObject.get(), &scene()->gameObject());
     scene()->doHideTestingPanel();
     EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST(SceneChangeEdges, FromAPlainControllerAndAroundTheBuildOrder) {
+    TestApp app;
+    // A controller without the game scene base is told nothing and logs an empty current scene.
+    GameObject* ctl = create("The Scene Controller");
+    ctl->add<MyScene>();
+    app.step();
+    ASSERT_EQ(GameManager::getCurrScene(), nullptr);
+    GameManager::changeScene("HomeScene", 2);
+    EXPECT_TRUE(app.log().contains(">>> curr scene: , target scene: HomeScene"));
+    app.step(2);
+    ASSERT_EQ(app.currentScene(), "HomeScene");
+
+    // Next from the last scene of the build goes to the first; previous from the first to the last.
+    const std::vector<std::string> names = SceneRegistry::names();
+    ASSERT_GE(names.size(), 2u);
+    GameManager::changeSceneWithGeneralEffect(names.back());
+    app.step(2);
+    GameManager::loadNextScene();
+    app.step(2);
+    EXPECT_EQ(app.currentScene(), names.front());
+    GameManager::loadPrevScene();
+    app.step(2);
+    EXPECT_EQ(app.currentScene(), names.back());
+    GameManager::reloadScene();
+    EXPECT_EQ(SceneTransition::instance().target(), names.back());
+    EXPECT_EQ(SceneTransition::instance().effect(), "Transitions/blinds");
 }
