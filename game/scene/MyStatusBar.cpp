@@ -178,9 +178,11 @@ eng::Routine MyStatusBar::processFlyingAnimation(float delay, eng::Vec2 beginPos
     SoundManager::play(flight.sound);
     icon->transform().localScale = {flight.startScale, flight.startScale, 0};
     eng::tw::scale(icon->transform(), eng::Vec3{flight.endScale, flight.endScale, 0}, 1.0);
-    co_await eng::Wait{0.5};
+    // The icon may be gone by the end of the hold (its canvas cleared, the scene changing).
     eng::Ref<eng::GameObject> ref(icon);
-    eng::tw::move(icon->transform(), eng::Vec3{flight.target.x, flight.target.y, 0}, 1.0).onComplete([ref] {
+    co_await eng::Wait{0.5};
+    if (!ref) co_return;
+    eng::tw::move(ref->transform(), eng::Vec3{flight.target.x, flight.target.y, 0}, 1.0).onComplete([ref] {
         if (ref) eng::destroy(ref.get());
     });
 }

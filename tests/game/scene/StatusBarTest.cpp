@@ -161,6 +161,19 @@ TEST_F(StatusBarFixture, FlyingIconCountsAndTheReportAtOneAndAHalfSeconds) {
     SoundManager::setListener({});
 }
 
+TEST_F(StatusBarFixture, IconsTakenAwayWhileTheyHoldLeaveTheRestFlying) {
+    bar = makeBar();
+    int called = 0;
+    bar->playFlyingGemAnimation(9, 100, [&] { ++called; }, false);
+    app.advance(1.3);  // all nine out, none on the move yet for the last ones
+    ASSERT_EQ(flyingIcons(), 9);
+    for (const auto& child : canvas->children())
+        if (child->name() == "Flying Icon") eng::destroy(child.get());
+    app.advance(3);
+    EXPECT_EQ(flyingIcons(), 0);
+    EXPECT_EQ(called, 1);
+}
+
 TEST_F(StatusBarFixture, IntroOpensOnceAndCannotBeClosedForTwoSeconds) {
     useTerms({{"Tutorial/S_TUTORIAL_STATUS_BAR", "Money and gems are up here."}});
     UserPref::set(MyStatusBar::INTRO_PREF_KEY, 0);
