@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "content/scenes/SceneParts.hpp"
 #include "content/scenes/StandInScenes.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene.hpp"
@@ -449,4 +452,85 @@ TEST(SceneChangeEdges, FromAPlainControllerAndAroundTheBuildOrder) {
     GameManager::reloadScene();
     EXPECT_EQ(SceneTransition::instance().target(), names.back());
     EXPECT_EQ(SceneTransition::instance().effect(), "Transitions/blinds");
+}
+
+namespace {
+// A small map scene built by hand: a stand point at (1, 2) and a gate at (8, 0) whose exit spot lies
+// one unit below it.
+BaseScene& enterPlacementScene(const std::function<void(BaseScene&)>& setUp) {
+    SceneParts::addCamera(Color::black());
+    GameObject& canvas = SceneParts::addCanvas();
+    GameObject* objects = create("ObjectLayer");
+    GameObject* characters = create("CharacterLayer");
+    GameObject* stand = create("PlayerStandPoint", &objects->transform());
+    stand->transform().localPosition = {1, 2, 0};
+    GameObject* gate = create("Gate", &objects->transform());
+    gate->transform().localPosition = {8, 0, 0};
+    create("ExitSpot", &gate->transform())->transform().localPosition = {0, -1, 0};
+    GameObject* ctl = create("The Scene Controller");
+    ctl->setActive(false);
+    BaseScene& s = ctl->add<BaseScene>();
+    s.UICanvas = &canvas.transform();
+    s.objectLayer = &objects->transform();
+    s.characterLayer = &characters->transform();
+    s.playerStandPoint = stand;
+    s.playerTemplateArray = {"Player"};
+    s.bShowStatusBar = false;
+    s.bShowAreaName = false;
+    s.bShowEvent = false;
+    if (setUp) setUp(s);
+    ctl->setActive(true);
+    return s;
+}
+}  // namespace
+
+TEST(SceneArrival, ThePlayerIsPlacedByTeleporterStoredPlaceOrStandPoint) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> teleporter;
+        Vec2 stored;  // (-9999, -9999): none
+        bool loadPos;
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        {"nothing stored", std::nullopt, {-9999, -9999}, true, {1, 2}},
+        {"stored place", std::nullopt, {5, 6}, true, {5, 6}},
+        {"stored place not wanted", std::nullopt, {5, 6}, false, {1, 2}},
+        {"teleporter before the stored place", std::string("Gate"), {5, 6}, true, {8, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestApp app;
+        GameData::reset();
+        TempData* td = TempData::Instance();
+        td->targetTeleporterName = c.teleporter;
+        td->playerPos = c.stored;
+        BaseScene& s = enterPlacementScene([&](BaseScene& b) { b.bLoadPlayerPos = c.loadPos; });
+        app.step();
+        ASSERT_TRUE(s.player);
+        EXPECT_EQ(s.player->transform().position().xy(), c.expected);
+        EXPECT_FALSE(td->targetTeleporterName.has_value());
+    }
+}
+
+TEST(SceneArrival, ThroughAPortalWithAStartingMessage) {
+    TestApp app;
+    GameData::reset();
+    std::vector<std::string> sounds;
+    SoundManager::setListener([&](const std::string& name, bool) { sounds.push_back(name); });
+    TempData* td = TempData::Instance();
+    td->bTeleportPlayer = true;
+    td->playerStartingMsg = "S_CHAR_MSG_PLAYER_DEAD";
+    BaseScene& s = enterPlacementScene({});
+    app.step();
+    ASSERT_TRUE(s.player);
+    EXPECT_FALSE(td->bTeleportPlayer);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "teleport_sound"), sounds.end());
+    // The player speaks half a second after the start, once.
+    app.advance(0.4);
+    EXPECT_EQ(s.player->lastSpokenKey, "");
+    app.advance(0.2);
+    EXPECT_EQ(s.player->lastSpokenKey, "S_CHAR_MSG_PLAYER_DEAD");
+    EXPECT_FALSE(td->playerStartingMsg.has_value());
+    SoundManager::setListener({});
 }
