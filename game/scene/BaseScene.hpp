@@ -380,7 +380,9 @@ public:
 
     // Story entries. Each pauses the scene at once (before the processor may have loaded), plays
     // on the story processor, then draws it by the ordinary rule. The processor's end calls
-    // didEndStory. Callbacks run when the conversation ends.
+    // didEndStory. Callbacks run when the conversation ends. One conversation at a time: a story
+    // asked while the processor loads or while another plays waits its turn (in order) and plays
+    // when the one before it has ended, so that no conversation's callback is lost.
     void showChapter(Const::StoryChapter chapter, MyUtils::MyCallback callback);
     void showStory(Character* leftChar, Character* rightChar, Quest* aQuest, const std::vector<std::string>& aMsgKeyList,
                    const std::vector<std::string>& aAcceptMsgKeyList, const std::vector<std::string>& aDenyMsgKeyList,
@@ -422,8 +424,15 @@ protected:
                                std::function<void(const eng::GameObject&)> make, std::function<void()> use);
     // The instance of a processor template under the UI canvas, stretched over it.
     eng::GameObject* instantiateStretched(const eng::GameObject& proto);
-    // pause(false), then call on the story processor once it exists.
+    // pause(false), then call on the story processor once it exists and nothing plays before it.
     void useStoryProcessor(std::function<void(StoryProcessor&)> call);
+    // Plays the oldest waiting story; false when none waits or there is no processor.
+    bool playNextWaitingStory();
+    void playStory(const std::function<void(StoryProcessor&)>& call);
+    std::vector<std::function<void(StoryProcessor&)>> waitingStories_;
+    // From didEndStory until the processor hides, its being active no longer means a conversation
+    // plays: a story asked then (by a scene's own didEndStory) plays at once.
+    bool bStoryEnded_ = false;
     struct ProcessorLoad {
         bool loading = false;
         std::function<void()> use;

@@ -154,18 +154,38 @@ void BaseScene::showProgress(float duration, const std::string& text, MyUtils::M
 
 void BaseScene::useStoryProcessor(std::function<void(StoryProcessor&)> call) {
     pause(false);
+    // A story's callback is how its caller moves on (a quest solved, a reward paid): a story never
+    // cuts off the one playing or replaces one still waiting for the processor.
+    const bool bPlaying = storyProcessor && storyProcessor->isActiveAndEnabled() && !bStoryEnded_;
+    if (storyProcessor && !bPlaying && waitingStories_.empty()) {
+        playStory(call);
+        return;
+    }
+    waitingStories_.push_back(std::move(call));
+    if (storyProcessor) return;  // it plays when the ones before it have ended
     withProcessorTemplate(
         "StoryProcessor", [this] { return bool(storyProcessor); },
         [this](const eng::GameObject& proto) {
             keepProcessor(instantiateStretched(proto), storyProcessor, "StoryProcessor");
         },
-        [this, call = std::move(call)] {
-            StoryProcessor* sp = storyProcessor.get();
-            if (!sp) return;
-            sp->gameObject().setActive(true);
-            call(*sp);
-            assignUISiblingIndex(&sp->gameObject(), 0, nullptr);
-        });
+        [this] { playNextWaitingStory(); });
+}
+
+bool BaseScene::playNextWaitingStory() {
+    if (waitingStories_.empty() || !storyProcessor) return false;
+    std::function<void(StoryProcessor&)> call = std::move(waitingStories_.front());
+    waitingStories_.erase(waitingStories_.begin());
+    playStory(call);
+    return true;
+}
+
+void BaseScene::playStory(const std::function<void(StoryProcessor&)>& call) {
+    StoryProcessor* sp = storyProcessor.get();
+    if (!sp) return;
+    bStoryEnded_ = false;
+    sp->gameObject().setActive(true);
+    call(*sp);
+    assignUISiblingIndex(&sp->gameObject(), 0, nullptr);
 }
 
 void BaseScene::showChapter(Const::StoryChapter chapter, MyUtils::MyCallback callback) {
@@ -225,9 +245,13 @@ bool BaseScene::processQuest(Character* aChar, Quest* quest) {
     return true;
 }
 
-// An encounter that began meanwhile leaves the scene paused for the battle.
+// An encounter that began meanwhile leaves the scene paused for the battle; a story that waited
+// for this one plays now and keeps the pause.
 void BaseScene::didEndStory() {
-    if (!bLeaving) resume();
+    bStoryEnded_ = true;
+    if (bLeaving) return;
+    if (playNextWaitingStory()) return;
+    resume();
 }
 
 bool BaseScene::triggerStory(bool bForce) {

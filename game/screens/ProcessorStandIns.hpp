@@ -100,8 +100,9 @@ public:
     void showMonsterQuestions(Character* aCharacter, int number, QuestionCategory category);
 
     // The end of the running conversation: the caller's callback, then the scene's didEndStory,
-    // then the processor hides. A conversation started by the callback keeps the processor (and
-    // the scene's pause) for itself. Nothing when none is running.
+    // then the processor hides. A conversation started by the callback or by didEndStory (the
+    // scene's next waiting story) keeps the processor (and the scene's pause) for itself. Nothing
+    // when none is running.
     void finish();
 
 private:

@@ -48,7 +48,26 @@ public:
         shownSteps.push_back(state);
     }
     void didFinishGainMonster() override { ++gainFinished; }
+    // What the scene does after the base's end of a story (the opening stories of some scenes).
+    std::function<void()> afterEndStory;
+    void didEndStory() override {
+        BaseScene::didEndStory();
+        if (afterEndStory) afterEndStory();
+    }
 };
+
+// The recording scene alone under a UI canvas, without a player or world events.
+RecordingScene& makeRecordingScene() {
+    GameObject* canvas = uitest::canvas("UICanvas");
+    GameObject* ctl = create("The Scene Controller");
+    ctl->setActive(false);
+    auto& scene = ctl->add<RecordingScene>();
+    scene.bCreatePlayer = false;
+    scene.bShowEvent = false;
+    scene.UICanvas = &canvas->transform();
+    ctl->setActive(true);
+    return scene;
+}
 
 // The stand-in home scene, running, with a player, a partner under the character layer and a
 // quest held by the saved state.
@@ -220,14 +239,67 @@ TEST_F(StoryFixture, SpeakersByFaceChaptersAndQuizzesGoToTheirOwnForms) {
     EXPECT_TRUE(scene()->isPaused());
 }
 
-TEST_F(StoryFixture, TheNewestStoryWaitingForTheTemplateIsPlayedOnTheOneProcessor) {
-    scene()->showStory("S_OLDER", nullptr);
-    scene()->showStory("S_NEWER", nullptr);
+// A story's callback is how its quest moves on (solved, paid): a request asked while another is
+// loading or playing waits its turn instead of replacing it.
+TEST_F(StoryFixture, StoriesAskedTogetherPlayOneAfterAnotherAndEveryCallbackRuns) {
+    std::vector<std::string> ended;
+    scene()->showStory("S_OLDER", [&] { ended.push_back("older"); });
+    scene()->showStory("S_NEWER", [&] { ended.push_back("newer"); });
     EXPECT_TRUE(scene()->isPaused());
     settle();
     EXPECT_EQ(live<StoryProcessor>(), 1);
     ASSERT_EQ(story()->calls.size(), 1u);
-    EXPECT_EQ(story()->calls[0].msgKeyList, Lines{"S_NEWER"});
+    EXPECT_EQ(story()->calls[0].msgKeyList, Lines{"S_OLDER"});
+
+    // One asked while the first plays (a quiz has no callback of its own) waits behind the second.
+    scene()->showStoryByMonsterQuestions(npc, 2, StoryQuestionCategory::MonsterElement);
+    EXPECT_EQ(story()->calls.size(), 1u) << "the running conversation is not cut off";
+
+    story()->finish();
+    EXPECT_EQ(ended, (std::vector<std::string>{"older"}));
+    EXPECT_TRUE(scene()->isPaused()) << "the next conversation keeps the pause";
+    EXPECT_TRUE(story()->isShowing());
+    ASSERT_EQ(story()->calls.size(), 2u);
+    EXPECT_EQ(story()->calls[1].msgKeyList, Lines{"S_NEWER"});
+
+    story()->finish();
+    EXPECT_EQ(ended, (std::vector<std::string>{"older", "newer"}));
+    ASSERT_EQ(story()->calls.size(), 3u);
+    EXPECT_EQ(story()->calls[2].form, "questions");
+    EXPECT_TRUE(scene()->isPaused());
+
+    story()->finish();
+    EXPECT_FALSE(story()->isShowing());
+    EXPECT_FALSE(scene()->isPaused());
+    // Nothing waits any more: the next story plays at once.
+    scene()->showStory("S_LATER", nullptr);
+    ASSERT_EQ(story()->calls.size(), 4u);
+    EXPECT_EQ(story()->calls[3].msgKeyList, Lines{"S_LATER"});
+}
+
+// On arrival the scene may solve one quest and complete another in one go, before the
+// conversation player has loaded: both conversations play and both quests move on.
+TEST_F(StoryFixture, TwoArrivalQuestConversationsBothMoveTheirQuestsOn) {
+    auto solveMe = std::make_shared<Quest>();
+    solveMe->identifier = "Q_ARRIVAL_SOLVE";
+    solveMe->state = QuestState::Accepted;
+    solveMe->owner = npc;
+    solveMe->solvedMsgKeyList = {"S_SOLVED_LINE"};
+    auto completeMe = std::make_shared<Quest>();
+    completeMe->identifier = "Q_ARRIVAL_COMPLETE";
+    completeMe->state = QuestState::Solved;
+    completeMe->owner = npc;
+    completeMe->completedMsgKeyList = {"S_COMPLETED_LINE"};
+    ASSERT_TRUE(GameData::Instance->addQuest(solveMe));
+    ASSERT_TRUE(GameData::Instance->addQuest(completeMe));
+    scene()->autoSolveQuestId = solveMe->identifier;
+    scene()->autoCompleteQuestId = completeMe->identifier;
+    scene()->autoCheckQuestState();
+    settle();
+    for (int i = 0; i < 2 && story()->isShowing(); ++i) story()->finish();
+    EXPECT_EQ(solveMe->state, QuestState::Solved);
+    EXPECT_EQ(completeMe->state, QuestState::Completed);
+    EXPECT_FALSE(scene()->isPaused());
 }
 
 TEST_F(StoryFixture, NullQuestsAreRefusedWithTheirWarnings) {
@@ -366,14 +438,7 @@ TEST_F(StoryFixture, AFailedProcessorLoadShowsNothingAndTheNextCallLoadsAgain) {
 
 TEST(StoryProcessors, TheGainedMonstersAlwaysEndInTheScenesHook) {
     TestApp app;
-    GameObject* canvas = uitest::canvas("UICanvas");
-    GameObject* ctl = create("The Scene Controller");
-    ctl->setActive(false);
-    auto& scene = ctl->add<RecordingScene>();
-    scene.bCreatePlayer = false;
-    scene.bShowEvent = false;
-    scene.UICanvas = &canvas->transform();
-    ctl->setActive(true);
+    RecordingScene& scene = makeRecordingScene();
     app.step();
 
     scene.showGainedMonsters();
@@ -401,6 +466,30 @@ TEST(StoryProcessors, TheGainedMonstersAlwaysEndInTheScenesHook) {
     EXPECT_EQ(scene.getTutorialState(), 3);
     EXPECT_FALSE(scene.isShowingTutorial());
     EXPECT_FALSE(scene.triggerStory(true));
+}
+
+TEST(StoryProcessors, AStoryAskedByTheScenesOwnEndOfStoryPlaysAtOnce) {
+    TestApp app;
+    RecordingScene& scene = makeRecordingScene();
+    app.step();
+    int ended = 0;
+    scene.afterEndStory = [&] {
+        scene.afterEndStory = nullptr;
+        scene.showStory("S_OPENING", [&] { ++ended; });
+    };
+    scene.showStory("S_FIRST", nullptr);
+    app.step(2);
+    StoryProcessor* sp = scene.storyProcessor.get();
+    ASSERT_NE(sp, nullptr);
+    sp->finish();
+    EXPECT_TRUE(sp->isShowing());
+    ASSERT_EQ(sp->calls.size(), 2u);
+    EXPECT_EQ(sp->calls[1].msgKeyList, Lines{"S_OPENING"});
+    EXPECT_TRUE(scene.isPaused());
+    sp->finish();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(sp->isShowing());
+    EXPECT_FALSE(scene.isPaused());
 }
 
 TEST_F(StoryFixture, TheProgressBarFillsHidesAndCallsBackThenIsReused) {
