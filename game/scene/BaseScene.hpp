@@ -177,8 +177,9 @@ public:
     bool escapeLastVisibleDialog();
     // The same for any scene controller, also one without the game scene base.
     static bool escapeTopDialog(MyScene& scene);
-    // The interact button sends "doInteraction" to the scene.
-    ENG_MESSAGES(BaseScene, eng::Component, ENG_MSG(doInteraction))
+    // The interact button sends "doInteraction" to the scene; a scene's reset button may send
+    // "resetTempObjects".
+    ENG_MESSAGES(BaseScene, eng::Component, ENG_MSG(doInteraction), ENG_MSG(resetTempObjects))
     // (end of controls and input)
 
     // ---- HUD parts: status bar, area name, minimap, event panel, click effects.

@@ -18,4 +18,7 @@ public:
         BaseScene::visitRefs(v);
         v(testingDlg);
     }
+
+    // A test button reaches it by name.
+    ENG_MESSAGES(TestingScene, BaseScene, ENG_MSG(testing_clear))
 };

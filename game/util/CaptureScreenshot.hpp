@@ -23,4 +23,7 @@ public:
 
 private:
     eng::Routine captureRoutine();
+
+    // A control bound to the capture calls it by name.
+    ENG_MESSAGES(CaptureScreenshot, eng::Component, ENG_MSG(takeScreenshot))
 };

@@ -52,6 +52,7 @@ struct AccountFixture : ::testing::Test, PopupSceneFixture {
         useTerms({{"Popup/S_ALERT_SAVE_DATA_FAILED", "save failed ({[0]})"},
                   {"Popup/S_ALERT_READ_RECORD_FAILED", "read failed ({[0]})"},
                   {"Popup/S_ALERT_CANNOT_ACCESS_UID", "no account"},
+                  {"Popup/S_ALERT_INTERNAL_ERROR_SHORT", "internal error"},
                   {"Popup/S_ALERT_ANOTHER_DEVICE_LOGINED", "another device"},
                   {"Popup/S_GROWL_SAVE_DATA_TO_SERVER_SUCCESSFULLY", "saved"}});
         SoundManager::Instance()->init();
@@ -172,23 +173,29 @@ TEST_F(AccountFixture, ACloudSaveWithoutAnAccountSendsNothingAndNeverCallsBack) 
         const char* what;
         std::optional<std::string> uid, token;
         bool quiet;
+        bool withState = true;
+        const char* alert = "no account";
     };
     const Case cases[] = {
         {"no user id", std::nullopt, "tok", false},
         {"no token", "ann@example.com", std::nullopt, false},
         {"no user id, quiet", std::nullopt, "tok", true},
+        {"no saved state", "ann@example.com", "tok", false, false, "internal error"},
+        {"no saved state, quiet", "ann@example.com", "tok", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UserPref::setUserId(c.uid);
         UserPref::setToken(c.token);
+        if (!c.withState) GameData::setInstance(nullptr);
         app.audio().clear();
         GameManager::saveToServer(true, countCallback(), c.quiet);
         settle();
         EXPECT_TRUE(server.requests.empty());
         EXPECT_EQ(callbacks, 0);
-        EXPECT_EQ(alertText(), c.quiet ? "" : "no account");
+        EXPECT_EQ(alertText(), c.quiet ? "" : c.alert);
         EXPECT_EQ(played("error_sound"), c.quiet ? 0 : 1);
+        if (!GameData::Instance) GameData::setInstance(std::make_unique<GameData>());
         scene->hideAlert();
         settle();
     }

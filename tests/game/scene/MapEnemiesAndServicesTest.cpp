@@ -98,6 +98,45 @@ TEST_F(MapSceneFixture, ABeatenGhostDissolvesOnReturnAndStaysCounted) {
     EXPECT_TRUE(second.scene->mapEnemies.empty());
 }
 
+namespace {
+// The name of the scene the visits play in.
+struct NamedScene : MyUtils::SceneBuildList {
+    std::string name;
+    std::vector<std::string> sceneNames() const override { return {name}; }
+    std::string activeSceneName() const override { return name; }
+};
+}  // namespace
+
+TEST_F(MapSceneFixture, ClearingTheEnemiesInOneSceneForgetsThoseOfEveryScene) {
+    auto scenes = std::make_shared<NamedScene>();
+    MyUtils::SceneBuildList::install(scenes);
+    scenes->name = "FieldA";
+    Visit a = enter();
+    a.scene->createEnemy({1, 1}, false);
+    a.scene->createGhost({2, 2}, "npc-a", 4);
+    leave(a);
+    ASSERT_EQ(TempData::Instance()->sceneEnemies.find("FieldA")->second.size(), 2u);
+
+    scenes->name = "FieldB";
+    Visit b = enter();
+    b.scene->createEnemy({3, 3}, false);
+    Ref<GameObject> here(&living(b)[0]->gameObject());
+    b.scene->clearEnemies();
+    EXPECT_TRUE(b.scene->mapEnemies.empty());
+    EXPECT_TRUE(TempData::Instance()->enemyDic.empty());
+    app.advance(0.5);
+    EXPECT_FALSE(here) << "the enemies here dissolve";
+    leave(b);
+
+    // The first scene's list still names its two enemies, but their records are gone.
+    scenes->name = "FieldA";
+    Visit again = enter();
+    EXPECT_TRUE(again.scene->mapEnemies.empty());
+    EXPECT_EQ(TempData::Instance()->sceneEnemies.find("FieldA")->second.size(), 2u);
+    EXPECT_EQ(again.scene->initEnemies(), 0);
+    EXPECT_TRUE(again.scene->mapEnemies.empty());
+}
+
 TEST_F(MapSceneFixture, MissingTemplatesWarnAndMakeNothing) {
     Visit v = enter();
     v.scene->enemyTemplate = nullptr;
@@ -151,6 +190,9 @@ TEST_F(MapSceneFixture, RandomObjectsRollOnTheFirstVisitAndComeBackTheSame) {
     std::vector<std::string> firstSet = shown(first);
     ASSERT_FALSE(firstSet.empty());
     ASSERT_LT(firstSet.size(), guids.size()) << "the seed should leave some out";
+    // An object recorded early in the first visit does not make the later ones look like a
+    // return: several appear.
+    ASSERT_GE(firstSet.size(), 2u);
     // The one that appeared changes its reward; the record restores the first one.
     leave(first);
     for (int visit = 0; visit < 2; ++visit) {
@@ -169,6 +211,10 @@ TEST_F(MapSceneFixture, RandomObjectsWithoutAGuidRollAndRecordOnEveryVisit) {
     }
     const auto& rec = TempData::Instance()->sceneAppearedRandomObjs.find("TestField")->second;
     EXPECT_EQ(rec.size(), 1u) << "both share the key of the empty guid";
+    // They roll again on a later visit instead of coming back from the record: with no chance,
+    // both go although the scene holds a record under their (empty) guid.
+    Visit v = enter([&](Visit& vv) { addChests(vv, {"", ""}, 0); });
+    EXPECT_TRUE(shown(v).empty());
 }
 
 TEST_F(MapSceneFixture, DuplicatedRandomGuidsAreReported) {
@@ -322,7 +368,7 @@ TEST(TestingSceneHooks, TheTestPanelLogsItsHooksAndTheSceneList) {
     scene.testing_btn_func1();
     scene.testing_btn_func2();
     scene.testing_btn_func3();
-    scene.testing_clear();
+    EXPECT_EQ(ctl->sendMessage("testing_clear"), 1) << "a test button reaches it by name";
     for (const char* line : {"##### test func1", "##### test func2", "##### test func3", "##### test clear"})
         EXPECT_EQ(app.log().count(line), 1) << line;
     MyUtils::SceneBuildList::install(nullptr);

@@ -514,3 +514,29 @@ TEST_F(MapServicesFixture, ACopiedSceneControllerPointsAtItsOwnMapParts) {
     EXPECT_EQ(scene->fingerIndicator.get(), copy->child("Finger"));
     destroy(copy);
 }
+
+// The reset a scene's button may be bound to by name: every active map object on the object
+// layer is reset, and the reset sound plays even with nothing to reset.
+TEST_F(MapServicesFixture, AResetButtonBoundByNameResetsTheActiveMapObjects) {
+    Visit v = enter();
+    auto opened = [&](const std::string& name, bool enabled) {
+        GameObject* g = create(name, &v.objects->transform());
+        Chest& c = g->add<Chest>();
+        c.bOpened = c.bTriggered = true;
+        c.setEnabled(enabled);
+        return &c;
+    };
+    Chest* active = opened("Open Chest", true);
+    Chest* disabled = opened("Disabled Chest", false);
+    EXPECT_EQ(v.ctl->sendMessage("resetTempObjects"), 1);
+    EXPECT_FALSE(active->bOpened);
+    EXPECT_FALSE(active->bTriggered);
+    EXPECT_TRUE(disabled->bOpened) << "a map object that is not active is left as it is";
+    EXPECT_EQ(heard("reset_sound"), 1);
+
+    v.objects->setActive(false);
+    active->bOpened = true;
+    v.scene->resetTempObjects();
+    EXPECT_TRUE(active->bOpened) << "an inactive layer is left alone";
+    EXPECT_EQ(heard("reset_sound"), 2);
+}

@@ -56,7 +56,8 @@ TEST(CaptureScreenshotTake, TheCapturedSizeUsesTheHorizontalScaleAndTheAreaUnder
     cap.outputTexturCB = [&](const std::shared_ptr<eng::PixelImage>& t) { got = t, ++calls; };
     app.step();
 
-    cap.takeScreenshot();
+    // A control bound to the capture by name starts it.
+    EXPECT_EQ(shot->sendMessage("takeScreenshot"), 1);
     EXPECT_EQ(calls, 0) << "the capture waits for the end of the frame";
     app.step();
     ASSERT_EQ(calls, 1);
