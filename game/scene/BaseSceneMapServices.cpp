@@ -36,9 +36,17 @@ void forEachChild(const eng::Transform* layer, F&& f) {
 }
 }  // namespace
 
+// The player has no target object of its own yet: a held object is dropped first, else what is
+// near answers, and a character that answered is the one the player now talks with.
 bool Player::interact() {
+    if (hasPickedObj()) {
+        releaseObject();
+        return true;
+    }
     BaseScene* scene = GameManager::getCurrScene();
-    return scene && scene->triggerNearbyObjects() != nullptr;
+    IMapObject* used = scene ? scene->triggerNearbyObjects() : nullptr;
+    if (auto* c = dynamic_cast<Character*>(used)) interactingChar = c;
+    return used != nullptr;
 }
 
 // ---------------------------------------------------------------- characters

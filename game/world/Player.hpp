@@ -181,7 +181,8 @@ public:
         moveTarget = pos;
         (void)callback;
     }
-    // The stand-in has no target object: the scene's nearby objects answer.
+    // The stand-in has no target object: a held object is released, else the scene's nearby
+    // objects answer (a character among them becomes interactingChar).
     bool interact() override;
     void visitRefs(const eng::RefVisitor& v) override {
         v(interactingChar);

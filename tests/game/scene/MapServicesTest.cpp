@@ -436,6 +436,25 @@ TEST_F(MapServicesFixture, TheInteractButtonStopsThePlayerAndUsesWhatIsNear) {
     lever.bPlayerNearby = false;
     v.scene->doInteraction();
     EXPECT_EQ(lever.uses, 1);
+    EXPECT_EQ(v.scene->player->stopCalls, 2);
+
+    // Holding an object, the button drops it first; the next press uses what is near.
+    lever.bPlayerNearby = true;
+    GameObject* crate = create("Crate", &v.objects->transform());
+    v.scene->player->pickObject(crate);
+    v.scene->doInteraction();
+    EXPECT_FALSE(v.scene->player->hasPickedObj());
+    EXPECT_EQ(lever.uses, 1);
+    v.scene->doInteraction();
+    EXPECT_EQ(lever.uses, 2);
+
+    // A character it talked to is remembered as the one it is talking with.
+    lever.bPlayerNearby = false;
+    GameObject* npc = create("Npc", &v.characters->transform());
+    Character& ch = npc->add<Character>();
+    ch.bPlayerNearby = true;
+    v.scene->doInteraction();
+    EXPECT_EQ(v.scene->player->interactingChar.get(), &ch);
 
     // Without a player the button does nothing.
     Visit none = enter();
