@@ -137,6 +137,20 @@ TEST_F(MapSceneFixture, ClearingTheEnemiesInOneSceneForgetsThoseOfEveryScene) {
     EXPECT_TRUE(again.scene->mapEnemies.empty());
 }
 
+TEST_F(MapSceneFixture, OnlyActiveEnemiesWithARecordAreRecordedOnExit) {
+    Visit v = enter();
+    for (int i = 0; i < 3; ++i) v.scene->createEnemy({float(i), 0}, false);
+    std::vector<MapEnemy*> all = living(v);
+    all[0]->data = nullptr;
+    all[1]->gameObject().setActive(false);
+    const std::string kept = all[2]->getGuid();
+    leave(v);
+    EXPECT_EQ(app.log().count("there is no enemy data!"), 1);
+    const auto& list = TempData::Instance()->sceneEnemies.find(MyUtils::getCurrentSceneName())->second;
+    EXPECT_EQ(list, std::vector<std::string>{kept});
+    EXPECT_EQ(TempData::Instance()->enemyDic.size(), 1u);
+}
+
 TEST_F(MapSceneFixture, MissingTemplatesWarnAndMakeNothing) {
     Visit v = enter();
     v.scene->enemyTemplate = nullptr;
