@@ -255,6 +255,8 @@ TEST_F(MapSceneFixture, RemovingObjectsByKindAndMode) {
         {"obstacle, fade, hide", Case::Obstacle, false, true, false, true, 0, 0},
         {"obstacle, fade, remove", Case::Obstacle, false, false, true, false, 1, 0},
         {"chest, fade, remove", Case::Plain, false, false, true, false, 0, 0},
+        {"chest, at once, remove: a map object's hook runs", Case::Plain, true, false, true, false, 1, 0},
+        {"chest, at once, hide", Case::Plain, true, true, false, true, 0, 0},
     };
     Visit v = enter();
     for (const Case& c : cases) {
