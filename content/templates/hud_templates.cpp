@@ -52,10 +52,10 @@ GameObject* image(GameObject& parent, const char* name, const char* sprite, Vec2
 }
 
 // A menu button sending op to the bar, with its attention mark (hidden) in the corner.
-MyButton* menuButton(GameObject& root, const char* name, const char* op, float x) {
+MyButton* menuButton(GameObject& root, const char* name, const char* sprite, const char* op, float x) {
     GameObject* b = uiChild(root, name);
     layout(*b, {1, 1}, {1, 1}, {0.5f, 0.5f}, {x, -40}, {64, 64});
-    b->add<eng::Image>().color = MyColor::darkblue;
+    b->add<eng::Image>().sprite = MyUtils::getSpriteFromSheet(sprite);
     auto& btn = b->add<MyButton>();
     btn.targetObject = &root;
     btn.targetMethodName = op;
@@ -80,7 +80,7 @@ GameObject* introPanel(GameObject& root, const char* name, Vec2 size, int fontSi
     text->add<AutoTranslateText>().stringKey = "Tutorial/S_TUTORIAL_STATUS_BAR";
     GameObject* close = uiChild(*panel, "Button Close");
     layout(*close, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {56, 56});
-    close->add<eng::Image>().color = MyColor::darkblue;
+    close->add<eng::Image>().sprite = MyUtils::getSpriteFromSheet("btn_close");
     auto& btn = close->add<MyButton>();
     btn.targetObject = &root;
     btn.targetMethodName = "doCloseTutorialPanel";
@@ -124,13 +124,13 @@ std::unique_ptr<GameObject> buildStatusBar() {
     bar.iconGem = gi;
     bar.lblGem = gl;
 
-    bar.btnHandbook = menuButton(*root, "Btn Handbook", "doShowHandbook", -40);
-    bar.btnJournal = menuButton(*root, "Btn Journal", "doShowJournal", -110);
-    bar.btnItems = menuButton(*root, "Btn Items", "doShowItems", -180);
-    bar.btnMaterial = menuButton(*root, "Btn Material", "doShowMaterial", -250);
-    bar.btnCompanion = menuButton(*root, "Btn Companion", "doShowCompanion", -320);
-    bar.btnPlayerInfo = menuButton(*root, "Btn Player Info", "doShowPlayerInfo", -390);
-    bar.btnIntro = menuButton(*root, "Btn Intro", "doShowIntroTutorial", -460);
+    bar.btnHandbook = menuButton(*root, "Btn Handbook", "btn_handbook", "doShowHandbook", -40);
+    bar.btnJournal = menuButton(*root, "Btn Journal", "btn_journal", "doShowJournal", -110);
+    bar.btnItems = menuButton(*root, "Btn Items", "btn_items", "doShowItems", -180);
+    bar.btnMaterial = menuButton(*root, "Btn Material", "btn_material", "doShowMaterial", -250);
+    bar.btnCompanion = menuButton(*root, "Btn Companion", "btn_companion", "doShowCompanion", -320);
+    bar.btnPlayerInfo = menuButton(*root, "Btn Player Info", "btn_player_info", "doShowPlayerInfo", -390);
+    bar.btnIntro = menuButton(*root, "Btn Intro", "btn_intro", "doShowIntroTutorial", -460);
 
     bar.tutorialPanelMobile = introPanel(*root, "Tutorial Panel Mobile", {860, 400}, 28);
     bar.tutorialPanelTablet = introPanel(*root, "Tutorial Panel Tablet", {800, 520}, 32);
