@@ -3,7 +3,9 @@
 set(GAME_SAVE_PASSWORD "menagerie-dev-save-password" CACHE STRING "Password of the save-file cipher")
 set(GAME_SAVE_SALT "mngr-salt" CACHE STRING "Salt of the save-file key derivation (9 bytes)")
 set(GAME_SAVE_IV "menagerie-dev-iv" CACHE STRING "Initialisation vector of the save-file cipher (16 bytes)")
-set(GAME_TOKEN_SALT "menagerie-dev-token-salt" CACHE STRING "Salt of the account tokens")
+# The game server checks the tokens against the save password, so the token salt is that password
+# unless a build sets both apart on purpose.
+set(GAME_TOKEN_SALT "${GAME_SAVE_PASSWORD}" CACHE STRING "Salt of the account tokens (by default the save password)")
 set(GAME_SERVER_URL "http://127.0.0.1:18080" CACHE STRING "Base address of the game server")
 set(GAME_AD_GAME_ID "0000000" CACHE STRING "Game identifier of the advertising service")
 set(GAME_TEST_ACCOUNTS "" CACHE STRING "Semicolon-separated developer test accounts (empty outside developer builds)")
