@@ -338,6 +338,9 @@ public:
     void showGoodsShopDlg(Character* fromChar);
     void showAchievemntDlg();
     void hideAllDialogs();
+    // A reward pop-up shows, waits for its turn or waits for its template: its hiding will resume
+    // the scene.
+    bool isObtainDlgPending() const;
     // Points the game rules' reward pop-up request at the running game scene.
     static void wireDialogSeams();
     // A reward of the game rules still open when the scene goes away counts as hidden, so that

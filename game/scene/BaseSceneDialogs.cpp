@@ -294,6 +294,12 @@ void BaseScene::showObtainWithTemplate(const ObtainDialog::Request& r, bool bSpr
     else dlg->show(r.moneyNum, r.gemNum, r.materialNum, r.matType, r.item, r.monster, r.callback);
 }
 
+bool BaseScene::isObtainDlgPending() const {
+    if (obtainDlg && obtainDlg->isBusy()) return true;
+    auto it = dialogLoads_.find("Dialog/ObtainDialog");
+    return it != dialogLoads_.end() && !it->second.requests.empty();
+}
+
 // ---------------------------------------------------------------- all at once
 
 void BaseScene::hideAllDialogs() { MyDialog::clearVisibleDialogs(true); }

@@ -246,11 +246,13 @@ bool BaseScene::processQuest(Character* aChar, Quest* quest) {
 }
 
 // An encounter that began meanwhile leaves the scene paused for the battle; a story that waited
-// for this one plays now and keeps the pause.
+// for this one plays now and keeps the pause; a reward the story's end brought up resumes the
+// scene when it has hidden, so the world does not run on under it.
 void BaseScene::didEndStory() {
     bStoryEnded_ = true;
     if (bLeaving) return;
     if (playNextWaitingStory()) return;
+    if (isObtainDlgPending()) return;
     resume();
 }
 

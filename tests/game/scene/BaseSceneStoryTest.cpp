@@ -302,6 +302,42 @@ TEST_F(StoryFixture, TwoArrivalQuestConversationsBothMoveTheirQuestsOn) {
     EXPECT_FALSE(scene()->isPaused());
 }
 
+// A quest's closing conversation pays with the reward pop-up from its callback: the end of the
+// conversation must not let the world run on under the pop-up; its hiding resumes the scene.
+TEST_F(StoryFixture, ARewardShownAtTheEndOfAStoryKeepsTheScenePausedUntilItHides) {
+    struct Case {
+        std::string name;
+        bool bQuest;  // the rules' quest completion, else the scene's own reward opener
+    };
+    for (const Case& c : {Case{"scene reward", false}, Case{"quest completion", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.bQuest) {
+            quest->state = QuestState::Solved;
+            quest->owner = npc;
+            quest->completedMsgKeyList = {"S_THANKS"};
+            quest->money = 100;
+            ASSERT_TRUE(quest->complete(false, false, nullptr));
+        } else {
+            scene()->showStory("S_GIFT", [] {
+                scene()->showObtainDlg(10, 0, 0, ItemMaterialType{}, nullptr, nullptr, {});
+            });
+        }
+        settle();
+        ASSERT_NE(story(), nullptr);
+        story()->finish();
+        EXPECT_TRUE(scene()->isPaused()) << "the reward is still on its way";
+        app.advance(0.5);
+        ASSERT_TRUE(scene()->obtainDlg && scene()->obtainDlg->isVisible());
+        EXPECT_TRUE(scene()->isPaused()) << "the reward shows";
+        ASSERT_TRUE(scene()->obtainDlg->hide(MyDialog::AnimationMode::Unknown));
+        app.advance(0.5);
+        EXPECT_FALSE(scene()->isPaused());
+        if (c.bQuest) {
+            EXPECT_EQ(quest->state, QuestState::Completed);
+        }
+    }
+}
+
 TEST_F(StoryFixture, NullQuestsAreRefusedWithTheirWarnings) {
     EXPECT_FALSE(scene()->processQuest(npc, nullptr));
     EXPECT_TRUE(app.log().contains("quest is null!"));
