@@ -302,7 +302,15 @@ bool BaseScene::isObtainDlgPending() const {
 
 // ---------------------------------------------------------------- all at once
 
-void BaseScene::hideAllDialogs() { MyDialog::clearVisibleDialogs(true); }
+void BaseScene::hideAllDialogs() {
+    MyDialog::clearVisibleDialogs(true);
+    // A reward that waited its turn came up while everything closed: it takes its place in the
+    // visible stack and over its alert mask again, which the closing took from it.
+    if (ObtainDialog* reward = obtainDlg.get(); reward && (reward->isAnimating() || reward->isVisible())) {
+        MyDialog::addVisibleDialog(reward);
+        showAlertMask();
+    }
+}
 
 // ---------------------------------------------------------------- the dialog hooks
 
