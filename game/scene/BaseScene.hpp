@@ -353,6 +353,9 @@ private:
     // the waiting one.
     struct DialogLoad {
         bool loading = false;
+        // Its requests hear of a failed load too (with null): a reward's caller is owed its
+        // callback. The others are simply not shown.
+        bool bAnswerFailure = false;
         std::vector<std::function<void(const eng::GameObject*)>> requests;
     };
     std::map<std::string, DialogLoad> dialogLoads_;

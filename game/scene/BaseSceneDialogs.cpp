@@ -62,6 +62,7 @@ void BaseScene::withDialogTemplate(const std::string& name, bool bExists, bool b
         return;
     }
     if (!bKeepEvery) load.requests.clear();  // only the newest request waits
+    load.bAnswerFailure = bKeepEvery;
     load.requests.push_back(std::move(request));
     if (load.loading) return;
     load.loading = true;
@@ -82,6 +83,7 @@ void BaseScene::withDialogTemplate(const std::string& name, bool bExists, bool b
         l.loading = false;
         std::vector<std::function<void(const eng::GameObject*)>> requests = std::move(l.requests);
         l.requests.clear();
+        if (!proto && !l.bAnswerFailure) return;  // shows nothing; the next request loads again
         for (auto& r : requests) {
             if (!self) return;
             r(proto);
@@ -282,7 +284,8 @@ void BaseScene::showObtainDlg(const eng::Sprite* aSprite, MyUtils::MyCallback ca
 }
 
 void BaseScene::showObtainWithTemplate(const ObtainDialog::Request& r, bool bSpriteForm, const eng::GameObject* tmpl) {
-    ObtainDialog* dlg = ensureDialog(*this, obtainDlg, tmpl);
+    // A failed load has already been reported: no second warning for it.
+    ObtainDialog* dlg = obtainDlg || tmpl ? ensureDialog(*this, obtainDlg, tmpl) : nullptr;
     if (!dlg) {
         // Nothing can show: the scene goes on and the caller still gets its callback.
         resume();

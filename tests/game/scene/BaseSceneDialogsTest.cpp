@@ -232,6 +232,7 @@ TEST_F(SharedDialogs, AFailedLoadShowsNothingYetTheRewardCallbackRunsAndTheNextC
     EXPECT_FALSE(scene->journalDlg);
     EXPECT_FALSE(scene->obtainDlg);
     EXPECT_TRUE(app.log().contains("cannot get the template data! filepath: "));
+    EXPECT_FALSE(app.log().contains("template is null!")) << "the failed load is reported once";
     // Nothing could show the reward: its caller is not kept waiting, nor the scene paused.
     EXPECT_TRUE(rewardDone);
     EXPECT_FALSE(scene->isPaused());
