@@ -16,7 +16,7 @@ bool ObtainDialog::show(const eng::Sprite* aSprite, MyUtils::MyCallback callback
 }
 
 bool ObtainDialog::request(Request r) {
-    if (isVisible() || isAnimating() || !queue_.empty()) {
+    if (isBusy() || bHiding_) {
         queue_.push_back(std::move(r));
         return true;
     }
@@ -44,15 +44,22 @@ void ObtainDialog::didHide() {
     current_ = nullptr;
     MyDialog::didHide();
     if (cb) cb();
-    if (!queue_.empty() && !isVisible()) {
-        Request next = std::move(queue_.front());
-        queue_.pop_front();
-        present(std::move(next));
-    }
+    if (!bHiding_) presentNext();
+}
+
+void ObtainDialog::presentNext() {
+    if (queue_.empty() || isVisible() || isAnimating()) return;
+    Request next = std::move(queue_.front());
+    queue_.pop_front();
+    present(std::move(next));
 }
 
 bool ObtainDialog::hide(AnimationMode mode) {
-    if (!MyDialog::hide(mode)) return false;
+    bHiding_ = true;
+    const bool ok = MyDialog::hide(mode);
+    bHiding_ = false;
+    if (!ok) return false;
     if (MyScene* scene = MyScene::getCurrScene()) scene->hideAlertMask();
+    presentNext();
     return true;
 }

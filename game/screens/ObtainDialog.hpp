@@ -46,6 +46,10 @@ public:
 private:
     bool request(Request r);
     bool present(Request r);
+    void presentNext();
+    // An immediate hide ends (and calls back) inside hide: the next reward waits until the hide
+    // has taken this one off the visible stack and put its mask away.
+    bool bHiding_ = false;
     std::deque<Request> queue_;
     MyUtils::MyCallback current_;
 };

@@ -529,26 +529,39 @@ TEST_F(SharedDialogs, StatusBarButtonsOpenTheDialogsByName) {
     EXPECT_TRUE(app.log().contains("unknown dialog opener: showNothing"));
 }
 
-// Closing everything at once lets a reward that waited its turn show: it stands in the visible stack
-// (Escape, pause and the scene change reach it) over its alert mask like any reward.
-TEST_F(SharedDialogs, AfterHideAllAWaitingRewardShowsOverItsMaskAndInTheVisibleStack) {
-    std::vector<int> ran;
-    scene->showObtainDlg(10, 0, 0, ItemMaterialType{}, nullptr, nullptr, [&] { ran.push_back(1); });
-    scene->showObtainDlg(0, 2, 0, ItemMaterialType{}, nullptr, nullptr, [&] { ran.push_back(2); });
-    settle();
-    scene->hideAllDialogs();
-    EXPECT_EQ(ran, (std::vector<int>{1}));
-    settle();
-    ObtainDialog* dlg = scene->obtainDlg.get();
-    ASSERT_TRUE(dlg->isVisible());
-    EXPECT_EQ(dlg->shownList.back().gemNum, 2);
-    EXPECT_EQ(MyDialog::getLastVisibleDialog(), dlg);
-    EXPECT_TRUE(scene->alertMask->activeSelf());
-    EXPECT_TRUE(scene->isPaused());
-    EXPECT_TRUE(scene->escapeLastVisibleDialog());
-    settle();
-    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
-    EXPECT_FALSE(dlg->isVisible());
-    EXPECT_FALSE(scene->alertMask->activeSelf());
-    EXPECT_FALSE(scene->isPaused());
+// Closing the reward at once (alone, or with every dialog) lets a reward that waited its turn
+// show: it stands in the visible stack (Escape, pause and the scene change reach it) over its alert
+// mask like any reward.
+TEST_F(SharedDialogs, AfterAnImmediateCloseAWaitingRewardShowsOverItsMaskAndInTheVisibleStack) {
+    struct Case {
+        std::string name;
+        std::function<void()> close;
+    };
+    BaseScene* s = scene;
+    const std::vector<Case> cases = {
+        {"hide all", [s] { s->hideAllDialogs(); }},
+        {"the reward alone", [s] { s->obtainDlg->hide(AM::Immediately); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> ran;
+        scene->showObtainDlg(10, 0, 0, ItemMaterialType{}, nullptr, nullptr, [&] { ran.push_back(1); });
+        scene->showObtainDlg(0, 2, 0, ItemMaterialType{}, nullptr, nullptr, [&] { ran.push_back(2); });
+        settle();
+        c.close();
+        EXPECT_EQ(ran, (std::vector<int>{1}));
+        settle();
+        ObtainDialog* dlg = scene->obtainDlg.get();
+        ASSERT_TRUE(dlg->isVisible());
+        EXPECT_EQ(dlg->shownList.back().gemNum, 2);
+        EXPECT_EQ(MyDialog::getLastVisibleDialog(), dlg);
+        EXPECT_TRUE(scene->alertMask->activeSelf());
+        EXPECT_TRUE(scene->isPaused());
+        EXPECT_TRUE(scene->escapeLastVisibleDialog());
+        settle();
+        EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_FALSE(scene->alertMask->activeSelf());
+        EXPECT_FALSE(scene->isPaused());
+    }
 }
