@@ -50,4 +50,13 @@ inline eng::Vec2 screenOf(eng::Vec2 world) {
     return eng::Camera::main()->worldToScreen({world.x, world.y, 0}).xy();
 }
 
+// Components of type T whose objects are not on their way out.
+template <class T>
+int countLive() {
+    int n = 0;
+    for (T* c : eng::findAll<T>(true))
+        if (!c->gameObject().goingAway()) ++n;
+    return n;
+}
+
 }  // namespace uitest

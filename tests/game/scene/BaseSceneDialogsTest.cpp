@@ -26,6 +26,7 @@
 #include "game/town/City.hpp"
 #include "game/world/MapZone.hpp"
 #include "game/world/Player.hpp"
+#include "tests/engine/ui_test_support.hpp"
 
 using eng::GameObject;
 using AM = MyDialog::AnimationMode;
@@ -48,13 +49,6 @@ struct SharedDialogs : ::testing::Test {
     int indexOf(const MyDialog* d) const { return d ? d->transform().siblingIndex() : -1; }
     int alertMaskIndex() const { return scene->alertMask ? scene->alertMask->transform().siblingIndex() : -1; }
 
-    template <class T>
-    static int countLive() {
-        int n = 0;
-        for (T* c : eng::findAll<T>(true))
-            if (!c->gameObject().goingAway()) ++n;
-        return n;
-    }
 };
 
 class ListeningNpc : public eng::ComponentT<ListeningNpc, Character> {
@@ -118,8 +112,8 @@ TEST_F(SharedDialogs, EachOpenerMakesItsDialogOnceAndDrawsItByTheMaskRule) {
     }
     EXPECT_EQ(scene->monsterHandbookDlg->lastMode, int(MonsterHandbookDialog::Mode::Intro));
     EXPECT_EQ(scene->monsterListDlg->showCount, 2);
-    EXPECT_EQ(countLive<MonsterListDialog>(), 1);
-    EXPECT_EQ(countLive<ObtainDialog>(), 1);
+    EXPECT_EQ(uitest::countLive<MonsterListDialog>(), 1);
+    EXPECT_EQ(uitest::countLive<ObtainDialog>(), 1);
 }
 
 TEST_F(SharedDialogs, InformationAboveAVisibleListAndClosingTheListClosesIt) {
@@ -210,8 +204,8 @@ TEST_F(SharedDialogs, RequestsWhileATemplateLoadsMakeOneDialogShowingTheNewest) 
     scene->showMonsterInfo(a, nullptr);
     scene->showMonsterInfo(b, nullptr);
     settle();
-    EXPECT_EQ(countLive<MonsterListDialog>(), 1);
-    EXPECT_EQ(countLive<MonsterInfoDialog>(), 1);
+    EXPECT_EQ(uitest::countLive<MonsterListDialog>(), 1);
+    EXPECT_EQ(uitest::countLive<MonsterInfoDialog>(), 1);
     ASSERT_TRUE(scene->monsterListDlg && scene->monsterInfoDlg);
     EXPECT_EQ(scene->monsterListDlg->showCount, 1);
     EXPECT_EQ(scene->monsterListDlg->lastMode, int(MonsterListDialog::Mode::Captured));
@@ -348,7 +342,7 @@ TEST_F(SharedDialogs, TwoRewardRequestsInOneFrameShowBothRunEachCallbackOnceThen
     EXPECT_TRUE(scene->isPaused());  // at once, before the template has arrived
     settle();
     ASSERT_TRUE(scene->obtainDlg);
-    EXPECT_EQ(countLive<ObtainDialog>(), 1);
+    EXPECT_EQ(uitest::countLive<ObtainDialog>(), 1);
     ObtainDialog* dlg = scene->obtainDlg.get();
     ASSERT_EQ(dlg->shownList.size(), 1u);
     EXPECT_EQ(dlg->shownList[0].moneyNum, 10);

@@ -27,6 +27,7 @@
 #include "game/util/MyUtils.hpp"
 #include "game/world/MapZone.hpp"
 #include "game/world/Player.hpp"
+#include "tests/engine/ui_test_support.hpp"
 #include "game/world/WorldScenes.hpp"
 
 using namespace eng;
@@ -98,13 +99,6 @@ struct HudWorld {
         int n = 0;
         for (const auto& c : parent->children())
             if (c->name() == name && !c->goingAway()) ++n;
-        return n;
-    }
-    template <class C>
-    static int countLive() {
-        int n = 0;
-        for (C* c : findAll<C>(true))
-            if (!c->gameObject().goingAway()) ++n;
         return n;
     }
     // The UI texts floating directly on the canvas, with their colours.
@@ -180,12 +174,12 @@ TEST(BaseSceneHudLoading, PartsArriveAfterTheirLoadsOnceEachAndStayBehindTheRest
     // A second request for the HUD makes nothing new.
     s.loadFromTemplate();
     world.app.step(5);
-    EXPECT_EQ(HudWorld::countLive<MyStatusBar>(), 1);
-    EXPECT_EQ(HudWorld::countLive<EventPanel>(), 1);
+    EXPECT_EQ(uitest::countLive<MyStatusBar>(), 1);
+    EXPECT_EQ(uitest::countLive<EventPanel>(), 1);
     EXPECT_EQ(HudWorld::countNamed(world.canvas, "AreaName"), 1);
     EXPECT_EQ(HudWorld::countNamed(world.canvas, "Minimap Button"), 1);
     EXPECT_EQ(HudWorld::countNamed(world.canvas, "Minimap"), 1);
-    EXPECT_EQ(HudWorld::countLive<Camera>(), 2);
+    EXPECT_EQ(uitest::countLive<Camera>(), 2);
 
     // The minimap button lies just below the background mask, the minimap just above it.
     ASSERT_TRUE(s.bgMask);
@@ -225,7 +219,7 @@ TEST(BaseSceneHudLoading, PartsTheSceneAlreadyHoldsAreKept) {
     });
     world.app.step(5);
     EXPECT_EQ(s.statusBar.get(), ownBar->get<MyStatusBar>());
-    EXPECT_EQ(HudWorld::countLive<MyStatusBar>(), 1);
+    EXPECT_EQ(uitest::countLive<MyStatusBar>(), 1);
     EXPECT_EQ(HudWorld::countNamed(world.canvas, "AreaName"), 0);
     EXPECT_FALSE(s.eventPanel);
     // The own label shows the area at once and is activated.

@@ -34,10 +34,7 @@ struct PopupSceneFixture {
 
     template <class T>
     static int countLive() {
-        int n = 0;
-        for (T* c : eng::findAll<T>(true))
-            if (!c->gameObject().goingAway()) ++n;
-        return n;
+        return uitest::countLive<T>();
     }
 
     static std::string textOf(const eng::GameObject* g) {
