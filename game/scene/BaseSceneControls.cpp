@@ -93,8 +93,10 @@ void BaseScene::showMask() {
 void BaseScene::onFixedStep() {
     MyScene::onFixedStep();
     if (!player || !joystickObj || !joystickObj->activeInHierarchy()) return;
-    eng::OnScreenJoystick* joy = eng::OnScreenJoystick::find(kJoystickName);
-    if (!joy) joy = joystickObj->get<eng::OnScreenJoystick>();
+    // The scene's joystick object is the "MoveJoystick"; looking it up by name every physics step
+    // would walk the whole scene, so the name is only the fallback for an object that merely holds it.
+    eng::OnScreenJoystick* joy = joystickObj->get<eng::OnScreenJoystick>();
+    if (!joy) joy = eng::OnScreenJoystick::find(kJoystickName);
     if (!joy || !joy->isActiveAndEnabled()) return;
     if (!joy->isTouched()) {
         player->stop(false);
