@@ -424,11 +424,6 @@ public:
     void showConnectingMaskBlock();
 
 protected:
-    // Runs use now when made() holds; otherwise keeps use as the newest call waiting for the
-    // template, loads it once and, when it arrives, make(template) builds the object before the
-    // newest waiting call runs. A failed load shows nothing; the next call loads again.
-    void withProcessorTemplate(const std::string& name, const std::function<bool()>& made,
-                               std::function<void(const eng::GameObject&)> make, std::function<void()> use);
     // The instance of a processor template under the UI canvas, stretched over it.
     eng::GameObject* instantiateStretched(const eng::GameObject& proto);
     // pause(false), then call on the story processor once it exists and nothing plays before it.
@@ -440,11 +435,6 @@ protected:
     // From didEndStory until the processor hides, its being active no longer means a conversation
     // plays: a story asked then (by a scene's own didEndStory) plays at once.
     bool bStoryEnded_ = false;
-    struct ProcessorLoad {
-        bool loading = false;
-        std::function<void()> use;
-    };
-    std::map<std::string, ProcessorLoad> processorLoads_;
     void visitStoryRefs(const eng::RefVisitor& v);
 
 public:

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/statics.hpp"
-#include "engine/resources/addressables.hpp"
 #include "game/combat/MonsterSprite.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
@@ -66,17 +65,9 @@ void BaseScene::withDialogTemplate(const std::string& name, bool bExists, bool b
     load.requests.push_back(std::move(request));
     if (load.loading) return;
     load.loading = true;
-    const std::string key = MyUtils::templateKey(name);
     eng::Ref<BaseScene> self(this);
-    // The same lines as MyUtils::loadTemplateAsync, which tells only of a success: the scene must
-    // also hear of a failure so that its next request loads again.
-    eng::Addressables::loadTemplate(key, [self, name, key](eng::LoadStatus status, const eng::GameObject* proto) {
-        if (status == eng::LoadStatus::Failed) {
-            MyUtils::logWarning("load template failed! filepath: " + key);
-            proto = nullptr;
-        } else if (!proto) {
-            MyUtils::logWarning("cannot get the template data! filepath: " + key);
-        }
+    // The scene hears of a failure too, so that its next request loads again.
+    loadTemplate(name, {}, [self, name](const eng::GameObject* proto) {
         BaseScene* s = self.get();
         if (!s) return;
         DialogLoad& l = s->dialogLoads_[name];

@@ -2,7 +2,6 @@
 // waiting blocks, the arrival quest checks and the world-event announcements.
 #include <memory>
 
-#include "engine/resources/addressables.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/SoundManager.hpp"
@@ -32,6 +31,9 @@ void keepProcessor(eng::GameObject* g, eng::Ref<P>& field, const std::string& na
     field = p;
 }
 
+// The processors' templates lie in no folder of their own.
+constexpr std::string_view kNoFolder{};
+
 std::string localised(const std::string& term, const TextArgs& args = {}) {
     return MyUtils::getString(term, args).value_or(term);
 }
@@ -46,40 +48,6 @@ void BaseScene::visitStoryRefs(const eng::RefVisitor& v) {
     v(progressBar);
 }
 
-// ---------------------------------------------------------------- one load per template
-
-void BaseScene::withProcessorTemplate(const std::string& name, const std::function<bool()>& made,
-                                      std::function<void(const eng::GameObject&)> make, std::function<void()> use) {
-    if (made()) {
-        use();
-        return;
-    }
-    ProcessorLoad& p = processorLoads_[name];
-    p.use = std::move(use);  // the newest waiting call wins
-    if (p.loading) return;
-    p.loading = true;
-    const std::string key = MyUtils::templateKey(name);
-    eng::Ref<BaseScene> self(this);
-    eng::Addressables::loadTemplate(key, [self, name, key, make = std::move(make)](eng::LoadStatus status,
-                                                                                 const eng::GameObject* proto) {
-        if (status == eng::LoadStatus::Failed) {
-            logWarning("load template failed! filepath: " + key);
-            proto = nullptr;
-        } else if (!proto) {
-            logWarning("cannot get the template data! filepath: " + key);
-        }
-        BaseScene* s = self.get();
-        if (!s) return;
-        ProcessorLoad& pl = s->processorLoads_[name];
-        pl.loading = false;
-        std::function<void()> waiting = std::move(pl.use);
-        pl.use = nullptr;
-        if (!proto) return;
-        make(*proto);
-        if (waiting) waiting();
-    });
-}
-
 eng::GameObject* BaseScene::instantiateStretched(const eng::GameObject& proto) {
     eng::GameObject* g = eng::instantiate(proto, UICanvas.get(), false);
     MyUtils::setRTLeftRightBottomTop(g, 0, 0, 0, 0);
@@ -91,7 +59,7 @@ eng::GameObject* BaseScene::instantiateStretched(const eng::GameObject& proto) {
 void BaseScene::showCardGameProcessor(Character* targetChar) {
     eng::Ref<Character> target = targetChar;
     const bool hadTarget = targetChar != nullptr;
-    withProcessorTemplate(
+    withPopup(
         "CardGameProcessor", [this] { return bool(cardGameProcessor); },
         [this](const eng::GameObject& proto) {
             keepProcessor(instantiateStretched(proto), cardGameProcessor, "CardGameProcessor");
@@ -103,11 +71,12 @@ void BaseScene::showCardGameProcessor(Character* targetChar) {
                 return;
             }
             cardGameProcessor->show(target.get());
-        });
+        },
+        kNoFolder);
 }
 
 void BaseScene::showGainedMonsters() {
-    withProcessorTemplate(
+    withPopup(
         "GainMonsterProcessor", [this] { return bool(gainMonsterProcessor); },
         [this](const eng::GameObject& proto) {
             keepProcessor(instantiateStretched(proto), gainMonsterProcessor, "GainMonsterProcessor");
@@ -119,11 +88,12 @@ void BaseScene::showGainedMonsters() {
                 if (self) self->didFinishGainMonster();
             };
             gainMonsterProcessor->show();
-        });
+        },
+        kNoFolder);
 }
 
 void BaseScene::playHatchEgg(MyUtils::MyCallback callback, float duration) {
-    withProcessorTemplate(
+    withPopup(
         "HatchEggProcessor", [this] { return bool(hatchEggProcessor); },
         [this](const eng::GameObject& proto) {
             keepProcessor(instantiateStretched(proto), hatchEggProcessor, "HatchEggProcessor");
@@ -132,11 +102,12 @@ void BaseScene::playHatchEgg(MyUtils::MyCallback callback, float duration) {
             if (!hatchEggProcessor) return;
             hatchEggProcessor->onFinishCB = callback;
             hatchEggProcessor->show(duration);
-        });
+        },
+        kNoFolder);
 }
 
 void BaseScene::showProgress(float duration, const std::string& text, MyUtils::MyCallback callback) {
-    withProcessorTemplate(
+    withPopup(
         "Progress Bar", [this] { return bool(progressBar); },
         [this](const eng::GameObject& proto) {
             eng::GameObject* g = instantiateStretched(proto);
@@ -147,7 +118,8 @@ void BaseScene::showProgress(float duration, const std::string& text, MyUtils::M
             if (!progressBar) return;
             progressBar->begin(duration, true, callback);
             progressBar->setText(text);
-        });
+        },
+        kNoFolder);
 }
 
 // ---------------------------------------------------------------- story entries
@@ -163,12 +135,13 @@ void BaseScene::useStoryProcessor(std::function<void(StoryProcessor&)> call) {
     }
     waitingStories_.push_back(std::move(call));
     if (storyProcessor) return;  // it plays when the ones before it have ended
-    withProcessorTemplate(
+    withPopup(
         "StoryProcessor", [this] { return bool(storyProcessor); },
         [this](const eng::GameObject& proto) {
             keepProcessor(instantiateStretched(proto), storyProcessor, "StoryProcessor");
         },
-        [this] { playNextWaitingStory(); });
+        [this] { playNextWaitingStory(); },
+        kNoFolder);
 }
 
 bool BaseScene::playNextWaitingStory() {

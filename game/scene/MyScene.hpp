@@ -219,8 +219,12 @@ public:
     void showFlyingSprite(const eng::Sprite* sprite, eng::Vec2 pos, float scale, bool bCreateShadow, float distance,
                           float duration, bool bAutoResize, int sortingOrder, FlyingCallback callback = {});
 
-    // Loads a template of the common folder; done gets the prototype, or null (after the usual
-    // warning) when the load failed, so that a caller can try again on its next request.
+    // Loads the template name of the folder subDir (none when empty); done gets the prototype, or
+    // null (after the usual warning) when the load failed, so that a caller can try again on its
+    // next request.
+    static void loadTemplate(const std::string& name, std::string_view subDir,
+                             std::function<void(const eng::GameObject*)> done);
+    // The same for the common folder.
     static void loadCommonTemplate(const std::string& name, std::function<void(const eng::GameObject*)> done);
 
     // Paused label and pause button (their pop-up parts come with the dialogs).
@@ -308,6 +312,14 @@ protected:
     eng::RoutineHandle tickRoutine;
     eng::RoutineHandle periodCallRoutine;
 
+    // Runs request now when made() says the object exists; otherwise keeps it as the newest
+    // request for name, loads the template (of the folder subDir) once and, on arrival,
+    // create(proto) makes the object before the newest request runs. A failed load shows nothing;
+    // the next request loads again. Names are unique among a scene's templates of any folder.
+    void withPopup(const std::string& name, const std::function<bool()>& made,
+                   std::function<void(const eng::GameObject&)> create, std::function<void()> request,
+                   std::string_view subDir = "Common");
+
 private:
     // One load per template: the newest request waiting for it runs when it arrives.
     struct PendingLoad {
@@ -315,11 +327,6 @@ private:
         std::function<void()> request;
     };
     std::map<std::string, PendingLoad> pendingLoads_;
-    // Runs request now when made() says the object exists; otherwise keeps it as the newest
-    // request for name, loads the template once and, on arrival, create(proto) makes the object
-    // before the newest request runs.
-    void withPopup(const std::string& name, const std::function<bool()>& made,
-                   std::function<void(const eng::GameObject&)> create, std::function<void()> request);
     eng::GameObject* instantiateUnderCanvas(const eng::GameObject& proto);
     void prepareMessageDialog(MyAlertDialog& dlg);
     eng::GameObject* makeCustPanel(eng::GameObject* custObj, const std::optional<std::string>& custText, float h);

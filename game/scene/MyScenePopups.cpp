@@ -42,9 +42,14 @@ void bindClick(eng::GameObject& obj, std::function<void()> fn) {
 // ---------------------------------------------------------------- template loads
 
 void MyScene::loadCommonTemplate(const std::string& name, std::function<void(const eng::GameObject*)> done) {
-    // The same lines as MyUtils::loadTemplateFromCommon, which tells its callback only of success:
-    // the scene must also hear of a failure so that its next request loads again.
-    const std::string key = MyUtils::templateKey(name, "Common");
+    loadTemplate(name, "Common", std::move(done));
+}
+
+void MyScene::loadTemplate(const std::string& name, std::string_view subDir,
+                           std::function<void(const eng::GameObject*)> done) {
+    // The same lines as MyUtils::loadTemplateAsync, which tells its callback only of success: the
+    // scene must also hear of a failure so that its next request loads again.
+    const std::string key = MyUtils::templateKey(name, subDir);
     eng::Addressables::loadTemplate(key, [key, done = std::move(done)](eng::LoadStatus status, const eng::GameObject* proto) {
         if (status == eng::LoadStatus::Failed) {
             MyUtils::logWarning("load template failed! filepath: " + key);
@@ -57,7 +62,8 @@ void MyScene::loadCommonTemplate(const std::string& name, std::function<void(con
 }
 
 void MyScene::withPopup(const std::string& name, const std::function<bool()>& made,
-                        std::function<void(const eng::GameObject&)> create, std::function<void()> request) {
+                        std::function<void(const eng::GameObject&)> create, std::function<void()> request,
+                        std::string_view subDir) {
     if (made()) {
         request();
         return;
@@ -67,7 +73,7 @@ void MyScene::withPopup(const std::string& name, const std::function<bool()>& ma
     if (p.loading) return;
     p.loading = true;
     eng::Ref<MyScene> self(this);
-    loadCommonTemplate(name, [self, name, create = std::move(create)](const eng::GameObject* proto) {
+    loadTemplate(name, subDir, [self, name, create = std::move(create)](const eng::GameObject* proto) {
         MyScene* s = self.get();
         if (!s) return;
         PendingLoad& pl = s->pendingLoads_[name];
