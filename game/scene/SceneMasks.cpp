@@ -14,8 +14,5 @@ void AlertMask::doClick() {
 }
 
 void BgMask::doClick() {
-    MyScene* scene = SceneSeams::currentGameScene();
-    if (!scene) return;
-    if (auto* game = dynamic_cast<BaseScene*>(scene)) game->escapeLastVisibleDialog();
-    else BaseScene::escapeTopDialog(*scene);
+    if (MyScene* scene = SceneSeams::currentGameScene()) BaseScene::escapeTopDialog(*scene);
 }
