@@ -35,7 +35,8 @@ public:
 
     // Makes an actor showing aData from tmpl (else from the template "MonsterSprite", loaded
     // first) as a root object of the running scene and calls callback with it; nothing happens
-    // when the load fails. The actor lives as long as its object.
+    // when the load fails or when a shared monster has been released meanwhile. The actor lives as
+    // long as its object.
     static void createInstance(Monster* aData, const eng::GameObject* tmpl,
                                std::function<void(MonsterSprite*)> callback);
 

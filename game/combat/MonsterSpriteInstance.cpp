@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "game/combat/MonsterSprite.hpp"
+#include "game/model/Monster.hpp"
 #include "game/util/MyUtils.hpp"
 
 namespace {
@@ -28,7 +29,13 @@ void MonsterSprite::createInstance(Monster* aData, const eng::GameObject* tmpl,
         makeFrom(*tmpl, aData, callback);
         return;
     }
-    MyUtils::loadTemplateAsync("MonsterSprite", [aData, callback = std::move(callback)](const eng::GameObject* proto) {
-        if (proto) makeFrom(*proto, aData, callback);
+    // The monster may be released while the template loads: one its owners share is held weakly
+    // meanwhile, and no actor is made for it once it has gone.
+    std::weak_ptr<Monster> weak = aData ? aData->weak_from_this() : std::weak_ptr<Monster>();
+    const bool bShared = !weak.expired();
+    MyUtils::loadTemplateAsync("MonsterSprite", [aData, weak, bShared,
+                                                 callback = std::move(callback)](const eng::GameObject* proto) {
+        if (!proto || (bShared && weak.expired())) return;
+        makeFrom(*proto, aData, callback);
     });
 }

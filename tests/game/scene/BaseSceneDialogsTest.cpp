@@ -291,6 +291,17 @@ TEST_F(SharedDialogs, InformationFromAMonsterReusesTheSpriteOfTheSameMonster) {
     EXPECT_EQ(scene->monsterInfoDlg->lastSprite, td.tmpMonsterSprite.get());
 }
 
+// The monster sprite's template arrives frames later: a monster released meanwhile gets no sprite
+// (its address may already hold another monster) and no dialog.
+TEST_F(SharedDialogs, InformationFromAMonsterGoneWhileTheSpriteLoadsShowsNothing) {
+    auto m = std::make_shared<Monster>();
+    scene->showMonsterInfoByData(m.get());
+    m.reset();
+    settle();
+    EXPECT_FALSE(TempData::Instance()->tmpMonsterSprite);
+    EXPECT_FALSE(scene->monsterInfoDlg);
+}
+
 TEST_F(SharedDialogs, InformationFromAMonsterAfterASceneChangeMakesANewSprite) {
     auto m = std::make_shared<Monster>();
     scene->showMonsterInfoByData(m.get());
