@@ -106,13 +106,6 @@ struct StoryFixture : ::testing::Test {
         const Text* t = g && g->textObj ? g->textObj->get<Text>() : nullptr;
         return t ? t->text : std::string("<no growl>");
     }
-    template <class T>
-    static int live() {
-        int n = 0;
-        for (T* c : findAll<T>(true))
-            if (!c->gameObject().goingAway()) ++n;
-        return n;
-    }
     // Stretched over the UI canvas: under it, anchors at the corners, all insets 0.
     static void expectStretched(const GameObject& g) {
         EXPECT_EQ(g.transform().parent(), scene()->UICanvas.get());
@@ -207,7 +200,7 @@ TEST_F(StoryFixture, EachEntryHandsTheConversationPlayerItsArguments) {
         EXPECT_EQ(ended, c.callback ? 1 : 0);
         EXPECT_FALSE(scene()->isPaused());
     }
-    EXPECT_EQ(live<StoryProcessor>(), 1) << "one processor for every conversation of the scene";
+    EXPECT_EQ(uitest::countLive<StoryProcessor>(), 1) << "one processor for every conversation of the scene";
 }
 
 TEST_F(StoryFixture, SpeakersByFaceChaptersAndQuizzesGoToTheirOwnForms) {
@@ -247,7 +240,7 @@ TEST_F(StoryFixture, StoriesAskedTogetherPlayOneAfterAnotherAndEveryCallbackRuns
     scene()->showStory("S_NEWER", [&] { ended.push_back("newer"); });
     EXPECT_TRUE(scene()->isPaused());
     settle();
-    EXPECT_EQ(live<StoryProcessor>(), 1);
+    EXPECT_EQ(uitest::countLive<StoryProcessor>(), 1);
     ASSERT_EQ(story()->calls.size(), 1u);
     EXPECT_EQ(story()->calls[0].msgKeyList, Lines{"S_OLDER"});
 
@@ -412,7 +405,7 @@ TEST_F(StoryFixture, ProcessorsAreMadeOnceStretchedOverTheCanvasAndReused) {
     settle();
     ASSERT_NE(scene()->cardGameProcessor.get(), nullptr);
     CardGameProcessor* cg = scene()->cardGameProcessor.get();
-    EXPECT_EQ(live<CardGameProcessor>(), 1);
+    EXPECT_EQ(uitest::countLive<CardGameProcessor>(), 1);
     EXPECT_EQ(cg->showCount, 1);
     EXPECT_EQ(cg->targetChar.get(), other);
     expectStretched(cg->gameObject());
@@ -430,7 +423,7 @@ TEST_F(StoryFixture, ProcessorsAreMadeOnceStretchedOverTheCanvasAndReused) {
     settle();
     HatchEggProcessor* egg = scene()->hatchEggProcessor.get();
     ASSERT_NE(egg, nullptr);
-    EXPECT_EQ(live<HatchEggProcessor>(), 1);
+    EXPECT_EQ(uitest::countLive<HatchEggProcessor>(), 1);
     expectStretched(egg->gameObject());
     EXPECT_TRUE(heard("hatch_egg_sound"));
     EXPECT_FLOAT_EQ(egg->duration, 0.5f);
@@ -461,7 +454,7 @@ TEST_F(StoryFixture, AFailedProcessorLoadShowsNothingAndTheNextCallLoadsAgain) {
         scene()->showCardGameProcessor(npc);
         settle();
         EXPECT_EQ(scene()->cardGameProcessor.get(), nullptr);
-        EXPECT_EQ(live<CardGameProcessor>(), 0);
+        EXPECT_EQ(uitest::countLive<CardGameProcessor>(), 0);
         EXPECT_TRUE(app.log().contains(c.warning));
     }
     registerProcessorTemplates();
@@ -547,7 +540,7 @@ TEST_F(StoryFixture, TheProgressBarFillsHidesAndCallsBackThenIsReused) {
     EXPECT_FALSE(pb->gameObject().activeSelf()) << "it hides itself";
     scene()->showProgress(0.2f, "S_AGAIN", [&] { done += 10; });
     EXPECT_EQ(scene()->progressBar.get(), pb);
-    EXPECT_EQ(live<MyProgressBar>(), 1);
+    EXPECT_EQ(uitest::countLive<MyProgressBar>(), 1);
     app.advance(0.3);
     EXPECT_EQ(done, 11);
 }
