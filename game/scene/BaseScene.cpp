@@ -74,7 +74,6 @@ void BaseScene::onCreate() {
     bIniting = true;
     delayProcess(0.5f, [this] { bIniting = false; });
     GameManager::startManagers();
-    wireDialogSeams();
     if (UICanvas) {
         if (eng::Transform* temp = UICanvas->find("Temp Objects")) {
             for (size_t i = 0; i < temp->childCount(); ++i) temp->childAt(i)->gameObject().setActive(false);

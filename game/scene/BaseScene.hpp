@@ -40,6 +40,9 @@ class HatchEggProcessor;
 class CardGameProcessor;
 class MyProgressBar;
 enum class StoryQuestionCategory : int;
+namespace BaseSceneSeams {
+struct ObtainRequest;
+}
 namespace eng {
 struct Sprite;
 }
@@ -341,8 +344,9 @@ public:
     // A reward pop-up shows, waits for its turn or waits for its template: its hiding will resume
     // the scene.
     bool isObtainDlgPending() const;
-    // Points the game rules' reward pop-up request at the running game scene.
-    static void wireDialogSeams();
+    // The game rules' reward request (their reward hook while this scene runs): its hiding tells
+    // the rules' queue, which then shows the next one.
+    void showRulesReward(const BaseSceneSeams::ObtainRequest& r);
     // A reward of the game rules still open when the scene goes away counts as hidden, so that
     // its callback runs and later rewards are not kept waiting.
     void onDestroyed() override;

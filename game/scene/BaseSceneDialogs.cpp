@@ -391,19 +391,11 @@ void finishRulesReward() {
 }
 }  // namespace
 
-void BaseScene::wireDialogSeams() {
-    BaseSceneSeams::hooks().showObtainDlg = [](const BaseSceneSeams::ObtainRequest& r) {
-        BaseScene* s = GameManager::getCurrScene();
-        if (!s) {
-            // No game scene to show it: the pop-up counts as hidden at once.
-            ObtainRequestQueue::didHideObtainDlg();
-            return;
-        }
-        rulesReward() = {true, s};
-        s->showObtainDlg(r.moneyNum, r.gemNum, r.materialNum, r.matType, r.item, r.monster, [] {
-            if (rulesReward().open) finishRulesReward();
-        });
-    };
+void BaseScene::showRulesReward(const BaseSceneSeams::ObtainRequest& r) {
+    rulesReward() = {true, this};
+    showObtainDlg(r.moneyNum, r.gemNum, r.materialNum, r.matType, r.item, r.monster, [] {
+        if (rulesReward().open) finishRulesReward();
+    });
 }
 
 void BaseScene::onDestroyed() {

@@ -30,6 +30,10 @@ void wireToRunningScene(Hooks& h) {
         else
             f(rightChar, aQuest, msgKeyList, acceptMsgKeyList, denyMsgKeyList, std::move(onEnd));
     };
+    h.showObtainDlg = [f = standIn.showObtainDlg](const ObtainRequest& r) {
+        if (BaseScene* s = GameManager::getCurrScene()) s->showRulesReward(r);
+        else f(r);
+    };
     h.notifyQuestUpdated = [f = standIn.notifyQuestUpdated](Quest* aQuest, bool bPlaySFX) {
         if (BaseScene* s = GameManager::getCurrScene()) s->notifyQuestUpdated(aQuest, bPlaySFX);
         else f(aQuest, bPlaySFX);

@@ -1,7 +1,7 @@
 #pragma once
 // Points the rules' scene hooks at the running game scene: each hook calls the current BaseScene
 // (GameManager::getCurrScene) when there is one and keeps the stand-in it replaces for when there
-// is none. The reward pop-up's hook is wired with the shared dialogs.
+// is none.
 #include "game/scene/BaseSceneSeams.hpp"
 
 namespace BaseSceneSeams {

@@ -375,6 +375,19 @@ TEST_F(SharedDialogs, TwoRewardRequestsInOneFrameShowBothRunEachCallbackOnceThen
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
+// A test that watches the rules' reward requests keeps watching them once a game scene has
+// started: the scene does not put its own hook in place of one set before it.
+TEST(SharedDialogsHook, ARewardHookSetBeforeTheSceneStartsStaysInPlace) {
+    eng::TestApp app;
+    int watched = 0;
+    BaseSceneSeams::hooks().showObtainDlg = [&watched](const BaseSceneSeams::ObtainRequest&) { ++watched; };
+    app.loadScene("HomeScene");
+    app.step(3);
+    ASSERT_NE(GameManager::getCurrScene(), nullptr);
+    BaseSceneSeams::hooks().showObtainDlg(BaseSceneSeams::ObtainRequest{});
+    EXPECT_EQ(watched, 1);
+}
+
 TEST_F(SharedDialogs, RewardRequestsOfTheGameRulesReachTheScenesPopup) {
     BaseSceneSeams::hooks().hasCurrScene = [] { return true; };
     std::vector<int> ran;
