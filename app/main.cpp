@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 #include "engine/core/application.hpp"
 #ifdef GAME_HAS_SDL
@@ -62,12 +61,7 @@ int runHeadless(const Options& o) {
             eng::RenderSystem::build(now);
             offscreen->draw(now);
         }
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        if (offscreen && offscreen->readRgba(rgba, w, h) && eng::writePngFile(o.dumpFrame, w, h, rgba.data(), w * 4))
-            eng::Log::info("last frame written: " + o.dumpFrame);
-        else
-            rc = 3;
+        if (!offscreen || !offscreen->writeLastFrame(o.dumpFrame)) rc = 3;
 #else
         eng::Log::error("this build cannot draw pictures; --dump-frame needs the SDL backend");
         rc = 3;

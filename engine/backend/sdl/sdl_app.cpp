@@ -191,12 +191,7 @@ int SdlApp::run(const SdlAppOptions& opt) {
         if (wantShot) screenshot(*frameTarget);
         bool last = opt.frames > 0 && frame + 1 == opt.frames;
         if (last && !opt.dumpFrame.empty()) {
-            std::vector<uint8_t> rgba;
-            int w = 0, h = 0;
-            if (frameTarget->readRgba(rgba, w, h) && writePngFile(opt.dumpFrame, w, h, rgba.data(), w * 4))
-                Log::info("last frame written: " + opt.dumpFrame);
-            else
-                Log::warning("cannot write the last frame to " + opt.dumpFrame);
+            if (!frameTarget->writeLastFrame(opt.dumpFrame)) Log::warning("cannot write the last frame to " + opt.dumpFrame);
         }
         frameTarget->present();
     }

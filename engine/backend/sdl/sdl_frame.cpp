@@ -141,6 +141,14 @@ bool SdlFrame::readRgba(std::vector<uint8_t>& rgba, int& w, int& h) {
     return readRect(0, 0, w_, h_, rgba);
 }
 
+bool SdlFrame::writeLastFrame(const std::string& path) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!readRgba(rgba, w, h) || !writePngFile(path, w, h, rgba.data(), w * 4)) return false;
+    Log::info("last frame written: " + path);
+    return true;
+}
+
 void SdlFrame::installAsFrameReader() {
     reader_ = true;
     FrameCapture::setReader([this](Vec2i origin, PixelImage& into) { return read(origin, into); });

@@ -5,6 +5,7 @@
 // frame dumps read it back pixel for pixel, so what they get never depends on the window's size.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/backend/sdl/sdl_renderer.hpp"
@@ -39,6 +40,9 @@ public:
     bool read(Vec2i origin, PixelImage& into);
     // The whole picture as RGBA rows, top row first (what PNG files want).
     bool readRgba(std::vector<uint8_t>& rgba, int& w, int& h);
+    // The whole picture as a PNG file at path, with "last frame written: " + path in the log; false
+    // when it could not be read or written.
+    bool writeLastFrame(const std::string& path);
     // Screen captures read this picture until the frame goes away.
     void installAsFrameReader();
     bool hasFrame() const { return drawn_; }
