@@ -44,10 +44,7 @@ void StoryProcessor::showByCharacter(Character* aLeftChar, Character* aRightChar
     c.form = "character";
     c.leftChar = aLeftChar;
     c.rightChar = aRightChar;
-    if (aQuest) {
-        c.quest = aQuest->weak_from_this();
-        c.hadQuest = true;
-    }
+    if (aQuest) c.quest = aQuest->weak_from_this();
     c.msgKeyList = aMsgKeyList;
     c.acceptMsgKeyList = aAcceptMsgKeyList;
     c.denyMsgKeyList = aDenyMsgKeyList;

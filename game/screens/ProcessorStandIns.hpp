@@ -71,7 +71,6 @@ public:
         std::string form;  // "character", "npc", "chapter" or "questions"
         eng::Ref<Character> leftChar, rightChar;
         std::weak_ptr<Quest> quest;
-        bool hadQuest = false;
         std::vector<std::string> msgKeyList, acceptMsgKeyList, denyMsgKeyList;
         std::string message, npcName;
         const eng::Sprite* npcFaceSprite = nullptr;
