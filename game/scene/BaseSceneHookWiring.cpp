@@ -1,5 +1,7 @@
 #include "game/scene/BaseSceneHookWiring.hpp"
 
+#include <utility>
+
 #include "game/core/GameManager.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/MyStatusBar.hpp"
@@ -7,60 +9,49 @@
 
 namespace BaseSceneSeams {
 
+namespace {
+
+// The hook that runs call on the running game scene, and the stand-in it replaces when none runs.
+template <class... A, class F>
+std::function<void(A...)> toScene(std::function<void(A...)> standIn, F call) {
+    return [standIn = std::move(standIn), call = std::move(call)](A... a) {
+        if (BaseScene* s = GameManager::getCurrScene()) call(*s, std::forward<A>(a)...);
+        else standIn(std::forward<A>(a)...);
+    };
+}
+
+}  // namespace
+
 void wireToRunningScene(Hooks& h) {
-    const Hooks standIn = h;
     h.hasCurrScene = [] { return GameManager::getCurrScene() != nullptr; };
-    h.removeObject = [f = standIn.removeObject](const std::string& id, bool bImmediately, bool bOnlyHide) {
-        if (BaseScene* s = GameManager::getCurrScene()) s->removeObject(id, bImmediately, bOnlyHide);
-        else f(id, bImmediately, bOnlyHide);
-    };
-    h.hideObject = [f = standIn.hideObject](const std::string& id, bool bImmediately) {
-        if (BaseScene* s = GameManager::getCurrScene()) s->hideObject(id, bImmediately);
-        else f(id, bImmediately);
-    };
-    h.revealObject = [f = standIn.revealObject](const std::string& id, bool bImmediately) {
-        if (BaseScene* s = GameManager::getCurrScene()) s->revealObject(id, bImmediately);
-        else f(id, bImmediately);
-    };
-    h.showStory = [f = standIn.showStory](Character* rightChar, Quest* aQuest, const std::vector<std::string>& msgKeyList,
+    h.removeObject = toScene(h.removeObject, [](BaseScene& s, const std::string& id, bool bImmediately, bool bOnlyHide) {
+        s.removeObject(id, bImmediately, bOnlyHide);
+    });
+    h.hideObject = toScene(h.hideObject, [](BaseScene& s, const std::string& id, bool bImmediately) {
+        s.hideObject(id, bImmediately);
+    });
+    h.revealObject = toScene(h.revealObject, [](BaseScene& s, const std::string& id, bool bImmediately) {
+        s.revealObject(id, bImmediately);
+    });
+    h.showStory = toScene(h.showStory, [](BaseScene& s, Character* rightChar, Quest* aQuest,
+                                          const std::vector<std::string>& msgKeyList,
                                           const std::vector<std::string>& acceptMsgKeyList,
                                           const std::vector<std::string>& denyMsgKeyList, Callback onEnd) {
-        if (BaseScene* s = GameManager::getCurrScene())
-            s->showStory(s->player.get(), rightChar, aQuest, msgKeyList, acceptMsgKeyList, denyMsgKeyList, std::move(onEnd));
-        else
-            f(rightChar, aQuest, msgKeyList, acceptMsgKeyList, denyMsgKeyList, std::move(onEnd));
-    };
-    h.showObtainDlg = [f = standIn.showObtainDlg](const ObtainRequest& r) {
-        if (BaseScene* s = GameManager::getCurrScene()) s->showRulesReward(r);
-        else f(r);
-    };
-    h.notifyQuestUpdated = [f = standIn.notifyQuestUpdated](Quest* aQuest, bool bPlaySFX) {
-        if (BaseScene* s = GameManager::getCurrScene()) s->notifyQuestUpdated(aQuest, bPlaySFX);
-        else f(aQuest, bPlaySFX);
-    };
-    h.showChapter = [f = standIn.showChapter](Const::StoryChapter chapter, Callback callback) {
-        if (BaseScene* s = GameManager::getCurrScene()) s->showChapter(chapter, std::move(callback));
-        else f(chapter, std::move(callback));
-    };
-    h.updateCharacters = [f = standIn.updateCharacters](bool bInit) {
-        if (BaseScene* s = GameManager::getCurrScene()) s->updateCharacters(bInit);
-        else f(bInit);
-    };
-    h.meetEnemy = [f = standIn.meetEnemy] {
-        if (BaseScene* s = GameManager::getCurrScene()) s->meetEnemy();
-        else f();
-    };
-    h.showPopupedMoney = [f = standIn.showPopupedMoney](int val) {
-        if (BaseScene* s = GameManager::getCurrScene()) {
-            if (s->statusBar) s->statusBar->showPopupedMoney(val);
-        } else {
-            f(val);
-        }
-    };
-    h.updateStatusBar = [f = standIn.updateStatusBar] {
-        if (BaseScene* s = GameManager::getCurrScene()) s->updateStatusBar();
-        else f();
-    };
+        s.showStory(s.player.get(), rightChar, aQuest, msgKeyList, acceptMsgKeyList, denyMsgKeyList, std::move(onEnd));
+    });
+    h.showObtainDlg = toScene(h.showObtainDlg, [](BaseScene& s, const ObtainRequest& r) { s.showRulesReward(r); });
+    h.notifyQuestUpdated = toScene(h.notifyQuestUpdated, [](BaseScene& s, Quest* aQuest, bool bPlaySFX) {
+        s.notifyQuestUpdated(aQuest, bPlaySFX);
+    });
+    h.showChapter = toScene(h.showChapter, [](BaseScene& s, Const::StoryChapter chapter, Callback callback) {
+        s.showChapter(chapter, std::move(callback));
+    });
+    h.updateCharacters = toScene(h.updateCharacters, [](BaseScene& s, bool bInit) { s.updateCharacters(bInit); });
+    h.meetEnemy = toScene(h.meetEnemy, [](BaseScene& s) { s.meetEnemy(); });
+    h.showPopupedMoney = toScene(h.showPopupedMoney, [](BaseScene& s, int val) {
+        if (s.statusBar) s.statusBar->showPopupedMoney(val);
+    });
+    h.updateStatusBar = toScene(h.updateStatusBar, [](BaseScene& s) { s.updateStatusBar(); });
 }
 
 }  // namespace BaseSceneSeams
