@@ -2,6 +2,7 @@
 // Small builders for pointer tests: a screen canvas, UI elements placed in screen pixels from the
 // bottom-left corner, a main camera, and sprites with box colliders.
 #include <string>
+#include <vector>
 
 #include "engine/core/object.hpp"
 #include "engine/physics/collider2d.hpp"
@@ -48,6 +49,16 @@ inline eng::GameObject* boxObject(const std::string& name, eng::Vec2 pos, eng::V
 // The screen pixel of a world point under the main camera.
 inline eng::Vec2 screenOf(eng::Vec2 world) {
     return eng::Camera::main()->worldToScreen({world.x, world.y, 0}).xy();
+}
+
+// The children of parent with that name that are not on their way out, in sibling order.
+inline std::vector<eng::GameObject*> liveChildrenNamed(const eng::GameObject* parent, const std::string& name) {
+    std::vector<eng::GameObject*> out;
+    for (size_t i = 0; i < parent->transform().childCount(); ++i) {
+        eng::GameObject& g = parent->transform().childAt(i)->gameObject();
+        if (!g.goingAway() && g.name() == name) out.push_back(&g);
+    }
+    return out;
 }
 
 // Components of type T whose objects are not on their way out.

@@ -96,10 +96,7 @@ struct HudWorld {
     }
     // Live children of parent with the given name.
     static int countNamed(const GameObject* parent, const std::string& name) {
-        int n = 0;
-        for (const auto& c : parent->children())
-            if (c->name() == name && !c->goingAway()) ++n;
-        return n;
+        return int(uitest::liveChildrenNamed(parent, name).size());
     }
     // The UI texts floating directly on the canvas, with their colours.
     std::vector<std::pair<std::string, Color>> floatingTexts() const {

@@ -17,6 +17,7 @@
 #include "game/util/MyUtils.hpp"
 #include "game/world/MapObjects.hpp"
 #include "game/world/Player.hpp"
+#include "tests/engine/ui_test_support.hpp"
 #include "tests/game/scene/MapSceneTestSupport.hpp"
 
 using namespace eng;
@@ -52,16 +53,6 @@ struct MapServicesFixture : MapSceneFixture {
         SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
     }
     int heard(const std::string& name) const { return int(std::count(sounds.begin(), sounds.end(), name)); }
-
-    // The live children of a layer with that name.
-    static std::vector<GameObject*> named(const GameObject* layer, const std::string& name) {
-        std::vector<GameObject*> out;
-        for (size_t i = 0; i < layer->transform().childCount(); ++i) {
-            GameObject& g = layer->transform().childAt(i)->gameObject();
-            if (!g.goingAway() && g.name() == name) out.push_back(&g);
-        }
-        return out;
-    }
 };
 }  // namespace
 
@@ -93,9 +84,9 @@ TEST_F(MapServicesFixture, ATombStandsWhereTheCharacterFellOrInTheTombArea) {
         v.scene->createTomb(fallen ? fallen->get<Character>() : nullptr, c.fadeDur);
         // The character is gone by the time its tomb's template has loaded.
         if (fallen) destroy(fallen.get());
-        EXPECT_TRUE(named(v.objects, "Tomb").empty()) << "the tomb waits for its template";
+        EXPECT_TRUE(uitest::liveChildrenNamed(v.objects, "Tomb").empty()) << "the tomb waits for its template";
         app.step(2);
-        std::vector<GameObject*> tombs = named(v.objects, "Tomb");
+        std::vector<GameObject*> tombs = uitest::liveChildrenNamed(v.objects, "Tomb");
         ASSERT_EQ(tombs.size(), 1u);
         Vec2 at = tombs[0]->transform().position().xy();
         if (c.withArea) {
@@ -126,7 +117,7 @@ TEST_F(MapServicesFixture, ATreasureBagCarriesTheDroppedRewardsScaledByOneRandom
     Visit v = enter();
     v.scene->createTreasureBag({4, -2}, 1000, 100, 10, 3);
     app.step(2);
-    std::vector<GameObject*> bags = named(v.objects, "TreasureBag");
+    std::vector<GameObject*> bags = uitest::liveChildrenNamed(v.objects, "TreasureBag");
     ASSERT_EQ(bags.size(), 1u);
     EXPECT_EQ(bags[0]->transform().position().xy(), (Vec2{4, -2}));
     const Chest* bag = bags[0]->get<Chest>();
@@ -191,9 +182,9 @@ TEST_F(MapServicesFixture, AParticleEffectAppearsOnceLoadedWithItsSoundAtOnce) {
                                                  [&](const GameObject* g) { given.push_back(g); });
         EXPECT_FLOAT_EQ(wait, 0.75f);
         EXPECT_EQ(heard("magic_sound"), 1) << "the sound does not wait for the effect";
-        EXPECT_TRUE(named(v.effects, kSpark).empty());
+        EXPECT_TRUE(uitest::liveChildrenNamed(v.effects, kSpark).empty());
         app.step(2);
-        std::vector<GameObject*> fx = named(v.effects, kSpark);
+        std::vector<GameObject*> fx = uitest::liveChildrenNamed(v.effects, kSpark);
         ASSERT_EQ(fx.size(), 1u);
         ASSERT_EQ(given.size(), 1u);
         EXPECT_EQ(given[0], fx[0]);
