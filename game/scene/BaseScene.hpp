@@ -207,7 +207,8 @@ public:
     void updateStatusBar();
     void updateEventPanel();
     // The HUD templates asked for by this scene: each is loaded at most once; made(scene, template)
-    // runs when its load has completed and the scene is still there. False when already asked for.
+    // runs when its load has completed and the scene is still there (and not on its way out). False
+    // when already asked for.
     bool requestHudLoad(const std::string& name, std::function<void(BaseScene&, const eng::GameObject&)> made);
     std::set<std::string> hudLoadsRequested;
     // (end of HUD parts)

@@ -56,7 +56,9 @@ bool BaseScene::requestHudLoad(const std::string& name, std::function<void(BaseS
     eng::Ref<BaseScene> self(this);
     MyUtils::loadTemplateAsync(name, [self, made = std::move(made)](const eng::GameObject* tmpl) {
         BaseScene* s = self.get();
-        if (!s || !tmpl) return;
+        // A scene on its way out takes no part: one made at the top of the hierarchy (the minimap
+        // camera) would stay behind in the next scene.
+        if (!s || s->gameObject().goingAway() || !tmpl) return;
         made(*s, *tmpl);
     });
     return true;

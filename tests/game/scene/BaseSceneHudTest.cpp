@@ -184,6 +184,18 @@ TEST(BaseSceneHudLoading, PartsArriveAfterTheirLoadsOnceEachAndStayBehindTheRest
     EXPECT_EQ(HudWorld::siblingOf(s.minimap.get()), HudWorld::siblingOf(s.bgMask.get()) + 1);
 }
 
+// A scene left before its parts arrive: no part is made for it, and nothing it would have made
+// stays behind in the next scene (the minimap camera would stand at the top of the hierarchy).
+TEST(BaseSceneHudLoading, ASceneLeftBeforeItsPartsArriveMakesNone) {
+    HudWorld world;
+    world.enter<BaseScene>([](BaseScene& b) { b.bShowMinimap = true; });
+    for (GameObject* g : {world.ctl, world.canvas, world.camera, world.objects}) destroy(g);
+    world.app.step(5);
+    EXPECT_EQ(uitest::countLive<Camera>(), 0);
+    EXPECT_EQ(uitest::countLive<MyStatusBar>(), 0);
+    EXPECT_EQ(uitest::countLive<EventPanel>(), 0);
+}
+
 TEST(BaseSceneHudLoading, PartsMadeMeanwhileDoNotEndUpUnderneath) {
     HudWorld world;
     BaseScene& s = world.enter<BaseScene>();
