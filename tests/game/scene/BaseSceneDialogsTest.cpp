@@ -378,8 +378,8 @@ TEST_F(SharedDialogs, TwoRewardRequestsInOneFrameShowBothRunEachCallbackOnceThen
 // A test that watches the rules' reward requests keeps watching them once a game scene has
 // started: the scene does not put its own hook in place of one set before it.
 TEST(SharedDialogsHook, ARewardHookSetBeforeTheSceneStartsStaysInPlace) {
+    int watched = 0;  // outlives the app, whose end puts the stand-in hooks back
     eng::TestApp app;
-    int watched = 0;
     BaseSceneSeams::hooks().showObtainDlg = [&watched](const BaseSceneSeams::ObtainRequest&) { ++watched; };
     app.loadScene("HomeScene");
     app.step(3);
