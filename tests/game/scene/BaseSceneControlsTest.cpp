@@ -56,7 +56,7 @@ struct ControlsScene {
     std::vector<std::string> sounds;
 
     explicit ControlsScene(Vec2i screen = kNormalScreen, int joystickMode = 1, const std::function<void(BaseScene&)>& setup = {})
-        : app(options(screen)) {
+        : app(TestOptions{.deviceSize = screen}) {
         UserPref::setJoystickMode(joystickMode);
         uitest::camera();
         canvas = uitest::canvas("UICanvas");
@@ -88,11 +88,6 @@ struct ControlsScene {
     }
     ~ControlsScene() { SoundManager::setListener({}); }
 
-    static TestOptions options(Vec2i screen) {
-        TestOptions o;
-        o.deviceSize = screen;
-        return o;
-    }
 
     Player& player() { return *scene->player; }
     OnScreenJoystick& joystick() { return *pad->get<OnScreenJoystick>(); }
@@ -491,7 +486,7 @@ TEST(BaseSceneKeys, TabWithoutAMinimapDoesNothing) {
 // ---------------------------------------------------------------- a playable scene
 
 TEST(BaseSceneHomeControls, TheMouseDrivesTheJoystickAndTheButtonsOfTheHomeScene) {
-    TestApp app(ControlsScene::options(kWideScreen));
+    TestApp app(TestOptions{.deviceSize = kWideScreen});
     UserPref::setJoystickMode(1);
     app.loadScene("HomeScene");
     app.step(3);

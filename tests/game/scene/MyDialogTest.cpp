@@ -262,12 +262,7 @@ struct ListDialog : ComponentT<ListDialog, MyDialog> {
 struct ListFixture : PopupSceneFixture {
     ListDialog* dlg = nullptr;
     GameObject* display = nullptr;
-    static TestOptions fastFrames() {
-        TestOptions o;
-        o.frameDt = 0.01;
-        return o;
-    }
-    ListFixture() : PopupSceneFixture(fastFrames()) {
+    ListFixture() : PopupSceneFixture(TestOptions{.frameDt = 0.01}) {
         GameObject* g = uitest::element(canvas, "ListDialog", {100, 100, 500, 400});
         GameObject* panel = uitest::element(g, "Scrollable Panel", {0, 0, 500, 400});
         GameObject* viewport = uitest::element(panel, "Viewport", {0, 0, 500, 400});

@@ -17,14 +17,8 @@
 using namespace eng;
 
 namespace {
-TestOptions screen1024() {
-    TestOptions o;
-    o.deviceSize = {1024, 768};
-    return o;
-}
-
 struct DragFixture {
-    TestApp app{screen1024()};
+    TestApp app{TestOptions{.deviceSize = {1024, 768}}};
     GameObject* root = nullptr;
     DraggableGUI* item = nullptr;
     std::vector<std::string> seen;

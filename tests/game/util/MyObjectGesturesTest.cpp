@@ -41,14 +41,9 @@ struct GridThing : ComponentT<GridThing, MyObject> {
 };
 
 // Frames of 0.05 s make the held times exact in single precision.
-TestOptions fiftyMs() {
-    TestOptions o;
-    o.frameDt = 0.05;
-    return o;
-}
 
 struct Fixture {
-    TestApp app{fiftyMs()};
+    TestApp app{TestOptions{.frameDt = 0.05}};
     GridThing* thing = nullptr;
     Vec2 at;  // the object's centre on the screen
     Fixture() {

@@ -14,15 +14,9 @@
 using namespace eng;
 
 namespace {
-// A 1000 x 500 screen under a camera of size 2.5: a view of 10 x 5 world units.
-TestOptions wideScreen() {
-    TestOptions o;
-    o.deviceSize = {1000, 500};
-    return o;
-}
-
 struct CameraFixture {
-    TestApp app{wideScreen()};
+    // A 1000 x 500 screen under a camera of size 2.5: a view of 10 x 5 world units.
+    TestApp app{TestOptions{.deviceSize = {1000, 500}}};
     Camera* cam = nullptr;
     SmoothCamera2D* smooth = nullptr;
     CameraFixture() {
