@@ -8,6 +8,7 @@
 #include "game/core/LocalizationManager.hpp"
 #include "game/core/PersistentData.hpp"
 #include "game/core/SoundManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/core/TempData.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/MapData.hpp"
@@ -16,11 +17,17 @@ void GameManager::log(std::string_view text) { eng::Log::info(text); }
 void GameManager::logWarning(std::string_view text) { eng::Log::warning(text); }
 void GameManager::logError(std::string_view text) { eng::Log::error(text); }
 
+StaticTables& GameManager::tables() {
+    if (!tables_) tables_ = std::make_shared<StaticTables>();
+    return *tables_;
+}
+
 void GameManager::init(bool bForce) {
     if (bInitialized && !bForce) return;
-    loadStaticData();
-    initAreaMonsterTypes();
-    initGoods();
+    StaticTables& t = tables();
+    t.loadStaticData();
+    t.initAreaMonsterTypes();
+    t.initGoods();
     bInitialized = true;
 }
 

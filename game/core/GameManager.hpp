@@ -1,26 +1,29 @@
 #pragma once
 // GameManager: the facade of the game core. Here: the manager itself, its one-time initialisation,
-// the local save entry points, the start-up of the managers and the rendering resolution; and the
-// static data tables with their prototype lookups, which the model records ask for.
+// the local save entry points, the start-up of the managers and the rendering resolution. The static
+// data tables it loads live in their own read-only holder (StaticTables.hpp), which the model
+// records include instead of this header.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/codec/json.hpp"
 #include "engine/math/math.hpp"
 #include "game/core/CommonConst.hpp"
 #include "game/core/Singleton.hpp"
-#include "engine/codec/ordered_map.hpp"
-#include "game/model/Goods.hpp"
 #include "game/model/ModelTypes.hpp"
-#include "game/progression/Achievement.hpp"
-#include "game/progression/GameEvent.hpp"
-#include "game/town/City.hpp"
-#include "game/world/MapZone.hpp"
 
+class Achievement;
 class BaseScene;
+class City;
+class GameEvent;
 class Player;
+class StaticTables;
+using AchievementPtr = std::shared_ptr<Achievement>;
+using CityPtr = std::shared_ptr<City>;
+using GameEventPtr = std::shared_ptr<GameEvent>;
 
 namespace eng {
 struct Sprite;
@@ -30,26 +33,9 @@ class GameManager : public Singleton<GameManager> {
 public:
     bool bInitialized = false;
 
-    // The eleven parsed static tables, kept for the run; a table that cannot be read is logged
-    // and empty.
-    eng::Json monsterBasicDatas;
-    eng::Json skillBasicDatas;
-    eng::Json magicBasicDatas;
-    eng::Json talentBasicDatas;
-    eng::Json itemBasicDatas;
-    eng::Json goodsBasicDatas;
-    eng::Json achievementBasicDatas;
-    eng::Json mapAreaDatas;
-    eng::Json questDatas;
-    eng::Json storyDatas;
-    eng::Json cityDatas;
-
-    // One shared prototype per kind of goods (1 .. 30), built by initGoods and never changed.
-    eng::OrderedMap<GoodsType, Goods> goodsBasicDic;
-    // The species of each area in the map-area table's order (an area the table lacks has no
-    // entry), and the one area each listed species belongs to; built by initAreaMonsterTypes.
-    eng::OrderedMap<MapAreaType, std::vector<MonsterType>> areaMonstersDic;
-    eng::OrderedMap<MonsterType, MapAreaType> monsterAreaDic;
+    // The static tables of the run, loaded by init. Game code reads them through
+    // StaticTables::instance(); the writable form is for the loader and for tests' fixture rows.
+    StaticTables& tables();
 
     // Loads the static data once (or again when forced).
     void init(bool bForce);
@@ -101,51 +87,11 @@ public:
     static void overrideAccountSettings(const std::optional<std::string>& tokenSalt,
                                         const std::optional<std::vector<std::string>>& testAccounts);
 
-    // Static tables. Logs ">>> load static data..." and reads them from `dataDir` (the asset
-    // folder's "Data" directory by default).
-    void loadStaticData(const std::string& dataDir = std::string());
-    void initAreaMonsterTypes();
-    void initGoods();
-
-    // Each returns the table's entry under the type's declared name, or none.
-    const eng::Json* getMonsterBasicData(MonsterType type) const;  // none, nothing logged
-    const eng::Json* getSkillBasicData(SkillType type) const;     // "wrong skill type! " + name
-    const eng::Json* getTalentBasicData(TalentType type) const;   // "wrong talent type! " + name
-    const eng::Json* getItemBasicData(ItemType type) const;      // "wrong item type! " + name
-    const eng::Json* getGoodsBasicData(GoodsType type) const;    // "wrong goods type! " + name
-    // The key must be present: a missing one throws eng::JsonError for the caller's parse guard.
-    const eng::Json& getMagicBasicData(MagicType type) const;
-    // The chapter's entry; the key must be present (a missing one throws eng::JsonError).
-    const eng::Json& getStoryData(const std::string& key) const;
-    // The whole map-area and city tables.
-    const eng::Json& getMapAreaDatas() const { return mapAreaDatas; }
-    const eng::Json& getCityDatas() const { return cityDatas; }
-    // The shared prototype of the kind of goods; none for a number that names no kind.
-    static const Goods* getGoodsData(Goods::Type gt);
-
-    // Entries of the achievement, quest and city tables. The achievement and quest keys must be
-    // present: a missing one throws eng::JsonError for the caller's guard. A city without an
-    // entry gives none, nothing logged.
-    const eng::Json& getAchievementBasicData(AchievementType type) const;
-    const eng::Json& getQuestData(const std::string& questId) const;
-    const eng::Json* getCityBasicData(MapZoneType aType) const;
-    // The species of the area in the map-area table's order, or none (with the warning "there
-    // is no monster type data for area! areaIndex: " + name) for an area the table lacks.
-    std::optional<std::vector<MonsterType>> getMonsterTypesInArea(MapAreaType area) const;
-    // The same as getMonsterTypesInArea (the battle's choice of species).
-    std::optional<std::vector<MonsterType>> getAvailableMonsterTypes(MapAreaType area) const {
-        return getMonsterTypesInArea(area);
-    }
-    // The area listing the species; Unknown when none does.
-    MapAreaType getMonsterBelongArea(MonsterType mt) const;
     // The saved achievement record of every key of the achievement table, in key order; missing
     // ones are created in the saved state.
     static std::vector<AchievementPtr> getAllAchievements();
     // The saved record of the town the player is in (TempData::currZone), or none.
     static CityPtr getCurrCity();
-
-    // Reads one table file (line feeds removed) and parses it; an empty object on failure.
-    static eng::Json readTable(const std::string& path);
 
     // Scene changes. Every change goes through changeScene: the leaving game scene is told
     // (onExit), the visible dialogs are forgotten without being hidden, and the target loads behind
@@ -269,4 +215,8 @@ public:
     // The manager loads the tables as soon as it exists, so that a record made before any scene
     // (a tool, a test) finds them; the scenes' own init(false) then finds them loaded.
     void onCreate() override { init(false); }
+
+private:
+    // Shared by a copy of the component: the tables are only read once loaded.
+    std::shared_ptr<StaticTables> tables_;
 };

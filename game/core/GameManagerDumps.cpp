@@ -7,6 +7,7 @@
 #include "game/core/EnumSupport.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/model/Monster.hpp"
 #include "game/town/City.hpp"
 #include "game/util/MyUtilsResources.hpp"
@@ -27,10 +28,10 @@ void dumpTable(const char* name, const eng::Json& table, std::initializer_list<c
     }
 }
 
-const eng::Json& tableOf(eng::Json GameManager::*member) {
+const eng::Json& tableOf(eng::Json StaticTables::*member) {
     static const eng::Json empty = eng::Json::object();
-    GameManager* gm = GameManager::Instance();
-    return gm ? gm->*member : empty;
+    const StaticTables* tables = StaticTables::instance();
+    return tables ? tables->*member : empty;
 }
 
 // Species by their leading element, with its points; equal=true lists only species whose leading
@@ -38,7 +39,7 @@ const eng::Json& tableOf(eng::Json GameManager::*member) {
 void dumpByElement(const char* name, bool equalOnly) {
     header(name);
     std::map<std::string, std::string> lines;
-    const eng::Json& table = tableOf(&GameManager::monsterBasicDatas);
+    const eng::Json& table = tableOf(&StaticTables::monsterBasicDatas);
     for (const std::string& key : table.keys()) {
         const eng::Json& el = table[key]["element"];
         if (el.size() == 0) continue;
@@ -60,16 +61,16 @@ void dumpByElement(const char* name, bool equalOnly) {
 }
 }  // namespace
 
-void GameManager::logMonsterMaxSteps() { dumpTable("logMonsterMaxSteps", tableOf(&GameManager::monsterBasicDatas), {"attr"}); }
-void GameManager::logTalents() { dumpTable("logTalents", tableOf(&GameManager::talentBasicDatas), {"mode", "target", "value"}); }
-void GameManager::logItemMaterials() { dumpTable("logItemMaterials", tableOf(&GameManager::itemBasicDatas), {"materials", "material"}); }
+void GameManager::logMonsterMaxSteps() { dumpTable("logMonsterMaxSteps", tableOf(&StaticTables::monsterBasicDatas), {"attr"}); }
+void GameManager::logTalents() { dumpTable("logTalents", tableOf(&StaticTables::talentBasicDatas), {"mode", "target", "value"}); }
+void GameManager::logItemMaterials() { dumpTable("logItemMaterials", tableOf(&StaticTables::itemBasicDatas), {"materials", "material"}); }
 void GameManager::logMonstersByElement() { dumpByElement("logMonstersByElement", false); }
 void GameManager::logMonstersByElementEqual() { dumpByElement("logMonstersByElementEqual", true); }
-void GameManager::logQuests() { dumpTable("logQuests", tableOf(&GameManager::questDatas), {"type", "state", "reward_money", "reward_gem"}); }
-void GameManager::logMapAreas() { dumpTable("logMapAreas", tableOf(&GameManager::mapAreaDatas), {"monsters", "level"}); }
-void GameManager::logMonsterSkills() { dumpTable("logMonsterSkills", tableOf(&GameManager::monsterBasicDatas), {"skill"}); }
-void GameManager::logMonsterTalents() { dumpTable("logMonsterTalents", tableOf(&GameManager::monsterBasicDatas), {"talent"}); }
-void GameManager::logGoods() { dumpTable("logGoods", tableOf(&GameManager::goodsBasicDatas), {"price", "weight", "max_number"}); }
+void GameManager::logQuests() { dumpTable("logQuests", tableOf(&StaticTables::questDatas), {"type", "state", "reward_money", "reward_gem"}); }
+void GameManager::logMapAreas() { dumpTable("logMapAreas", tableOf(&StaticTables::mapAreaDatas), {"monsters", "level"}); }
+void GameManager::logMonsterSkills() { dumpTable("logMonsterSkills", tableOf(&StaticTables::monsterBasicDatas), {"skill"}); }
+void GameManager::logMonsterTalents() { dumpTable("logMonsterTalents", tableOf(&StaticTables::monsterBasicDatas), {"talent"}); }
+void GameManager::logGoods() { dumpTable("logGoods", tableOf(&StaticTables::goodsBasicDatas), {"price", "weight", "max_number"}); }
 
 void GameManager::logLevelUpReqKills() {
     header("logLevelUpReqKills");

@@ -4,7 +4,7 @@
 
 #include "engine/codec/json.hpp"
 #include "engine/platform/log.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/model/ItemServices.hpp"
 #include "game/model/ItemSupport.hpp"
 #include "game/util/MyUtils.hpp"
@@ -17,10 +17,8 @@ Goods Goods::getInstance(Type type) {
 }
 
 const Goods* Goods::getBasicData(Type type) {
-    GameManager* gm = GameManager::Instance();
-    if (gm == nullptr) return nullptr;
-    if (gm->goodsBasicDic.empty()) gm->initGoods();
-    return GameManager::getGoodsData(type);
+    const StaticTables* tables = StaticTables::instance();
+    return tables ? tables->getGoodsData(type) : nullptr;
 }
 
 std::vector<Goods::Type> Goods::getAllTypes() {
@@ -59,7 +57,7 @@ bool Goods::init() {
 
 bool Goods::loadPrototypeData() {
     try {
-        const eng::Json* proto = GameManager::Instance()->getGoodsBasicData(type);
+        const eng::Json* proto = StaticTables::instance()->getGoodsBasicData(type);
         if (proto == nullptr) {
             logWarning("cannot retrieve the prototype data. type: " + typeName(type));
             return false;

@@ -21,9 +21,8 @@ public:
 
     // A record of that type with its prototype loaded ("Data/goods_data" under the type name).
     static Goods getInstance(Type type);
-    // The one shared record of the type (GameManager::getGoodsData), which the game manager makes
-    // for every type when it starts, or here when it is asked before that; null for Unknown or a
-    // number no type has.
+    // The one shared record of the type (StaticTables::getGoodsData), which the static tables make
+    // for every type when they load; null for Unknown or a number no type has.
     static const Goods* getBasicData(Type type);
 
     static std::vector<Type> getAllTypes();  // 1..30 in order

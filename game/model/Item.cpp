@@ -7,7 +7,7 @@
 #include "engine/core/random.hpp"
 #include "engine/platform/log.hpp"
 #include "game/core/SoundManager.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/ItemServices.hpp"
 #include "game/model/Magic.hpp"
@@ -114,7 +114,7 @@ void Item::initConsumable() {
 bool Item::loadPrototypeData() {
     if (isBaggage() || isConsumable()) return false;
     try {
-        const eng::Json* proto = GameManager::Instance()->getItemBasicData(type);
+        const eng::Json* proto = StaticTables::instance()->getItemBasicData(type);
         if (proto == nullptr) {
             logWarning("cannot retrieve the prototype data. type: " + typeName(type));
             return false;

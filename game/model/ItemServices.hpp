@@ -1,6 +1,6 @@
 #pragma once
 // What the item, bag, goods and attribute records need from the game core, the scene framework and
-// the screens beyond the static tables (GameManager) and the sound
+// the screens beyond the static tables (StaticTables.hpp) and the sound
 // manager: localised texts, a few values of the saved state, the current scene's messages and
 // dialogs. Each hook stands for one operation of those subsystems, with that operation's contract;
 // until they exist the hooks hold neutral stand-ins, and tests replace them to watch what the

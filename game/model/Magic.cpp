@@ -7,7 +7,7 @@
 #include "game/battle/BattleScene.hpp"
 #include "game/combat/MagicPerformer.hpp"
 #include "game/core/SoundManager.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/model/AbilityText.hpp"
 #include "game/model/ItemSupport.hpp"
 #include "game/model/Monster.hpp"
@@ -44,7 +44,7 @@ bool Magic::init() {
     }
     // The magic table has every type: a missing one is a broken table, reported by the guard.
     return runGuardedParse([&] {
-        const eng::Json& proto = GameManager::Instance()->getMagicBasicData(type);
+        const eng::Json& proto = StaticTables::instance()->getMagicBasicData(type);
         if (!loadPrototypeData(&proto)) throw eng::JsonError("the magic prototype cannot be read");
         bHaveEffectRange = proto.required("have_effect_range").asBool();
     });
@@ -119,7 +119,7 @@ std::optional<std::string> Magic::getKindColorStr(Kind k) {
 std::string Magic::getKindSpriteName(Kind k) { return "icon_magic_kind_" + item_support::toLower(enum_support::nameOrNumber(k)); }
 
 std::string Magic::getIconName(Type type) {
-    const eng::Json& table = GameManager::Instance()->magicBasicDatas;
+    const eng::Json& table = StaticTables::instance()->magicBasicDatas;
     std::string key = typeName(type);
     if (!table.has(key)) return "";
     return table[key]["icon"].asString().value_or("");
@@ -244,7 +244,7 @@ float Magic::perform() {
 }
 
 std::optional<eng::OrderedMap<std::string, int>> Magic::getPrototypeValue(Type type) {
-    const eng::Json& table = GameManager::Instance()->magicBasicDatas;
+    const eng::Json& table = StaticTables::instance()->magicBasicDatas;
     std::string key = typeName(type);
     if (!table.has(key)) {
         logWarning("cannot retrieve the prototype data. type: " + key);

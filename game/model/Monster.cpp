@@ -8,7 +8,7 @@
 #include "engine/core/random.hpp"
 #include "engine/math/math.hpp"
 #include "engine/platform/log.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/model/Item.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/MonsterPref.hpp"
@@ -92,7 +92,7 @@ void Monster::init() {
 }
 
 bool Monster::loadPrototypeData() {
-    const eng::Json* proto = GameManager::Instance()->getMonsterBasicData(type);
+    const eng::Json* proto = StaticTables::instance()->getMonsterBasicData(type);
     if (!proto) {
         logWarning("cannot get monster basic data! type: " + enum_support::nameOrNumber(type));
         return true;
@@ -487,7 +487,7 @@ void Monster::clearMagics() {
 
 std::vector<SkillType> Monster::getAvailableSkillsForLearning(Type t) {
     std::vector<SkillType> out;
-    const eng::Json* proto = GameManager::Instance()->getMonsterBasicData(t);
+    const eng::Json* proto = StaticTables::instance()->getMonsterBasicData(t);
     if (!proto) return out;
     const eng::Json& list = (*proto)["skill"];
     for (size_t i = 0; i < list.size(); ++i) out.push_back(static_cast<SkillType>(list.at(i).asInt()));
@@ -495,7 +495,7 @@ std::vector<SkillType> Monster::getAvailableSkillsForLearning(Type t) {
 }
 
 std::optional<eng::OrderedMap<std::string, int>> Monster::getPrototypeValue(Type t) {
-    const eng::Json* proto = GameManager::Instance()->getMonsterBasicData(t);
+    const eng::Json* proto = StaticTables::instance()->getMonsterBasicData(t);
     if (!proto) {
         MyJsonObject::logWarning("cannot get monster basic data! type: " + enum_support::nameOrNumber(t));
         return std::nullopt;

@@ -7,7 +7,7 @@
 #include "game/battle/MyGrid.hpp"
 #include "game/combat/SkillPerformer.hpp"
 #include "game/core/SoundManager.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/model/AbilityText.hpp"
 #include "game/model/ItemSupport.hpp"
 #include "game/model/Monster.hpp"
@@ -47,7 +47,7 @@ bool Skill::init() {
         logWarning("unknown skill type.");
         return false;
     }
-    const eng::Json* proto = GameManager::Instance()->getSkillBasicData(type);
+    const eng::Json* proto = StaticTables::instance()->getSkillBasicData(type);
     if (!loadPrototypeData(proto)) return false;
     return runGuardedParse([&] {
         mode = enum_support::fromNumber<WorkingMode>(proto->required("mode").asInt());
@@ -121,7 +121,7 @@ std::string Skill::desc() const {
 }
 
 std::string Skill::getIconName(Type type) {
-    const eng::Json* proto = GameManager::Instance()->getSkillBasicData(type);
+    const eng::Json* proto = StaticTables::instance()->getSkillBasicData(type);
     if (!proto) return "";
     return (*proto)["icon"].asString().value_or("");
 }
@@ -305,7 +305,7 @@ float Skill::perform(MonsterSprite* target) {
 }
 
 std::optional<eng::OrderedMap<std::string, int>> Skill::getPrototypeValue(Type type) {
-    const eng::Json* proto = GameManager::Instance()->getSkillBasicData(type);
+    const eng::Json* proto = StaticTables::instance()->getSkillBasicData(type);
     if (!proto) {
         logWarning("cannot retrieve the prototype data. type: " + typeName(type));
         return std::nullopt;

@@ -3,7 +3,7 @@
 #include "game/util/MyUtilsRandom.hpp"
 #include "game/combat/TalentPerformer.hpp"
 #include "game/core/SoundManager.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/model/AbilityText.hpp"
 #include "game/model/ItemSupport.hpp"
 #include "game/model/Monster.hpp"
@@ -36,7 +36,7 @@ bool Talent::init() {
         logWarning("unknown talent type.");
         return false;
     }
-    const eng::Json* proto = GameManager::Instance()->getTalentBasicData(type);
+    const eng::Json* proto = StaticTables::instance()->getTalentBasicData(type);
     if (!loadPrototypeData(proto)) return false;
     return runGuardedParse([&] {
         performCount = proto->required("count").asInt();

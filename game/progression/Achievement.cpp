@@ -4,7 +4,7 @@
 
 #include "engine/platform/log.hpp"
 #include "game/core/GameData.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/util/MyUtilsText.hpp"
 
 namespace {
@@ -45,7 +45,7 @@ AchievementPtr Achievement::getInstance(Type type) {
 
 bool Achievement::loadPrototypeData() {
     try {
-        GameManager* gm = GameManager::Instance();
+        const StaticTables* gm = StaticTables::instance();
         if (!gm) throw eng::JsonError("no game manager");
         const eng::Json& d = gm->getAchievementBasicData(type);
         if (d.isNull()) {

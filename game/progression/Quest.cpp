@@ -7,6 +7,7 @@
 #include "engine/platform/log.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/model/ItemMaterial.hpp"
 #include "game/town/City.hpp"
 #include "game/util/MyUtilsRandom.hpp"
@@ -106,7 +107,7 @@ void Quest::init() {
 bool Quest::loadPrototypeData() {
     int t = static_cast<int>(type);
     std::string key = (t > 1000 || (t >= 101 && t <= 999)) ? getDefaultIdentifier() : identifier;
-    GameManager* gm = GameManager::Instance();
+    const StaticTables* gm = StaticTables::instance();
     if (!gm || !gm->questDatas.isObject() || !gm->questDatas.has(key)) {
         logWarning("cannot retrieve the prototype data. identifier: " + identifier);
         return false;

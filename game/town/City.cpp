@@ -5,7 +5,7 @@
 #include "engine/math/math.hpp"
 #include "engine/platform/log.hpp"
 #include "game/core/GameData.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Goods.hpp"
 #include "game/model/Item.hpp"
@@ -112,7 +112,7 @@ std::vector<MapZoneType> City::getAllZones() {
 }
 
 bool City::loadPrototypeData() {
-    GameManager* gm = GameManager::Instance();
+    const StaticTables* gm = StaticTables::instance();
     const eng::Json* d = gm ? gm->getCityBasicData(zoneType) : nullptr;
     if (!d) {
         logWarning("cannot get city basic data! zoneType: " + enum_support::nameOrNumber(zoneType));
@@ -179,7 +179,7 @@ void City::unlockAll() {
 
 std::vector<MonsterType> City::getNearbyMonsterTypeList() const {
     std::vector<MonsterType> out;
-    GameManager* gm = GameManager::Instance();
+    const StaticTables* gm = StaticTables::instance();
     if (!gm) return out;
     for (MapAreaType area : nearbyAreaList)
         if (auto kinds = gm->getMonsterTypesInArea(area)) out.insert(out.end(), kinds->begin(), kinds->end());

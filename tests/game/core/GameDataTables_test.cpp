@@ -15,7 +15,7 @@ using GameDataTables = SavedStateTest;
 TEST_F(GameDataTables, EveryTownHasAreasAndGoodsThatExist) {
     for (MapZoneType zone : City::getAllZones()) {
         std::string name = enum_support::nameOrNumber(zone);
-        const eng::Json* e = gm->getCityBasicData(zone);
+        const eng::Json* e = gm->tables().getCityBasicData(zone);
         ASSERT_NE(e, nullptr) << name;
         EXPECT_NE(MyUtils::getEnumFromString<MapAreaType>((*e)["belong_area"].asString()), MapAreaType::Unknown) << name;
         ASSERT_GT((*e)["nearby_areas"].size(), 0u) << name;
@@ -25,20 +25,20 @@ TEST_F(GameDataTables, EveryTownHasAreasAndGoodsThatExist) {
         for (const std::string& g : MyJsonObject::JsonArray2StringList((*e)["goods_type"]))
             EXPECT_NE(MyUtils::getEnumFromString<GoodsType>(std::string_view(g)), GoodsType::Unknown) << name << " " << g;
     }
-    EXPECT_EQ(gm->cityDatas.size(), 20u);
+    EXPECT_EQ(gm->tables().cityDatas.size(), 20u);
     // With the shipped area table every town has species around it for the guild's hunting jobs.
-    gm->loadStaticData();
+    gm->tables().loadStaticData();
     for (MapZoneType zone : City::getAllZones())
         EXPECT_FALSE(City::getInstance(zone)->getNearbyMonsterTypeList().empty()) << enum_support::nameOrNumber(zone);
 }
 
 TEST_F(GameDataTables, EveryAchievementHasThreeRisingGoalsAndRewards) {
     std::set<AchievementType> seen;
-    for (const std::string& key : gm->achievementBasicDatas.keys()) {
+    for (const std::string& key : gm->tables().achievementBasicDatas.keys()) {
         AchievementType t = MyUtils::getEnumFromString<AchievementType>(std::string_view(key));
         ASSERT_NE(t, AchievementType::Unknown) << key;
         seen.insert(t);
-        const eng::Json& e = gm->achievementBasicDatas[key];
+        const eng::Json& e = gm->tables().achievementBasicDatas[key];
         std::vector<int> goal = MyJsonObject::JsonArray2IntList(e["goal"]);
         std::vector<int> reward = MyJsonObject::JsonArray2IntList(e["reward"]);
         ASSERT_EQ(goal.size(), 3u) << key;
@@ -52,7 +52,7 @@ TEST_F(GameDataTables, EveryAchievementHasThreeRisingGoalsAndRewards) {
 }
 
 TEST_F(GameDataTables, QuestEntriesNameRealTypesStatesSpeciesAndQuests) {
-    const eng::Json& table = gm->questDatas;
+    const eng::Json& table = gm->tables().questDatas;
     for (Quest::Type t : {Quest::Type::Hunting, Quest::Type::Capture, Quest::Type::CollectRes,
                           Quest::Type::WinSlotMachine, Quest::Type::WinMonsterArena, Quest::Type::Retrieve_Wanted_Item})
         EXPECT_TRUE(table.has(enum_support::nameOrNumber(t))) << enum_support::nameOrNumber(t);

@@ -10,6 +10,7 @@
 #include "engine/testing/test_app.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/core/TempData.hpp"
 #include "game/model/ItemMaterial.hpp"
 #include "game/util/MyUtilsText.hpp"
@@ -40,7 +41,7 @@ protected:
             ++i;
         }
         text += "}";
-        gm->mapAreaDatas = *eng::Json::parse(text);
+        gm->tables().mapAreaDatas = *eng::Json::parse(text);
     }
 
     static eng::Json parse(const std::string& text) {

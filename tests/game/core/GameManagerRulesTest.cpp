@@ -12,6 +12,7 @@
 #include "engine/testing/test_app.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
@@ -132,14 +133,14 @@ TEST_F(GameManagerRulesFixture, WorldAndLanguageQueries) {
 struct RandomChoiceFixture : GameManagerRulesFixture {
     // Only the species given here have a prototype; the others score nothing.
     void species(MonsterType type, int pCon, int fire) {
-        GameManager::Instance()->monsterBasicDatas.set(
+        GameManager::Instance()->tables().monsterBasicDatas.set(
             std::string(enumName(type)),
             J(R"({"attr":[)" + std::to_string(pCon) + R"(,1,1,1,1],"element":[0,0,)" + std::to_string(fire) +
               R"(,0],"skill":[],"talent":0,"dmg_base_percent":10,"dmg_dice_number":1})"));
     }
     void SetUp() override {
         GameManagerRulesFixture::SetUp();
-        GameManager::Instance()->monsterBasicDatas = eng::Json::object();
+        GameManager::Instance()->tables().monsterBasicDatas = eng::Json::object();
     }
 };
 

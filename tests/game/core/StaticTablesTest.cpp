@@ -13,6 +13,9 @@
 #include "engine/testing/test_app.hpp"
 #include "game/core/Const.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
+#include "game/progression/Achievement.hpp"
+#include "game/world/MapZone.hpp"
 #include "game_settings.hpp"
 
 using namespace eng;
@@ -28,7 +31,7 @@ std::function<bool(const std::string&)> namesOf() {
 }
 
 Json localisation(const char* code) {
-    return GameManager::readTable(std::string(game_settings::kAssetsDir) + "/Localization/" + code + ".json");
+    return StaticTables::readTable(std::string(game_settings::kAssetsDir) + "/Localization/" + code + ".json");
 }
 
 }  // namespace
@@ -43,20 +46,20 @@ TEST(StaticTables, ShippedTablesAreKeyedByTheirEnumerationNames) {
         const Json& data;
         std::function<bool(const std::string&)> isKey;
     } cases[] = {
-        {"monsters", gm->monsterBasicDatas, namesOf<MonsterType>()},
-        {"skills", gm->skillBasicDatas, namesOf<SkillType>()},
-        {"magics", gm->magicBasicDatas, namesOf<MagicType>()},
-        {"talents", gm->talentBasicDatas, namesOf<TalentType>()},
-        {"items", gm->itemBasicDatas, namesOf<ItemType>()},
-        {"goods", gm->goodsBasicDatas, namesOf<GoodsType>()},
-        {"story", gm->storyDatas, namesOf<Const::StoryChapter>()},
-        {"achievements", gm->achievementBasicDatas, namesOf<AchievementType>()},
-        {"cities", gm->cityDatas, [](const std::string& key) {
+        {"monsters", gm->tables().monsterBasicDatas, namesOf<MonsterType>()},
+        {"skills", gm->tables().skillBasicDatas, namesOf<SkillType>()},
+        {"magics", gm->tables().magicBasicDatas, namesOf<MagicType>()},
+        {"talents", gm->tables().talentBasicDatas, namesOf<TalentType>()},
+        {"items", gm->tables().itemBasicDatas, namesOf<ItemType>()},
+        {"goods", gm->tables().goodsBasicDatas, namesOf<GoodsType>()},
+        {"story", gm->tables().storyDatas, namesOf<Const::StoryChapter>()},
+        {"achievements", gm->tables().achievementBasicDatas, namesOf<AchievementType>()},
+        {"cities", gm->tables().cityDatas, [](const std::string& key) {
              auto zone = enumFromName<MapZoneType>(key);
              return zone && (MapZone::isCity(*zone) || MapZone::isVillage(*zone));
          }},
-        {"quests", gm->questDatas, [](const std::string& key) { return !key.empty(); }},
-        {"map areas", gm->mapAreaDatas,
+        {"quests", gm->tables().questDatas, [](const std::string& key) { return !key.empty(); }},
+        {"map areas", gm->tables().mapAreaDatas,
          [](const std::string& key) { return std::regex_match(key, std::regex("(Earth|Water|Fire|Wind)_[1-5]")); }},
     };
     for (const auto& c : cases) {
@@ -70,7 +73,7 @@ TEST(StaticTables, ShippedTablesAreKeyedByTheirEnumerationNames) {
 
 TEST(StaticTables, EveryMonsterLivesInOneAreaAtMost) {
     TestApp app;
-    const Json& areas = GameManager::Instance()->mapAreaDatas;
+    const Json& areas = GameManager::Instance()->tables().mapAreaDatas;
     std::map<std::string, std::string> areaOf;
     for (const std::string& area : areas.keys()) {
         const Json& list = areas[area];
@@ -79,7 +82,7 @@ TEST(StaticTables, EveryMonsterLivesInOneAreaAtMost) {
             std::string name = list.at(i).asString().value_or("<not a text>");
             auto type = enumFromName<MonsterType>(name);
             EXPECT_TRUE(type && *type != MonsterType::Unknown) << area << ": " << name;
-            EXPECT_TRUE(GameManager::Instance()->getMonsterBasicData(type.value_or(MonsterType::Unknown)))
+            EXPECT_TRUE(GameManager::Instance()->tables().getMonsterBasicData(type.value_or(MonsterType::Unknown)))
                 << area << ": " << name << " has no monster data";
             auto [it, fresh] = areaOf.emplace(name, area);
             EXPECT_TRUE(fresh) << name << " is listed under " << it->second << " and " << area;
@@ -90,7 +93,7 @@ TEST(StaticTables, EveryMonsterLivesInOneAreaAtMost) {
 
 TEST(StaticTables, StoryLinesHaveTextsInEveryLanguage) {
     TestApp app;
-    const Json& story = GameManager::Instance()->storyDatas;
+    const Json& story = GameManager::Instance()->tables().storyDatas;
     std::vector<std::string> keys;
     for (const std::string& chapter : story.keys()) {
         const Json& entry = story[chapter];
@@ -131,14 +134,14 @@ TEST(StaticTables, GoodsPrototypesAreSharedPerKind) {
     TestApp app;
     GameManager::Instance();
     for (Goods::Type t : Goods::getAllTypes()) {
-        const Goods* g = GameManager::getGoodsData(t);
+        const Goods* g = StaticTables::instance()->getGoodsData(t);
         ASSERT_NE(g, nullptr) << Goods::typeName(t);
         EXPECT_EQ(g->type, t);
         EXPECT_GT(g->basePrice, 0) << Goods::typeName(t);
-        EXPECT_EQ(GameManager::getGoodsData(t), g);
+        EXPECT_EQ(StaticTables::instance()->getGoodsData(t), g);
     }
-    EXPECT_EQ(GameManager::Instance()->goodsBasicDic.size(), 30u);
-    EXPECT_EQ(GameManager::getGoodsData(Goods::Type::Unknown), nullptr);
+    EXPECT_EQ(GameManager::Instance()->tables().goodsBasicDic.size(), 30u);
+    EXPECT_EQ(StaticTables::instance()->getGoodsData(Goods::Type::Unknown), nullptr);
 }
 
 TEST(StaticTables, LookupsWarnOnlyWhereTheyTestTheirKey) {
@@ -150,11 +153,11 @@ TEST(StaticTables, LookupsWarnOnlyWhereTheyTestTheirKey) {
         std::function<const Json*()> lookup;
         const char* warning;  // empty: nothing logged
     } cases[] = {
-        {"monster", [&] { return gm->getMonsterBasicData(static_cast<MonsterType>(9999)); }, ""},
-        {"skill", [&] { return gm->getSkillBasicData(static_cast<SkillType>(9999)); }, "wrong skill type! 9999"},
-        {"talent", [&] { return gm->getTalentBasicData(static_cast<TalentType>(9999)); }, "wrong talent type! 9999"},
-        {"item", [&] { return gm->getItemBasicData(static_cast<ItemType>(9999)); }, "wrong item type! 9999"},
-        {"goods", [&] { return gm->getGoodsBasicData(GoodsType::Unknown); }, "wrong goods type! Unknown"},
+        {"monster", [&] { return gm->tables().getMonsterBasicData(static_cast<MonsterType>(9999)); }, ""},
+        {"skill", [&] { return gm->tables().getSkillBasicData(static_cast<SkillType>(9999)); }, "wrong skill type! 9999"},
+        {"talent", [&] { return gm->tables().getTalentBasicData(static_cast<TalentType>(9999)); }, "wrong talent type! 9999"},
+        {"item", [&] { return gm->tables().getItemBasicData(static_cast<ItemType>(9999)); }, "wrong item type! 9999"},
+        {"goods", [&] { return gm->tables().getGoodsBasicData(GoodsType::Unknown); }, "wrong goods type! Unknown"},
     };
     for (const auto& c : cases) {
         app.log().clear();
@@ -165,36 +168,36 @@ TEST(StaticTables, LookupsWarnOnlyWhereTheyTestTheirKey) {
             EXPECT_TRUE(app.log().lines().empty()) << c.what;
         }
     }
-    EXPECT_NE(gm->getMonsterBasicData(MonsterType::Lich), nullptr);
-    EXPECT_TRUE(gm->getStoryData("Begin").has("messages"));
-    EXPECT_THROW(gm->getStoryData("No_Such_Chapter"), JsonError);
+    EXPECT_NE(gm->tables().getMonsterBasicData(MonsterType::Lich), nullptr);
+    EXPECT_TRUE(gm->tables().getStoryData("Begin").has("messages"));
+    EXPECT_THROW(gm->tables().getStoryData("No_Such_Chapter"), JsonError);
 }
 
 TEST(StaticTables, AForcedInitKeepsTheSharedGoodsRecords) {
     TestApp app;
     GameManager* gm = GameManager::Instance();
-    const Goods* wheat = GameManager::getGoodsData(GoodsType::Wheat);
+    const Goods* wheat = StaticTables::instance()->getGoodsData(GoodsType::Wheat);
     const int price = wheat->basePrice;
     gm->init(true);
-    EXPECT_EQ(GameManager::getGoodsData(GoodsType::Wheat), wheat);  // readers may hold it
+    EXPECT_EQ(StaticTables::instance()->getGoodsData(GoodsType::Wheat), wheat);  // readers may hold it
     EXPECT_EQ(wheat->basePrice, price);
-    EXPECT_EQ(gm->goodsBasicDic.size(), 30u);
+    EXPECT_EQ(gm->tables().goodsBasicDic.size(), 30u);
 }
 
 TEST(StaticTables, TablesAreParsedOncePerRun) {
     TestApp app;
     GameManager* gm = GameManager::Instance();
-    const Json* lich = gm->getMonsterBasicData(MonsterType::Lich);
-    const Goods* wheat = GameManager::getGoodsData(GoodsType::Wheat);
+    const Json* lich = gm->tables().getMonsterBasicData(MonsterType::Lich);
+    const Goods* wheat = StaticTables::instance()->getGoodsData(GoodsType::Wheat);
     gm->init(false);
-    EXPECT_EQ(gm->getMonsterBasicData(MonsterType::Lich), lich);
-    EXPECT_EQ(GameManager::getGoodsData(GoodsType::Wheat), wheat);
+    EXPECT_EQ(gm->tables().getMonsterBasicData(MonsterType::Lich), lich);
+    EXPECT_EQ(StaticTables::instance()->getGoodsData(GoodsType::Wheat), wheat);
     EXPECT_EQ(app.log().count(">>> load static data..."), 1);
 }
 
 TEST(StaticTables, AMissingTableIsLoggedAndEmpty) {
     TestApp app;
-    Json table = GameManager::readTable("/nonexistent/Data/quests_data.json");
+    Json table = StaticTables::readTable("/nonexistent/Data/quests_data.json");
     EXPECT_TRUE(table.isObject());
     EXPECT_EQ(table.size(), 0u);
     EXPECT_TRUE(app.log().contains("cannot read the resource file data! filepath: /nonexistent/Data/quests_data.json",
@@ -204,33 +207,33 @@ TEST(StaticTables, AMissingTableIsLoggedAndEmpty) {
 TEST(StaticTables, AreaTablesFollowTheMapAreaTable) {
     TestApp app;
     GameManager* gm = GameManager::Instance();
-    gm->mapAreaDatas = *Json::parse(
+    gm->tables().mapAreaDatas = *Json::parse(
         R"({"Earth_1": ["Lich", "Treant", "NoSuchMonster"], "Water_2": [], "Fire_1": ["Treant", "Imp"],
             "Bogus_9": ["Goblin"]})");
     app.log().clear();
-    gm->initAreaMonsterTypes();
+    gm->tables().initAreaMonsterTypes();
 
-    EXPECT_EQ(gm->getMonsterTypesInArea(MapAreaType::Earth_1),
+    EXPECT_EQ(gm->tables().getMonsterTypesInArea(MapAreaType::Earth_1),
               (std::vector<MonsterType>{MonsterType::Lich, MonsterType::Treant}));
     EXPECT_EQ(app.log().count("monster type is unknown! str: NoSuchMonster", Log::Warning), 1);
-    EXPECT_EQ(gm->getMonsterBelongArea(MonsterType::Lich), MapAreaType::Earth_1);
-    EXPECT_EQ(gm->getMonsterBelongArea(MonsterType::Treant), MapAreaType::Earth_1);
+    EXPECT_EQ(gm->tables().getMonsterBelongArea(MonsterType::Lich), MapAreaType::Earth_1);
+    EXPECT_EQ(gm->tables().getMonsterBelongArea(MonsterType::Treant), MapAreaType::Earth_1);
     // A species listed twice keeps its first area, and the second area does not list it.
-    EXPECT_EQ(gm->getAvailableMonsterTypes(MapAreaType::Fire_1), (std::vector<MonsterType>{MonsterType::Imp}));
-    EXPECT_EQ(gm->getMonsterBelongArea(MonsterType::Imp), MapAreaType::Fire_1);
+    EXPECT_EQ(gm->tables().getAvailableMonsterTypes(MapAreaType::Fire_1), (std::vector<MonsterType>{MonsterType::Imp}));
+    EXPECT_EQ(gm->tables().getMonsterBelongArea(MonsterType::Imp), MapAreaType::Fire_1);
     // An empty list is an entry; a missing area is not, nor a key that names no area.
-    EXPECT_EQ(gm->getMonsterTypesInArea(MapAreaType::Water_2), std::vector<MonsterType>{});
-    EXPECT_EQ(gm->areaMonstersDic.size(), 3u);
+    EXPECT_EQ(gm->tables().getMonsterTypesInArea(MapAreaType::Water_2), std::vector<MonsterType>{});
+    EXPECT_EQ(gm->tables().areaMonstersDic.size(), 3u);
     app.log().clear();
-    EXPECT_EQ(gm->getMonsterTypesInArea(MapAreaType::Wind_5), std::nullopt);
+    EXPECT_EQ(gm->tables().getMonsterTypesInArea(MapAreaType::Wind_5), std::nullopt);
     EXPECT_TRUE(app.log().contains("there is no monster type data for area! areaIndex: Wind_5", Log::Warning));
-    EXPECT_EQ(gm->getMonsterBelongArea(MonsterType::Goblin), MapAreaType::Unknown);
+    EXPECT_EQ(gm->tables().getMonsterBelongArea(MonsterType::Goblin), MapAreaType::Unknown);
 
     // Built again from empty.
-    gm->mapAreaDatas = Json::object();
-    gm->initAreaMonsterTypes();
-    EXPECT_TRUE(gm->areaMonstersDic.empty());
-    EXPECT_TRUE(gm->monsterAreaDic.empty());
+    gm->tables().mapAreaDatas = Json::object();
+    gm->tables().initAreaMonsterTypes();
+    EXPECT_TRUE(gm->tables().areaMonstersDic.empty());
+    EXPECT_TRUE(gm->tables().monsterAreaDic.empty());
 }
 
 TEST(StaticTables, ShippedAreasGiveEveryAreaItsSpecies) {
@@ -238,9 +241,9 @@ TEST(StaticTables, ShippedAreasGiveEveryAreaItsSpecies) {
     GameManager* gm = GameManager::Instance();
     EXPECT_FALSE(app.log().contains("monster type is unknown! str: "));
     for (MapAreaType area : MapArea::getAllTypes()) {
-        auto list = gm->getMonsterTypesInArea(area);
+        auto list = gm->tables().getMonsterTypesInArea(area);
         ASSERT_TRUE(list.has_value()) << enumName(area);
         EXPECT_FALSE(list->empty()) << enumName(area);
-        for (MonsterType t : *list) EXPECT_EQ(gm->getMonsterBelongArea(t), area) << enumName(t);
+        for (MonsterType t : *list) EXPECT_EQ(gm->tables().getMonsterBelongArea(t), area) << enumName(t);
     }
 }

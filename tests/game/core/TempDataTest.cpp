@@ -5,7 +5,6 @@
 
 #include "engine/testing/test_app.hpp"
 #include "game/core/GameData.hpp"
-#include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/model/Item.hpp"
 #include "game/model/Monster.hpp"

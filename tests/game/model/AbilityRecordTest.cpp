@@ -4,6 +4,7 @@
 
 #include "engine/core/random.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/model/AbilityText.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
@@ -110,7 +111,7 @@ TEST_F(AbilityRecords, FactoriesRefuseBadTypesAndLoadPrototypes) {
     EXPECT_EQ(Talent::getInstance(static_cast<TaT>(21)), nullptr);
     EXPECT_EQ(Talent::getInstance(TaT::Unknown), nullptr);
 
-    const eng::Json& skills = GameManager::Instance()->skillBasicDatas;
+    const eng::Json& skills = GameManager::Instance()->tables().skillBasicDatas;
     auto bite = Skill::getInstance(SkT::Bite, 9, nullptr);
     ASSERT_NE(bite, nullptr);
     EXPECT_EQ(bite->level, Skill::MAX_LEVEL);
@@ -128,13 +129,13 @@ TEST_F(AbilityRecords, FactoriesRefuseBadTypesAndLoadPrototypes) {
     ASSERT_NE(heal, nullptr);
     EXPECT_EQ(heal->level, 7);
     EXPECT_TRUE(heal->bHaveEffectRange);
-    EXPECT_EQ(heal->range, GameManager::Instance()->magicBasicDatas["Heal"]["range"].asInt());
+    EXPECT_EQ(heal->range, GameManager::Instance()->tables().magicBasicDatas["Heal"]["range"].asInt());
 
     auto storm = Talent::getInstance(TaT::Lightning_Storm);
     ASSERT_NE(storm, nullptr);
     EXPECT_EQ(storm->level, 0);
     EXPECT_FALSE(storm->isLearned());
-    EXPECT_EQ(storm->performCount, GameManager::Instance()->talentBasicDatas["Lightning_Storm"]["count"].asInt());
+    EXPECT_EQ(storm->performCount, GameManager::Instance()->tables().talentBasicDatas["Lightning_Storm"]["count"].asInt());
     EXPECT_TRUE(storm->bBasedOnIntelligence);
 
     auto copy = bite->copy();
@@ -145,7 +146,7 @@ TEST_F(AbilityRecords, FactoriesRefuseBadTypesAndLoadPrototypes) {
 
 TEST_F(AbilityRecords, MissingOrBrokenPrototypeLeavesConstructorValues) {
     LogCapture logs;
-    GameManager::Instance()->skillBasicDatas.erase("Bite");
+    GameManager::Instance()->tables().skillBasicDatas.erase("Bite");
     auto bite = Skill::getInstance(SkT::Bite, 1, nullptr);
     ASSERT_NE(bite, nullptr);
     EXPECT_TRUE(logs.hasWarning("wrong skill type! Bite"));
@@ -154,14 +155,14 @@ TEST_F(AbilityRecords, MissingOrBrokenPrototypeLeavesConstructorValues) {
     EXPECT_EQ(bite->rounds, 0);
     EXPECT_EQ(bite->targetNumber, 0);
 
-    GameManager::Instance()->magicBasicDatas.erase("Slow");
+    GameManager::Instance()->tables().magicBasicDatas.erase("Slow");
     auto slow = Magic::getInstance(MgT::Slow, 1, nullptr);
     ASSERT_NE(slow, nullptr);
     EXPECT_TRUE(logs.hasError("get exception: "));
     EXPECT_EQ(slow->getActualCost(), 300);
 
     logs.lines.clear();
-    GameManager::Instance()->talentBasicDatas["Tornado"].erase("count");
+    GameManager::Instance()->tables().talentBasicDatas["Tornado"].erase("count");
     auto tornado = Talent::getInstance(TaT::Tornado);
     EXPECT_TRUE(logs.hasError("get exception: "));
     EXPECT_EQ(tornado->performCount, 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Item.hpp"
@@ -22,7 +23,7 @@ class BagRecords : public item_test::ItemFixture {
 protected:
     void SetUp() override {
         ItemFixture::SetUp();
-        GameManager::Instance()->itemBasicDatas =
+        GameManager::Instance()->tables().itemBasicDatas =
             *eng::Json::parse(R"({"Axe":{"attr":{"Hp":20},"mat":{"4":8}},"Rune_Con":{"attr":{"Con":8},"mat":{"1":8}}})");
         SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
     }

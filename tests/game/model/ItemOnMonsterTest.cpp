@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Item.hpp"
@@ -25,7 +26,7 @@ class ItemOnMonster : public item_test::ItemFixture {
 protected:
     void SetUp() override {
         ItemFixture::SetUp();
-        GameManager::Instance()->itemBasicDatas = *eng::Json::parse(
+        GameManager::Instance()->tables().itemBasicDatas = *eng::Json::parse(
             R"({"Axe":{"attr":{"Hp":20,"Critical_Hit":30},"mat":{"4":8}},)"
             R"("Rune_Con":{"attr":{"Con":10},"mat":{"1":8}},)"
             R"("Club":{"attr":{"Stun_Chance":40,"Regen_Ap":2,"Mp":6},"mat":{"8":9}}})");

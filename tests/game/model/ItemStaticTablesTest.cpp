@@ -13,7 +13,7 @@
 #include "game/model/Item.hpp"
 #include "game/model/ItemAttribute.hpp"
 #include "game/model/ItemMaterial.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game_settings.hpp"
 #include "game/model/ItemSupport.hpp"
 
@@ -115,7 +115,7 @@ Problems goodsTableProblems(const Json& table) {
 
 // The file itself, as the game manager reads it.
 Json shippedTable(const std::string& file) {
-    return GameManager::readTable(std::string(game_settings::kAssetsDir) + "/Data/" + file);
+    return StaticTables::readTable(std::string(game_settings::kAssetsDir) + "/Data/" + file);
 }
 
 std::string join(const Problems& p) {

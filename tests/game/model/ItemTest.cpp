@@ -8,6 +8,7 @@
 
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Item.hpp"
@@ -35,7 +36,7 @@ class ItemRecords : public item_test::ItemFixture {
 protected:
     void SetUp() override {
         ItemFixture::SetUp();
-        GameManager::Instance()->itemBasicDatas = *eng::Json::parse(kItemTable);
+        GameManager::Instance()->tables().itemBasicDatas = *eng::Json::parse(kItemTable);
         SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
         auto& h = ItemServices::hooks();
         h.getNotorietyFactor = [this] { return notorietyFactor; };
@@ -62,7 +63,7 @@ class ItemFixtureWithTable : public item_test::ItemFixture {
 protected:
     void SetUp() override {
         ItemFixture::SetUp();
-        GameManager::Instance()->itemBasicDatas = *eng::Json::parse(kItemTable);
+        GameManager::Instance()->tables().itemBasicDatas = *eng::Json::parse(kItemTable);
     }
 };
 

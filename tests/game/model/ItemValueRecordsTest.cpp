@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/model/Goods.hpp"
 #include "game/model/ItemAttribute.hpp"
 #include "game/model/ItemMaterial.hpp"
@@ -117,7 +118,7 @@ TEST_F(ItemFixture, MaterialNamesAndIconsUseTheNumber) {
 }
 
 TEST_F(ItemFixture, GoodsLoadTheirPrototype) {
-    GameManager::Instance()->goodsBasicDatas = *eng::Json::parse(
+    GameManager::Instance()->tables().goodsBasicDatas = *eng::Json::parse(
         R"({"Fish1":{"base_price":35,"sigma":55,"weight":600,"max_number":150},)"
         R"("Apple":{"base_price":12,"weight":200,"max_number":300}})");
 
@@ -149,7 +150,7 @@ TEST_F(ItemFixture, GoodsLoadTheirPrototype) {
 }
 
 TEST_F(ItemFixture, GoodsSharedRecordsAreOnePerKind) {
-    GameManager::Instance()->goodsBasicDatas =
+    GameManager::Instance()->tables().goodsBasicDatas =
         *eng::Json::parse(R"({"Wheat":{"base_price":5,"sigma":10,"weight":1000,"max_number":500}})");
     const Goods* wheat = Goods::getBasicData(GoodsType::Wheat);
     ASSERT_NE(wheat, nullptr);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/model/ModelTypes.hpp"
 #include "game_settings.hpp"
 
@@ -56,7 +56,7 @@ std::vector<std::string> problemsOf(const eng::Json& table) {
 }
 
 eng::Json shipped() {
-    return GameManager::readTable(std::string(game_settings::kAssetsDir) + "/Data/monsters_data.json");
+    return StaticTables::readTable(std::string(game_settings::kAssetsDir) + "/Data/monsters_data.json");
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ TEST(MonsterDataTable, CheckerRejectsBrokenCopies) {
 TEST(MonsterDataTable, EverySpeciesHasNameAndDescriptionInBothLanguages) {
     for (const char* language : {"en", "zh-TW"}) {
         eng::Json terms =
-            GameManager::readTable(std::string(game_settings::kAssetsDir) + "/Localization/" + language + ".json");
+            StaticTables::readTable(std::string(game_settings::kAssetsDir) + "/Localization/" + language + ".json");
         std::vector<std::string> missing;
         char key[64];
         for (int i = 1; i <= 100; ++i) {

@@ -10,6 +10,7 @@
 #include "engine/core/statics.hpp"
 #include "engine/testing/log_capture.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Item.hpp"
 #include "game/model/Magic.hpp"
@@ -53,7 +54,7 @@ protected:
     }
 
     static void setPrototype(MonsterType type, const std::string& json) {
-        GameManager::Instance()->monsterBasicDatas.set(std::string(enumName(type)), J(json));
+        GameManager::Instance()->tables().monsterBasicDatas.set(std::string(enumName(type)), J(json));
     }
     static void setZodiac(Z sign) {
         MonsterServices::hooks().playerZodiacSign = [sign] { return sign; };
@@ -326,7 +327,7 @@ TEST_F(MonsterFixture, BabyTakesTheBetterDrawAndMayGetASpecialName) {
 }
 
 TEST_F(MonsterFixture, MissingPrototypeLeavesAnEmptyMonster) {
-    GameManager::Instance()->monsterBasicDatas.erase("Lich");
+    GameManager::Instance()->tables().monsterBasicDatas.erase("Lich");
     MonsterPtr m = Monster::getInstance(MonsterType::Lich, 4);
     ASSERT_TRUE(m);
     EXPECT_TRUE(logs.contains("cannot get monster basic data! type: Lich", eng::Log::Warning));

@@ -12,6 +12,7 @@
 #include "engine/testing/test_app.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/model/Monster.hpp"
@@ -108,7 +109,7 @@ struct QuestMachineFixture : ::testing::Test {
         gd->guildQuests.clear();
     }
     static void prototype(const std::string& key, const std::string& json) {
-        GameManager::Instance()->questDatas.set(key, J(json));
+        GameManager::Instance()->tables().questDatas.set(key, J(json));
     }
     QuestPtr story(const std::string& id, const std::string& json, S state = S::Unknown) {
         prototype(id, json);

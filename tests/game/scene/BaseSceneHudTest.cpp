@@ -16,7 +16,6 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/core/GameData.hpp"
-#include "game/core/GameManager.hpp"
 #include "game/core/MyColor.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"

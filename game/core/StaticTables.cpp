@@ -1,6 +1,4 @@
-// The static data tables: the eleven designer tables loaded once per run, the goods prototypes
-// built from them, and the prototype lookups of the model records.
-#include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 
 #include <fstream>
 #include <memory>
@@ -8,6 +6,9 @@
 
 #include "engine/core/statics.hpp"
 #include "engine/platform/log.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/progression/Achievement.hpp"
+#include "game/world/MapZone.hpp"
 #include "game_settings.hpp"
 
 namespace {
@@ -15,9 +16,18 @@ const eng::Json* entry(const eng::Json& table, const std::string& name) {
     if (!table.isObject() || !table.has(name)) return nullptr;
     return &table[name];
 }
+const eng::Json& requiredEntry(const eng::Json& table, const std::string& key, const char* what) {
+    if (!table.isObject() || !table.has(key)) throw eng::JsonError(std::string("no ") + what + " data for " + key);
+    return table[key];
+}
 }  // namespace
 
-eng::Json GameManager::readTable(const std::string& path) {
+const StaticTables* StaticTables::instance() {
+    GameManager* gm = GameManager::Instance();
+    return gm ? &gm->tables() : nullptr;
+}
+
+eng::Json StaticTables::readTable(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         eng::Log::error("cannot read the resource file data! filepath: " + path);
@@ -36,7 +46,7 @@ eng::Json GameManager::readTable(const std::string& path) {
     return *parsed;
 }
 
-void GameManager::loadStaticData(const std::string& dataDir) {
+void StaticTables::loadStaticData(const std::string& dataDir) {
     eng::Log::info(">>> load static data...");
     std::string dir = dataDir.empty() ? std::string(game_settings::kAssetsDir) + "/Data" : dataDir;
     monsterBasicDatas = readTable(dir + "/monsters_data.json");
@@ -54,7 +64,7 @@ void GameManager::loadStaticData(const std::string& dataDir) {
 
 // A species belongs to one area: a second listing (a mistake in the table) is skipped with a
 // warning, so the two tables always agree.
-void GameManager::initAreaMonsterTypes() {
+void StaticTables::initAreaMonsterTypes() {
     areaMonstersDic.clear();
     monsterAreaDic.clear();
     if (!mapAreaDatas.isObject()) return;
@@ -82,65 +92,83 @@ void GameManager::initAreaMonsterTypes() {
     }
 }
 
-MapAreaType GameManager::getMonsterBelongArea(MonsterType mt) const {
+MapAreaType StaticTables::getMonsterBelongArea(MonsterType mt) const {
     auto it = monsterAreaDic.find(mt);
     return it == monsterAreaDic.end() ? MapAreaType::Unknown : it->second;
 }
 
-// Needs the goods table loaded: every record reads its prototype from it. A rebuild (a forced
-// init) assigns each record in place, so a prototype a reader holds stays valid.
-void GameManager::initGoods() {
+// Every record reads its prototype from the goods table.
+void StaticTables::initGoods() {
     for (Goods::Type type : Goods::getAllTypes()) goodsBasicDic.insert_or_assign(type, Goods::getInstance(type));
 }
 
-const Goods* GameManager::getGoodsData(Goods::Type gt) {
-    GameManager* gm = Instance();
-    if (!gm) return nullptr;
-    auto it = gm->goodsBasicDic.find(gt);
-    return it == gm->goodsBasicDic.end() ? nullptr : &it->second;
+const Goods* StaticTables::getGoodsData(GoodsType gt) const {
+    auto it = goodsBasicDic.find(gt);
+    return it == goodsBasicDic.end() ? nullptr : &it->second;
 }
 
-const eng::Json& GameManager::getStoryData(const std::string& key) const {
+const eng::Json& StaticTables::getStoryData(const std::string& key) const {
     const eng::Json* found = entry(storyDatas, key);
     if (!found) throw eng::JsonError("no story data for " + key);
     return *found;
 }
 
-const eng::Json* GameManager::getMonsterBasicData(MonsterType type) const {
+const eng::Json* StaticTables::getMonsterBasicData(MonsterType type) const {
     return entry(monsterBasicDatas, enum_support::nameOrNumber(type));
 }
 
-const eng::Json* GameManager::getSkillBasicData(SkillType type) const {
+const eng::Json* StaticTables::getSkillBasicData(SkillType type) const {
     std::string name = enum_support::nameOrNumber(type);
     const eng::Json* found = entry(skillBasicDatas, name);
     if (!found) eng::Log::warning("wrong skill type! " + name);
     return found;
 }
 
-const eng::Json* GameManager::getTalentBasicData(TalentType type) const {
+const eng::Json* StaticTables::getTalentBasicData(TalentType type) const {
     std::string name = enum_support::nameOrNumber(type);
     const eng::Json* found = entry(talentBasicDatas, name);
     if (!found) eng::Log::warning("wrong talent type! " + name);
     return found;
 }
 
-const eng::Json* GameManager::getItemBasicData(ItemType type) const {
+const eng::Json* StaticTables::getItemBasicData(ItemType type) const {
     std::string name = enum_support::nameOrNumber(type);
     const eng::Json* found = entry(itemBasicDatas, name);
     if (!found) eng::Log::warning("wrong item type! " + name);
     return found;
 }
 
-const eng::Json* GameManager::getGoodsBasicData(GoodsType type) const {
+const eng::Json* StaticTables::getGoodsBasicData(GoodsType type) const {
     std::string name = enum_support::nameOrNumber(type);
     const eng::Json* found = entry(goodsBasicDatas, name);
     if (!found) eng::Log::warning("wrong goods type! " + name);
     return found;
 }
 
-const eng::Json& GameManager::getMagicBasicData(MagicType type) const {
+const eng::Json& StaticTables::getMagicBasicData(MagicType type) const {
     std::string name = enum_support::nameOrNumber(type);
     const eng::Json* found = entry(magicBasicDatas, name);
     if (!found) throw eng::JsonError("no magic data for " + name);
     return *found;
+}
+
+const eng::Json& StaticTables::getAchievementBasicData(AchievementType type) const {
+    return requiredEntry(achievementBasicDatas, enum_support::nameOrNumber(type), "achievement");
+}
+
+const eng::Json& StaticTables::getQuestData(const std::string& questId) const {
+    return requiredEntry(questDatas, questId, "quest");
+}
+
+const eng::Json* StaticTables::getCityBasicData(MapZoneType aType) const {
+    return entry(cityDatas, enum_support::nameOrNumber(aType));
+}
+
+std::optional<std::vector<MonsterType>> StaticTables::getMonsterTypesInArea(MapAreaType area) const {
+    auto it = areaMonstersDic.find(area);
+    if (it == areaMonstersDic.end()) {
+        eng::Log::warning("there is no monster type data for area! areaIndex: " + enum_support::nameOrNumber(area));
+        return std::nullopt;
+    }
+    return it->second;
 }
