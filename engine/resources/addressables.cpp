@@ -103,6 +103,13 @@ void TemplateRegistry::add(std::string key, Build build) {
 
 bool TemplateRegistry::has(std::string_view key) { return reg().builders.count(key) > 0; }
 
+std::vector<std::string> TemplateRegistry::keys() {
+    std::vector<std::string> out;
+    out.reserve(reg().builders.size());
+    for (const auto& entry : reg().builders) out.push_back(entry.first);
+    return out;
+}
+
 const GameObject* TemplateRegistry::get(std::string_view key, LoadStatus* status) {
     auto set = [&](LoadStatus s) {
         if (status) *status = s;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_clip.hpp"
 
@@ -42,6 +43,8 @@ struct TemplateRegistry {
     // Registration survives test resets; a second add of a key replaces its builder.
     static void add(std::string key, Build build);
     static bool has(std::string_view key);
+    // Every registered key, in sorted order (checks that build them all).
+    static std::vector<std::string> keys();
     // Builds on first use; null with status Failed or NoAsset when there is none.
     static const GameObject* get(std::string_view key, LoadStatus* status = nullptr);
     // Drops the built prototypes (test resets); registrations stay.
