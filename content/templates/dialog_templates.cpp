@@ -3,6 +3,7 @@
 // mask, the paused label and the two full-screen masks. The scene finds their parts by the child
 // names used here.
 #include "content/templates/DialogTemplates.hpp"
+#include "content/ui_dsl.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/renderer.hpp"
@@ -10,7 +11,6 @@
 #include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_rect.hpp"
 #include "game/core/MyColor.hpp"
 #include "game/scene/GrowlMessage.hpp"
 #include "game/scene/MyAlertDialog.hpp"
@@ -29,177 +29,159 @@ namespace {
 using eng::GameObject;
 using eng::Vec2;
 
-eng::UiRect& layout(GameObject& g, Vec2 aMin, Vec2 aMax, Vec2 pivot, Vec2 pos, Vec2 size) {
-    eng::UiRect* rt = eng::uiRectOf(g);
-    rt->setLayout(aMin, aMax, pivot, pos, size);
-    return *rt;
-}
-
-GameObject* uiChild(GameObject& parent, const char* name) { return eng::create(name, &parent.transform(), true); }
-
-eng::Text& addText(GameObject& g, int fontSize, eng::TextAnchor align, eng::Color color = MyColor::textColor) {
-    auto& t = g.add<eng::Text>();
-    t.fontSize = fontSize;
-    t.alignment = align;
-    t.color = color;
-    t.raycastTarget = false;
-    return t;
-}
+constexpr Vec2 kButtonSize{180, 56};
 
 // A button whose click sends op to the dialog root; its label is the child "Text".
-GameObject* dialogButton(GameObject& root, const char* name, const char* op, Vec2 aMin, Vec2 aMax, Vec2 pivot, Vec2 pos) {
-    GameObject* b = uiChild(root, name);
-    layout(*b, aMin, aMax, pivot, pos, {180, 56});
-    b->add<eng::Image>().color = MyColor::darkblue;
-    auto& btn = b->add<MyButton>();
-    btn.targetObject = &root;
-    btn.targetMethodName = op;
-    GameObject* label = uiChild(*b, "Text");
-    layout(*label, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    addText(*label, 24, eng::TextAnchor::MiddleCenter);
+GameObject* dialogButton(GameObject& root, const char* name, const char* op, const ui::Place& where) {
+    GameObject* b = ui::child(root, name, where);
+    ui::image(*b, {.color = MyColor::darkblue});
+    ui::button(*b, &root, op);
+    ui::label(*b, {.fontSize = 24});
     return b;
+}
+
+// The small "X" in the top-right corner that closes the dialog.
+GameObject* closeButton(GameObject& root) {
+    GameObject* close = dialogButton(
+        root, "Close Button", "doClose",
+        ui::Pin{.anchor = ui::TopRight, .pivot = ui::TopRight, .pos = {-8, -8}, .size = {40, 40}});
+    MyUtils::changeChildText(close, "X");
+    return close;
+}
+
+// Okay and cancel sit side by side, either side of the bottom middle.
+GameObject* cancelButton(GameObject& root) {
+    return dialogButton(
+        root, "Cancel Button", "doCancel",
+        ui::Pin{.anchor = ui::Bottom, .pivot = ui::BottomLeft, .pos = {10, 20}, .size = kButtonSize});
 }
 
 // The parts every message pop-up shares: a dialog stretched over the canvas (the scene sets its
 // insets), its background, message, custom-panel slot, close triangle and okay button.
 template <class D>
 std::unique_ptr<GameObject> buildMessageDialog(const char* name, bool withCancel) {
-    auto root = GameObject::makeDetached(name, true);
-    layout(*root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto root = ui::root(name, ui::Fill);
     auto& dlg = root->add<D>();
     dlg.bDraggable = false;
     dlg.animMode = MyDialog::AnimationMode::Slide;
 
-    GameObject* bg = uiChild(*root, "BG");
-    layout(*bg, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    bg->add<eng::Image>().color = eng::Color::fromBytes(20, 32, 48, 235);
+    GameObject* bg = ui::child(*root, "BG", ui::Fill);
+    ui::image(*bg, {.color = eng::Color::fromBytes(20, 32, 48, 235)});
 
-    GameObject* desc = uiChild(*root, "Desc");
-    layout(*desc, {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-60, 40});
-    addText(*desc, 26, eng::TextAnchor::MiddleCenter);
+    GameObject* desc = ui::child(*root, "Desc",
+                                 ui::Span{.anchorMin = ui::TopLeft,
+                                          .anchorMax = ui::TopRight,
+                                          .pivot = ui::Top,
+                                          .pos = {0, -40},
+                                          .size = {-60, 40}});
+    ui::text(*desc, {.fontSize = 26});
     dlg.desc = desc;
 
-    GameObject* cust = uiChild(*root, "Cust Panel");
-    layout(*cust, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 0}, {500, 0});
-    cust->setActive(false);
+    GameObject* cust = ui::child(
+        *root, "Cust Panel", ui::Pin{.anchor = ui::Left, .pivot = ui::BottomLeft, .size = {500, 0}}, false);
     dlg.custPanel = cust;
 
-    GameObject* tri = uiChild(*root, "Triangle");
-    layout(*tri, {1, 0}, {1, 0}, {1, 0}, {-12, 12}, {16, 16});
-    auto& triImg = tri->add<eng::Image>();
-    triImg.color = MyColor::lightYellow;
-    triImg.raycastTarget = false;
+    GameObject* tri = ui::child(
+        *root, "Triangle",
+        ui::Pin{.anchor = ui::BottomRight, .pivot = ui::BottomRight, .pos = {-12, 12}, .size = {16, 16}});
+    ui::image(*tri, {.color = MyColor::lightYellow, .raycastTarget = false});
     dlg.iconTriangle = tri;
 
-    if (withCancel) {
-        dlg.btnOkay = dialogButton(*root, "Okay Button", "doOkay", {0.5f, 0}, {0.5f, 0}, {1, 0}, {-10, 20});
-    } else {
-        dlg.btnOkay = dialogButton(*root, "Okay Button", "doOkay", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20});
-    }
+    const ui::Pin okay =
+        withCancel
+            ? ui::Pin{.anchor = ui::Bottom, .pivot = ui::BottomRight, .pos = {-10, 20}, .size = kButtonSize}
+            : ui::Pin{.anchor = ui::Bottom, .pivot = ui::Bottom, .pos = {0, 20}, .size = kButtonSize};
+    dlg.btnOkay = dialogButton(*root, "Okay Button", "doOkay", okay);
     return root;
 }
 
-std::unique_ptr<GameObject> buildAlertDialog() { return buildMessageDialog<MyAlertDialog>("AlertDialog", false); }
+std::unique_ptr<GameObject> buildAlertDialog() {
+    return buildMessageDialog<MyAlertDialog>("AlertDialog", false);
+}
 
 std::unique_ptr<GameObject> buildConfirmDialog() {
     auto root = buildMessageDialog<MyConfirmDialog>("ConfirmDialog", true);
-    auto* dlg = root->get<MyConfirmDialog>();
-    dlg->btnCancel = dialogButton(*root, "Cancel Button", "doCancel", {0.5f, 0}, {0.5f, 0}, {0, 0}, {10, 20});
-    GameObject* close = dialogButton(*root, "Close Button", "doClose", {1, 1}, {1, 1}, {1, 1}, {-8, -8});
-    eng::uiRectOf(*close)->setSizeDelta({40, 40});
-    MyUtils::changeChildText(close, "X");
+    root->get<MyConfirmDialog>()->btnCancel = cancelButton(*root);
+    closeButton(*root);
     return root;
 }
 
 std::unique_ptr<GameObject> buildPromptDialog() {
     auto root = buildMessageDialog<MyPromptDialog>("PromptDialog", true);
     auto* dlg = root->get<MyPromptDialog>();
-    dlg->btnCancel = dialogButton(*root, "Cancel Button", "doCancel", {0.5f, 0}, {0.5f, 0}, {0, 0}, {10, 20});
+    dlg->btnCancel = cancelButton(*root);
 
-    GameObject* input = uiChild(*root, "Input");
-    layout(*input, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 96}, {420, 48});
-    input->add<eng::Image>().color = MyColor::white;
+    GameObject* input =
+        ui::child(*root, "Input",
+                  ui::Pin{.anchor = ui::Bottom, .pivot = ui::Bottom, .pos = {0, 96}, .size = {420, 48}});
+    ui::image(*input, {.color = MyColor::white});
     auto& field = input->add<eng::InputField>();
-    GameObject* ph = uiChild(*input, "Placeholder");
-    layout(*ph, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, 0});
-    addText(*ph, 22, eng::TextAnchor::MiddleLeft, MyColor::gray);
-    GameObject* txt = uiChild(*input, "Text");
-    layout(*txt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, 0});
-    field.textView = &addText(*txt, 22, eng::TextAnchor::MiddleLeft, MyColor::textColorDark);
+    // Both texts 10 px in from the field's sides.
+    const ui::Span inside{.size = {-20, 0}};
+    GameObject* ph = ui::child(*input, "Placeholder", inside);
+    ui::text(*ph, {.fontSize = 22, .align = eng::TextAnchor::MiddleLeft, .color = MyColor::gray});
+    field.textView = &ui::label(
+        *input, {.fontSize = 22, .align = eng::TextAnchor::MiddleLeft, .color = MyColor::textColorDark},
+        inside);
     field.placeholder = ph;
     dlg->inputer = &field;
     return root;
 }
 
 std::unique_ptr<GameObject> buildGrowlMessage() {
-    auto root = GameObject::makeDetached("GrowlMessage", true);
     // The pivot at the top-right corner: the scene places it 5 px inside that corner.
-    layout(*root, {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1}, {0, 0}, {380, 40});
-    auto& bg = root->add<eng::Image>();
-    bg.color = MyColor::orange;
-    bg.raycastTarget = false;
+    auto root = ui::root("GrowlMessage", ui::Pin{.pivot = ui::TopRight, .size = {380, 40}});
+    ui::image(*root, {.color = MyColor::orange, .raycastTarget = false});
     auto& growl = root->add<GrowlMessage>();
-    GameObject* text = uiChild(*root, "Text");
-    layout(*text, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, 0});
-    addText(*text, 20, eng::TextAnchor::MiddleCenter, MyColor::white);
+    eng::Text& text = ui::label(*root, {.fontSize = 20, .color = MyColor::white}, ui::Span{.size = {-20, 0}});
     growl.imgObj = root.get();
-    growl.textObj = text;
+    growl.textObj = &text.gameObject();
     return root;
 }
 
 // A radial fill, empty at first.
 eng::Image& radialImage(GameObject& g, eng::Color color) {
-    auto& img = g.add<eng::Image>();
-    img.color = color;
+    auto& img = ui::image(g, {.color = color, .raycastTarget = false});
     img.type = eng::Image::Type::Filled;
     img.fillMethod = eng::Image::FillMethod::Radial360;
     img.fillOrigin = 2;
     img.fillAmount = 0;
-    img.raycastTarget = false;
     return img;
 }
 
 std::unique_ptr<GameObject> buildLoadingIndicator() {
-    auto root = GameObject::makeDetached("LoadingIndicator", true);
-    layout(*root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {96, 96});
+    auto root = ui::root("LoadingIndicator", ui::Pin{.size = {96, 96}});
     auto& ind = root->add<MyLoadingIndicator>();
     ind.imgComp = &radialImage(*root, MyColor::skyblue);
     return root;
 }
 
 std::unique_ptr<GameObject> buildPressingIndicator() {
-    auto root = GameObject::makeDetached("PressingIndicator", true);
-    layout(*root, {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {72, 72});
+    auto root = ui::root("PressingIndicator", ui::Pin{.anchor = ui::BottomLeft, .size = {72, 72}});
     auto& ind = root->add<MyPressingIndicator>();
     ind.imgComp = &radialImage(*root, eng::Color{1, 1, 1, 0.8f});
     return root;
 }
 
 std::unique_ptr<GameObject> buildAnimatingTextMaskBlock() {
-    auto root = GameObject::makeDetached("AnimatingTextMaskBlock", true);
     // The block in the middle of the screen; its width follows the text it shows.
-    layout(*root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 56});
+    auto root = ui::root("AnimatingTextMaskBlock", ui::Pin{.size = {160, 56}});
     // A transparent sheet over the whole screen takes the pointer while the game waits.
-    GameObject* blocker = uiChild(*root, "Blocker");
-    layout(*blocker, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4096, 4096});
-    blocker->add<eng::Image>().color = MyColor::transparent;
-    GameObject* box = uiChild(*root, "BG");
-    layout(*box, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto& boxImg = box->add<eng::Image>();
-    boxImg.color = eng::Color{0, 0, 0, 0.7f};
-    boxImg.raycastTarget = false;
-    GameObject* icon = uiChild(*root, "Icon");
-    layout(*icon, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {28, 0}, {36, 36});
-    auto& iconImg = icon->add<eng::Image>();
-    iconImg.sprite = MyUtils::getSpriteFromSheet("icon_loading");
-    iconImg.raycastTarget = false;
+    GameObject* blocker = ui::child(*root, "Blocker", ui::Pin{.size = {4096, 4096}});
+    ui::image(*blocker, {.color = MyColor::transparent});
+    GameObject* box = ui::child(*root, "BG", ui::Fill);
+    ui::image(*box, {.color = eng::Color{0, 0, 0, 0.7f}, .raycastTarget = false});
+    GameObject* icon =
+        ui::child(*root, "Icon", ui::Pin{.anchor = ui::Left, .pos = {28, 0}, .size = {36, 36}});
+    ui::image(*icon, {.sprite = "icon_loading", .raycastTarget = false});
     icon->add<MyRotater>().speed = 6;
-    GameObject* text = uiChild(*root, "Text");
-    layout(*text, {0, 0}, {1, 1}, {0, 0.5f}, {52, 0}, {-60, 0});
-    addText(*text, 26, eng::TextAnchor::MiddleLeft, MyColor::white).text = "Loading";
+    eng::Text& text =
+        ui::label(*root, {.fontSize = 26, .align = eng::TextAnchor::MiddleLeft, .color = MyColor::white},
+                  ui::Span{.pivot = ui::Left, .pos = {52, 0}, .size = {-60, 0}});
+    text.text = "Loading";
     auto& behaviour = root->add<MyAnimatingTextMaskBlock>();
     behaviour.imgobj = icon;
-    behaviour.txtobj = text;
+    behaviour.txtobj = &text.gameObject();
     root->setActive(false);
     return root;
 }
@@ -221,11 +203,8 @@ std::unique_ptr<GameObject> buildTargetedMask() {
 }
 
 std::unique_ptr<GameObject> buildPausedLabel() {
-    auto root = GameObject::makeDetached("PausedLabel", true);
-    layout(*root, {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {320, 80});
-    GameObject* text = uiChild(*root, "Text");
-    layout(*text, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto& t = addText(*text, 48, eng::TextAnchor::MiddleCenter, MyColor::white);
+    auto root = ui::root("PausedLabel", ui::Pin{.anchor = ui::BottomLeft, .size = {320, 80}});
+    eng::Text& t = ui::label(*root, {.fontSize = 48, .color = MyColor::white});
     t.text = "PAUSED";
     t.shadow = true;
     return root;
@@ -234,9 +213,8 @@ std::unique_ptr<GameObject> buildPausedLabel() {
 // A full-screen mask whose click calls the behaviour's doClick.
 template <class M>
 std::unique_ptr<GameObject> buildMask(const char* name, eng::Color color) {
-    auto root = GameObject::makeDetached(name, true);
-    layout(*root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    root->add<eng::Image>().color = color;
+    auto root = ui::root(name, ui::Fill);
+    ui::image(*root, {.color = color});
     root->add<M>();
     root->add<eng::Button>().onClick.bind(root.get(), "doClick");
     return root;
@@ -270,28 +248,26 @@ namespace {
 // hides it. The screens fill their content themselves.
 template <class D>
 std::unique_ptr<GameObject> buildSharedDialog(const char* name, Vec2 size, MyDialog::AnimationMode mode) {
-    auto root = GameObject::makeDetached(name, true);
-    layout(*root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+    auto root = ui::root(name, ui::Pin{.size = size});
     auto& dlg = root->add<D>();
     dlg.animMode = mode;
 
-    GameObject* bg = uiChild(*root, "BG");
-    layout(*bg, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    bg->add<eng::Image>().color = eng::Color::fromBytes(28, 40, 58, 240);
+    GameObject* bg = ui::child(*root, "BG", ui::Fill);
+    ui::image(*bg, {.color = eng::Color::fromBytes(28, 40, 58, 240)});
 
-    GameObject* headerObj = uiChild(*root, "Header");
-    layout(*headerObj, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 56});
-    headerObj->add<eng::Image>().color = MyColor::darkblue;
-    GameObject* title = uiChild(*root, "Title");
-    layout(*title, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-120, 56});
-    addText(*title, 28, eng::TextAnchor::MiddleCenter).text = name;
+    // The header bar along the top edge, the title over it clear of the close button.
+    GameObject* headerObj = ui::child(
+        *root, "Header",
+        ui::Span{.anchorMin = ui::TopLeft, .anchorMax = ui::TopRight, .pivot = ui::Top, .size = {0, 56}});
+    ui::image(*headerObj, {.color = MyColor::darkblue});
+    GameObject* title = ui::child(
+        *root, "Title",
+        ui::Span{.anchorMin = ui::TopLeft, .anchorMax = ui::TopRight, .pivot = ui::Top, .size = {-120, 56}});
+    ui::text(*title, {.fontSize = 28}).text = name;
 
-    GameObject* contentObj = uiChild(*root, "Content");
-    layout(*contentObj, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -28}, {-40, -96});
+    ui::child(*root, "Content", ui::Span{.pos = {0, -28}, .size = {-40, -96}});
 
-    GameObject* close = dialogButton(*root, "Close Button", "doClose", {1, 1}, {1, 1}, {1, 1}, {-8, -8});
-    eng::uiRectOf(*close)->setSizeDelta({40, 40});
-    MyUtils::changeChildText(close, "X");
+    closeButton(*root);
     return root;
 }
 
@@ -302,22 +278,44 @@ void registerSharedDialogTemplates() {
     auto add = [](const char* name, eng::TemplateRegistry::Build b) {
         eng::TemplateRegistry::add(MyUtils::templateKey(std::string("Dialog/") + name), std::move(b));
     };
-    add("MonsterHandbookDialog", [] { return buildSharedDialog<MonsterHandbookDialog>("MonsterHandbookDialog", {880, 600}, AM::Slide); });
-    add("MonsterListDialog", [] { return buildSharedDialog<MonsterListDialog>("MonsterListDialog", {720, 600}, AM::Slide); });
-    add("MonsterInfoDialog", [] { return buildSharedDialog<MonsterInfoDialog>("MonsterInfoDialog", {720, 600}, AM::Slide); });
-    add("MonsterEqDialog", [] { return buildSharedDialog<MonsterEqDialog>("MonsterEqDialog", {560, 480}, AM::Zoom); });
-    add("MonsterAIDialog", [] { return buildSharedDialog<MonsterAIDialog>("MonsterAIDialog", {560, 480}, AM::Zoom); });
-    add("MaterialDialog", [] { return buildSharedDialog<MaterialDialog>("MaterialDialog", {640, 520}, AM::Slide); });
-    add("JournalDialog", [] { return buildSharedDialog<JournalDialog>("JournalDialog", {760, 600}, AM::Slide); });
-    add("PlayerInfoDialog", [] { return buildSharedDialog<PlayerInfoDialog>("PlayerInfoDialog", {640, 560}, AM::Slide); });
-    add("ItemListDialog", [] { return buildSharedDialog<ItemListDialog>("ItemListDialog", {720, 600}, AM::Slide); });
+    add("MonsterHandbookDialog", [] {
+        return buildSharedDialog<MonsterHandbookDialog>("MonsterHandbookDialog", {880, 600}, AM::Slide);
+    });
+    add("MonsterListDialog", [] {
+        return buildSharedDialog<MonsterListDialog>("MonsterListDialog", {720, 600}, AM::Slide);
+    });
+    add("MonsterInfoDialog", [] {
+        return buildSharedDialog<MonsterInfoDialog>("MonsterInfoDialog", {720, 600}, AM::Slide);
+    });
+    add("MonsterEqDialog", [] {
+        return buildSharedDialog<MonsterEqDialog>("MonsterEqDialog", {560, 480}, AM::Zoom);
+    });
+    add("MonsterAIDialog", [] {
+        return buildSharedDialog<MonsterAIDialog>("MonsterAIDialog", {560, 480}, AM::Zoom);
+    });
+    add("MaterialDialog", [] {
+        return buildSharedDialog<MaterialDialog>("MaterialDialog", {640, 520}, AM::Slide);
+    });
+    add("JournalDialog", [] {
+        return buildSharedDialog<JournalDialog>("JournalDialog", {760, 600}, AM::Slide);
+    });
+    add("PlayerInfoDialog", [] {
+        return buildSharedDialog<PlayerInfoDialog>("PlayerInfoDialog", {640, 560}, AM::Slide);
+    });
+    add("ItemListDialog", [] {
+        return buildSharedDialog<ItemListDialog>("ItemListDialog", {720, 600}, AM::Slide);
+    });
     add("ObtainDialog", [] {
         auto root = buildSharedDialog<ObtainDialog>("ObtainDialog", {520, 400}, AM::Zoom);
         root->get<ObtainDialog>()->bDraggable = false;
         return root;
     });
-    add("GoodsShopDialog", [] { return buildSharedDialog<GoodsShopDialog>("GoodsShopDialog", {880, 600}, AM::Slide); });
-    add("AchievementDialog", [] { return buildSharedDialog<AchievementDialog>("AchievementDialog", {760, 600}, AM::Slide); });
+    add("GoodsShopDialog", [] {
+        return buildSharedDialog<GoodsShopDialog>("GoodsShopDialog", {880, 600}, AM::Slide);
+    });
+    add("AchievementDialog", [] {
+        return buildSharedDialog<AchievementDialog>("AchievementDialog", {760, 600}, AM::Slide);
+    });
     // The hidden monster sprite the information dialog is fed with outside battles.
     eng::TemplateRegistry::add(MyUtils::templateKey("MonsterSprite"),
                                [] { return GameObject::makeDetached("MonsterSprite", false); });
