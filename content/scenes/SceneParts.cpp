@@ -4,13 +4,22 @@
 #include "engine/resources/resources.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/controls.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_rect.hpp"
 #include "game/core/CommonConst.hpp"
 #include "game/core/MyColor.hpp"
 
 namespace SceneParts {
+
+namespace {
+// The scenes' own letters: the serif face, with a shadow.
+eng::Text& sceneText(eng::GameObject& g, const std::string& text, int size, eng::Color color) {
+    eng::Text& t = ui::text(g, {.fontSize = size, .color = color});
+    t.text = text;
+    t.font = eng::Resources::font("Fonts/NotoSerif-Regular");
+    t.shadow = true;
+    return t;
+}
+}  // namespace
 
 eng::GameObject& addCamera(eng::Color background) {
     eng::GameObject* cam = eng::create("MainCamera");
@@ -26,33 +35,23 @@ eng::GameObject& addCanvas() {
 }
 
 eng::Text& addLabel(eng::Transform& parent, const char* name, const std::string& text, int size, float y) {
-    eng::GameObject* g = eng::create(name, &parent, true);
-    auto* rt = static_cast<eng::UiRect*>(&g->transform());
-    rt->setAnchors({0, 0.5f}, {1, 0.5f});
-    rt->setSizeDelta({0, float(size) * 2});
-    rt->localPosition = {0, y, 0};
-    auto& t = g->add<eng::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.alignment = eng::TextAnchor::MiddleCenter;
-    t.font = eng::Resources::font("Fonts/NotoSerif-Regular");
-    t.shadow = true;
-    t.raycastTarget = false;
-    return t;
+    eng::GameObject* g = ui::child(
+        parent.gameObject(), name,
+        ui::Span{.anchorMin = ui::Left, .anchorMax = ui::Right, .pos = {0, y}, .size = {0, float(size) * 2}});
+    return sceneText(*g, text, size, eng::Color::white());
 }
 
-eng::GameObject& addButton(eng::Transform& parent, const char* name, const std::string& text, eng::Vec2 pos,
-                           eng::Vec2 size) {
-    eng::GameObject* g = eng::create(name, &parent, true);
-    if (eng::UiRect* rt = eng::uiRectOf(*g)) rt->setLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-    g->add<eng::Image>().color = MyColor::darkblue;
+eng::GameObject& addButton(eng::Transform& parent, const char* name, const std::string& text,
+                           const ui::Place& where) {
+    eng::GameObject* g = ui::child(parent.gameObject(), name, where);
+    ui::image(*g, {.color = MyColor::darkblue});
     g->add<eng::Button>();
-    eng::Text& label = addLabel(g->transform(), "Text", text, 22, 0);
-    if (eng::UiRect* lr = eng::uiRectOf(label.gameObject())) lr->setLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    label.color = MyColor::textColor;
+    sceneText(*ui::child(*g, "Text", ui::Fill), text, 22, MyColor::textColor);
     return *g;
 }
 
-eng::GameObject& addController() { return *eng::create(std::string(CommonConst::DEFAULT_SCENE_CONTROLLER_NAME)); }
+eng::GameObject& addController() {
+    return *eng::create(std::string(CommonConst::DEFAULT_SCENE_CONTROLLER_NAME));
+}
 
 }  // namespace SceneParts

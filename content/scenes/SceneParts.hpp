@@ -3,6 +3,7 @@
 // and buttons, and the scene controller object.
 #include <string>
 
+#include "content/ui_dsl.hpp"
 #include "engine/core/object.hpp"
 #include "engine/math/math.hpp"
 
@@ -18,9 +19,9 @@ eng::GameObject& addCamera(eng::Color background);
 eng::GameObject& addCanvas();
 // A centred label across the canvas at height y (pixels from the middle).
 eng::Text& addLabel(eng::Transform& parent, const char* name, const std::string& text, int size, float y);
-// A button of the given size centred at pos (pixels from the middle), with a label.
-eng::GameObject& addButton(eng::Transform& parent, const char* name, const std::string& text, eng::Vec2 pos,
-                           eng::Vec2 size);
+// A button placed where told, with a label over all of it.
+eng::GameObject& addButton(eng::Transform& parent, const char* name, const std::string& text,
+                           const ui::Place& where);
 // The object every scene's controller lives on.
 eng::GameObject& addController();
 

@@ -7,16 +7,15 @@
 #include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_rect.hpp"
 #include "game/frontend/LanguageDialog.hpp"
 #include "game/scene/LoadingScene.hpp"
 
 namespace {
 
 LanguageDialog& buildLanguageDialog(eng::Transform& canvas) {
-    eng::GameObject* dlgObj = eng::create("LanguageDialog", &canvas, true);
-    if (eng::UiRect* rt = eng::uiRectOf(*dlgObj)) rt->setLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {420, 240});
-    dlgObj->add<eng::Image>().color = eng::Color::fromBytes(16, 22, 44);
+    eng::GameObject* dlgObj =
+        ui::child(canvas.gameObject(), "LanguageDialog", ui::Pin{.pos = {0, -40}, .size = {420, 240}});
+    ui::image(*dlgObj, {.color = eng::Color::fromBytes(16, 22, 44)});
     SceneParts::addLabel(dlgObj->transform(), "Title", "Language / 語言", 24, 70);
     struct Choice {
         const char* name;
@@ -25,13 +24,14 @@ LanguageDialog& buildLanguageDialog(eng::Transform& canvas) {
         float x;
     };
     const Choice choices[] = {{"Btn_en", "English", "en", -100}, {"Btn_zh-TW", "繁體中文", "zh-TW", 100}};
-    for (const Choice& c : choices) SceneParts::addButton(dlgObj->transform(), c.name, c.text, {c.x, -20}, {170, 56});
-    SceneParts::addButton(dlgObj->transform(), "Close Button", "X", {190, 100}, {40, 40});
+    for (const Choice& c : choices)
+        SceneParts::addButton(dlgObj->transform(), c.name, c.text,
+                              ui::Pin{.pos = {c.x, -20}, .size = {170, 56}});
+    SceneParts::addButton(dlgObj->transform(), "Close Button", "X",
+                          ui::Pin{.pos = {190, 100}, .size = {40, 40}});
     // Covers the buttons while the chosen language is being applied.
-    eng::GameObject* mask = eng::create("Mask", &dlgObj->transform(), true);
-    if (eng::UiRect* rt = eng::uiRectOf(*mask)) rt->setLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    mask->add<eng::Image>().color = eng::Color::fromBytes(0, 0, 0, 140);
-    mask->setActive(false);
+    eng::GameObject* mask = ui::child(*dlgObj, "Mask", ui::Fill, false);
+    ui::image(*mask, {.color = eng::Color::fromBytes(0, 0, 0, 140)});
 
     // The dialog finds its standard children when it is made, so it comes after them.
     auto& dlg = dlgObj->add<LanguageDialog>();

@@ -3,12 +3,10 @@
 // scene stretches it over the canvas) with a dim layer that takes the taps, and names itself in a
 // label until the screens have their own art.
 #include "content/templates/ProcessorTemplates.hpp"
+#include "content/ui_dsl.hpp"
 #include "engine/core/object.hpp"
 #include "engine/resources/addressables.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/text.hpp"
-#include "engine/ui/ui_rect.hpp"
-#include "game/core/MyColor.hpp"
 #include "game/screens/ProcessorStandIns.hpp"
 #include "game/util/MyUtilsResources.hpp"
 
@@ -16,17 +14,16 @@ namespace {
 
 template <class P>
 std::unique_ptr<eng::GameObject> buildProcessor(const char* name, const char* caption) {
-    auto root = eng::GameObject::makeDetached(name, true);
-    if (eng::UiRect* rt = eng::uiRectOf(*root)) rt->setLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    root->add<eng::Image>().color = eng::Color::fromBytes(0, 0, 0, 170);
-    eng::GameObject* label = eng::create("Text", &root->transform(), true);
-    if (eng::UiRect* rt = eng::uiRectOf(*label)) rt->setLayout({0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 60});
-    auto& t = label->add<eng::Text>();
-    t.text = caption;
-    t.fontSize = 28;
-    t.color = MyColor::textColor;
-    t.alignment = eng::TextAnchor::MiddleCenter;
-    t.raycastTarget = false;
+    auto root = ui::root(name, ui::Fill);
+    ui::image(*root, {.color = eng::Color::fromBytes(0, 0, 0, 170)});
+    // The caption in a band along the bottom edge.
+    ui::label(*root, {.fontSize = 28},
+              ui::Span{.anchorMin = ui::BottomLeft,
+                       .anchorMax = ui::BottomRight,
+                       .pivot = ui::Bottom,
+                       .pos = {0, 40},
+                       .size = {0, 60}})
+        .text = caption;
     root->add<P>();
     return root;
 }
@@ -39,8 +36,9 @@ void registerProcessorTemplates() {
                           [] { return buildProcessor<StoryProcessor>("StoryProcessor", "Story"); });
     TemplateRegistry::add(MyUtils::templateKey("CardGameProcessor"),
                           [] { return buildProcessor<CardGameProcessor>("CardGameProcessor", "Card duel"); });
-    TemplateRegistry::add(MyUtils::templateKey("GainMonsterProcessor"),
-                          [] { return buildProcessor<GainMonsterProcessor>("GainMonsterProcessor", "New monsters"); });
+    TemplateRegistry::add(MyUtils::templateKey("GainMonsterProcessor"), [] {
+        return buildProcessor<GainMonsterProcessor>("GainMonsterProcessor", "New monsters");
+    });
     TemplateRegistry::add(MyUtils::templateKey("HatchEggProcessor"),
                           [] { return buildProcessor<HatchEggProcessor>("HatchEggProcessor", "Hatching"); });
 }

@@ -1,11 +1,11 @@
 // Templates the game scene base makes objects from: the flash panel of an encounter and the
 // player characters (one per selectable character, by index).
+#include "content/ui_dsl.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/resources/addressables.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/ui_rect.hpp"
 #include "game/util/FlashEffects.hpp"
 #include "game/util/MyUtilsResources.hpp"
 #include "game/world/Player.hpp"
@@ -14,11 +14,8 @@ namespace {
 
 // A white sheet over the whole canvas that blinks between bright and clear while it runs.
 std::unique_ptr<eng::GameObject> buildFlashPanel() {
-    auto root = eng::GameObject::makeDetached("Flash Panel", true);
-    if (eng::UiRect* rt = eng::uiRectOf(*root)) rt->setLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto& img = root->add<eng::Image>();
-    img.color = eng::Color::fromBytes(255, 255, 255, 200);
-    img.raycastTarget = false;
+    auto root = ui::root("Flash Panel", ui::Fill);
+    ui::image(*root, {.color = eng::Color::fromBytes(255, 255, 255, 200), .raycastTarget = false});
     auto& flash = root->add<MyFlash>();
     flash.color1 = eng::Color::fromBytes(255, 255, 255, 200);
     flash.color2 = eng::Color::fromBytes(255, 255, 255, 0);
