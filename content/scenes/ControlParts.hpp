@@ -13,8 +13,8 @@ namespace ControlParts {
 eng::GameObject& addMoveJoystick(eng::Transform& canvas);
 // A square button placed by its lower-right corner, inset from the canvas's lower-right corner;
 // a click sends method to target.
-MyButton& addControlButton(eng::Transform& canvas, const char* name, const char* sprite,
-                           eng::GameObject* target, const char* method);
+MyButton& addControlButton(eng::Transform& canvas, const char* name, const char* sprite, eng::GameObject* target,
+                           const char* method);
 // The joystick and both buttons, set on the scene: interact asks the scene to interact; release
 // is bound to the player when the scene creates it.
 void addOnScreenControls(BaseScene& scene, eng::Transform& canvas);

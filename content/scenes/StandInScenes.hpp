@@ -10,7 +10,7 @@
 class StandInTitleScene : public eng::ComponentT<StandInTitleScene, BaseScene> {};
 
 class StandInBattleScene : public eng::ComponentT<StandInBattleScene, BaseScene> {
-  public:
+public:
     // What the next battle ends with, and after how many seconds; the money a defeat costs.
     static inline Const::BattleResult chosenResult = Const::BattleResult::Victory;
     static inline float chosenDuration = 1.0f;

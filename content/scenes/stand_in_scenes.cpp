@@ -1,6 +1,7 @@
+#include "content/scenes/StandInScenes.hpp"
+
 #include "content/scenes/ControlParts.hpp"
 #include "content/scenes/SceneParts.hpp"
-#include "content/scenes/StandInScenes.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/controls.hpp"
@@ -12,8 +13,7 @@
 void StandInBattleScene::onStart() {
     BaseScene::onStart();
     const Const::BattleResult result = chosenResult;
-    delayProcess(
-        chosenDuration, [this, result] { endBattle(result); }, "endBattle");
+    delayProcess(chosenDuration, [this, result] { endBattle(result); }, "endBattle");
 }
 
 void StandInBattleScene::endBattle(Const::BattleResult result) {
@@ -55,8 +55,7 @@ const bool registered = [] {
         SceneParts::addLabel(canvas.transform(), "Title", "Menagerie", 56, 120);
         eng::GameObject& play = SceneParts::addButton(canvas.transform(), "BtnPlay", "Play",
                                                       ui::Pin{.pos = {0, -80}, .size = {200, 60}});
-        play.get<eng::Button>()->onClick.addListener(
-            [] { GameManager::changeSceneWithGeneralEffect("HomeScene"); });
+        play.get<eng::Button>()->onClick.addListener([] { GameManager::changeSceneWithGeneralEffect("HomeScene"); });
         eng::GameObject* ctrl = nullptr;
         auto& scene = addSceneController<StandInTitleScene>(canvas, ctrl);
         scene.bCreatePlayer = false;

@@ -17,13 +17,9 @@ std::unique_ptr<eng::GameObject> buildProcessor(const char* name, const char* ca
     auto root = ui::root(name, ui::Fill);
     ui::image(*root, {.color = eng::Color::fromBytes(0, 0, 0, 170)});
     // The caption in a band along the bottom edge.
-    ui::label(*root, {.fontSize = 28},
-              ui::Span{.anchorMin = ui::BottomLeft,
-                       .anchorMax = ui::BottomRight,
-                       .pivot = ui::Bottom,
-                       .pos = {0, 40},
-                       .size = {0, 60}})
-        .text = caption;
+    const ui::Span band{
+        .anchorMin = ui::BottomLeft, .anchorMax = ui::BottomRight, .pivot = ui::Bottom, .pos = {0, 40}, .size = {0, 60}};
+    ui::label(*root, {.fontSize = 28}, band).text = caption;
     root->add<P>();
     return root;
 }
