@@ -137,7 +137,7 @@ std::unique_ptr<GameObject> buildMinimapButton() {
 }
 
 std::unique_ptr<GameObject> buildMinimap() {
-    auto root = GameObject::makeDetached("Minimap", false);
+    auto root = ui::root("Minimap", ui::Pin{.anchor = ui::BottomLeft, .size = {640, 480}});
     ui::image(*root, {.color = eng::Color::fromBytes(0, 0, 0, 200)});
     GameObject* img = icon(*root, "Image", nullptr, ui::Pin{.size = {600, 440}});
     icon(*img, "Mark", "icon_player_mark", ui::Pin{.size = {24, 24}});

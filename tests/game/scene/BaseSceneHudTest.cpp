@@ -340,6 +340,10 @@ TEST(BaseSceneHudMinimap, HoldingTheButtonShowsTheMapWithThePlayersMark) {
     EXPECT_TRUE(s.bgMask->activeSelf());
     EXPECT_TRUE(marker->activeSelf());
     EXPECT_TRUE(world.heard("click/click1_sound"));
+    // Its dark backdrop is a UI box of its own in the middle of the screen, the map inside it.
+    ASSERT_TRUE(uiRectOf(*s.minimap));
+    EXPECT_EQ(uiRectOf(*s.minimap)->worldRect(),
+              (Rect{s.screenSize.x / 2 - 320, s.screenSize.y / 2 - 240, 640, 480}));
     GameObject* image = MyUtils::getChild(s.minimap.get(), "Image");
     const Vec2 size = MyUtils::getBoundarySize(image);
     ASSERT_GT(size.x, 0);
