@@ -271,51 +271,33 @@ std::unique_ptr<GameObject> buildSharedDialog(const char* name, Vec2 size, MyDia
     return root;
 }
 
+// Registers the dialog D under "Dialog/" + name.
+template <class D>
+void addSharedDialog(const char* name, Vec2 size, MyDialog::AnimationMode mode) {
+    eng::TemplateRegistry::add(MyUtils::templateKey(std::string("Dialog/") + name),
+                               [=] { return buildSharedDialog<D>(name, size, mode); });
+}
+
 }  // namespace
 
 void registerSharedDialogTemplates() {
     using AM = MyDialog::AnimationMode;
-    auto add = [](const char* name, eng::TemplateRegistry::Build b) {
-        eng::TemplateRegistry::add(MyUtils::templateKey(std::string("Dialog/") + name), std::move(b));
-    };
-    add("MonsterHandbookDialog", [] {
-        return buildSharedDialog<MonsterHandbookDialog>("MonsterHandbookDialog", {880, 600}, AM::Slide);
-    });
-    add("MonsterListDialog", [] {
-        return buildSharedDialog<MonsterListDialog>("MonsterListDialog", {720, 600}, AM::Slide);
-    });
-    add("MonsterInfoDialog", [] {
-        return buildSharedDialog<MonsterInfoDialog>("MonsterInfoDialog", {720, 600}, AM::Slide);
-    });
-    add("MonsterEqDialog", [] {
-        return buildSharedDialog<MonsterEqDialog>("MonsterEqDialog", {560, 480}, AM::Zoom);
-    });
-    add("MonsterAIDialog", [] {
-        return buildSharedDialog<MonsterAIDialog>("MonsterAIDialog", {560, 480}, AM::Zoom);
-    });
-    add("MaterialDialog", [] {
-        return buildSharedDialog<MaterialDialog>("MaterialDialog", {640, 520}, AM::Slide);
-    });
-    add("JournalDialog", [] {
-        return buildSharedDialog<JournalDialog>("JournalDialog", {760, 600}, AM::Slide);
-    });
-    add("PlayerInfoDialog", [] {
-        return buildSharedDialog<PlayerInfoDialog>("PlayerInfoDialog", {640, 560}, AM::Slide);
-    });
-    add("ItemListDialog", [] {
-        return buildSharedDialog<ItemListDialog>("ItemListDialog", {720, 600}, AM::Slide);
-    });
-    add("ObtainDialog", [] {
+    addSharedDialog<MonsterHandbookDialog>("MonsterHandbookDialog", {880, 600}, AM::Slide);
+    addSharedDialog<MonsterListDialog>("MonsterListDialog", {720, 600}, AM::Slide);
+    addSharedDialog<MonsterInfoDialog>("MonsterInfoDialog", {720, 600}, AM::Slide);
+    addSharedDialog<MonsterEqDialog>("MonsterEqDialog", {560, 480}, AM::Zoom);
+    addSharedDialog<MonsterAIDialog>("MonsterAIDialog", {560, 480}, AM::Zoom);
+    addSharedDialog<MaterialDialog>("MaterialDialog", {640, 520}, AM::Slide);
+    addSharedDialog<JournalDialog>("JournalDialog", {760, 600}, AM::Slide);
+    addSharedDialog<PlayerInfoDialog>("PlayerInfoDialog", {640, 560}, AM::Slide);
+    addSharedDialog<ItemListDialog>("ItemListDialog", {720, 600}, AM::Slide);
+    eng::TemplateRegistry::add(MyUtils::templateKey("Dialog/ObtainDialog"), [] {
         auto root = buildSharedDialog<ObtainDialog>("ObtainDialog", {520, 400}, AM::Zoom);
         root->get<ObtainDialog>()->bDraggable = false;
         return root;
     });
-    add("GoodsShopDialog", [] {
-        return buildSharedDialog<GoodsShopDialog>("GoodsShopDialog", {880, 600}, AM::Slide);
-    });
-    add("AchievementDialog", [] {
-        return buildSharedDialog<AchievementDialog>("AchievementDialog", {760, 600}, AM::Slide);
-    });
+    addSharedDialog<GoodsShopDialog>("GoodsShopDialog", {880, 600}, AM::Slide);
+    addSharedDialog<AchievementDialog>("AchievementDialog", {760, 600}, AM::Slide);
     // The hidden monster sprite the information dialog is fed with outside battles.
     eng::TemplateRegistry::add(MyUtils::templateKey("MonsterSprite"),
                                [] { return GameObject::makeDetached("MonsterSprite", false); });
