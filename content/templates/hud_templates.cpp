@@ -31,13 +31,13 @@ GameObject* icon(GameObject& parent, const char* name, const char* sprite, const
 }
 
 // A menu button along the top right sending op to the bar, x from that corner, with its attention
-// mark (hidden) in its own upper-right part.
+// mark (hidden) on its own top-right corner.
 MyButton* menuButton(GameObject& root, const char* name, const char* sprite, const char* op, float x) {
     GameObject* b = ui::child(root, name, ui::Pin{.anchor = ui::TopRight, .pos = {x, -40}, .size = {64, 64}});
     ui::image(*b, {.sprite = sprite});
     auto& btn = ui::button(*b, &root, op);
     GameObject* mark = icon(*b, "Attention Symbol", "icon_attention",
-                            ui::Pin{.anchor = ui::BottomLeft, .pos = {28, 28}, .size = {24, 24}});
+                            ui::Pin{.anchor = ui::TopRight, .pos = {-4, -4}, .size = {24, 24}});
     mark->setActive(false);
     return &btn;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/resources/addressables.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/MyColor.hpp"
 #include "game/core/SoundManager.hpp"
@@ -223,6 +224,11 @@ TEST_F(StatusBarFixture, AttentionMarksAndButtonVisibility) {
     EXPECT_FALSE(mark->activeSelf());
     bar->showJournalButtonAttention();
     EXPECT_TRUE(mark->activeSelf());
+    // On the button's top-right corner, clear of the middle of its picture.
+    const eng::Rect face = eng::uiRectOf(bar->btnJournal->gameObject())->worldRect();
+    const eng::Vec2 badge = eng::uiRectOf(*mark)->worldRect().center();
+    EXPECT_GT(badge.x, face.center().x + face.width / 4);
+    EXPECT_GT(badge.y, face.center().y + face.height / 4);
     bar->hideJournalButtonAttention();
     EXPECT_FALSE(mark->activeSelf());
 
