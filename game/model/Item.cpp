@@ -6,6 +6,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/platform/log.hpp"
+#include "game/core/GameData.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/StaticTables.hpp"
 #include "game/model/Baggage.hpp"
@@ -216,7 +217,7 @@ int Item::evalPrice(bool bForce) {
 
 int Item::getBuyingPrice() {
     const int p = price();
-    if (ItemServices::hooks().playerZodiacSign() == Const::ZodiacSign::Taurus)
+    if (GameData::Instance && GameData::Instance->playerZodiacSign == Const::ZodiacSign::Taurus)
         return item_support::clampToInt(item_support::divRoundHalfEven(static_cast<int64_t>(p) * 9, 10));
     return p;
 }

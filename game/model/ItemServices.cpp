@@ -22,9 +22,6 @@ Hooks standIns() {
         const int notoriety = GameData::Instance ? GameData::Instance->notoriety : 0;
         return std::min(1.0f + 3.0f * static_cast<float>(notoriety) / 99999.0f, 4.0f);
     };
-    h.playerZodiacSign = [] {
-        return GameData::Instance ? GameData::Instance->playerZodiacSign : Const::ZodiacSign::Unknown;
-    };
     h.stayCityIndex = [] { return GameData::Instance ? GameData::Instance->stayCityIndex : 1; };
     h.playerPosition = [](eng::Vec2&) { return false; };
     h.createTownPortal = [](int, eng::Vec2, float, std::function<void()>) {};

@@ -1,10 +1,12 @@
 #pragma once
-// What the item, bag, goods and attribute records need from the game core, the scene framework and
-// the screens beyond the static tables (StaticTables.hpp) and the sound
-// manager: localised texts, a few values of the saved state, the current scene's messages and
-// dialogs. Each hook stands for one operation of those subsystems, with that operation's contract;
-// until they exist the hooks hold neutral stand-ins, and tests replace them to watch what the
-// records ask for. `ItemServices::reset` (run by eng::Statics) restores the stand-ins.
+// What the item, bag, goods and attribute records ask of the game core, the scene framework and
+// the screens through replaceable hooks (the static tables of StaticTables.hpp, the sound manager
+// and the player's zodiac sign in the saved state are read directly): localised texts, the
+// notoriety factor and the town stayed in, the current scene's player, portals, messages and
+// dialogs. Each hook keeps the contract of the operation it stands for; by default it does what
+// that operation does where it exists and nothing where it does not yet (each says which), and
+// tests replace them to watch what the records ask for. `ItemServices::reset` (run by eng::Statics)
+// puts the defaults back.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,8 +28,6 @@ struct Hooks {
     // GameManager::getNotorietyFactor: min(1 + 3 x notoriety / 99,999, 4) from the saved state.
     // Stand-in: the same formula on GameData::Instance->notoriety (1 without a saved state).
     std::function<float()> getNotorietyFactor;
-    // GameData::Instance->playerZodiacSign; Unknown without a saved state.
-    std::function<Const::ZodiacSign()> playerZodiacSign;
     // GameData::Instance->stayCityIndex: the town the player stays in; 1 without a saved state.
     std::function<int()> stayCityIndex;
 

@@ -8,6 +8,7 @@
 #include "engine/core/random.hpp"
 #include "engine/math/math.hpp"
 #include "engine/platform/log.hpp"
+#include "game/core/GameData.hpp"
 #include "game/core/StaticTables.hpp"
 #include "game/model/Item.hpp"
 #include "game/model/Magic.hpp"
@@ -88,7 +89,9 @@ void Monster::init() {
     pref->reset();
     pref->owner = this;
     checkPref();
-    if (playerZodiac == Const::ZodiacSign::Unknown) playerZodiac = MonsterServices::hooks().playerZodiacSign();
+    // A record read inside a saved state's parse sees that state (GameData::Instance points at it).
+    if (playerZodiac == Const::ZodiacSign::Unknown && GameData::Instance)
+        playerZodiac = GameData::Instance->playerZodiacSign;
 }
 
 bool Monster::loadPrototypeData() {

@@ -17,7 +17,6 @@ Hooks standIns() {
         for (const auto& a : args) textArgs.push_back(TextArg(a));
         return LocalizationManager::getString(term, textArgs);
     };
-    h.playerZodiacSign = [] { return Const::ZodiacSign::Unknown; };
     h.getReputationFactor = [] { return GameManager::getReputationFactor(); };
     h.increaseMonsterEarnedExpRecord = [](const MonsterPtr& m, int exp) {
         if (TempData* t = TempData::Instance()) t->increaseMonsterEarnedExpRecord(m, exp);

@@ -1,9 +1,10 @@
 #pragma once
-// What the monster record needs from the game core before it exists in this code base: two values
-// of the saved state, one rule formula and the battle's earned-experience record; and the
-// localised-text lookup and the random draws, which forward to the utility library. Each hook stands for one operation with that operation's
-// contract; until the real ones exist the hooks hold neutral stand-ins, and tests replace them.
-// `MonsterServices::reset` (run by eng::Statics) restores the stand-ins.
+// What the monster record asks of the rest of the game through replaceable hooks: the localised
+// text of a term, the reputation factor and the battle's earned-experience record. Each hook keeps
+// the contract of the operation it forwards to; by default it calls that operation, and tests
+// replace it to watch or fix what the record asks for. `MonsterServices::reset` (run by
+// eng::Statics) puts the forwarding defaults back. The random draws and the coloured log lines
+// below always forward to the utility library.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,8 +17,6 @@ struct Hooks {
     // MyUtils::getString: the localised text of a full term ("Monster/" + key) with the numbered
     // parameters filled from args; a key that is not found comes back unchanged.
     std::function<std::string(const std::string& term, const std::vector<std::string>& args)> getString;
-    // GameData::Instance->playerZodiacSign; Unknown when there is no saved state (stand-in).
-    std::function<Const::ZodiacSign()> playerZodiacSign;
     // GameManager::getReputationFactor: min(1 + reputation / 99,999, 2) from the saved state.
     std::function<float()> getReputationFactor;
     // TempData::increaseMonsterEarnedExpRecord(monster, exp): adds exp to the monster's entry of

@@ -40,7 +40,7 @@ protected:
         SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
         auto& h = ItemServices::hooks();
         h.getNotorietyFactor = [this] { return notorietyFactor; };
-        h.playerZodiacSign = [this] { return zodiac; };
+        GameData::setInstance(std::make_unique<GameData>());  // where the player's sign is read
     }
     void TearDown() override {
         SoundManager::setListener(nullptr);
@@ -54,7 +54,6 @@ protected:
     }
 
     float notorietyFactor = 1.0f;
-    Const::ZodiacSign zodiac = Const::ZodiacSign::Unknown;
     std::vector<std::string> sounds;
 };
 
@@ -100,7 +99,7 @@ TEST_F(ItemRecords, PricesFollowLevelQualityNotorietyAndZodiac) {
     };
     for (const auto& c : cases) {
         notorietyFactor = c.notoriety;
-        zodiac = c.sign;
+        GameData::Instance->playerZodiacSign = c.sign;
         auto item = make(c.type, c.level, c.quality, c.extra);
         const std::string what = Item::typeName(c.type) + " L" + std::to_string(c.level) + " Q" +
                                  std::to_string(c.quality) + "+" + std::to_string(c.extra);

@@ -9,6 +9,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/testing/log_capture.hpp"
+#include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/StaticTables.hpp"
 #include "game/model/Baggage.hpp"
@@ -56,8 +57,10 @@ protected:
     static void setPrototype(MonsterType type, const std::string& json) {
         GameManager::Instance()->tables().monsterBasicDatas.set(std::string(enumName(type)), J(json));
     }
+    // The player's sign as a record finds it: in the current saved state.
     static void setZodiac(Z sign) {
-        MonsterServices::hooks().playerZodiacSign = [sign] { return sign; };
+        if (!GameData::Instance) GameData::setInstance(std::make_unique<GameData>());
+        GameData::Instance->playerZodiacSign = sign;
     }
     eng::LogCapture logs;
 };
@@ -514,6 +517,37 @@ TEST_F(MonsterFixture, SavedMonsterReadsBackEqual) {
     EXPECT_EQ(back->getItem(2)->owner, back.get());
     for (const auto& s : back->skills) EXPECT_EQ(s->owner, back.get());
     EXPECT_EQ(back->pref->owner, back.get());
+}
+
+TEST_F(MonsterFixture, MonstersReadInASavedStateTakeItsSignAndRecountUnderIt) {
+    // A Goblin at level 3 with both skills at level 1, saved with points that no longer fit.
+    setZodiac(Z::Unknown);
+    MonsterPtr m = Monster::getInstance(MonsterType::Goblin, 3);
+    m->skills[0]->level = 1;
+    m->skills[1]->level = 1;
+    eng::Json saved = m->toJSON();
+    saved.set("skillPts", eng::Json(0));
+    GameData::setInstance(nullptr);
+
+    struct Case {
+        Z sign;
+        int skillPts;  // 2 x 3 - 2 (+ 2 for Libra) - 2 spent
+    };
+    for (const Case& c : {Case{Z::Libra, 4}, Case{Z::Unknown, 2}, Case{Z::Aries, 2}}) {
+        SCOPED_TRACE(enumName(c.sign));
+        eng::Json state = eng::Json::object();
+        state.set("playerZodiacSign", static_cast<int>(c.sign));
+        eng::Json list = eng::Json::array();
+        list.push(saved);
+        state.set("monsters", list);
+        ASSERT_TRUE(GameData::parseJsonString(state.dump()));
+        ASSERT_EQ(GameData::Instance->monsters.size(), 1u);
+        const MonsterPtr& back = GameData::Instance->monsters[0];
+        EXPECT_EQ(back->playerZodiac, c.sign);
+        EXPECT_EQ(back->skillPts, c.skillPts);
+        // A monster made afterwards, as a reward or a capture is, takes the same sign.
+        EXPECT_EQ(Monster::getInstance(MonsterType::Treant, 1)->skillPts, c.sign == Z::Libra ? 2 : 0);
+    }
 }
 
 TEST_F(MonsterFixture, LoadRebuildsKindSkillPointsAndSpeciesSkills) {
