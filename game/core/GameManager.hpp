@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/math/math.hpp"
+#include "engine/text/font.hpp"
 #include "game/core/CommonConst.hpp"
 #include "game/core/Singleton.hpp"
 #include "game/model/ModelTypes.hpp"
@@ -181,18 +182,19 @@ public:
     static bool isAsiaLanguage();
     static bool isChinese();
     static bool isEnglish();
-    // The interface font's resource: "Fonts/NotoSerifTC-SemiBold" for Asian languages, else
-    // "Fonts/NotoSerif-Regular"; each kept for the run once first chosen.
-    static std::string getFont();
-    std::string _getFont();
+    // The interface font: "Fonts/NotoSerifTC-SemiBold" for Asian languages, else
+    // "Fonts/NotoSerif-Regular"; each loaded at its first use and kept for the run. No font (an
+    // invalid one) once the game manager has ended at shutdown.
+    static eng::FontRef getFont();
+    eng::FontRef _getFont();
     // Plays the effect at once and then every interval seconds while the time played is below
     // duration, from a temporary scene object "One shot audio" destroyed after duration seconds.
     static void loopPlaySoundEffect(const std::string& soundEffectName, float duration, float interval);
 
     // The random maze types still free (see updateAvailableRandomMazeTypeList).
     std::vector<int> availableMazeTypeList;
-    std::optional<std::string> defaultFont;
-    std::optional<std::string> asiaFont;
+    std::optional<eng::FontRef> defaultFont;
+    std::optional<eng::FontRef> asiaFont;
 
     static void log(std::string_view text);
     static void logWarning(std::string_view text);

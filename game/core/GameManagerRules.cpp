@@ -5,6 +5,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/math/math.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/time/routine.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
@@ -349,17 +350,17 @@ bool GameManager::isChinese() {
 
 bool GameManager::isEnglish() { return UserPref::getLanguageCode().rfind("en", 0) == 0; }
 
-std::string GameManager::getFont() {
+eng::FontRef GameManager::getFont() {
     GameManager* gm = Instance();
-    return gm ? gm->_getFont() : std::string();
+    return gm ? gm->_getFont() : eng::FontRef();
 }
 
-std::string GameManager::_getFont() {
+eng::FontRef GameManager::_getFont() {
     if (isAsiaLanguage()) {
-        if (!asiaFont) asiaFont = "Fonts/" + std::string(Const::DEFAULT_ASIA_FONT_NAME);
+        if (!asiaFont) asiaFont = eng::Resources::font("Fonts/" + std::string(Const::DEFAULT_ASIA_FONT_NAME));
         return *asiaFont;
     }
-    if (!defaultFont) defaultFont = "Fonts/" + std::string(Const::DEFAULT_FONT_NAME);
+    if (!defaultFont) defaultFont = eng::Resources::font("Fonts/" + std::string(Const::DEFAULT_FONT_NAME));
     return *defaultFont;
 }
 

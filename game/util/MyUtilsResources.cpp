@@ -2,8 +2,8 @@
 
 #include "engine/resources/addressables.hpp"
 #include "engine/resources/resources.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/util/MyUtilsLog.hpp"
-#include "game/util/MyUtilsSeams.hpp"
 #include "game/util/MyUtilsText.hpp"
 
 namespace MyUtils {
@@ -30,7 +30,7 @@ const eng::AnimController* getAnimator(std::string_view name) {
     return eng::Resources::animController("Animations/AnimController/" + std::string(name));
 }
 
-eng::FontRef getFont() { return eng::Resources::font(seams::gameFontName()); }
+eng::FontRef getFont() { return GameManager::getFont(); }
 
 const eng::Sprite* createSprite(std::string_view) { return nullptr; }
 

@@ -1,10 +1,9 @@
 #pragma once
-// What the utility library asks of parts of the game that are built later: the vertex gradient of
-// the effects, the 3D volumes of the world and the game manager's font choice. Each function keeps
-// the contract its caller relies on; its body here is the answer for a game where that part does
-// not exist yet, and is replaced when the part arrives.
+// Two things the utility library asks of other parts of the game, each keeping the contract its
+// caller relies on: the vertex gradient of the effects (MyGradient, set here) and the 3D volumes
+// of the world, which do not exist yet (the body answers for a world without any and is replaced
+// when they arrive).
 #include <optional>
-#include <string>
 
 #include "engine/math/math.hpp"
 
@@ -13,10 +12,6 @@ class GameObject;
 }  // namespace eng
 
 namespace MyUtils::seams {
-
-// The resource name of the game's UI font ("Fonts/" + name), as the game manager chooses it for
-// the current language.
-std::string gameFontName();
 
 // Sets the alpha of both colours of the object's vertex gradient, when it carries one.
 void setGradientAlpha(eng::GameObject& obj, float alpha);

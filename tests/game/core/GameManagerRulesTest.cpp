@@ -19,6 +19,7 @@
 #include "game/model/Monster.hpp"
 #include "game/scene/BaseSceneSeams.hpp"
 #include "game/scene/MySceneSeams.hpp"
+#include "game/util/MyUtilsResources.hpp"
 #include "game/util/MyUtilsTime.hpp"
 
 namespace {
@@ -119,7 +120,8 @@ TEST_F(GameManagerRulesFixture, WorldAndLanguageQueries) {
         EXPECT_EQ(GameManager::isAsiaLanguage(), c.asia) << c.code;
         EXPECT_EQ(GameManager::isChinese(), c.chinese) << c.code;
         EXPECT_EQ(GameManager::isEnglish(), c.english) << c.code;
-        EXPECT_EQ(GameManager::getFont(), c.font) << c.code;
+        EXPECT_EQ(GameManager::getFont().name(), c.font) << c.code;
+        EXPECT_EQ(MyUtils::getFont(), GameManager::getFont()) << c.code;
     }
 
     EXPECT_EQ(GameManager::getElementalColorHex(Const::Element::Fire), "F53924");
