@@ -100,12 +100,14 @@ void LocalizationTable::setLanguage(std::string code) {
 
 void LocalizationTable::setTerms(std::string code, Terms terms) { cache_[std::move(code)] = std::move(terms); }
 
-const LocalizationTable::Terms* LocalizationTable::currentTerms() const {
-    auto it = cache_.find(language_);
+bool LocalizationTable::hasLanguage(std::string_view code) const { return termsOf(code) != nullptr; }
+
+const LocalizationTable::Terms* LocalizationTable::termsOf(std::string_view code) const {
+    auto it = cache_.find(code);
     if (it == cache_.end()) {
         std::optional<Terms> loaded;
-        if (!language_.empty()) loaded = loadLocalizationFile(assetsDir_, language_);
-        it = cache_.emplace(language_, std::move(loaded)).first;
+        if (!code.empty()) loaded = loadLocalizationFile(assetsDir_, code);
+        it = cache_.emplace(std::string(code), std::move(loaded)).first;
     }
     return it->second ? &*it->second : nullptr;
 }

@@ -66,6 +66,10 @@ public:
     void setLanguage(std::string code);
     const std::string& language() const { return language_; }
 
+    // Whether the language has terms: its file was read (now, the first time it is asked for) or
+    // they were set. A code refused as a language tag, or without a readable file, has none.
+    bool hasLanguage(std::string_view code) const;
+
     // Replaces the terms of a language as if they had been read from its file (tools and tests).
     void setTerms(std::string code, Terms terms);
 
@@ -90,7 +94,8 @@ public:
 
 private:
     LocalizationTable();
-    const Terms* currentTerms() const;
+    const Terms* currentTerms() const { return termsOf(language_); }
+    const Terms* termsOf(std::string_view code) const;
 
     std::string assetsDir_;
     std::string language_;

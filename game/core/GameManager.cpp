@@ -35,6 +35,9 @@ void GameManager::init(bool bForce) {
 void GameManager::startManagers() {
     if (GameManager* gm = Instance()) gm->init(false);
     if (SoundManager* sm = SoundManager::Instance()) sm->init();
+    // Texts made while the saved state is read or reset (a new game's guild jobs) are then in the
+    // stored language rather than raw keys; init below selects it again with everything else.
+    LocalizationManager::instance().selectStoredLanguage();
     loadData();
     if (TempData* td = TempData::Instance()) td->init();
     LocalizationManager::instance().init();

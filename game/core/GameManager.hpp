@@ -42,8 +42,8 @@ public:
     void init(bool bForce);
 
     // What every game scene's creation runs, in this order: the game manager (static tables), the
-    // sound manager, the saved game, the hand-over state and localisation. After the first scene
-    // it only finds the managers there and the data loaded.
+    // sound manager, the stored language, the saved game, the hand-over state and localisation.
+    // After the first scene it only finds the managers there and the data loaded.
     static void startManagers();
 
     // The local load, save and reset of the saved state.

@@ -1,8 +1,9 @@
 #include "game/core/LocalizationManager.hpp"
 
 #include "engine/platform/log.hpp"
-#include "game/core/LocalizationSeams.hpp"
+#include "game/core/GameData.hpp"
 #include "game/core/UserPref.hpp"
+#include "game/progression/Quest.hpp"
 
 namespace {
 bool isBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
@@ -15,23 +16,41 @@ LocalizationManager& LocalizationManager::instance() {
     return *standIn;
 }
 
-void LocalizationManager::init() {
+void LocalizationManager::selectStoredLanguage() {
     std::string code = UserPref::getLanguageCode();
     if (code.empty()) code = LANGUAGE_CODE_ENGLISH;
+    // A code the game has no texts for would show raw keys everywhere. The stored code is kept (the
+    // player may still pick a language); the warning comes once per code, not at every scene start.
+    if (code != LANGUAGE_CODE_ENGLISH && !eng::LocalizationTable::instance().hasLanguage(code)) {
+        if (code != unknownLanguageWarned) {
+            logWarning("unknown language code \"" + code + "\", the default language \"" +
+                       LANGUAGE_CODE_ENGLISH + "\" is used");
+            unknownLanguageWarned = code;
+        }
+        code = LANGUAGE_CODE_ENGLISH;
+    }
     setLanguage(code);
+}
+
+void LocalizationManager::init() {
+    selectStoredLanguage();
 
     SetParameterValue(PARAM_WORLD_NAME, getString(PARAM_WORLD_NAME));
     SetParameterValue(PARAM_GOD_NAME, getString(PARAM_GOD_NAME));
 
-    if (auto saved = l10n_seam::savedPlayer()) {
-        setPlayerName(saved->playerName);
-        setNotorietyValue(saved->notoriety);
-    }
-    if (auto saved = l10n_seam::savedPlayer()) {
-        setPlayerName(saved->playerName);
-    } else {
+    GameData* saved = GameData::Instance;
+    if (!saved) {
         logWarning("GameData instance is null!");
+        return;
     }
+    setPlayerName(saved->playerName);
+    setNotorietyValue(saved->notoriety);
+    // The guild jobs of a first start are made before the player has chosen a language, and a
+    // change of language must not leave them in the old one: they carry the guild's name in the
+    // language now selected.
+    const std::string guild = Quest::guildOwnerName();
+    for (const QuestPtr& job : saved->guildQuests)
+        if (job) job->ownerName = guild;
 }
 
 std::string LocalizationManager::getString(std::string_view key, const TextArgs& args) {
@@ -61,7 +80,7 @@ std::optional<std::string> LocalizationManager::GetParameterValue(std::string_vi
 
 void LocalizationManager::setPlayerName(const std::optional<std::string>& aName) {
     std::string name = (aName && !isBlank(*aName)) ? *aName : std::string("[") + PARAM_PLAYER_NAME + "]";
-    l10n_seam::storeSavedPlayerName(name);
+    if (GameData::Instance) GameData::Instance->playerName = name;
     SetParameterValue(PARAM_PLAYER_NAME, name);
 }
 

@@ -38,9 +38,13 @@ public:
     // shutdown, a detached stand-in that registers nowhere, so late callers still get texts.
     static LocalizationManager& instance();
 
-    // Language from the stored code ("en" when none), then the world, god, player-name and
-    // notoriety parameters. Runs at every scene start and after the language or the name changed.
+    // Language from the stored code, then the world, god, player-name and notoriety parameters
+    // and the guild jobs' owner name, all in that language. Runs at every scene start and after
+    // the language or the name changed. Without a saved state: "GameData instance is null!".
     void init();
+    // Makes the stored language code the table's language: "en" when none is stored, and "en" with
+    // a warning when the game has no texts for the stored code.
+    void selectStoredLanguage();
 
     // The translation of `key` (a full term such as "Popup/S_X", or a bare key) with parameters
     // applied. Present arguments set the parameters "0", "1", ... first and stay set; a missing
@@ -53,7 +57,7 @@ public:
     std::optional<std::string> GetParameterValue(std::string_view ParamName) const;
 
     // A missing, empty or blank name becomes "[S_PLAYER_NAME]"; the result goes back into the saved
-    // player state and into the parameter "S_PLAYER_NAME".
+    // player state (when there is one) and into the parameter "S_PLAYER_NAME".
     void setPlayerName(const std::optional<std::string>& aName);
     void setNotorietyValue(int aVal);
 
@@ -73,4 +77,5 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> paramDic;
+    std::string unknownLanguageWarned;  // the last stored code found unknown, warned of once
 };

@@ -176,10 +176,14 @@ bool Quest::loadPrototypeData() {
     return true;
 }
 
+std::string Quest::guildOwnerName() {
+    return MyUtils::getString("S_ADVENTURER_GUILD").value_or("S_ADVENTURER_GUILD");
+}
+
 QuestPtr Quest::generateRandomGeneral() {
     int k = MyUtils::randomInt(TOTAL_GENERAL_TYPES);
     QuestPtr q = getInstance(static_cast<Type>(101 + k));
-    q->ownerName = MyUtils::getString("S_ADVENTURER_GUILD").value_or("S_ADVENTURER_GUILD");
+    q->ownerName = guildOwnerName();
     float f = MyUtils::randomWithin(0.5f, 1.5f);
     switch (q->type) {
         case Type::Hunting:

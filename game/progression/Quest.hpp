@@ -148,6 +148,8 @@ public:
     static QuestPtr getInstance(const std::string& aIdentifier);
     // A random guild job, or none for a hunting or capture job when no current city is known.
     static QuestPtr generateRandomGeneral();
+    // The owner name of every guild job: the guild's name in the current language.
+    static std::string guildOwnerName();
     // "Q" + 32 lower-case hexadecimal digits.
     static std::string generateGUID();
 

@@ -162,6 +162,20 @@ TEST_F(LocalizationTableTest, BrokenFilesGiveAnEmptyTableAndALogLine) {
     EXPECT_EQ(table().translate("S_A"), std::nullopt);
     EXPECT_EQ(table().translate("S_B"), "b");
     EXPECT_EQ(log_.count(eng::Log::Warning), 2);
+
+    // Asking whether a language has terms reads its file once and keeps the current language.
+    writeFile("it", R"({"S_A": "a"})");
+    struct Has {
+        const char* code;
+        bool has;
+    };
+    for (const Has& c : {Has{"it", true}, Has{"fr", true}, Has{"de", false}, Has{"en", false}, Has{"../x", false},
+                         Has{"", false}}) {
+        EXPECT_EQ(table().hasLanguage(c.code), c.has) << c.code;
+    }
+    EXPECT_EQ(table().language(), "fr");
+    fs::remove(dir_ / "Localization" / "it.json");
+    EXPECT_TRUE(table().hasLanguage("it"));
 }
 
 TEST_F(LocalizationTableTest, OnlyPlainLanguageTagsNameAFile) {

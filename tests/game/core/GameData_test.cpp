@@ -6,6 +6,7 @@
 
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/text/localization_table.hpp"
 #include "game/core/GameData.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Item.hpp"
@@ -33,6 +34,7 @@ using GameDataNewGame = SavedStateTest;
 
 TEST_F(GameDataNewGame, ResetMakesTheStartingState) {
     eng::DateTime now = MyUtils::getNowDate();
+    eng::LocalizationTable::instance().setLanguage("en");
     GameData::reset();
     ASSERT_NE(GameData::Instance, nullptr);
     const GameData& d = *GameData::Instance;
@@ -71,7 +73,7 @@ TEST_F(GameDataNewGame, ResetMakesTheStartingState) {
     for (const QuestPtr& q : d.guildQuests) {
         EXPECT_NE(q->type, Quest::Type::Hunting);
         EXPECT_NE(q->type, Quest::Type::Capture);
-        EXPECT_EQ(q->ownerName, "S_ADVENTURER_GUILD");
+        EXPECT_EQ(q->ownerName, "Adventurers' Guild");
     }
 }
 

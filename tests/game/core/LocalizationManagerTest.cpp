@@ -1,7 +1,8 @@
 #include "game/core/LocalizationManager.hpp"
 
-#include "game/core/LocalizationSeams.hpp"
+#include "game/core/GameData.hpp"
 #include "game/core/UserPref.hpp"
+#include "game/progression/Quest.hpp"
 #include "tests/game/core/LocTestSupport.hpp"
 
 namespace {
@@ -66,20 +67,74 @@ TEST_F(LocalizationManagerTest, InitTakesNameAndNotorietyFromTheSavedState) {
     EXPECT_EQ(LM::instance().GetParameterValue("S_PLAYER_NAME"), std::nullopt);
     EXPECT_EQ(LM::getString("S_GREET"), "Hello {[S_PLAYER_NAME]} of Arden");
 
-    l10n_seam::setSavedPlayerStub(l10n_seam::SavedPlayer{"Mira", -12});
+    GameData::setInstance(std::make_unique<GameData>());
+    GameData::Instance->playerName = "Mira";
+    GameData::Instance->notoriety = 120;
     LM::instance().init();
     EXPECT_EQ(LM::getString("S_GREET"), "Hello Mira of Arden");
-    EXPECT_EQ(LM::getString("S_FAME"), "fame -12");
+    EXPECT_EQ(LM::getString("S_FAME"), "fame 120");
     EXPECT_EQ(log_.count(eng::Log::Warning, "GameData instance is null!"), 1);
 
+    // A name set later reaches the saved state as well as the texts.
+    LM::instance().setPlayerName(std::string("Orin"));
+    EXPECT_EQ(GameData::Instance->playerName, "Orin");
+    EXPECT_EQ(LM::getString("S_GREET"), "Hello Orin of Arden");
+
     // A blank name becomes the placeholder, in the text and in the saved state.
-    for (std::optional<std::string> blank : {std::optional<std::string>(), std::optional<std::string>(""),
-                                             std::optional<std::string>("   ")}) {
-        l10n_seam::setSavedPlayerStub(l10n_seam::SavedPlayer{blank, 0});
+    for (const char* blank : {"", "   ", "\t\n"}) {
+        GameData::Instance->playerName = blank;
         LM::instance().init();
         EXPECT_EQ(LM::getString("S_GREET"), "Hello [S_PLAYER_NAME] of Arden");
-        EXPECT_EQ(l10n_seam::savedPlayer()->playerName, "[S_PLAYER_NAME]");
+        EXPECT_EQ(GameData::Instance->playerName, "[S_PLAYER_NAME]");
     }
+    LM::instance().setPlayerName(std::nullopt);
+    EXPECT_EQ(GameData::Instance->playerName, "[S_PLAYER_NAME]");
+}
+
+TEST_F(LocalizationManagerTest, GuildJobsCarryTheGuildNameOfTheSelectedLanguage) {
+    auto& table = eng::LocalizationTable::instance();
+    table.setTerms("en", {{"S_ADVENTURER_GUILD", "Guild"}});
+    table.setTerms("zh-TW", {{"S_ADVENTURER_GUILD", "公會"}});
+    GameData::setInstance(std::make_unique<GameData>());
+    // Made before any language was chosen, as at a first start: the raw key.
+    for (int i = 0; i < 2; ++i) {
+        QuestPtr job = Quest::getInstance(Quest::Type::WinSlotMachine);
+        job->ownerName = Quest::guildOwnerName();
+        GameData::Instance->guildQuests.push_back(job);
+    }
+    EXPECT_EQ(GameData::Instance->guildQuests[0]->ownerName, "S_ADVENTURER_GUILD");
+
+    for (const char* code : {"zh-TW", "en"}) {
+        SCOPED_TRACE(code);
+        UserPref::setLanguageCode(code);
+        const std::string expected = std::string(code) == "en" ? "Guild" : "公會";
+        for (const QuestPtr& job : GameData::Instance->guildQuests) EXPECT_EQ(job->ownerName, expected);
+        // The saved form holds the translated name.
+        EXPECT_NE(GameData::getJsonString().find("\"ownerName\":\"" + expected + "\""), std::string::npos);
+    }
+}
+
+TEST_F(LocalizationManagerTest, AnUnknownStoredLanguageFallsBackToEnglishWithOneWarning) {
+    const std::string warning = "unknown language code \"xx\", the default language \"en\" is used";
+    UserPref::prefs().setString(UserPref::PREF_LANGUAGE_CODE, "xx");
+    LM::instance().init();
+    EXPECT_EQ(LM::getLanguage(), "en");
+    EXPECT_EQ(LM::getString("S_WORLD_NAME"), "Arden");
+    EXPECT_EQ(LM::instance().GetParameterValue("S_WORLD_NAME"), "Arden");
+    EXPECT_EQ(log_.count(eng::Log::Warning, warning), 1);
+    // The stored choice is the player's: it stays, and later scene starts do not warn again.
+    EXPECT_EQ(UserPref::getLanguageCode(), "xx");
+    LM::instance().init();
+    EXPECT_EQ(log_.count(eng::Log::Warning, warning), 1);
+
+    // A code that is no language tag at all is refused the same way; a known one is taken.
+    UserPref::prefs().setString(UserPref::PREF_LANGUAGE_CODE, "../x");
+    LM::instance().init();
+    EXPECT_EQ(LM::getLanguage(), "en");
+    EXPECT_EQ(log_.count(eng::Log::Warning, "unknown language code \"../x\", the default language \"en\" is used"), 1);
+    UserPref::prefs().setString(UserPref::PREF_LANGUAGE_CODE, "zh-TW");
+    LM::instance().init();
+    EXPECT_EQ(LM::getLanguage(), "zh-TW");
 }
 
 TEST_F(LocalizationManagerTest, GetStringArgumentsSetParametersThatPersist) {
