@@ -153,3 +153,9 @@ void TempData::logSeneAppearedObjs() const {
         log(text);
     }
 }
+
+void TempData::keepMonsterSprite(MonsterSprite* ms) {
+    MonsterSprite* former = tmpMonsterSprite.get();
+    if (former && former != ms && former->hostObject) eng::destroy(former->hostObject.get());
+    tmpMonsterSprite = ms;
+}

@@ -6,6 +6,7 @@
 //
 // Most fields are plain and read and written directly by the subsystem that owns their meaning;
 // reset() returns the run to the start of a game and keeps the fields marked "kept" below.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -138,6 +139,31 @@ public:
     // False when the scene or the object has no record.
     bool removeSceneAppearedObj(const std::string& key, const std::string& objGuid);
     void logSeneAppearedObjs() const;
+
+    // Keeps ms as the actor that shows monster details outside battles; the actor kept before is
+    // destroyed when it is another one and still there.
+    void keepMonsterSprite(MonsterSprite* ms);
+
+    // ---- developer feeders (game/core/TempDataTesting.cpp); only developer hooks reach them ------
+    // Empties the team, the captured and the training monsters and makes `count` random monsters
+    // of `level` (0 or less: a random level 1..10 each), better ones always with bStronger, else
+    // with a 30% chance, fully restored, with random magics. The first three join the team,
+    // active, on three different random stand cells 0..11; the rest are captured, or join the
+    // team once the captured ones are full.
+    void testing_createMonsters(int count, int level, bool bStronger);
+    // Every material a random 0..499.
+    void testing_feedMaterials();
+    // Ten random general items into the bags, of `level` (negative: a random level each).
+    void testing_feedBaggageItems(int level);
+    // A random general item in each of the monster's four equipment slots (replacing what is
+    // there), its derived values recomputed keeping HP and MP.
+    void testing_feedItems(const MonsterPtr& m);
+    // A random monster of level 99 with all five potentials 10, wrapped once in a new battle actor
+    // (from the "MonsterSprite" template) that keeps the monster alive while its object lives. The
+    // actor is kept weakly in tmpMonsterSprite (the one kept before destroyed); with bShowInfo the
+    // running scene's information sheet shows it; then callback gets it. Nothing happens when the
+    // template does not load.
+    void testing_createMonsterSprite(std::function<void(MonsterSprite*)> callback, bool bShowInfo);
 
     static void log(std::string_view text);
     static void logWarning(std::string_view text);

@@ -275,6 +275,15 @@ public:
     void feedRandomMagics(int chanceNum);
     void feedRandomItems();
 
+    // ---- developer hooks (game/model/MonsterTesting.cpp); only the testing controls reach them --
+    // Made-up species data in place of the table's: potentials 0..9 each, elemental points
+    // summing to 10, damage percent 10 with 5 dice, random species skills and random magics; the
+    // level's attributes and skill points are assigned anew from them.
+    void testing_feedFakePrototypeData();
+    // Three rolls over the species' skill types; each type not rolled before joins at a level
+    // 1..round(level / 10 x 4) + 1 (at most the highest skill level). Skills held before are let go.
+    void testing_feedRandomSkils();
+
 private:
     static std::string generateGUID();
     int zodiacDefaultSkillBonus() const;

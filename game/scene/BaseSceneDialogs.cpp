@@ -126,11 +126,7 @@ void BaseScene::showMonsterInfoByData(Monster* m) {
         if (!ms) return;
         if (self) self->showMonsterInfo(ms, nullptr);
         if (ms->hostObject) ms->hostObject->setActive(false);
-        TempData* t = TempData::Instance();
-        if (!t) return;
-        MonsterSprite* former = t->tmpMonsterSprite.get();
-        if (former && former != ms && former->hostObject) eng::destroy(former->hostObject.get());
-        t->tmpMonsterSprite = ms;
+        if (TempData* t = TempData::Instance()) t->keepMonsterSprite(ms);
     });
 }
 
