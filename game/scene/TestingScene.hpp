@@ -19,6 +19,7 @@ public:
         v(testingDlg);
     }
 
-    // A test button reaches it by name.
-    ENG_MESSAGES(TestingScene, BaseScene, ENG_MSG(testing_clear))
+    // The test panel's buttons reach these by name.
+    ENG_MESSAGES(TestingScene, BaseScene, ENG_MSG(testing1), ENG_MSG(testing_btn_func1), ENG_MSG(testing_btn_func2),
+                 ENG_MSG(testing_btn_func3), ENG_MSG(testing_clear), ENG_MSG(doHideTestingPanel))
 };
