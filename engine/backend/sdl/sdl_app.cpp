@@ -70,11 +70,36 @@ void screenshot(SdlFrame& frame) {
     (void)DataDir::current().makeDirs(dir);
     writePng(dir + "/Screenshot_" + name + ".png", w, h, rgba);
 }
+
+// Video drivers that open no window anyone can see. SDL falls back on them when there is no
+// display, and the game would then run unseen and unpaced.
+bool drawsNowhere(const char* driver) {
+    return driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+}
+
+constexpr int FALLBACK_REFRESH_HZ = 60;
+
+// The display's refresh rate, or 60 when it does not say.
+int refreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return FALLBACK_REFRESH_HZ;
+}
 }  // namespace
 
 int SdlApp::run(const SdlAppOptions& opt) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::error(std::string("cannot start the window system: ") + SDL_GetError());
+        Log::error(std::string("no display: cannot start the window system (") + SDL_GetError() +
+                   "); use --headless to run without one");
+        return 1;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (drawsNowhere(driver) && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+        Log::error(std::string("no display: the window would not be seen (video driver \"") + driver +
+                   "\"); set DISPLAY or WAYLAND_DISPLAY, or use --headless to run without one");
+        SDL_Quit();
         return 1;
     }
     Screen::setDeviceSize({opt.windowWidth, opt.windowHeight});
@@ -86,7 +111,7 @@ int SdlApp::run(const SdlAppOptions& opt) {
         return 1;
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         Log::error(std::string("cannot create a renderer: ") + SDL_GetError());
         SDL_DestroyWindow(window);
@@ -103,12 +128,25 @@ int SdlApp::run(const SdlAppOptions& opt) {
     frameTarget->installAsFrameReader();
     SDL_StartTextInput();
 
+    // Vsync paces the loop when the renderer has it; the cap holds it to the display's rate when
+    // vsync is missing or does not wait (software renderers, some virtual displays), so the loop
+    // never spins a core. With working vsync a frame already takes the whole interval and the cap
+    // waits nothing.
+    SDL_RendererInfo info;
+    const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const int hz = refreshRate(window);
+    Log::info("window on video driver " + std::string(driver ? driver : "?") + ", " + std::to_string(hz) +
+              " frames a second at most" + (vsync ? " (vsync)" : " (frame cap)"));
+    const double freq = double(SDL_GetPerformanceFrequency());
+    const Uint64 interval = Uint64(freq / double(hz));
+
+    int rc = 0;
     int logicalW = 0, logicalH = 0;
     std::map<SDL_FingerID, int> fingers;
     Uint64 last = SDL_GetPerformanceCounter();
-    const double freq = double(SDL_GetPerformanceFrequency());
     bool running = true;
-    for (int frame = 0; running && (opt.frames == 0 || frame < opt.frames); ++frame) {
+    for (int frame = 0; running && (opt.frames < 0 || frame < opt.frames); ++frame) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
         // The game may pick another resolution at any scene start.
         if (Screen::width() != logicalW || Screen::height() != logicalH) {
             logicalW = Screen::width();
@@ -189,11 +227,24 @@ int SdlApp::run(const SdlAppOptions& opt) {
         Application::frameSeconds(dt);
         if (Application::isQuitting()) break;
         if (wantShot) screenshot(*frameTarget);
-        bool last = opt.frames > 0 && frame + 1 == opt.frames;
-        if (last && !opt.dumpFrame.empty()) {
-            if (!frameTarget->writeLastFrame(opt.dumpFrame)) Log::warning("cannot write the last frame to " + opt.dumpFrame);
+        const bool lastFrame = opt.frames > 0 && frame + 1 == opt.frames;
+        if (lastFrame && !opt.dumpFrame.empty() && !frameTarget->writeLastFrame(opt.dumpFrame)) {
+            Log::error("cannot write the last frame to " + opt.dumpFrame);
+            rc = 3;
         }
         frameTarget->present();
+        const Uint64 spent = SDL_GetPerformanceCounter() - frameStart;
+        if (spent < interval) SDL_Delay(Uint32(double(interval - spent) * 1000.0 / freq));
+    }
+    if (opt.frames == 0 && !opt.dumpFrame.empty()) {
+        // No frame ran: the picture of the game as it starts, as headless runs give it.
+        DrawList now;
+        RenderSystem::build(now);
+        frameTarget->draw(now);
+        if (!frameTarget->writeLastFrame(opt.dumpFrame)) {
+            Log::error("cannot write the last frame to " + opt.dumpFrame);
+            rc = 3;
+        }
     }
     Application::quit();
     RenderSystem::setRenderer(nullptr);
@@ -204,7 +255,7 @@ int SdlApp::run(const SdlAppOptions& opt) {
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return rc;
 }
 
 }  // namespace eng
