@@ -1,8 +1,16 @@
 // menagerie: the game. A window by default; --headless runs a fixed number of frames with no
 // display on the fixed step, for scripted runs and CI.
+//
+// Exit codes: 0 the run ended; 1 the game could not start (no scene, no display or window);
+// 2 the command line or the log file was refused; 3 the frame picture could not be made.
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
+#include <unistd.h>
 
 #include "engine/core/application.hpp"
 #ifdef GAME_HAS_SDL
@@ -23,9 +31,14 @@
 #include "game_settings.hpp"
 
 namespace {
+// A bound far above any scripted run (about five and a half hours on the headless step), so that a
+// slip of the keyboard is refused rather than run for days.
+constexpr int MAX_FRAMES = 1'000'000;
+constexpr int DEFAULT_HEADLESS_FRAMES = 600;
+
 struct Options {
     bool headless = false;
-    int frames = 600;
+    int frames = DEFAULT_HEADLESS_FRAMES;
     bool framesGiven = false;
     uint64_t seed = 1;
     std::string dataDir;
@@ -61,7 +74,10 @@ int runHeadless(const Options& o) {
             eng::RenderSystem::build(now);
             offscreen->draw(now);
         }
-        if (!offscreen || !offscreen->writeLastFrame(o.dumpFrame)) rc = 3;
+        if (!offscreen || !offscreen->writeLastFrame(o.dumpFrame)) {
+            eng::Log::error("cannot write the last frame to " + o.dumpFrame);
+            rc = 3;
+        }
 #else
         eng::Log::error("this build cannot draw pictures; --dump-frame needs the SDL backend");
         rc = 3;
@@ -73,21 +89,58 @@ int runHeadless(const Options& o) {
 #endif
     return rc;
 }
+
+std::string negativeSeedProblem(std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    return first != std::string::npos && text[first] == '-' ? "the seed must not be negative: " + text : std::string();
+}
+
+// Why a picture cannot be written at path, checked before the run rather than after it; empty
+// when it can.
+std::string frameDumpProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path file(path);
+    if (fs::is_directory(file, ec)) return "\"" + path + "\" is a folder, not a picture file";
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::is_directory(folder, ec)) return "the folder \"" + folder.string() + "\" does not exist";
+    const bool exists = fs::exists(file, ec);
+    if (::access(exists ? file.c_str() : folder.c_str(), W_OK) != 0)
+        return "\"" + path + "\" cannot be written (no permission)";
+    return {};
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Menagerie: a monster-collecting role-playing game"};
     Options o;
-    cli.add_flag("--headless", o.headless, "Run without a display");
-    auto* framesOpt = cli.add_option("--frames", o.frames, "Frames to run (headless: on the fixed 0.02 s step)")
-                          ->check(CLI::NonNegativeNumber);
-    cli.add_option("--seed", o.seed, "Seed of the random generator");
+    cli.add_flag("--headless", o.headless, "Run without a display, on the fixed 0.02 s step");
+    auto* framesOpt =
+        cli.add_option("--frames", o.frames,
+                       "Frames to run, then exit; 0 starts the game and exits before its first frame, in both modes "
+                       "(default: " +
+                           std::to_string(DEFAULT_HEADLESS_FRAMES) + " headless, until the window is closed otherwise)")
+            ->check(CLI::Range(0, MAX_FRAMES));
+    // Unsigned reading would wrap "-5" round to a huge seed; a negative seed is a mistake.
+    cli.add_option("--seed", o.seed, "Seed of the random generator, 0 or more")
+        ->check(CLI::Validator(negativeSeedProblem, "NONNEGATIVE"));
     cli.add_option("--data-dir", o.dataDir, "Per-user data directory (default: $XDG_DATA_HOME/menagerie)");
     cli.add_option("--log", o.logFile, "Also write the log to this file");
-    cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
-    cli.add_option("--dump-frame", o.dumpFrame, "Write the last frame as a PNG picture (needs --frames in a window)");
+    cli.add_option("--scene", o.scene, "Start in this scene instead of the first one")
+        ->check(CLI::IsMember(eng::SceneRegistry::names()));
+    cli.add_option("--dump-frame", o.dumpFrame,
+                   "Write the last frame as a PNG picture (in a window, with --frames); with --frames 0, what is drawn "
+                   "before the first frame")
+        ->check(CLI::Validator([](std::string& path) { return frameDumpProblem(path); }, "PNG FILE"));
     CLI11_PARSE(cli, argc, argv);
     o.framesGiven = framesOpt->count() > 0;
+#ifdef GAME_HAS_SDL
+    if (!o.headless && !o.dumpFrame.empty() && !o.framesGiven) {
+        std::fprintf(stderr, "--dump-frame in a window needs --frames: a window that is closed draws no last frame\n");
+        return 2;
+    }
+#endif
 
     if (!o.logFile.empty() && !eng::Log::setFile(o.logFile)) {
         std::fprintf(stderr, "cannot open log file %s\n", o.logFile.c_str());
@@ -114,7 +167,7 @@ int main(int argc, char** argv) {
 #ifdef GAME_HAS_SDL
     if (!o.headless) {
         eng::SdlAppOptions w;
-        w.frames = o.framesGiven ? o.frames : 0;
+        w.frames = o.framesGiven ? o.frames : -1;
         w.dumpFrame = o.dumpFrame;
         rc = eng::SdlApp::run(w);
     } else {
