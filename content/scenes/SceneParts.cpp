@@ -7,6 +7,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/CommonConst.hpp"
 #include "game/core/MyColor.hpp"
+#include "game/scene/BaseScene.hpp"
 
 namespace SceneParts {
 
@@ -52,6 +53,13 @@ eng::GameObject& addButton(eng::Transform& parent, const char* name, const std::
 
 eng::GameObject& addController() {
     return *eng::create(std::string(CommonConst::DEFAULT_SCENE_CONTROLLER_NAME));
+}
+
+void withoutMapParts(BaseScene& scene) {
+    scene.bCreatePlayer = false;
+    scene.bShowStatusBar = false;
+    scene.bShowAreaName = false;
+    scene.bShowEvent = false;
 }
 
 }  // namespace SceneParts

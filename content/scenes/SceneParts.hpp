@@ -7,6 +7,8 @@
 #include "engine/core/object.hpp"
 #include "engine/math/math.hpp"
 
+class BaseScene;
+
 namespace eng {
 class Text;
 }
@@ -24,5 +26,7 @@ eng::GameObject& addButton(eng::Transform& parent, const char* name, const std::
                            const ui::Place& where);
 // The object every scene's controller lives on.
 eng::GameObject& addController();
+// A scene without the parts of a map scene: no player, status bar, area name or event panel.
+void withoutMapParts(BaseScene& scene);
 
 }  // namespace SceneParts

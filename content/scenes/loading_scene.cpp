@@ -81,10 +81,7 @@ const bool registered = [] {
         scene.nextSceneName = "MainScene";
         scene.beginDelay = LoadingScene::BEGIN_DELAY_ANDROID;
         scene.processRoutineDelay = 0.5f;
-        scene.bCreatePlayer = false;
-        scene.bShowStatusBar = false;
-        scene.bShowAreaName = false;
-        scene.bShowEvent = false;
+        SceneParts::withoutMapParts(scene);
         scene.bPlayingBGM = false;
         ctrl.setActive(true);
     });

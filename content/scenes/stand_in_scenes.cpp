@@ -58,10 +58,7 @@ const bool registered = [] {
         play.get<eng::Button>()->onClick.addListener([] { GameManager::changeSceneWithGeneralEffect("HomeScene"); });
         eng::GameObject* ctrl = nullptr;
         auto& scene = addSceneController<StandInTitleScene>(canvas, ctrl);
-        scene.bCreatePlayer = false;
-        scene.bShowStatusBar = false;
-        scene.bShowAreaName = false;
-        scene.bShowEvent = false;
+        SceneParts::withoutMapParts(scene);
         scene.bgmName = "title_bgm";
         ctrl->setActive(true);
     });
@@ -91,10 +88,7 @@ const bool registered = [] {
         SceneParts::addLabel(canvas.transform(), "Title", "Battle", 40, 200);
         eng::GameObject* ctrl = nullptr;
         auto& scene = addSceneController<StandInBattleScene>(canvas, ctrl);
-        scene.bCreatePlayer = false;
-        scene.bShowStatusBar = false;
-        scene.bShowAreaName = false;
-        scene.bShowEvent = false;
+        SceneParts::withoutMapParts(scene);
         scene.bgmName = "battle_bgm";
         ctrl->setActive(true);
     });

@@ -81,10 +81,7 @@ const bool registered = [] {
         scene.UICanvas = &canvas.transform();
         scene.testingDlg = &buildTestingDialog(canvas.transform());
         scene.testingPanel = &panel;
-        scene.bCreatePlayer = false;
-        scene.bShowStatusBar = false;
-        scene.bShowAreaName = false;
-        scene.bShowEvent = false;
+        SceneParts::withoutMapParts(scene);
         scene.bPlayingBGM = false;
         ctrl.setActive(true);
     });
