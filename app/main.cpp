@@ -133,7 +133,12 @@ int main(int argc, char** argv) {
                    "Write the last frame as a PNG picture (in a window, with --frames); with --frames 0, what is drawn "
                    "before the first frame")
         ->check(CLI::Validator([](std::string& path) { return frameDumpProblem(path); }, "PNG FILE"));
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and the like end with 0; every refusal with the one code for a bad command line.
+        return cli.exit(e) == 0 ? 0 : 2;
+    }
     o.framesGiven = framesOpt->count() > 0;
 #ifdef GAME_HAS_SDL
     if (!o.headless && !o.dumpFrame.empty() && !o.framesGiven) {

@@ -73,7 +73,7 @@ TEST_F(CommandLine, RefusedArgumentsSaySoAndRunNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         Outcome r = runGame(c.args + " " + dataDir());
-        EXPECT_NE(r.exitCode, 0);
+        EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("load static data"), std::string::npos) << "refused before the game starts";
     }
