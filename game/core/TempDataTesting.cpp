@@ -8,12 +8,12 @@
 
 #include "game/combat/MonsterSprite.hpp"
 #include "game/core/GameData.hpp"
-#include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/model/Item.hpp"
 #include "game/model/ItemMaterial.hpp"
 #include "game/model/Monster.hpp"
 #include "game/scene/BaseScene.hpp"
+#include "game/scene/MyScene.hpp"
 #include "game/util/MyUtilsRandom.hpp"
 
 namespace {
@@ -117,7 +117,7 @@ void TempData::testing_createMonsterSprite(std::function<void(MonsterSprite*)> c
         if (ms->hostObject) ms->hostObject->add<KeptMonster>().monster = m;
         if (TempData* t = TempData::Instance()) t->keepMonsterSprite(ms);
         if (bShowInfo) {
-            if (BaseScene* scene = GameManager::getCurrScene()) scene->showMonsterInfo(ms, nullptr);
+            if (auto* scene = dynamic_cast<BaseScene*>(MyScene::getCurrScene())) scene->showMonsterInfo(ms, nullptr);
         }
         if (callback) callback(ms);
     });
