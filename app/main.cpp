@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     cli.add_option("--dump-frame", o.dumpFrame,
                    "Write the last frame as a PNG picture (in a window, with --frames); with --frames 0, what is drawn "
                    "before the first frame")
-        ->check(CLI::Validator([](std::string& path) { return frameDumpProblem(path); }, "PNG FILE"));
+        ->check(CLI::Validator(frameDumpProblem, "PNG FILE"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
