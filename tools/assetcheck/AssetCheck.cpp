@@ -1,0 +1,728 @@
+#include "tools/assetcheck/AssetCheck.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/codec/json.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/testing/log_capture.hpp"
+#include "engine/text/localization_table.hpp"
+#include "game/core/Const.hpp"
+#include "game/core/EnumTable.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/model/Baggage.hpp"
+#include "game/model/Effect.hpp"
+#include "game/model/Goods.hpp"
+#include "game/model/Item.hpp"
+#include "game/model/ItemAttribute.hpp"
+#include "game/model/ItemMaterial.hpp"
+#include "game/model/Magic.hpp"
+#include "game/model/ModelTypes.hpp"
+#include "game/model/Monster.hpp"
+#include "game/model/Skill.hpp"
+#include "game/model/Talent.hpp"
+#include "game/progression/Achievement.hpp"
+#include "game/progression/Quest.hpp"
+#include "game/util/MyUtilsText.hpp"
+#include "game/world/MapZone.hpp"
+
+namespace assetcheck {
+namespace {
+
+namespace fs = std::filesystem;
+using Terms = eng::LocalizationTable::Terms;
+
+const char* const kLanguages[] = {"en", "zh-TW"};
+constexpr std::string_view kLaterSection = "Quest/";
+constexpr std::string_view kMissingKeyLog = "cannot get the key: ";
+
+std::optional<std::string> readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// ------------------------------------------------------------------ the source files
+
+struct Literal {
+    size_t pos;
+    std::string text;
+};
+
+// One source file with its comments blanked out (line breaks kept, so offsets keep their lines)
+// and its string literals in order.
+struct SourceFile {
+    std::string path;  // relative to the root, for the report
+    std::string code;
+    std::vector<Literal> literals;
+
+    int lineOf(size_t pos) const { return 1 + static_cast<int>(std::count(code.begin(), code.begin() + pos, '\n')); }
+    std::string where(size_t pos) const { return path + ":" + std::to_string(lineOf(pos)); }
+};
+
+bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+SourceFile scanSource(std::string path, const std::string& text) {
+    SourceFile f{std::move(path), text, {}};
+    std::string& c = f.code;
+    size_t i = 0;
+    const size_t n = c.size();
+    auto blank = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to && k < n; ++k)
+            if (c[k] != '\n') c[k] = ' ';
+    };
+    while (i < n) {
+        char ch = c[i];
+        if (ch == '/' && i + 1 < n && c[i + 1] == '/') {
+            size_t end = c.find('\n', i);
+            if (end == std::string::npos) end = n;
+            blank(i, end);
+            i = end;
+        } else if (ch == '/' && i + 1 < n && c[i + 1] == '*') {
+            size_t end = c.find("*/", i + 2);
+            end = (end == std::string::npos) ? n : end + 2;
+            blank(i, end);
+            i = end;
+        } else if (ch == 'R' && i + 1 < n && c[i + 1] == '"' && (i == 0 || !isIdentChar(c[i - 1]))) {
+            size_t open = c.find('(', i + 2);
+            if (open == std::string::npos) break;
+            std::string close = ")" + c.substr(i + 2, open - i - 2) + "\"";
+            size_t end = c.find(close, open + 1);
+            if (end == std::string::npos) break;
+            f.literals.push_back({i + 1, c.substr(open + 1, end - open - 1)});
+            i = end + close.size();
+        } else if (ch == '"') {
+            std::string lit;
+            size_t k = i + 1;
+            while (k < n && c[k] != '"' && c[k] != '\n') {
+                if (c[k] == '\\' && k + 1 < n) {
+                    char e = c[k + 1];
+                    lit += (e == '"' || e == '\\' || e == '\'') ? std::string(1, e) : std::string{'\\', e};
+                    k += 2;
+                } else {
+                    lit += c[k++];
+                }
+            }
+            f.literals.push_back({i, std::move(lit)});
+            i = k + 1;
+        } else if (ch == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(c[i - 1])))) {
+            size_t k = i + 1;
+            while (k < n && c[k] != '\'' && c[k] != '\n') k += (c[k] == '\\') ? 2 : 1;
+            i = k + 1;
+        } else {
+            ++i;
+        }
+    }
+    return f;
+}
+
+std::vector<SourceFile> readSources(const fs::path& root, std::initializer_list<const char*> dirs) {
+    std::vector<SourceFile> files;
+    for (const char* dir : dirs) {
+        fs::path base = root / dir;
+        if (!fs::is_directory(base)) continue;
+        std::vector<fs::path> paths;
+        for (const auto& entry : fs::recursive_directory_iterator(base)) {
+            std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".cpp" || ext == ".hpp")) paths.push_back(entry.path());
+        }
+        std::sort(paths.begin(), paths.end());
+        for (const fs::path& p : paths)
+            if (auto text = readText(p)) files.push_back(scanSource(fs::relative(p, root).generic_string(), *text));
+    }
+    return files;
+}
+
+// ------------------------------------------------------------------ the term files
+
+struct Languages {
+    std::map<std::string, Terms> terms;  // per language code
+    std::set<std::string> params;        // parameter names the code fills in (never keys)
+};
+
+// "{[name]}" tags of a text, in order.
+std::vector<std::string> tagsOf(std::string_view text) {
+    std::vector<std::string> tags;
+    size_t pos = 0;
+    while ((pos = text.find("{[", pos)) != std::string_view::npos) {
+        size_t close = text.find("]}", pos + 2);
+        if (close == std::string_view::npos) break;
+        tags.emplace_back(text.substr(pos + 2, close - pos - 2));
+        pos = close + 2;
+    }
+    return tags;
+}
+
+bool isNumber(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// A reference to a text: a full term ("Popup/S_X"), a bare key ("S_X", filed by the lookups under
+// the section its prefix names, or at the top level, or under "Popup/" by the pop-ups), or a family
+// prefix ending in "_" to which the code appends a name or a number.
+struct KeyRef {
+    std::string section;  // with its "/", empty for a bare key
+    std::string key;
+    bool family() const { return !key.empty() && key.back() == '_'; }
+    std::vector<std::string> candidates() const {
+        if (!section.empty()) return {section + key};
+        std::vector<std::string> out;
+        std::string_view detected = MyUtils::getSectionOfKey(key);
+        if (!detected.empty()) out.push_back(std::string(detected) + key);
+        out.push_back(key);
+        out.push_back("Popup/" + key);
+        return out;
+    }
+    std::string shown() const { return candidates().front(); }
+    bool later() const { return shown().rfind(kLaterSection, 0) == 0; }
+};
+
+std::optional<KeyRef> keyRefOf(const std::string& text) {
+    static const std::regex kKey(R"re(^(?:([A-Z][A-Za-z]*/))?(S_[A-Z0-9][A-Z0-9_]*)$)re");
+    std::smatch m;
+    if (!std::regex_match(text, m, kKey)) return std::nullopt;
+    return KeyRef{m[1].str(), m[2].str()};
+}
+
+bool has(const Terms& terms, const KeyRef& ref) {
+    for (const std::string& term : ref.candidates()) {
+        if (!ref.family()) {
+            if (terms.count(term)) return true;
+        } else {
+            auto it = terms.lower_bound(term);
+            if (it != terms.end() && it->first.rfind(term, 0) == 0) return true;
+        }
+    }
+    return false;
+}
+
+class Checker {
+public:
+    explicit Checker(fs::path root) : root_(std::move(root)) {}
+
+    Report run() {
+        code_ = readSources(root_, {"game", "content"});
+        engineCode_ = readSources(root_, {"engine"});
+        if (code_.empty()) problem("no source files under " + (root_ / "game").string());
+        collectParams();
+        if (loadLanguages()) {
+            checkLanguagesAgree();
+            checkTags();
+            checkKeyLiterals();
+            checkTables();
+            checkTextFunctions();
+        }
+        checkHandlers();
+        std::sort(report_.expectedLater.begin(), report_.expectedLater.end());
+        report_.expectedLater.erase(std::unique(report_.expectedLater.begin(), report_.expectedLater.end()),
+                                    report_.expectedLater.end());
+        return std::move(report_);
+    }
+
+private:
+    fs::path root_;
+    std::vector<SourceFile> code_, engineCode_;
+    Languages lang_;
+    Report report_;
+    std::set<std::string> reported_;
+    std::map<std::string, std::optional<eng::Json>> tables_;
+
+    void problem(std::string text) {
+        if (reported_.insert(text).second) report_.problems.push_back(std::move(text));
+    }
+
+    fs::path assets() const { return root_ / "assets"; }
+
+    // A reference the assets must answer in every language; "Quest/" ones wait for later.
+    void require(const KeyRef& ref, const std::string& where, const std::string& what = "text key") {
+        for (const auto& [code, terms] : lang_.terms) {
+            if (has(terms, ref)) continue;
+            if (ref.later()) {
+                report_.expectedLater.push_back(ref.shown());
+                return;
+            }
+            problem(where + ": " + what + " \"" + ref.shown() + (ref.family() ? "*" : "") + "\" is missing in " +
+                    code + ".json");
+        }
+    }
+
+    void collectParams() {
+        static const std::regex kParam(R"re(PARAM_[A-Z_]+\s*=\s*"([^"]+)\")re");
+        for (const SourceFile& f : code_)
+            for (auto it = std::sregex_iterator(f.code.begin(), f.code.end(), kParam); it != std::sregex_iterator(); ++it)
+                lang_.params.insert((*it)[1].str());
+    }
+
+    bool loadLanguages() {
+        bool ok = true;
+        for (const char* code : kLanguages) {
+            eng::LogCapture quiet;
+            eng::Log::setConsole(false);
+            auto terms = eng::loadLocalizationFile(assets().string(), code);
+            eng::Log::setConsole(true);
+            if (!terms) {
+                problem("assets/Localization/" + std::string(code) + ".json: missing or not a JSON object of texts");
+                ok = false;
+                continue;
+            }
+            lang_.terms[code] = std::move(*terms);
+        }
+        return ok;
+    }
+
+    void checkLanguagesAgree() {
+        const Terms& en = lang_.terms.at(kLanguages[0]);
+        for (const auto& [code, terms] : lang_.terms) {
+            for (const auto& [term, text] : terms) {
+                if (text.empty()) problem("assets/Localization/" + code + ".json: \"" + term + "\" is empty");
+                if (&terms == &en) continue;
+                auto other = en.find(term);
+                if (other == en.end()) {
+                    problem("assets/Localization/" + code + ".json: \"" + term + "\" is not in en.json");
+                    continue;
+                }
+                std::vector<std::string> a = tagsOf(other->second), b = tagsOf(text);
+                std::sort(a.begin(), a.end());
+                std::sort(b.begin(), b.end());
+                if (a != b)
+                    problem("assets/Localization/" + code + ".json: \"" + term +
+                            "\" has other parameters than in en.json");
+            }
+            if (&terms == &en) continue;
+            for (const auto& [term, text] : en)
+                if (!terms.count(term))
+                    problem("assets/Localization/" + code + ".json: \"" + term + "\" of en.json is missing");
+        }
+    }
+
+    // A tag that is neither a numbered argument nor a parameter the code fills in is a nested key
+    // (the lookup with tag detection files it under its section).
+    void checkTags() {
+        for (const auto& [code, terms] : lang_.terms) {
+            for (const auto& [term, text] : terms) {
+                for (const std::string& tag : tagsOf(text)) {
+                    if (tag.empty() || isNumber(tag) || lang_.params.count(tag)) continue;
+                    auto ref = keyRefOf(tag);
+                    if (!ref) {
+                        problem("assets/Localization/" + code + ".json: \"" + term + "\" has the unknown tag {[" +
+                                tag + "]}");
+                        continue;
+                    }
+                    if (!has(terms, *ref))
+                        require(*ref, "assets/Localization/" + code + ".json: \"" + term + "\"", "nested key");
+                }
+            }
+        }
+    }
+
+    // A family prefix names texts only where the code goes on to build a key from it ("S_ZODIAC_" +
+    // a name, or a variable set to it and then extended); elsewhere (a table of prefixes that the
+    // lookup matches keys against) it names none.
+    static bool extended(const SourceFile& f, const Literal& lit) {
+        size_t end = f.code.find('"', lit.pos + 1);
+        if (end == std::string::npos) return false;
+        size_t next = f.code.find_first_not_of(" \t\r\n", end + 1);
+        if (next == std::string::npos) return false;
+        if (f.code[next] == '+') return true;
+        size_t prev = f.code.find_last_not_of(" \t\r\n", lit.pos == 0 ? 0 : lit.pos - 1);
+        return f.code[next] == ';' && prev != std::string::npos && f.code[prev] == '=';
+    }
+
+    void checkKeyLiterals() {
+        for (const SourceFile& f : code_) {
+            for (const Literal& lit : f.literals) {
+                auto ref = keyRefOf(lit.text);
+                if (!ref || (ref->section.empty() && lang_.params.count(ref->key))) continue;
+                if (ref->family() && !extended(f, lit)) continue;
+                require(*ref, f.where(lit.pos));
+            }
+        }
+    }
+
+    // ---------------------------------------------------------------- static tables
+
+    // A table of assets/Data, read once.
+    const std::optional<eng::Json>& table(const std::string& name) {
+        auto cached = tables_.find(name);
+        if (cached != tables_.end()) return cached->second;
+        std::optional<eng::Json>& json = tables_[name];
+        auto text = readText(assets() / "Data" / name);
+        if (!text) {
+            problem("assets/Data/" + name + ": missing");
+            return json;
+        }
+        std::string error;
+        json = eng::Json::parse(*text, &error);
+        if (!json || !json->isObject()) {
+            problem("assets/Data/" + name + ": not a JSON object " + error);
+            json.reset();
+        }
+        return json;
+    }
+
+    template <NamedEnum E>
+    static bool namesValue(std::string_view name) {
+        auto v = enumFromName<E>(name);
+        return v && static_cast<int>(*v) != 0;
+    }
+    template <NamedEnum E>
+    static bool numbersValue(const eng::Json& v) {
+        if (v.kind() != eng::Json::Kind::Int) return false;
+        for (const auto& e : EnumTable<E>::entries)
+            if (static_cast<int>(e.value) == v.asInt() && v.asInt() != 0) return true;
+        return false;
+    }
+
+    // Every text of a table that is a key (at any depth) must exist; a family prefix with a "count"
+    // beside it stands for prefix + 1 .. count.
+    void requireKeysIn(const eng::Json& v, const std::string& where, const eng::Json* row) {
+        if (v.isObject()) {
+            for (const std::string& k : v.keys()) requireKeysIn(v[k], where + "." + k, &v);
+        } else if (v.isArray()) {
+            for (size_t i = 0; i < v.size(); ++i) requireKeysIn(v.at(i), where, row);
+        } else if (auto text = v.asString()) {
+            auto ref = keyRefOf(*text);
+            if (!ref) return;
+            if (ref->family() && row && (*row)["count"].kind() == eng::Json::Kind::Int) {
+                for (int i = 1; i <= (*row)["count"].asInt(); ++i)
+                    require(KeyRef{ref->section, ref->key + std::to_string(i)}, where);
+            } else {
+                require(*ref, where);
+            }
+        }
+    }
+
+    using NameCheck = std::function<bool(std::string_view)>;
+    using ValueCheck = std::function<bool(const eng::Json&)>;
+
+    void expect(bool ok, const std::string& where, const std::string& what) {
+        if (!ok) problem(where + ": " + what);
+    }
+
+    void eachIn(const eng::Json& list, const std::string& where, const std::string& what, const ValueCheck& check) {
+        if (!list.isArray()) {
+            if (!list.isNull()) check(list) ? void() : problem(where + ": unknown " + what + " " + list.dump());
+            return;
+        }
+        for (size_t i = 0; i < list.size(); ++i)
+            if (!check(list.at(i))) problem(where + ": unknown " + what + " " + list.at(i).dump());
+    }
+
+    static ValueCheck byName(const NameCheck& names) {
+        return [names](const eng::Json& v) {
+            auto s = v.asString();
+            return s && names(*s);
+        };
+    }
+
+    void checkTables() {
+        struct Table {
+            const char* file;
+            const char* rowKind;
+            NameCheck rowName;
+            std::function<void(Checker&, const std::string& where, const eng::Json& row)> fields;
+        };
+        auto species = byName(namesValue<MonsterType>);
+        const std::optional<eng::Json>& areasTable = table("map_area_data.json");
+        NameCheck isArea = [&areasTable](std::string_view name) {
+            return namesValue<MapAreaType>(name) && areasTable && areasTable->has(name);
+        };
+        const std::optional<eng::Json>& questsTable = table("quests_data.json");
+        const Table tables[] = {
+            {"monsters_data.json", "species", namesValue<MonsterType>,
+             [](Checker& c, const std::string& w, const eng::Json& row) {
+                 c.eachIn(row["skill"], w + ".skill", "skill", numbersValue<SkillType>);
+                 const eng::Json& talent = row["talent"];
+                 if (!(talent.kind() == eng::Json::Kind::Int && talent.asInt() == 0))
+                     c.eachIn(talent, w + ".talent", "talent", numbersValue<TalentType>);
+             }},
+            {"skills_data.json", "skill", namesValue<SkillType>, nullptr},
+            {"magics_data.json", "magic", namesValue<MagicType>, nullptr},
+            {"talent_data.json", "talent", namesValue<TalentType>, nullptr},
+            {"items_data.json", "item", namesValue<ItemType>,
+             [](Checker& c, const std::string& w, const eng::Json& row) {
+                 for (const std::string& k : row["attr"].keys())
+                     c.expect(namesValue<AttributeType>(k), w + ".attr", "unknown attribute " + k);
+                 for (const std::string& k : row["mat"].keys())
+                     c.expect(numbersValue<ItemMaterialType>(eng::Json(std::atoi(k.c_str()))), w + ".mat",
+                              "unknown material " + k);
+             }},
+            {"goods_data.json", "goods", namesValue<GoodsType>, nullptr},
+            {"achievements_data.json", "achievement", namesValue<AchievementType>, nullptr},
+            {"map_area_data.json", "map area", namesValue<MapAreaType>,
+             [species](Checker& c, const std::string& w, const eng::Json& row) {
+                 c.eachIn(row, w, "species", species);
+             }},
+            {"cities_data.json", "town",
+             [](std::string_view name) {
+                 auto zone = enumFromName<MapZoneType>(name);
+                 return zone && (MapZone::isCity(*zone) || MapZone::isVillage(*zone));
+             },
+             [isArea](Checker& c, const std::string& w, const eng::Json& row) {
+                 c.eachIn(row["belong_area"], w + ".belong_area", "map area", byName(isArea));
+                 c.eachIn(row["nearby_areas"], w + ".nearby_areas", "map area", byName(isArea));
+                 c.eachIn(row["goods_type"], w + ".goods_type", "goods", byName(namesValue<GoodsType>));
+             }},
+            {"story_data.json", "story chapter", namesValue<Const::StoryChapter>, nullptr},
+            {"quests_data.json", "quest", [](std::string_view name) { return !name.empty(); },
+             [species, &questsTable](Checker& c, const std::string& w, const eng::Json& row) {
+                 c.eachIn(row["type"], w + ".type", "quest type", byName(namesValue<QuestType>));
+                 c.eachIn(row["enemies"], w + ".enemies", "species", [](const eng::Json& v) {
+                     return numbersValue<MonsterType>(v);
+                 });
+                 for (const char* field : {"req_quest_id", "trigger_quest_id"})
+                     c.eachIn(row[field], w + "." + field, "quest", byName([&questsTable](std::string_view q) {
+                                  return questsTable && questsTable->has(q);
+                              }));
+                 c.eachIn(row["trigger_story_id"], w + ".trigger_story_id", "story chapter",
+                          byName(namesValue<Const::StoryChapter>));
+                 for (const std::string& k : row["consume_mat"].keys())
+                     c.expect(numbersValue<ItemMaterialType>(eng::Json(std::atoi(k.c_str()))), w + ".consume_mat",
+                              "unknown material " + k);
+             }},
+        };
+        for (const Table& t : tables) {
+            const std::optional<eng::Json>& data = table(t.file);
+            if (!data) continue;
+            for (const std::string& name : data->keys()) {
+                std::string where = "assets/Data/" + std::string(t.file) + ": " + name;
+                const eng::Json& row = (*data)[name];
+                if (!t.rowName(name)) {
+                    problem(where + ": unknown " + t.rowKind + " \"" + name + "\"");
+                    continue;
+                }
+                if (t.fields) t.fields(*this, where, row);
+                requireKeysIn(row, where, nullptr);
+            }
+        }
+    }
+
+    // ---------------------------------------------------------------- text functions
+
+    // Runs the game's own text functions over every value of their enumerations, in each
+    // language, and reports each key the lookup misses: the key forms built at run time ("S_ZODIAC_"
+    // + a sign's name) are checked where they are made, not copied here.
+    void checkTextFunctions() {
+        using Fn = std::function<void()>;
+        std::vector<std::pair<std::string, Fn>> calls;
+        // Every named value but the zero one and the range markers (names in capitals only).
+        auto all = [&calls]<NamedEnum E>(std::type_identity<E>, const char* what, auto fn, bool withZero = false) {
+            for (const auto& e : EnumTable<E>::entries) {
+                bool marker = std::none_of(e.name.begin(), e.name.end(), [](char ch) { return std::islower(ch); });
+                if ((withZero || static_cast<int>(e.value) != 0) && !marker)
+                    calls.emplace_back(std::string(what) + "(" + std::string(e.name) + ")", [fn, v = e.value] { fn(v); });
+            }
+        };
+        // The values a static table has rows for (the rows themselves are checked with the tables).
+        auto rows = [this, &calls]<NamedEnum E>(std::type_identity<E>, const char* file, const char* what, auto fn) {
+            const std::optional<eng::Json>& data = table(file);
+            if (!data) return;
+            for (const std::string& name : data->keys())
+                if (auto v = enumFromName<E>(name))
+                    calls.emplace_back(std::string(what) + "(" + name + ")", [fn, v = *v] { fn(v); });
+        };
+        rows(std::type_identity<MonsterType>{}, "monsters_data.json", "Monster::getDefaultName",
+             [](MonsterType t) { Monster::getDefaultName(t); });
+        rows(std::type_identity<MonsterType>{}, "monsters_data.json", "Monster::getDescByType",
+             [](MonsterType t) { Monster::getDescByType(t); });
+        rows(std::type_identity<SkillType>{}, "skills_data.json", "Skill::getNameByType",
+             [](SkillType t) { Skill::getNameByType(t); });
+        rows(std::type_identity<MagicType>{}, "magics_data.json", "Magic::getNameByType",
+             [](MagicType t) { Magic::getNameByType(t); });
+        rows(std::type_identity<TalentType>{}, "talent_data.json", "Talent::getNameByType",
+             [](TalentType t) { Talent::getNameByType(t); });
+        rows(std::type_identity<ItemType>{}, "items_data.json", "Item::getNameByType",
+             [](ItemType t) { Item::getNameByType(t); });
+        rows(std::type_identity<GoodsType>{}, "goods_data.json", "Goods::getNameByType",
+             [](GoodsType t) { Goods::getNameByType(t); });
+        rows(std::type_identity<MapAreaType>{}, "map_area_data.json", "MapArea::getNameByType",
+             [](MapAreaType t) { MapArea::getNameByType(t); });
+        rows(std::type_identity<MapZoneType>{}, "cities_data.json", "MapZone::getNameByType",
+             [](MapZoneType t) { MapZone::getNameByType(t); });
+        all(std::type_identity<MagicKind>{}, "Magic::getKindString", [](MagicKind k) { Magic::getKindString(k); });
+        all(std::type_identity<ItemMaterialType>{}, "ItemMaterial::getNameByType",
+            [](ItemMaterialType t) { ItemMaterial::getNameByType(t); });
+        all(std::type_identity<AttributeType>{}, "Attribute::getNameByType",
+            [](AttributeType t) { Attribute::getNameByType(t); });
+        all(std::type_identity<Const::Element>{}, "GameManager::getElementString",
+            [](Const::Element e) { GameManager::getElementString(e); }, true);
+        all(std::type_identity<Const::ZodiacSign>{}, "GameManager::getZodiacSignName",
+            [](Const::ZodiacSign z) { GameManager::getZodiacSignName(z); }, true);
+        all(std::type_identity<Const::ZodiacSign>{}, "GameManager::getZodiacSignDesc",
+            [](Const::ZodiacSign z) { GameManager::getZodiacSignDesc(z); }, true);
+        all(std::type_identity<CommonConst::GeoDirection>{}, "MyUtils::getDirectionalString",
+            [](CommonConst::GeoDirection d) { MyUtils::getDirectionalString(d); });
+        for (int i = 1; i <= Effect::LAST_TYPE; ++i) {
+            auto t = static_cast<Effect::Type>(i);
+            calls.emplace_back("Effect::getNameByType(" + std::string(Effect::typeName(t)) + ")",
+                               [t] { Effect::getNameByType(t); });
+        }
+        for (int level = 1; level <= Baggage::MAX_LEVEL; ++level)
+            calls.emplace_back("Baggage::getName(" + std::to_string(level) + ")", [level] { Baggage::getName(level); });
+
+        eng::LocalizationTable& table = eng::LocalizationTable::instance();
+        const std::string oldDir = table.assetsDir(), oldLanguage = table.language();
+        table.setAssetsDir(assets().string());
+        for (const char* code : kLanguages) {
+            table.setLanguage(code);
+            eng::LogCapture log;
+            eng::Log::setConsole(false);
+            for (const auto& [what, fn] : calls) {
+                log.clear();
+                fn();
+                for (const auto& line : log.lines()) {
+                    if (line.text.rfind(kMissingKeyLog, 0) != 0) continue;
+                    std::string term = line.text.substr(kMissingKeyLog.size());
+                    if (term.rfind(kLaterSection, 0) == 0) {
+                        report_.expectedLater.push_back(term);
+                        continue;
+                    }
+                    problem(what + ": text key \"" + term + "\" is missing in " + code + ".json");
+                }
+            }
+            eng::Log::setConsole(true);
+        }
+        table.setAssetsDir(oldDir);
+        if (!oldLanguage.empty()) table.setLanguage(oldLanguage);
+    }
+
+    // ---------------------------------------------------------------- handlers
+
+    // Names a component can be sent: every ENG_MSG (or hand-made message table entry) of the
+    // engine, the game and the content.
+    std::set<std::string> declaredHandlers() const {
+        static const std::regex kMsg(R"re((?:ENG_MSG\(\s*|MessageTable::Entry\s*\{\s*")(\w+))re");
+        std::set<std::string> names;
+        for (const auto* files : {&code_, &engineCode_})
+            for (const SourceFile& f : *files)
+                for (auto it = std::sregex_iterator(f.code.begin(), f.code.end(), kMsg); it != std::sregex_iterator(); ++it)
+                    names.insert((*it)[1].str());
+        return names;
+    }
+
+    struct Bound {
+        std::string where;
+        std::string name;
+    };
+
+    // The arguments of the call whose "(" is at open, split at the top level; each as its code.
+    static std::vector<std::string> callArgs(const std::string& code, size_t open) {
+        std::vector<std::string> args;
+        int depth = 0;
+        std::string cur;
+        bool inString = false;
+        for (size_t i = open + 1; i < code.size(); ++i) {
+            char ch = code[i];
+            if (inString) {
+                cur += ch;
+                if (ch == '\\' && i + 1 < code.size()) cur += code[++i];
+                else if (ch == '"') inString = false;
+                continue;
+            }
+            if (ch == '"') inString = true;
+            if (ch == '(' || ch == '{' || ch == '[') ++depth;
+            if (ch == ')' || ch == '}' || ch == ']') {
+                if (depth == 0) {
+                    args.push_back(cur);
+                    return args;
+                }
+                --depth;
+            }
+            if (ch == ',' && depth == 0) {
+                args.push_back(cur);
+                cur.clear();
+                continue;
+            }
+            cur += ch;
+        }
+        return {};
+    }
+
+    static std::optional<std::string> literalOf(const std::string& arg) {
+        static const std::regex kLit(R"re(^\s*"(\w*)"\s*$)re");
+        std::smatch m;
+        if (std::regex_match(arg, m, kLit)) return m[1].str();
+        return std::nullopt;
+    }
+
+    // Operation names given to a button or an event: written straight into targetMethodName, bound
+    // to an event, sent by name, or passed to a helper that writes its parameter into
+    // targetMethodName (the helper's callers are then read for the literal they pass).
+    std::vector<Bound> boundHandlers() const {
+        static const std::regex kDirect(R"re(targetMethodName\s*=\s*"(\w*)\")re");
+        static const std::regex kByParam(R"re(targetMethodName\s*=\s*([A-Za-z_]\w*)\s*;)re");
+        static const std::regex kSent(R"re(\b(?:bind|sendMessage|sendMessageRequired|sendClickMessage)\s*\()re");
+        static const std::regex kFunction(R"re((\w+)\s*\(([^()]*)\)\s*(?:const\s*)?\{)re");
+        std::vector<Bound> bound;
+        struct Helper {
+            std::string name;
+            size_t index;
+            size_t defined;  // offset of the definition in its file
+            const SourceFile* file;
+        };
+        std::vector<Helper> helpers;
+        for (const SourceFile& f : code_) {
+            for (auto it = std::sregex_iterator(f.code.begin(), f.code.end(), kDirect); it != std::sregex_iterator(); ++it)
+                bound.push_back({f.where(static_cast<size_t>(it->position(1))), (*it)[1].str()});
+            for (auto it = std::sregex_iterator(f.code.begin(), f.code.end(), kSent); it != std::sregex_iterator(); ++it) {
+                size_t open = static_cast<size_t>(it->position() + it->length() - 1);
+                for (const std::string& arg : callArgs(f.code, open))
+                    if (auto lit = literalOf(arg)) {
+                        if (!lit->empty()) bound.push_back({f.where(open), *lit});
+                        break;
+                    }
+            }
+            for (auto it = std::sregex_iterator(f.code.begin(), f.code.end(), kByParam); it != std::sregex_iterator(); ++it) {
+                const std::string param = (*it)[1].str();
+                const size_t at = static_cast<size_t>(it->position());
+                // The nearest function definition before the assignment that takes that parameter.
+                std::optional<Helper> found;
+                std::string before = f.code.substr(0, at);
+                for (auto fn = std::sregex_iterator(before.begin(), before.end(), kFunction); fn != std::sregex_iterator(); ++fn) {
+                    std::vector<std::string> params = callArgs("(" + (*fn)[2].str() + ")", 0);
+                    for (size_t i = 0; i < params.size(); ++i) {
+                        static const std::regex kLastIdent(R"re((\w+)\s*(?:=[^=].*)?$)re");
+                        std::smatch m;
+                        if (std::regex_search(params[i], m, kLastIdent) && m[1].str() == param)
+                            found = Helper{(*fn)[1].str(), i, static_cast<size_t>(fn->position()), &f};
+                    }
+                }
+                if (found) helpers.push_back(*found);
+            }
+        }
+        for (const Helper& h : helpers) {
+            const std::regex call("\\b" + h.name + R"re(\s*\()re");
+            for (const SourceFile& f : code_) {
+                for (auto it = std::sregex_iterator(f.code.begin(), f.code.end(), call); it != std::sregex_iterator(); ++it) {
+                    size_t pos = static_cast<size_t>(it->position());
+                    if (&f == h.file && pos == h.defined) continue;
+                    std::vector<std::string> args = callArgs(f.code, pos + static_cast<size_t>(it->length()) - 1);
+                    if (h.index < args.size())
+                        if (auto lit = literalOf(args[h.index])) bound.push_back({f.where(pos), *lit});
+                }
+            }
+        }
+        return bound;
+    }
+
+    void checkHandlers() {
+        std::set<std::string> declared = declaredHandlers();
+        for (const Bound& b : boundHandlers())
+            if (!b.name.empty() && !declared.count(b.name))
+                problem(b.where + ": handler \"" + b.name + "\" is declared by no component (ENG_MSG)");
+    }
+};
+
+}  // namespace
+
+Report checkTree(const std::filesystem::path& root) { return Checker(root).run(); }
+
+}  // namespace assetcheck

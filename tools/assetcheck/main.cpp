@@ -1,0 +1,28 @@
+// assetcheck [ROOT]: checks that the code and the content of the tree at ROOT (the source tree by
+// default) find every text key, table entry and handler they name. Prints each problem on a line
+// of its own and exits 1 when there is any; the "Quest/" keys still to come are listed apart.
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+#include "game_settings.hpp"
+#include "tools/assetcheck/AssetCheck.hpp"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Checks the text keys, static tables and handlers the game's code and content name"};
+    std::string root = std::filesystem::path(game_settings::kAssetsDir).parent_path().string();
+    bool listLater = false;
+    cli.add_option("root", root, "source tree holding game/, content/, engine/ and assets/")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
+    cli.add_flag("--list-later", listLater, "list the \"Quest/\" keys expected with the conversations");
+    CLI11_PARSE(cli, argc, argv);
+
+    assetcheck::Report report = assetcheck::checkTree(root);
+    for (const std::string& p : report.problems) std::cout << p << "\n";
+    if (listLater)
+        for (const std::string& k : report.expectedLater) std::cout << "expected later: " << k << "\n";
+    std::cout << "assetcheck: " << report.problems.size() << " problem(s), " << report.expectedLater.size()
+              << " \"Quest/\" key(s) expected later\n";
+    return report.ok() ? 0 : 1;
+}
