@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -69,6 +68,50 @@ struct SourceFile {
 };
 
 bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+size_t skipSpace(const std::string& c, size_t i) {
+    while (i < c.size() && isSpace(c[i])) ++i;
+    return i;
+}
+
+std::string identAt(const std::string& c, size_t i) {
+    size_t e = i;
+    while (e < c.size() && isIdentChar(c[e])) ++e;
+    return c.substr(i, e - i);
+}
+
+// Where `word` stands in the code as a whole identifier.
+std::vector<size_t> findWord(const std::string& c, std::string_view word) {
+    std::vector<size_t> out;
+    for (size_t p = c.find(word); p != std::string::npos; p = c.find(word, p + word.size())) {
+        bool starts = p == 0 || !isIdentChar(c[p - 1]);
+        bool ends = p + word.size() >= c.size() || !isIdentChar(c[p + word.size()]);
+        if (starts && ends) out.push_back(p);
+    }
+    return out;
+}
+
+// The text of a literal of identifier characters ("doClose") that is all of `arg` but blanks.
+std::optional<std::string> nameLiteralOf(std::string_view arg) {
+    size_t b = 0, e = arg.size();
+    while (b < e && isSpace(arg[b])) ++b;
+    while (e > b && isSpace(arg[e - 1])) --e;
+    if (e - b < 2 || arg[b] != '"' || arg[e - 1] != '"') return std::nullopt;
+    std::string_view inner = arg.substr(b + 1, e - b - 2);
+    if (!std::all_of(inner.begin(), inner.end(), isIdentChar)) return std::nullopt;
+    return std::string(inner);
+}
+
+// The parameter's name in a declaration such as "const char* op" or "float x = 0".
+std::string paramName(std::string_view decl) {
+    decl = decl.substr(0, decl.find('='));
+    size_t e = decl.size();
+    while (e > 0 && isSpace(decl[e - 1])) --e;
+    size_t b = e;
+    while (b > 0 && isIdentChar(decl[b - 1])) --b;
+    return std::string(decl.substr(b, e - b));
+}
 
 SourceFile scanSource(std::string path, const std::string& text) {
     SourceFile f{std::move(path), text, {}};
@@ -185,11 +228,21 @@ struct KeyRef {
     bool later() const { return shown().rfind(kLaterSection, 0) == 0; }
 };
 
-std::optional<KeyRef> keyRefOf(const std::string& text) {
-    static const std::regex kKey(R"re(^(?:([A-Z][A-Za-z]*/))?(S_[A-Z0-9][A-Z0-9_]*)$)re");
-    std::smatch m;
-    if (!std::regex_match(text, m, kKey)) return std::nullopt;
-    return KeyRef{m[1].str(), m[2].str()};
+// A key reference is an optional section (a capitalised word and "/") and "S_" followed by
+// capitals, digits and underscores.
+std::optional<KeyRef> keyRefOf(std::string_view text) {
+    std::string_view section, key = text;
+    if (size_t slash = text.find('/'); slash != std::string_view::npos) {
+        section = text.substr(0, slash + 1);
+        key = text.substr(slash + 1);
+        if (slash == 0 || !std::isupper(static_cast<unsigned char>(section[0])) ||
+            !std::all_of(section.begin(), section.end() - 1, [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
+            return std::nullopt;
+    }
+    auto keyChar = [](char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_'; };
+    if (key.size() < 3 || key.substr(0, 2) != "S_" || key[2] == '_' || !std::all_of(key.begin(), key.end(), keyChar))
+        return std::nullopt;
+    return KeyRef{std::string(section), std::string(key)};
 }
 
 bool has(const Terms& terms, const KeyRef& ref) {
@@ -255,10 +308,17 @@ private:
     }
 
     void collectParams() {
-        static const std::regex kParam(R"re(PARAM_[A-Z_]+\s*=\s*"([^"]+)\")re");
-        for (const SourceFile& f : code_)
-            for (auto it = std::sregex_iterator(f.code.begin(), f.code.end(), kParam); it != std::sregex_iterator(); ++it)
-                lang_.params.insert((*it)[1].str());
+        // PARAM_X = "name": the names LocalizationManager fills in.
+        for (const SourceFile& f : code_) {
+            for (size_t p = f.code.find("PARAM_"); p != std::string::npos; p = f.code.find("PARAM_", p + 6)) {
+                size_t i = skipSpace(f.code, p + identAt(f.code, p).size());
+                if (i >= f.code.size() || f.code[i] != '=') continue;
+                i = skipSpace(f.code, i + 1);
+                size_t end = f.code.find('"', i + 1);
+                if (i < f.code.size() && f.code[i] == '"' && end != std::string::npos)
+                    lang_.params.insert(f.code.substr(i + 1, end - i - 1));
+            }
+        }
     }
 
     bool loadLanguages() {
@@ -599,12 +659,21 @@ private:
     // Names a component can be sent: every ENG_MSG (or hand-made message table entry) of the
     // engine, the game and the content.
     std::set<std::string> declaredHandlers() const {
-        static const std::regex kMsg(R"re((?:ENG_MSG\(\s*|MessageTable::Entry\s*\{\s*")(\w+))re");
         std::set<std::string> names;
-        for (const auto* files : {&code_, &engineCode_})
-            for (const SourceFile& f : *files)
-                for (auto it = std::sregex_iterator(f.code.begin(), f.code.end(), kMsg); it != std::sregex_iterator(); ++it)
-                    names.insert((*it)[1].str());
+        for (const auto* files : {&code_, &engineCode_}) {
+            for (const SourceFile& f : *files) {
+                for (size_t p : findWord(f.code, "ENG_MSG")) {
+                    size_t i = skipSpace(f.code, p + 7);
+                    if (i < f.code.size() && f.code[i] == '(') names.insert(identAt(f.code, skipSpace(f.code, i + 1)));
+                }
+                for (size_t p : findWord(f.code, "Entry")) {
+                    size_t i = skipSpace(f.code, p + 5);
+                    if (i >= f.code.size() || f.code[i] != '{') continue;
+                    i = skipSpace(f.code, i + 1);
+                    if (i < f.code.size() && f.code[i] == '"') names.insert(identAt(f.code, i + 1));
+                }
+            }
+        }
         return names;
     }
 
@@ -646,71 +715,89 @@ private:
         return {};
     }
 
-    static std::optional<std::string> literalOf(const std::string& arg) {
-        static const std::regex kLit(R"re(^\s*"(\w*)"\s*$)re");
-        std::smatch m;
-        if (std::regex_match(arg, m, kLit)) return m[1].str();
-        return std::nullopt;
-    }
-
     // Operation names given to a button or an event: written straight into targetMethodName, bound
     // to an event, sent by name, or passed to a helper that writes its parameter into
     // targetMethodName (the helper's callers are then read for the literal they pass).
     std::vector<Bound> boundHandlers() const {
-        static const std::regex kDirect(R"re(targetMethodName\s*=\s*"(\w*)\")re");
-        static const std::regex kByParam(R"re(targetMethodName\s*=\s*([A-Za-z_]\w*)\s*;)re");
-        static const std::regex kSent(R"re(\b(?:bind|sendMessage|sendMessageRequired|sendClickMessage)\s*\()re");
-        static const std::regex kFunction(R"re((\w+)\s*\(([^()]*)\)\s*(?:const\s*)?\{)re");
         std::vector<Bound> bound;
         struct Helper {
             std::string name;
             size_t index;
-            size_t defined;  // offset of the definition in its file
+            size_t defined;  // offset of the definition's name in its file
             const SourceFile* file;
         };
         std::vector<Helper> helpers;
         for (const SourceFile& f : code_) {
-            for (auto it = std::sregex_iterator(f.code.begin(), f.code.end(), kDirect); it != std::sregex_iterator(); ++it)
-                bound.push_back({f.where(static_cast<size_t>(it->position(1))), (*it)[1].str()});
-            for (auto it = std::sregex_iterator(f.code.begin(), f.code.end(), kSent); it != std::sregex_iterator(); ++it) {
-                size_t open = static_cast<size_t>(it->position() + it->length() - 1);
-                for (const std::string& arg : callArgs(f.code, open))
-                    if (auto lit = literalOf(arg)) {
-                        if (!lit->empty()) bound.push_back({f.where(open), *lit});
-                        break;
-                    }
-            }
-            for (auto it = std::sregex_iterator(f.code.begin(), f.code.end(), kByParam); it != std::sregex_iterator(); ++it) {
-                const std::string param = (*it)[1].str();
-                const size_t at = static_cast<size_t>(it->position());
-                // The nearest function definition before the assignment that takes that parameter.
-                std::optional<Helper> found;
-                std::string before = f.code.substr(0, at);
-                for (auto fn = std::sregex_iterator(before.begin(), before.end(), kFunction); fn != std::sregex_iterator(); ++fn) {
-                    std::vector<std::string> params = callArgs("(" + (*fn)[2].str() + ")", 0);
-                    for (size_t i = 0; i < params.size(); ++i) {
-                        static const std::regex kLastIdent(R"re((\w+)\s*(?:=[^=].*)?$)re");
-                        std::smatch m;
-                        if (std::regex_search(params[i], m, kLastIdent) && m[1].str() == param)
-                            found = Helper{(*fn)[1].str(), i, static_cast<size_t>(fn->position()), &f};
-                    }
+            const std::string& c = f.code;
+            for (size_t p : findWord(c, "targetMethodName")) {
+                size_t i = skipSpace(c, p + 16);
+                if (i + 1 >= c.size() || c[i] != '=' || c[i + 1] == '=') continue;
+                i = skipSpace(c, i + 1);
+                if (c[i] == '"') {
+                    if (auto lit = nameLiteralOf(c.substr(i, c.find('"', i + 1) + 1 - i)))
+                        bound.push_back({f.where(i), *lit});
+                    continue;
                 }
-                if (found) helpers.push_back(*found);
+                std::string param = identAt(c, i);
+                if (param.empty() || c[skipSpace(c, i + param.size())] != ';') continue;
+                if (auto h = enclosingFunctionTaking(c, p, param)) helpers.push_back({h->first, h->second.second, h->second.first, &f});
+            }
+            for (const char* sender : {"bind", "sendMessage", "sendMessageRequired", "sendClickMessage"}) {
+                for (size_t p : findWord(c, sender)) {
+                    size_t open = skipSpace(c, p + std::string_view(sender).size());
+                    if (open >= c.size() || c[open] != '(') continue;
+                    for (const std::string& arg : callArgs(c, open))
+                        if (auto lit = nameLiteralOf(arg)) {
+                            bound.push_back({f.where(p), *lit});
+                            break;
+                        }
+                }
             }
         }
         for (const Helper& h : helpers) {
-            const std::regex call("\\b" + h.name + R"re(\s*\()re");
             for (const SourceFile& f : code_) {
-                for (auto it = std::sregex_iterator(f.code.begin(), f.code.end(), call); it != std::sregex_iterator(); ++it) {
-                    size_t pos = static_cast<size_t>(it->position());
-                    if (&f == h.file && pos == h.defined) continue;
-                    std::vector<std::string> args = callArgs(f.code, pos + static_cast<size_t>(it->length()) - 1);
+                for (size_t p : findWord(f.code, h.name)) {
+                    if (&f == h.file && p == h.defined) continue;
+                    size_t open = skipSpace(f.code, p + h.name.size());
+                    if (open >= f.code.size() || f.code[open] != '(') continue;
+                    std::vector<std::string> args = callArgs(f.code, open);
                     if (h.index < args.size())
-                        if (auto lit = literalOf(args[h.index])) bound.push_back({f.where(pos), *lit});
+                        if (auto lit = nameLiteralOf(args[h.index])) bound.push_back({f.where(p), *lit});
                 }
             }
         }
         return bound;
+    }
+
+    // The function defined around offset `at` that has a parameter named `param`: its name, the
+    // offset of that name and the parameter's index. Walks back over the opening braces before `at`.
+    static std::optional<std::pair<std::string, std::pair<size_t, size_t>>> enclosingFunctionTaking(
+        const std::string& c, size_t at, const std::string& param) {
+        for (size_t brace = c.rfind('{', at); brace != std::string::npos && brace > 0; brace = c.rfind('{', brace - 1)) {
+            size_t j = brace;
+            while (j > 0 && isSpace(c[j - 1])) --j;
+            if (j >= 5 && c.compare(j - 5, 5, "const") == 0) {
+                j -= 5;
+                while (j > 0 && isSpace(c[j - 1])) --j;
+            }
+            if (j == 0 || c[j - 1] != ')') continue;
+            int depth = 0;
+            size_t open = j - 1;
+            for (;; --open) {
+                if (c[open] == ')') ++depth;
+                if (c[open] == '(' && --depth == 0) break;
+                if (open == 0) return std::nullopt;
+            }
+            size_t e = open;
+            while (e > 0 && isSpace(c[e - 1])) --e;
+            size_t b = e;
+            while (b > 0 && isIdentChar(c[b - 1])) --b;
+            std::vector<std::string> params = callArgs(c, open);
+            for (size_t i = 0; i < params.size(); ++i)
+                if (paramName(params[i]) == param) return std::pair{c.substr(b, e - b), std::pair{b, i}};
+            if (brace == 0) break;
+        }
+        return std::nullopt;
     }
 
     void checkHandlers() {

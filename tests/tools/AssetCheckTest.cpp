@@ -1,0 +1,224 @@
+// The asset check on the source tree as it is, and on copies of it with one fault planted each: a
+// check that let everything pass would show here.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "engine/codec/json.hpp"
+#include "game_settings.hpp"
+#include "tools/assetcheck/AssetCheck.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path sourceRoot() { return fs::path(game_settings::kAssetsDir).parent_path(); }
+
+std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The files a case changed, with what they held before (none: the case made the file), so the
+// next case starts from the unchanged copy again.
+std::map<fs::path, std::optional<std::string>>& originals() {
+    static std::map<fs::path, std::optional<std::string>> changed;
+    return changed;
+}
+
+void write(const fs::path& p, const std::string& text) {
+    if (!originals().count(p)) originals()[p] = fs::exists(p) ? std::optional(read(p)) : std::nullopt;
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+void undoWrites() {
+    for (const auto& [p, text] : originals()) {
+        if (text) std::ofstream(p, std::ios::binary) << *text;
+        else fs::remove(p);
+    }
+    originals().clear();
+}
+
+// Replaces the first `from` in the file; the planted fault must really be planted.
+void replaceIn(const fs::path& p, const std::string& from, const std::string& to) {
+    std::string text = read(p);
+    size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << p;
+    text.replace(at, from.size(), to);
+    write(p, text);
+}
+
+void editJson(const fs::path& p, const std::function<void(eng::Json&)>& edit) {
+    auto json = eng::Json::parse(read(p));
+    ASSERT_TRUE(json) << p;
+    edit(*json);
+    write(p, json->dump());
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+class AssetCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        copy_ = fs::temp_directory_path() / ("assetcheck_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        fs::create_directories(copy_);
+        for (const char* dir : {"game", "content", "engine", "assets"})
+            fs::copy(sourceRoot() / dir, copy_ / dir, fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        undoWrites();
+        fs::remove_all(copy_);
+    }
+    fs::path copy_;
+};
+
+TEST_F(AssetCheckTest, ShippedTreePassesWithTheQuestTextsListedForLater) {
+    assetcheck::Report report = assetcheck::checkTree(sourceRoot());
+    EXPECT_TRUE(report.ok()) << joined(report.problems);
+    ASSERT_FALSE(report.expectedLater.empty());
+    for (const std::string& key : report.expectedLater) EXPECT_EQ(key.rfind("Quest/", 0), 0u) << key;
+}
+
+TEST_F(AssetCheckTest, EachPlantedFaultIsReported) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> plant;
+        const char* reported;  // a fragment of the problem line
+    };
+    const Case cases[] = {
+        {"a key the code names, missing in one language",
+         [](const fs::path& r) {
+             editJson(r / "assets/Localization/zh-TW.json",
+                      [](eng::Json& t) { t.erase("Popup/S_GROWL_INCR_REPUTATION"); });
+         },
+         "\"Popup/S_GROWL_INCR_REPUTATION\" is missing in zh-TW.json"},
+        {"a misspelt key literal in the code",
+         [](const fs::path& r) {
+             replaceIn(r / "game/core/GameManagerRules.cpp", "\"Popup/S_GROWL_INCR_REPUTATION\"",
+                       "\"Popup/S_GROWL_INCR_REPUTATON\"");
+         },
+         "game/core/GameManagerRules.cpp:"},
+        {"a bare pop-up key of the content, missing",
+         [](const fs::path& r) {
+             replaceIn(r / "content/scenes/stand_in_scenes.cpp", "\"S_CHAR_MSG_PLAYER_DEAD\"",
+                       "\"S_CHAR_MSG_PLAYER_DIED\"");
+         },
+         "\"Character/S_CHAR_MSG_PLAYER_DIED\" is missing"},
+        {"a key built at run time from an enumeration value, missing",
+         [](const fs::path& r) {
+             editJson(r / "assets/Localization/en.json", [](eng::Json& t) { t.erase("S_ZODIAC_DESC_LEO"); });
+         },
+         "GameManager::getZodiacSignDesc(Leo): text key \"S_ZODIAC_DESC_LEO\" is missing in en.json"},
+        {"a family prefix with no text at all",
+         [](const fs::path& r) {
+             replaceIn(r / "game/core/GameManagerRules.cpp", "\"S_ZODIAC_DESC_\"", "\"S_ZODIAK_DESC_\"");
+         },
+         "\"S_ZODIAK_DESC_*\" is missing"},
+        {"other parameters in one language",
+         [](const fs::path& r) {
+             editJson(r / "assets/Localization/zh-TW.json",
+                      [](eng::Json& t) { t.set("Popup/S_GROWL_LEARN_A_MAGIC", eng::Json("學會了{[0]}！")); });
+         },
+         "\"Popup/S_GROWL_LEARN_A_MAGIC\" has other parameters than in en.json"},
+        {"a nested key tag naming no text",
+         [](const fs::path& r) {
+             for (const char* f : {"en.json", "zh-TW.json"})
+                 editJson(r / "assets/Localization" / f,
+                          [](eng::Json& t) { t.set("S_NO_DATA", eng::Json("{[S_NO_SUCH_TEXT]}")); });
+         },
+         "nested key \"S_NO_SUCH_TEXT\" is missing"},
+        {"a misspelt handler written into a button",
+         [](const fs::path& r) {
+             replaceIn(r / "content/templates/hud_templates.cpp", "\"doCloseTutorialPanel\"",
+                       "\"doCloseTutorialPanell\"");
+         },
+         "handler \"doCloseTutorialPanell\" is declared by no component"},
+        {"a misspelt handler passed through a helper that makes the button",
+         [](const fs::path& r) {
+             replaceIn(r / "content/templates/hud_templates.cpp", "\"doShowJournal\"", "\"doShowJurnal\"");
+         },
+         "content/templates/hud_templates.cpp:128: handler \"doShowJurnal\""},
+        {"a misspelt handler bound to an event",
+         [](const fs::path& r) {
+             replaceIn(r / "content/templates/dialog_templates.cpp", "bind(root.get(), \"doClick\")",
+                       "bind(root.get(), \"doClik\")");
+         },
+         "handler \"doClik\""},
+        {"a handler whose declaration went away",
+         [](const fs::path& r) {
+             replaceIn(r / "game/scene/MyStatusBar.hpp", "ENG_MSG(doCloseTutorialPanel)", "ENG_MSG(doShowItems)");
+         },
+         "handler \"doCloseTutorialPanel\" is declared by no component"},
+        {"an area naming an unknown species",
+         [](const fs::path& r) { replaceIn(r / "assets/Data/map_area_data.json", "\"Medusa\"", "\"Medussa\""); },
+         "map_area_data.json: Earth_1: unknown species \"Medussa\""},
+        {"a species row under an unknown name",
+         [](const fs::path& r) { replaceIn(r / "assets/Data/monsters_data.json", "\"Treant\"", "\"Treeant\""); },
+         "monsters_data.json: Treeant: unknown species \"Treeant\""},
+        {"a quest enemy of no species",
+         [](const fs::path& r) {
+             editJson(r / "assets/Data/quests_data.json", [](eng::Json& t) {
+                 eng::Json enemies = eng::Json::array();
+                 enemies.push(eng::Json(150));
+                 t["Q_Wolf_Den"].set("enemies", enemies);
+             });
+         },
+         "Q_Wolf_Den.enemies: unknown species 150"},
+        {"a species with an unknown skill number",
+         [](const fs::path& r) {
+             editJson(r / "assets/Data/monsters_data.json", [](eng::Json& t) { t["Treant"]["skill"].at(0) = eng::Json(99); });
+         },
+         "Treant.skill: unknown skill 99"},
+        {"an item needing an unknown attribute",
+         [](const fs::path& r) { replaceIn(r / "assets/Data/items_data.json", "\"Regen_Hp\"", "\"Regen_Hpp\""); },
+         "Holy_Grail.attr: unknown attribute Regen_Hpp"},
+        {"a town trading unknown goods",
+         [](const fs::path& r) { replaceIn(r / "assets/Data/cities_data.json", "\"Coconut\"", "\"Coconutt\""); },
+         "City_1.goods_type: unknown goods \"Coconutt\""},
+        {"a story line naming a missing text",
+         [](const fs::path& r) {
+             replaceIn(r / "assets/Data/story_data.json", "\"S_STORY_BEGIN_1\"", "\"S_STORY_BEGIN_9\"");
+         },
+         "story_data.json: Begin.messages: text key \"Story/S_STORY_BEGIN_9\" is missing"},
+        {"a counted story block longer than its texts",
+         [](const fs::path& r) {
+             editJson(r / "assets/Data/story_data.json", [](eng::Json& t) { t["The_End_Peace"].set("count", eng::Json(5)); });
+         },
+         "\"Story/S_STORY_END_PEACE_5\" is missing"},
+        {"a broken table",
+         [](const fs::path& r) { write(r / "assets/Data/goods_data.json", "{\"Apple\": "); },
+         "assets/Data/goods_data.json: not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant(copy_);
+        assetcheck::Report report = assetcheck::checkTree(copy_);
+        undoWrites();
+        EXPECT_NE(joined(report.problems).find(c.reported), std::string::npos) << joined(report.problems);
+    }
+}
+
+TEST_F(AssetCheckTest, CommentsAndMissingQuestTextsAreNoProblems) {
+    // A key named only in a comment asks nothing of the assets; a missing "Quest/" text waits.
+    write(copy_ / "game/core/CommentOnly.hpp", "// shows \"Popup/S_GROWL_NEVER_SHIPPED\"\n/* \"S_ALERT_NOR_THIS\" */\n");
+    write(copy_ / "game/core/QuestLater.cpp", "const char* k = \"Quest/S_QUEST_NAME_COMES_LATER\";\n");
+    assetcheck::Report report = assetcheck::checkTree(copy_);
+    EXPECT_TRUE(report.ok()) << joined(report.problems);
+    EXPECT_NE(std::find(report.expectedLater.begin(), report.expectedLater.end(), "Quest/S_QUEST_NAME_COMES_LATER"),
+              report.expectedLater.end());
+}
+
+}  // namespace
