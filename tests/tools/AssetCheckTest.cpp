@@ -133,6 +133,11 @@ TEST_F(AssetCheckTest, EachPlantedFaultIsReported) {
                       [](eng::Json& t) { t.set("Popup/S_GROWL_LEARN_A_MAGIC", eng::Json("學會了{[0]}！")); });
          },
          "\"Popup/S_GROWL_LEARN_A_MAGIC\" has other parameters than in en.json"},
+        {"a text showing more parameters than its call gives",
+         [](const fs::path& r) {
+             replaceIn(r / "game/model/Item.cpp", "{magic->name(), std::to_string(magic->level)}", "{magic->name()}");
+         },
+         "\"Popup/S_GROWL_LEARN_A_MAGIC\" shows the parameter {[1]} in en.json but is given 1 argument(s)"},
         {"a nested key tag naming no text",
          [](const fs::path& r) {
              for (const char* f : {"en.json", "zh-TW.json"})

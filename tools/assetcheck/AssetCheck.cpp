@@ -396,6 +396,30 @@ private:
         return f.code[next] == ';' && prev != std::string::npos && f.code[prev] == '=';
     }
 
+    // A key written with its arguments ("KEY", {a, b}) must not show a numbered parameter beyond
+    // them: that one would keep whatever an earlier text left in it.
+    void checkArguments(const SourceFile& f, const Literal& lit, const KeyRef& ref) {
+        const std::string& c = f.code;
+        size_t i = skipSpace(c, c.find('"', lit.pos + 1) + 1);
+        if (i >= c.size() || c[i] != ',') return;
+        i = skipSpace(c, i + 1);
+        if (i >= c.size() || c[i] != '{') return;
+        std::vector<std::string> args = callArgs(c, i);
+        size_t given = args.size();
+        if (given == 1 && std::all_of(args[0].begin(), args[0].end(), isSpace)) given = 0;
+        for (const auto& [code, terms] : lang_.terms) {
+            for (const std::string& term : ref.candidates()) {
+                auto it = terms.find(term);
+                if (it == terms.end()) continue;
+                for (const std::string& tag : tagsOf(it->second))
+                    if (isNumber(tag) && std::stoul(tag) >= given)
+                        problem(f.where(lit.pos) + ": \"" + term + "\" shows the parameter {[" + tag + "]} in " + code +
+                                ".json but is given " + std::to_string(given) + " argument(s)");
+                break;
+            }
+        }
+    }
+
     void checkKeyLiterals() {
         for (const SourceFile& f : code_) {
             for (const Literal& lit : f.literals) {
@@ -403,6 +427,7 @@ private:
                 if (!ref || (ref->section.empty() && lang_.params.count(ref->key))) continue;
                 if (ref->family() && !extended(f, lit)) continue;
                 require(*ref, f.where(lit.pos));
+                if (!ref->family()) checkArguments(f, lit, *ref);
             }
         }
     }
