@@ -15,6 +15,7 @@
 #include "game/core/Const.hpp"
 #include "game/core/EnumTable.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LocalizationManager.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Effect.hpp"
 #include "game/model/Goods.hpp"
@@ -37,7 +38,8 @@ namespace {
 namespace fs = std::filesystem;
 using Terms = eng::LocalizationTable::Terms;
 
-const char* const kLanguages[] = {"en", "zh-TW"};
+// The built-in languages: the game ships a term file for each, the first is the reference.
+std::vector<std::string> languages() { return LocalizationManager::getDefaultLanguageCodeList(); }
 constexpr std::string_view kLaterSection = "Quest/";
 constexpr std::string_view kMissingKeyLog = "cannot get the key: ";
 
@@ -137,7 +139,8 @@ SourceFile scanSource(std::string path, const std::string& text) {
         } else if (ch == 'R' && i + 1 < n && c[i + 1] == '"' && (i == 0 || !isIdentChar(c[i - 1]))) {
             size_t open = c.find('(', i + 2);
             if (open == std::string::npos) break;
-            std::string close = ")" + c.substr(i + 2, open - i - 2) + "\"";
+            std::string close(1, ')');
+            close.append(c, i + 2, open - i - 2).push_back('"');
             size_t end = c.find(close, open + 1);
             if (end == std::string::npos) break;
             f.literals.push_back({i + 1, c.substr(open + 1, end - open - 1)});
@@ -299,7 +302,7 @@ private:
         for (const auto& [code, terms] : lang_.terms) {
             if (has(terms, ref)) continue;
             if (ref.later()) {
-                report_.expectedLater.push_back(ref.shown());
+                report_.expectedLater.push_back(ref.shown() + (ref.family() ? "*" : ""));
                 return;
             }
             problem(where + ": " + what + " \"" + ref.shown() + (ref.family() ? "*" : "") + "\" is missing in " +
@@ -323,13 +326,14 @@ private:
 
     bool loadLanguages() {
         bool ok = true;
-        for (const char* code : kLanguages) {
-            eng::LogCapture quiet;
+        for (const std::string& code : languages()) {
+            eng::LogCapture why;
             eng::Log::setConsole(false);
             auto terms = eng::loadLocalizationFile(assets().string(), code);
             eng::Log::setConsole(true);
             if (!terms) {
-                problem("assets/Localization/" + std::string(code) + ".json: missing or not a JSON object of texts");
+                problem("assets/Localization/" + code + ".json: not read (" +
+                        (why.lines().empty() ? std::string("no reason given") : why.lines().back().text) + ")");
                 ok = false;
                 continue;
             }
@@ -338,15 +342,17 @@ private:
         return ok;
     }
 
+    // Every language has the terms of the reference language, none else, with the same parameters.
     void checkLanguagesAgree() {
-        const Terms& en = lang_.terms.at(kLanguages[0]);
+        const Terms& reference = lang_.terms.at(languages().front());
+        const std::string referenceFile = languages().front() + ".json";
         for (const auto& [code, terms] : lang_.terms) {
             for (const auto& [term, text] : terms) {
                 if (text.empty()) problem("assets/Localization/" + code + ".json: \"" + term + "\" is empty");
-                if (&terms == &en) continue;
-                auto other = en.find(term);
-                if (other == en.end()) {
-                    problem("assets/Localization/" + code + ".json: \"" + term + "\" is not in en.json");
+                if (&terms == &reference) continue;
+                auto other = reference.find(term);
+                if (other == reference.end()) {
+                    problem("assets/Localization/" + code + ".json: \"" + term + "\" is not in " + referenceFile);
                     continue;
                 }
                 std::vector<std::string> a = tagsOf(other->second), b = tagsOf(text);
@@ -354,12 +360,12 @@ private:
                 std::sort(b.begin(), b.end());
                 if (a != b)
                     problem("assets/Localization/" + code + ".json: \"" + term +
-                            "\" has other parameters than in en.json");
+                            "\" has other parameters than in " + referenceFile);
             }
-            if (&terms == &en) continue;
-            for (const auto& [term, text] : en)
+            if (&terms == &reference) continue;
+            for (const auto& [term, text] : reference)
                 if (!terms.count(term))
-                    problem("assets/Localization/" + code + ".json: \"" + term + "\" of en.json is missing");
+                    problem("assets/Localization/" + code + ".json: \"" + term + "\" of " + referenceFile + " is missing");
         }
     }
 
@@ -656,7 +662,7 @@ private:
         eng::LocalizationTable& table = eng::LocalizationTable::instance();
         const std::string oldDir = table.assetsDir(), oldLanguage = table.language();
         table.setAssetsDir(assets().string());
-        for (const char* code : kLanguages) {
+        for (const std::string& code : languages()) {
             table.setLanguage(code);
             eng::LogCapture log;
             eng::Log::setConsole(false);
