@@ -173,6 +173,9 @@ TEST_F(AssetCheckTest, EachPlantedFaultIsReported) {
         {"a species row under an unknown name",
          [](const fs::path& r) { replaceIn(r / "assets/Data/monsters_data.json", "\"Treant\"", "\"Treeant\""); },
          "monsters_data.json: Treeant: unknown species \"Treeant\""},
+        {"a row named after a range marker of its enumeration",
+         [](const fs::path& r) { replaceIn(r / "assets/Data/magics_data.json", "\"Fireball\"", "\"NEGATIVE_BEGIN\""); },
+         "magics_data.json: NEGATIVE_BEGIN: unknown magic \"NEGATIVE_BEGIN\""},
         {"a quest enemy of no species",
          [](const fs::path& r) {
              editJson(r / "assets/Data/quests_data.json", [](eng::Json& t) {

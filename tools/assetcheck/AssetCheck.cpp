@@ -207,6 +207,11 @@ std::vector<std::string> tagsOf(std::string_view text) {
     return tags;
 }
 
+// Enumerations mark the start and end of their ranges with names in capitals ("NEGATIVE_BEGIN").
+bool isRangeMarker(std::string_view name) {
+    return std::none_of(name.begin(), name.end(), [](char ch) { return std::islower(static_cast<unsigned char>(ch)); });
+}
+
 bool isNumber(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
 }
@@ -418,7 +423,7 @@ private:
                 auto it = terms.find(term);
                 if (it == terms.end()) continue;
                 for (const std::string& tag : tagsOf(it->second))
-                    if (isNumber(tag) && std::stoul(tag) >= given)
+                    if (isNumber(tag) && (tag.size() > 6 || std::stoul(tag) >= given))
                         problem(f.where(lit.pos) + ": \"" + term + "\" shows the parameter {[" + tag + "]} in " + code +
                                 ".json but is given " + std::to_string(given) + " argument(s)");
                 break;
@@ -459,16 +464,23 @@ private:
         return json;
     }
 
+    // A table may name a real value of an enumeration: neither its zero value, nor "Unknown", nor a
+    // range marker.
+    template <NamedEnum E>
+    static bool isRealValue(const EnumEntry<E>& e) {
+        return static_cast<int>(e.value) != 0 && e.name != "Unknown" && !isRangeMarker(e.name);
+    }
     template <NamedEnum E>
     static bool namesValue(std::string_view name) {
-        auto v = enumFromName<E>(name);
-        return v && static_cast<int>(*v) != 0;
+        for (const auto& e : EnumTable<E>::entries)
+            if (e.name == name) return isRealValue(e);
+        return false;
     }
     template <NamedEnum E>
     static bool numbersValue(const eng::Json& v) {
         if (v.kind() != eng::Json::Kind::Int) return false;
         for (const auto& e : EnumTable<E>::entries)
-            if (static_cast<int>(e.value) == v.asInt() && v.asInt() != 0) return true;
+            if (static_cast<int>(e.value) == v.asInt()) return isRealValue(e);
         return false;
     }
 
@@ -604,11 +616,10 @@ private:
     void checkTextFunctions() {
         using Fn = std::function<void()>;
         std::vector<std::pair<std::string, Fn>> calls;
-        // Every named value but the zero one and the range markers (names in capitals only).
+        // Every named value but the zero one and the range markers.
         auto all = [&calls]<NamedEnum E>(std::type_identity<E>, const char* what, auto fn, bool withZero = false) {
             for (const auto& e : EnumTable<E>::entries) {
-                bool marker = std::none_of(e.name.begin(), e.name.end(), [](char ch) { return std::islower(ch); });
-                if ((withZero || static_cast<int>(e.value) != 0) && !marker)
+                if ((withZero || static_cast<int>(e.value) != 0) && !isRangeMarker(e.name))
                     calls.emplace_back(std::string(what) + "(" + std::string(e.name) + ")", [fn, v = e.value] { fn(v); });
             }
         };
