@@ -11,6 +11,10 @@
 #include <sstream>
 
 #include "engine/codec/json.hpp"
+#include "engine/core/object.hpp"
+#include "engine/resources/addressables.hpp"
+#include "game/scene/MyStatusBar.hpp"
+#include "game/util/MyButton.hpp"
 #include "game_settings.hpp"
 #include "tools/assetcheck/AssetCheck.hpp"
 
@@ -88,6 +92,7 @@ protected:
 TEST_F(AssetCheckTest, ShippedTreePassesWithTheQuestTextsListedForLater) {
     assetcheck::Report report = assetcheck::checkTree(sourceRoot());
     EXPECT_TRUE(report.ok()) << joined(report.problems);
+    EXPECT_GT(report.templatesBuilt, 20);
     ASSERT_FALSE(report.expectedLater.empty());
     for (const std::string& key : report.expectedLater) EXPECT_EQ(key.rfind("Quest/", 0), 0u) << key;
 }
@@ -217,6 +222,29 @@ TEST_F(AssetCheckTest, EachPlantedFaultIsReported) {
         undoWrites();
         EXPECT_NE(joined(report.problems).find(c.reported), std::string::npos) << joined(report.problems);
     }
+}
+
+TEST_F(AssetCheckTest, ATemplateBindingItsOwnTargetToAnUnansweredOperationIsReported) {
+    const std::string key = "Assets/templates/AssetCheckProbe.template";
+    eng::TemplateRegistry::add(key, [] {
+        auto root = eng::GameObject::makeDetached("Probe", true);
+        root->add<MyStatusBar>();
+        eng::GameObject* close = eng::create("Button Close", &root->transform(), true);
+        auto& btn = close->add<MyButton>();
+        btn.targetObject = root.get();
+        btn.targetMethodName = "doOkay";  // declared by the alert dialog, not by the bar
+        auto& fine = eng::create("Button Intro", &root->transform(), true)->add<MyButton>();
+        fine.targetObject = root.get();
+        fine.targetMethodName = "doShowIntroTutorial";
+        return root;
+    });
+    assetcheck::Report report = assetcheck::checkTree(sourceRoot());
+    eng::TemplateRegistry::add(key, [] { return std::unique_ptr<eng::GameObject>(); });
+    eng::TemplateRegistry::clearBuilt();
+    std::string problems = joined(report.problems);
+    EXPECT_NE(problems.find("template " + key + ": Probe/Button Close: button sends \"doOkay\" to Probe"), std::string::npos)
+        << problems;
+    EXPECT_EQ(problems.find("doShowIntroTutorial"), std::string::npos) << problems;
 }
 
 TEST_F(AssetCheckTest, CommentsAndMissingQuestTextsAreNoProblems) {

@@ -9,9 +9,13 @@
 #include <sstream>
 
 #include "engine/codec/json.hpp"
+#include "engine/core/event.hpp"
+#include "engine/core/object.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/testing/log_capture.hpp"
+#include "engine/resources/addressables.hpp"
 #include "engine/text/localization_table.hpp"
+#include "engine/ui/controls.hpp"
 #include "game/core/Const.hpp"
 #include "game/core/EnumTable.hpp"
 #include "game/core/GameManager.hpp"
@@ -29,6 +33,7 @@
 #include "game/model/Talent.hpp"
 #include "game/progression/Achievement.hpp"
 #include "game/progression/Quest.hpp"
+#include "game/util/MyButton.hpp"
 #include "game/util/MyUtilsText.hpp"
 #include "game/world/MapZone.hpp"
 
@@ -282,6 +287,7 @@ public:
             checkTextFunctions();
         }
         checkHandlers();
+        checkTemplates();
         std::sort(report_.expectedLater.begin(), report_.expectedLater.end());
         report_.expectedLater.erase(std::unique(report_.expectedLater.begin(), report_.expectedLater.end()),
                                     report_.expectedLater.end());
@@ -847,6 +853,50 @@ private:
         for (const Bound& b : boundHandlers())
             if (!b.name.empty() && !declared.count(b.name))
                 problem(b.where + ": handler \"" + b.name + "\" is declared by no component (ENG_MSG)");
+    }
+
+    // ---------------------------------------------------------------- templates
+
+    static bool answers(const eng::GameObject& target, std::string_view op) {
+        for (const auto& c : target.components())
+            if (c->messages().find(op)) return true;
+        return false;
+    }
+
+    // Builds every registered template and follows each binding whose target the template itself
+    // sets: that target must answer the operation. (A button left without a target gets one from
+    // the code at run time; its name is checked against the declarations above.)
+    void checkTemplates() {
+        for (const std::string& key : eng::TemplateRegistry::keys()) {
+            eng::LoadStatus status = eng::LoadStatus::Failed;
+            const eng::GameObject* proto = nullptr;
+            {
+                eng::LogCapture quiet;
+                eng::Log::setConsole(false);
+                proto = eng::TemplateRegistry::get(key, &status);
+                eng::Log::setConsole(true);
+            }
+            if (status == eng::LoadStatus::Failed) problem("template " + key + ": does not build");
+            if (!proto) continue;
+            ++report_.templatesBuilt;
+            checkBindings(key, *proto);
+        }
+    }
+
+    void checkBindings(const std::string& key, const eng::GameObject& g) {
+        auto check = [&](const eng::GameObject* target, const std::string& op, const char* who) {
+            if (!target || op.empty() || answers(*target, op)) return;
+            problem("template " + key + ": " + g.path() + ": " + who + " sends \"" + op + "\" to " + target->path() +
+                    ", where no component answers it");
+        };
+        for (const auto& c : g.components()) {
+            if (auto* b = dynamic_cast<const MyButton*>(c.get())) check(b->targetObject.get(), b->targetMethodName, "button");
+            if (auto* b = dynamic_cast<const MySpriteButton*>(c.get()))
+                check(b->targetObject.get() ? b->targetObject.get() : &g, b->targetMethodName, "sprite button");
+            if (auto* b = dynamic_cast<const eng::Button*>(c.get()))
+                for (const eng::PersistentCall& call : b->onClick.calls) check(call.target.get(), call.op, "click");
+        }
+        for (const auto& child : g.children()) checkBindings(key, *child);
     }
 };
 

@@ -9,7 +9,8 @@
 // - Static tables: every row is named after a value of its enumeration, names only existing
 //   species, abilities, materials, goods and areas, and every key it holds exists.
 // - Handlers: every operation a button or a bound event sends by name is declared by some
-//   component (ENG_MSG in its message table).
+//   component (ENG_MSG in its message table); in every registered template, a binding whose
+//   target the template sets reaches a component of that target that answers it.
 //
 // Keys of the "Quest/" section come with the conversations and are listed as expected later, not
 // as problems.
@@ -22,6 +23,7 @@ namespace assetcheck {
 struct Report {
     std::vector<std::string> problems;
     std::vector<std::string> expectedLater;
+    int templatesBuilt = 0;
     bool ok() const { return problems.empty(); }
 };
 

@@ -1,5 +1,5 @@
 // assetcheck [ROOT]: checks that the code and the content of the tree at ROOT (the source tree by
-// default) find every text key, table entry and handler they name. Prints each problem on a line
+// default; its assets folder names it too) find every text key, table entry and handler they name. Prints each problem on a line
 // of its own and exits 1 when there is any; the "Quest/" keys still to come are listed apart.
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -18,11 +18,14 @@ int main(int argc, char** argv) {
     cli.add_flag("--list-later", listLater, "list the \"Quest/\" keys expected with the conversations");
     CLI11_PARSE(cli, argc, argv);
 
-    assetcheck::Report report = assetcheck::checkTree(root);
+    std::filesystem::path tree(root);
+    if (!std::filesystem::exists(tree / "assets") && std::filesystem::exists(tree / "Localization"))
+        tree = std::filesystem::absolute(tree).lexically_normal().parent_path();
+    assetcheck::Report report = assetcheck::checkTree(tree);
     for (const std::string& p : report.problems) std::cout << p << "\n";
     if (listLater)
         for (const std::string& k : report.expectedLater) std::cout << "expected later: " << k << "\n";
     std::cout << "assetcheck: " << report.problems.size() << " problem(s), " << report.expectedLater.size()
-              << " \"Quest/\" key(s) expected later\n";
+              << " \"Quest/\" key(s) expected later, " << report.templatesBuilt << " template(s) built\n";
     return report.ok() ? 0 : 1;
 }
