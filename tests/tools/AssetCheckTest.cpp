@@ -211,6 +211,11 @@ TEST_F(AssetCheckTest, EachPlantedFaultIsReported) {
              editJson(r / "assets/Data/story_data.json", [](eng::Json& t) { t["The_End_Peace"].set("count", eng::Json(5)); });
          },
          "\"Story/S_STORY_END_PEACE_5\" is missing"},
+        {"a real written without a point where other rows have one",
+         [](const fs::path& r) {
+             editJson(r / "assets/Data/magics_data.json", [](eng::Json& t) { t["Fireball"].set("effect", eng::Json(2.5)); });
+         },
+         "magics_data.json: Icicle.effect: 180 is written without a point where other rows write a real"},
         {"a broken table",
          [](const fs::path& r) { write(r / "assets/Data/goods_data.json", "{\"Apple\": "); },
          "assets/Data/goods_data.json: not a JSON object"},

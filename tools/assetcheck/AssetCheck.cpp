@@ -611,6 +611,33 @@ private:
                 if (t.fields) t.fields(*this, where, row);
                 requireKeysIn(row, where, nullptr);
             }
+            checkRealsHaveAPoint(t.file, *data);
+        }
+    }
+
+    // Numbers are read back as whole or real by how they are written, so a field that some rows
+    // write as a real ("0.5") must be written so in every row ("1.0", not "1").
+    void checkRealsHaveAPoint(const std::string& file, const eng::Json& data) {
+        std::map<std::string, std::vector<std::pair<std::string, const eng::Json*>>> numbers;  // field -> (row, value)
+        std::function<void(const std::string&, const std::string&, const eng::Json&)> collect =
+            [&](const std::string& row, const std::string& field, const eng::Json& v) {
+                if (v.isObject()) {
+                    for (const std::string& k : v.keys()) collect(row, field + "." + k, v[k]);
+                } else if (v.isArray()) {
+                    for (size_t i = 0; i < v.size(); ++i) collect(row, field + "[]", v.at(i));
+                } else if (v.isNumber()) {
+                    numbers[field].emplace_back(row, &v);
+                }
+            };
+        for (const std::string& name : data.keys()) collect(name, "", data[name]);
+        for (const auto& [field, values] : numbers) {
+            bool anyReal = std::any_of(values.begin(), values.end(),
+                                       [](const auto& rv) { return rv.second->kind() == eng::Json::Kind::Real; });
+            if (!anyReal) continue;
+            for (const auto& [row, v] : values)
+                if (v->kind() != eng::Json::Kind::Real)
+                    problem("assets/Data/" + file + ": " + row + field + ": " + v->dump() +
+                            " is written without a point where other rows write a real");
         }
     }
 
