@@ -160,7 +160,7 @@ TEST_F(AssetCheckTest, EachPlantedFaultIsReported) {
          [](const fs::path& r) {
              replaceIn(r / "content/templates/hud_templates.cpp", "\"doShowJournal\"", "\"doShowJurnal\"");
          },
-         "content/templates/hud_templates.cpp:128: handler \"doShowJurnal\""},
+         "handler \"doShowJurnal\" is declared by no component"},
         {"a misspelt handler bound to an event",
          [](const fs::path& r) {
              replaceIn(r / "content/templates/dialog_templates.cpp", "bind(root.get(), \"doClick\")",

@@ -651,15 +651,28 @@ private:
                 }
             }
         }
-        for (const Helper& h : helpers) {
+        // A helper's caller may itself pass on a parameter of its own: it is a helper too.
+        std::set<std::pair<std::string, size_t>> seen;
+        for (size_t next = 0; next < helpers.size(); ++next) {
+            const Helper h = helpers[next];
+            if (!seen.insert({h.name, h.index}).second) continue;
             for (const SourceFile& f : code_) {
                 for (size_t p : findWord(f.code, h.name)) {
                     if (&f == h.file && p == h.defined) continue;
                     size_t open = skipSpace(f.code, p + h.name.size());
                     if (open >= f.code.size() || f.code[open] != '(') continue;
                     std::vector<std::string> args = callArgs(f.code, open);
-                    if (h.index < args.size())
-                        if (auto lit = nameLiteralOf(args[h.index])) bound.push_back({f.where(p), *lit});
+                    if (h.index >= args.size()) continue;
+                    if (auto lit = nameLiteralOf(args[h.index])) {
+                        bound.push_back({f.where(p), *lit});
+                        continue;
+                    }
+                    const std::string& arg = args[h.index];
+                    const size_t start = skipSpace(arg, 0);
+                    const std::string passed = identAt(arg, start);
+                    if (passed.empty() || skipSpace(arg, start + passed.size()) != arg.size()) continue;
+                    if (auto outer = enclosingFunctionTaking(f.code, p, passed))
+                        helpers.push_back({outer->function, outer->index, outer->nameAt, &f});
                 }
             }
         }
