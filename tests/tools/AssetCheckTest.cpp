@@ -75,17 +75,22 @@ std::string joined(const std::vector<std::string>& lines) {
 
 class AssetCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void TearDown() override {
+        undoWrites();
+        if (!copy_.empty()) fs::remove_all(copy_);
+    }
+    // A copy of the parts of the source tree the check reads, made on first use.
+    const fs::path& copy() {
+        if (!copy_.empty()) return copy_;
         static int counter = 0;
         copy_ = fs::temp_directory_path() / ("assetcheck_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         fs::create_directories(copy_);
         for (const char* dir : {"game", "content", "engine", "assets"})
             fs::copy(sourceRoot() / dir, copy_ / dir, fs::copy_options::recursive);
+        return copy_;
     }
-    void TearDown() override {
-        undoWrites();
-        fs::remove_all(copy_);
-    }
+
+private:
     fs::path copy_;
 };
 
@@ -222,8 +227,8 @@ TEST_F(AssetCheckTest, EachPlantedFaultIsReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        c.plant(copy_);
-        assetcheck::Report report = assetcheck::checkTree(copy_);
+        c.plant(copy());
+        assetcheck::Report report = assetcheck::checkTree(copy());
         undoWrites();
         EXPECT_NE(joined(report.problems).find(c.reported), std::string::npos) << joined(report.problems);
     }
@@ -254,9 +259,9 @@ TEST_F(AssetCheckTest, ATemplateBindingItsOwnTargetToAnUnansweredOperationIsRepo
 
 TEST_F(AssetCheckTest, CommentsAndMissingQuestTextsAreNoProblems) {
     // A key named only in a comment asks nothing of the assets; a missing "Quest/" text waits.
-    write(copy_ / "game/core/CommentOnly.hpp", "// shows \"Popup/S_GROWL_NEVER_SHIPPED\"\n/* \"S_ALERT_NOR_THIS\" */\n");
-    write(copy_ / "game/core/QuestLater.cpp", "const char* k = \"Quest/S_QUEST_NAME_COMES_LATER\";\n");
-    assetcheck::Report report = assetcheck::checkTree(copy_);
+    write(copy() / "game/core/CommentOnly.hpp", "// shows \"Popup/S_GROWL_NEVER_SHIPPED\"\n/* \"S_ALERT_NOR_THIS\" */\n");
+    write(copy() / "game/core/QuestLater.cpp", "const char* k = \"Quest/S_QUEST_NAME_COMES_LATER\";\n");
+    assetcheck::Report report = assetcheck::checkTree(copy());
     EXPECT_TRUE(report.ok()) << joined(report.problems);
     EXPECT_NE(std::find(report.expectedLater.begin(), report.expectedLater.end(), "Quest/S_QUEST_NAME_COMES_LATER"),
               report.expectedLater.end());
