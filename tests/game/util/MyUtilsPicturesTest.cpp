@@ -47,19 +47,14 @@ eng::Bitmap fixture() {
     return b;
 }
 
-std::vector<Rgba8> pixelsOf(const eng::Texture& t) {
-    std::vector<Rgba8> out;
-    for (int y = 0; y < t.pixels.height(); ++y)
-        for (int x = 0; x < t.pixels.width(); ++x) out.push_back(t.pixels.at(x, y));
-    return out;
-}
-
+// Row by row from the top.
 std::vector<Rgba8> pixelsOf(const eng::Bitmap& b) {
     std::vector<Rgba8> out;
     for (int y = 0; y < b.height(); ++y)
         for (int x = 0; x < b.width(); ++x) out.push_back(b.at(x, y));
     return out;
 }
+std::vector<Rgba8> pixelsOf(const eng::Texture& t) { return pixelsOf(t.pixels); }
 
 std::shared_ptr<eng::Texture> solid(int w, int h, Rgba8 c) {
     return MyUtils::createNewTexture({float(w), float(h)}, c.toColor());
