@@ -21,8 +21,9 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# configure_and_build DIR [BUILD_TYPE]: RelWithDebInfo unless another type is given.
 configure_and_build() {
-  local build_dir=$1
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_WERROR=ON
+  local build_dir=$1 build_type=${2:-RelWithDebInfo}
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DGAME_WERROR=ON
   cmake --build "$build_dir" -j"$(nproc)"
 }

@@ -95,4 +95,16 @@ inline int32_t truncToInt32(double v) {
 inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
+// A colour as four 8-bit channels (opaque white unless given).
+struct Rgba8 {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    constexpr bool operator==(const Rgba8&) const = default;
+    // Each channel clamped to 0..1 and rounded to the nearest step, halves to even.
+    static Rgba8 from(const Color& c) {
+        auto ch = [](float v) { return uint8_t(std::nearbyint(clamp01(v) * 255.0f)); };
+        return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+    }
+    constexpr Color toColor() const { return Color::fromBytes(r, g, b, a); }
+};
+
 }  // namespace eng

@@ -2,22 +2,42 @@
 // Sprites and sprite atlases. Art is optional: an atlas entry without pixels is a placeholder,
 // drawn as a rectangle in a colour that the entry gives or that the name's hash picks, so the game
 // runs and lays out the same with or without the designers' pictures.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/math/math.hpp"
+#include "engine/render/bitmap.hpp"
 
 namespace eng {
 
-// A picture file the backends load on demand; the engine only knows its size.
+// A picture: either a file the backends load on demand (the engine only knows its size), or
+// pixels made in memory, which the backends upload again whenever apply() marks them changed.
 struct Texture {
-    std::string file;  // absolute path
+    std::string file;  // absolute path; empty for pixels made in memory
     int width = 0;
     int height = 0;
+    Bitmap pixels;     // a texture made in memory: its pixels (width x height)
+    FilterMode filter = FilterMode::Bilinear;  // how a texture made in memory is drawn scaled
+    uint64_t revision = 0;
+    std::string name;  // shown in listings; may be empty
+
+    // A texture made in memory of these pixels.
+    static std::shared_ptr<Texture> fromPixels(Bitmap pixels, FilterMode filter = FilterMode::Bilinear);
+    bool inMemory() const { return file.empty(); }
+    // The pixels to change. A file texture is read into memory first and is one made in memory
+    // from then on (an unreadable file gives an empty picture).
+    Bitmap& editPixels();
+    // Call after changing pixels or the filter.
+    void apply() { ++revision; }
 };
 using TextureRef = std::shared_ptr<const Texture>;
+
+// The pixels of a texture: those in memory, else the decoded file; empty (and a log line) when
+// the file cannot be read.
+Bitmap readPixels(const Texture& texture);
 
 // Pixels kept at the edges of a nine-sliced sprite: left, bottom, right, top.
 struct SpriteBorder {

@@ -8,11 +8,6 @@
 namespace eng {
 
 namespace {
-uint8_t toByte(float v) {
-    float c = clamp01(v) * 255.0f;
-    return uint8_t(std::nearbyint(c));
-}
-
 // Emits vertices given in the element's local space as one mesh command.
 void emitLocal(const Graphic& g, DrawContext& ctx, const std::vector<UiVertex>& verts,
                const std::vector<uint32_t>& indices, const Sprite* tex) {
@@ -33,8 +28,6 @@ void emitLocal(const Graphic& g, DrawContext& ctx, const std::vector<UiVertex>& 
     ctx.list.add(std::move(m), g.gameObject().name());
 }
 }  // namespace
-
-Rgba8 Rgba8::from(const Color& c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
 void UiMesh::clear() {
     verts_.clear();

@@ -17,14 +17,6 @@ struct Vec4 {
     constexpr bool operator==(const Vec4&) const = default;
 };
 
-// A colour as four 8-bit channels.
-struct Rgba8 {
-    uint8_t r = 255, g = 255, b = 255, a = 255;
-    constexpr bool operator==(const Rgba8&) const = default;
-    static Rgba8 from(const Color& c);
-    Color toColor() const { return Color::fromBytes(r, g, b, a); }
-};
-
 struct UiVertex {
     Vec3 position;
     Vec3 normal{0, 0, -1};

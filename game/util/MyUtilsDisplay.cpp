@@ -381,12 +381,6 @@ eng::Routine fadeColorRoutine(eng::GameObject* hostObj, eng::GameObject* target,
     if (host) eng::destroy(host.get());
 }
 
-eng::GameObject* makeTempHost(std::string name) {
-    eng::GameObject* host = eng::create(std::move(name));
-    host->add<TempObject>();
-    return host;
-}
-
 }  // namespace
 
 void shakeObject(eng::GameObject* obj, float angle, float distance, float duration) {
@@ -423,13 +417,13 @@ void blink(eng::GameObject* gobj, float duration, float interval) {
 }
 
 void blinkFadeOut(eng::GameObject* obj, float duration, int repeat, bool bAutoDestroy, MyCallback callback) {
-    eng::GameObject* host = makeTempHost("Temp Object for blinkFadeOut");
+    eng::GameObject* host = TempObject::createHost("Temp Object for blinkFadeOut");
     host->get<TempObject>()->startRoutine(
         blinkFadeOutRoutine(host, obj, duration, repeat, bAutoDestroy, std::move(callback)));
 }
 
 void fadeColor(eng::GameObject* obj, Color32 beginColor, Color32 endColor, float duration) {
-    eng::GameObject* host = makeTempHost("Temp Object for fadeColor");
+    eng::GameObject* host = TempObject::createHost("Temp Object for fadeColor");
     host->get<TempObject>()->startRoutine(fadeColorRoutine(host, obj, beginColor, endColor, duration));
 }
 
@@ -472,7 +466,7 @@ eng::RoutineHandle delayProcess(float delay, MyCallback callback, MyObject* refe
         referenceObj->addTempRoutine(guid, handle);
         return handle;
     }
-    eng::GameObject* host = makeTempHost("Temp Object for Delay Process");
+    eng::GameObject* host = TempObject::createHost("Temp Object for Delay Process");
     TempObject* temp = host->get<TempObject>();
     return temp->startRoutine(delayRoutine(temp, delay, std::move(callback)));
 }

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <optional>
 
 #include "engine/core/statics.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/image_codec.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/time/routine.hpp"
+#include "game/util/TempObject.hpp"
 
 namespace MyUtils {
 namespace {
@@ -16,8 +23,35 @@ std::shared_ptr<SceneBuildList>& installedScenes() {
 }
 [[maybe_unused]] const bool kReset = eng::Statics::onReset([] { installedScenes().reset(); });
 
-void notYet(const char* what) {
-    eng::Log::warning(std::string(what) + ": pictures are not available in this build yet");
+std::shared_ptr<eng::Texture> textureFromPicture(std::optional<eng::Bitmap> picture, const std::string& path,
+                                                 const std::string& why) {
+    if (!picture) {
+        eng::Log::warning("cannot read the picture " + path + ": " + why);
+        return nullptr;
+    }
+    auto texture = eng::Texture::fromPixels(std::move(*picture));
+    texture->name = std::filesystem::path(path).stem().string();
+    return texture;
+}
+
+// A texture size the engine can hold; otherwise a warning.
+bool sizeOk(int w, int h) {
+    if (w >= 1 && h >= 1 && w <= eng::Bitmap::kMaxSide && h <= eng::Bitmap::kMaxSide) return true;
+    eng::Log::warning("cannot make a texture of " + std::to_string(w) + " x " + std::to_string(h) +
+                      " pixels: each side must be 1 to " + std::to_string(eng::Bitmap::kMaxSide));
+    return false;
+}
+
+std::string sizeText(const eng::Texture& t) { return std::to_string(t.width) + " x " + std::to_string(t.height); }
+
+// Fetching the picture needs the game's HTTP client, which is not part of this build yet: every
+// request ends as a failed one, a frame later, the way a real answer would arrive.
+eng::Routine webImageRoutine(eng::GameObject* hostObj, std::string url, std::function<void()> errorCallback) {
+    eng::Ref<eng::GameObject> host(hostObj);
+    co_await eng::NextFrame{};
+    if (!url.empty()) eng::Log::warning("cannot download the picture " + url + ": there is no HTTP client yet");
+    if (host) eng::destroy(host.get());
+    if (errorCallback) errorCallback();
 }
 
 std::vector<std::string> sceneNames() {
@@ -80,62 +114,116 @@ eng::Result<std::vector<eng::DataDir::Entry>> listFilesByCreationTime(const std:
 
 // ---- Pictures ---------------------------------------------------------------------------------
 
-std::shared_ptr<eng::Texture> loadPNG(const std::string&) {
-    notYet("loadPNG");
-    return nullptr;
+std::shared_ptr<eng::Texture> loadPNG(const std::string& filePath) {
+    auto& dir = eng::DataDir::current();
+    if (!dir.exists(filePath)) return nullptr;
+    auto bytes = dir.readBytes(filePath);
+    if (!bytes) {
+        eng::Log::warning("cannot read the picture " + bytes.error());
+        return nullptr;
+    }
+    std::string why;
+    auto picture = eng::ImageCodec::decode(bytes.value(), &why);
+    return textureFromPicture(std::move(picture), filePath, why);
 }
 
-std::shared_ptr<eng::Texture> loadTextureFromPNG(const std::string&) {
-    notYet("loadTextureFromPNG");
-    return nullptr;
+std::shared_ptr<eng::Texture> loadTextureFromPNG(const std::string& filePath) {
+    // The game's own data: the read-only assets shipped with it, not the player's directory.
+    std::string path = eng::Resources::assetsDir() + "/" + filePath;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+    std::string why;
+    auto picture = eng::ImageCodec::decodeFile(path, &why);
+    return textureFromPicture(std::move(picture), path, why);
 }
 
-std::shared_ptr<eng::Sprite> loadTexture2Sprite(const std::shared_ptr<eng::Texture>& texture, float) {
-    if (texture) notYet("loadTexture2Sprite");
-    return nullptr;
+std::shared_ptr<eng::Sprite> loadTexture2Sprite(const std::shared_ptr<eng::Texture>& texture, float pixelsPerUnit) {
+    if (!texture) return nullptr;
+    auto sprite = std::make_shared<eng::Sprite>();
+    sprite->name = texture->name;
+    sprite->texture = texture;
+    sprite->rect = {0, 0, texture->width, texture->height};
+    sprite->textureRect = sprite->rect;
+    sprite->pivot = {0.5f, 0.5f};
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    return sprite;
 }
 
 std::shared_ptr<eng::Sprite> loadPNG2Sprite(const std::string& filePath) {
     return loadTexture2Sprite(loadPNG(filePath), 100.0f);
 }
 
-std::shared_ptr<eng::Texture> createNewTexture(const eng::Vec2&, const eng::Color&) {
-    notYet("createNewTexture");
-    return nullptr;
+std::shared_ptr<eng::Texture> createNewTexture(const eng::Vec2& size, const eng::Color& fillColor) {
+    // Whole pixels, cut toward zero.
+    const int w = int(size.x), h = int(size.y);
+    if (!sizeOk(w, h)) return nullptr;
+    return eng::Texture::fromPixels(eng::Bitmap(w, h, eng::Rgba8::from(fillColor)));
 }
 
-std::shared_ptr<eng::Texture> createNewTexture(const eng::Vec2&) {
-    notYet("createNewTexture");
-    return nullptr;
+std::shared_ptr<eng::Texture> createNewTexture(const eng::Vec2& size) {
+    return createNewTexture(size, eng::Color::clear());
 }
 
-void fillTextureWithColor(const std::shared_ptr<eng::Texture>& texture, const eng::Color&) {
-    if (texture) notYet("fillTextureWithColor");
+void fillTextureWithColor(const std::shared_ptr<eng::Texture>& texture, const eng::Color& color) {
+    if (!texture) {
+        eng::Log::warning("fillTextureWithColor: the texture is null!");
+        return;
+    }
+    texture->editPixels().fill(eng::Rgba8::from(color));
+    texture->apply();
 }
 
-std::shared_ptr<eng::Texture> mergeTextures(const std::shared_ptr<eng::Texture>&,
+std::shared_ptr<eng::Texture> mergeTextures(const std::shared_ptr<eng::Texture>& t1,
                                             const std::shared_ptr<eng::Texture>& t2) {
-    if (t2) notYet("mergeTextures");
+    if (!t1 || !t2) {
+        eng::Log::warning("mergeTextures: a texture is null!");
+        return t2;
+    }
+    const eng::Bitmap under = eng::readPixels(*t1);
+    if (!t2->editPixels().drawOver(under)) {
+        eng::Log::warning("mergeTextures: the textures differ in size (" + sizeText(*t1) + " and " +
+                          sizeText(*t2) + "); nothing merged");
+        return t2;
+    }
+    t2->apply();
     return t2;
 }
 
-std::shared_ptr<eng::Texture> resizeTexture(const std::shared_ptr<eng::Texture>& source, int, int) {
-    if (source) notYet("resizeTexture");
-    return nullptr;
+std::shared_ptr<eng::Texture> resizeTexture(const std::shared_ptr<eng::Texture>& source, int w, int h) {
+    return resizeTexture(source, w, h, eng::FilterMode::Bilinear);
 }
 
-std::shared_ptr<eng::Texture> resizeTexture(const std::shared_ptr<eng::Texture>& source, int, int, eng::FilterMode) {
-    if (source) notYet("resizeTexture");
-    return nullptr;
+std::shared_ptr<eng::Texture> resizeTexture(const std::shared_ptr<eng::Texture>& source, int w, int h,
+                                            eng::FilterMode filterMode) {
+    if (!source) {
+        eng::Log::warning("resizeTexture: the texture is null!");
+        return nullptr;
+    }
+    if (!sizeOk(w, h)) return nullptr;
+    // The source is drawn with the filter asked for, and keeps it.
+    source->filter = filterMode;
+    source->apply();
+    return eng::Texture::fromPixels(eng::readPixels(*source).scaled(w, h, filterMode));
 }
 
 std::shared_ptr<eng::Texture> readTextureFromSprite(const std::shared_ptr<eng::Sprite>& sprite) {
-    if (sprite) notYet("readTextureFromSprite");
-    return nullptr;
+    if (!sprite) {
+        eng::Log::warning("readTextureFromSprite: the sprite is null!");
+        return nullptr;
+    }
+    const eng::RectI r = sprite->rect;
+    if (!sizeOk(r.width, r.height)) return nullptr;
+    // A placeholder has no pixels: it reads as what is drawn for it, its colour.
+    if (sprite->placeholder || !sprite->texture)
+        return eng::Texture::fromPixels(eng::Bitmap(r.width, r.height, eng::Rgba8::from(sprite->placeholderColor)));
+    return eng::Texture::fromPixels(eng::readPixels(*sprite->texture).block(r));
 }
 
-void getWebImage(const std::string&, eng::GameObject*, std::function<void()>, std::function<void()>) {
-    notYet("getWebImage");
+void getWebImage(const std::string& url, eng::GameObject* targetObj, std::function<void()> /*callback*/,
+                 std::function<void()> errorCallback) {
+    eng::GameObject* host = TempObject::createHost("Temp Object for Sending Request");
+    if (!targetObj || url.empty()) eng::Log::warning("the targetObj or url is null!");
+    host->get<TempObject>()->startRoutine(webImageRoutine(host, url, std::move(errorCallback)));
 }
 
 // ---- Device and platform ----------------------------------------------------------------------

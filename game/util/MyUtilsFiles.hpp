@@ -45,12 +45,14 @@ eng::Result<std::vector<eng::DataDir::Entry>> listFilesByCreationTime(const std:
                                                                      bool newestFirst);
 
 // ---- Pictures -------------------------------------------------------------------------------
-// Not available until the render model exists: each logs a warning and answers null (a null
-// texture in, nothing changed). The contracts they must meet then:
+// Textures made here are in memory and belong to the caller; a sprite made of one must be kept
+// alive (OwnedSprite) as long as something shows it. Each side of a texture is 1 to
+// eng::Bitmap::kMaxSide pixels: other sizes log a warning and give null.
+//
 // A new 32-bit RGBA texture of the PNG or JPEG picture in the file, bilinear, sized to the
-// picture; null when the file does not exist.
+// picture; null when the file does not exist, and null with a warning when it is no picture.
 std::shared_ptr<eng::Texture> loadPNG(const std::string& filePath);
-// loadPNG of the application's own data directory + "/" + filePath.
+// The same for a path under the game's own (read-only) data, the assets folder.
 std::shared_ptr<eng::Texture> loadTextureFromPNG(const std::string& filePath);
 // A sprite of the whole texture, pivot in the middle; null for a null texture.
 std::shared_ptr<eng::Sprite> loadTexture2Sprite(const std::shared_ptr<eng::Texture>& texture,
@@ -64,19 +66,22 @@ std::shared_ptr<eng::Texture> createNewTexture(const eng::Vec2& size);
 // Sets every pixel and applies the change.
 void fillTextureWithColor(const std::shared_ptr<eng::Texture>& texture, const eng::Color& color);
 // t2 after each of its pixels became t2 drawn over t1 (colour a2*c2 + (1-a2)*c1 per channel, alpha
-// a2 + (1-a2)*a1); t1 is unchanged; both have the same size.
+// a2 + (1-a2)*a1); t1 is unchanged. Textures of different sizes are not merged (a warning, t2 as
+// it was).
 std::shared_ptr<eng::Texture> mergeTextures(const std::shared_ptr<eng::Texture>& t1,
                                             const std::shared_ptr<eng::Texture>& t2);
-// A new w x h texture of source drawn scaled (source's filter set to filterMode, default bilinear).
+// A new w x h texture of source drawn scaled; source's filter is set to filterMode (default
+// bilinear) and stays so.
 std::shared_ptr<eng::Texture> resizeTexture(const std::shared_ptr<eng::Texture>& source, int w, int h);
 std::shared_ptr<eng::Texture> resizeTexture(const std::shared_ptr<eng::Texture>& source, int w, int h,
                                             eng::FilterMode filterMode);
-// A new RGBA texture of the sprite rectangle's size: the block of that size at the bottom-left of
-// the sprite's texture, bilinear.
+// A new RGBA texture of the sprite's own pixels (its rectangle in its texture), bilinear; a
+// placeholder sprite reads as its colour.
 std::shared_ptr<eng::Texture> readTextureFromSprite(const std::shared_ptr<eng::Sprite>& sprite);
 // Downloads a picture (at least 3 x 3 pixels) and shows it as targetObj's sprite (its sprite
 // renderer, else its UI image), through a host object "Temp Object for Sending Request"; then
-// callback on success or errorCallback on failure, never inside the call.
+// callback on success or errorCallback on failure, never inside the call. Without the game's
+// HTTP client (not in this build yet) every request fails: the error callback a frame later.
 void getWebImage(const std::string& url, eng::GameObject* targetObj, std::function<void()> callback = {},
                  std::function<void()> errorCallback = {});
 

@@ -1,10 +1,20 @@
 #pragma once
 // TempObject marks an object made only to host timed routines (a delayed callback, a fade, a
 // repeated sound). A routine that finds it on its host knows the host is its own to destroy.
+#include <string>
+#include <utility>
+
 #include "engine/core/object.hpp"
 
 class TempObject : public eng::ComponentT<TempObject> {
 public:
     void onStart() override {}
     void onFrame() override {}
+
+    // A new object of that name in the active scene, carrying a TempObject.
+    static eng::GameObject* createHost(std::string name) {
+        eng::GameObject* host = eng::create(std::move(name));
+        host->add<TempObject>();
+        return host;
+    }
 };

@@ -14,6 +14,7 @@
 #include "engine/testing/test_app.hpp"
 #include "engine/ui/image.hpp"
 #include "game/util/CaptureScreenshot.hpp"
+#include "game/util/MyUtilsFiles.hpp"
 #include "tests/engine/ui_test_support.hpp"
 
 namespace {
@@ -110,4 +111,20 @@ TEST(SdlFrameReader, TheSoftwarePaintingComesBackWhenTheFrameGoesAway) {
     eng::PixelImage img(2, 2);
     ASSERT_TRUE(eng::FrameCapture::read({0, 0}, img));
     EXPECT_EQ(img.pixel(0, 0), kRed);
+}
+
+TEST_F(OffscreenFixture, ATextureMadeInMemoryIsDrawnAndDrawnAgainOnceItsChangeIsApplied) {
+    auto texture = MyUtils::createNewTexture({4, 4}, kRed);
+    auto sprite = MyUtils::loadTexture2Sprite(texture);
+    eng::GameObject* canvas = uitest::canvas("UICanvas");
+    uitest::element(canvas, "Picture", {0, 0, 4, 4})->get<eng::Image>()->sprite = sprite.get();
+    app.step();
+    eng::PixelImage img(4, 4);
+    ASSERT_TRUE(eng::FrameCapture::read({0, 0}, img));
+    EXPECT_EQ(img.pixel(1, 1), kRed);
+
+    MyUtils::fillTextureWithColor(texture, kBlue);
+    app.step();
+    ASSERT_TRUE(eng::FrameCapture::read({0, 0}, img));
+    EXPECT_EQ(img.pixel(1, 1), kBlue);
 }

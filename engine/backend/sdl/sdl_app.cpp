@@ -15,6 +15,7 @@
 #include "engine/core/application.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/data_dir.hpp"
+#include "engine/platform/image_codec.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/time/datetime.hpp"
@@ -55,7 +56,7 @@ bool mapKey(SDL_Keycode k, Key& out) {
 Vec2 toGame(float x, float y) { return {x, float(Screen::height()) - y}; }
 
 void writePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
-    std::vector<uint8_t> png = encodePng(w, h, rgba.data(), w * 4);
+    std::vector<uint8_t> png = ImageCodec::encodePng(Bitmap(w, h, rgba));
     auto st = DataDir::current().writeBytes(path, png);
     if (st) Log::info("screenshot written: " + path);
     else Log::warning("cannot write the screenshot " + path);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/platform/image_codec.hpp"
 #include "engine/platform/log.hpp"
 
 namespace eng {
@@ -144,7 +145,7 @@ bool SdlFrame::readRgba(std::vector<uint8_t>& rgba, int& w, int& h) {
 bool SdlFrame::writeLastFrame(const std::string& path) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
-    if (!readRgba(rgba, w, h) || !writePngFile(path, w, h, rgba.data(), w * 4)) return false;
+    if (!readRgba(rgba, w, h) || !ImageCodec::writePng(path, Bitmap(w, h, std::move(rgba)))) return false;
     Log::info("last frame written: " + path);
     return true;
 }

@@ -9,14 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 #include "engine/codec/utf.hpp"
+#include "engine/platform/image_codec.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/resources/resources.hpp"
@@ -139,34 +133,66 @@ struct SdlDrawer::Impl {
     SDL_Renderer* r;
     int h = 0;
     std::map<std::string, SDL_Texture*> textures;  // by file; null when it failed
+    // Textures made in memory, by address; the weak handle tells a new texture at a reused address
+    // from the old one, the revision and filter a changed one.
+    struct MemoryTexture {
+        std::weak_ptr<const Texture> source;
+        uint64_t revision = 0;
+        FilterMode filter = FilterMode::Bilinear;
+        SDL_Texture* texture = nullptr;
+    };
+    std::map<const Texture*, MemoryTexture> memoryTextures;
     std::vector<SDL_Rect> clips;
 
     explicit Impl(SDL_Renderer* rr) : r(rr) {}
     ~Impl() {
         for (auto& [f, t] : textures)
             if (t) SDL_DestroyTexture(t);
+        for (auto& [p, m] : memoryTextures)
+            if (m.texture) SDL_DestroyTexture(m.texture);
     }
 
     SDL_FPoint pt(Vec2 p) const { return SDL_FPoint{p.x, float(h) - p.y}; }
 
+    SDL_Texture* upload(const Bitmap& px) {
+        if (px.empty()) return nullptr;
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, px.width(), px.height());
+        if (!t) return nullptr;
+        SDL_UpdateTexture(t, nullptr, px.bytes().data(), px.width() * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    }
+
+    SDL_Texture* memoryTexture(const TextureRef& tex) {
+        MemoryTexture& m = memoryTextures[tex.get()];
+        if (m.texture && m.source.lock() == tex && m.revision == tex->revision && m.filter == tex->filter)
+            return m.texture;
+        if (m.texture) SDL_DestroyTexture(m.texture);
+        m = {tex, tex->revision, tex->filter, upload(tex->pixels)};
+        if (m.texture)
+            SDL_SetTextureScaleMode(m.texture, tex->filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        return m.texture;
+    }
+
+    // Textures made in memory that are gone: their pixels go too.
+    void dropReleasedTextures() {
+        std::erase_if(memoryTextures, [](auto& e) {
+            if (!e.second.source.expired()) return false;
+            if (e.second.texture) SDL_DestroyTexture(e.second.texture);
+            return true;
+        });
+    }
+
     SDL_Texture* texture(const Sprite* s) {
-        if (!s || s->placeholder || !s->texture || s->texture->file.empty()) return nullptr;
+        if (!s || s->placeholder || !s->texture) return nullptr;
+        if (s->texture->inMemory()) return memoryTexture(s->texture);
         const std::string& file = s->texture->file;
         auto it = textures.find(file);
         if (it != textures.end()) return it->second;
-        int w = 0, hh = 0, n = 0;
-        unsigned char* px = stbi_load(file.c_str(), &w, &hh, &n, 4);
-        SDL_Texture* t = nullptr;
-        if (px) {
-            t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, hh);
-            if (t) {
-                SDL_UpdateTexture(t, nullptr, px, w * 4);
-                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            }
-            stbi_image_free(px);
-        } else {
-            Log::warning("cannot decode the picture " + file);
-        }
+        std::string why;
+        auto px = ImageCodec::decodeFile(file, &why);
+        if (!px) Log::warning("cannot decode the picture " + file + ": " + why);
+        SDL_Texture* t = px ? upload(*px) : nullptr;
         textures[file] = t;
         return t;
     }
@@ -309,6 +335,7 @@ void SdlDrawer::draw(const DrawList& list) {
     Impl& d = *impl_;
     d.h = list.screen.y;
     d.clips.clear();
+    d.dropReleasedTextures();
     SDL_SetRenderDrawBlendMode(d.r, SDL_BLENDMODE_BLEND);
     SDL_Color bg = toSdl(list.clearColor);
     SDL_SetRenderDrawColor(d.r, bg.r, bg.g, bg.b, 255);
@@ -337,22 +364,6 @@ void installTrueTypeMetrics() {
         if (file.empty() || !FontCache::instance().get(file, 16, FontStyle::Normal)) return nullptr;
         return std::make_shared<TrueTypeMetrics>(file);
     });
-}
-
-std::vector<uint8_t> encodePng(int w, int h, const uint8_t* rgba, int stride) {
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* out = static_cast<std::vector<uint8_t>*>(ctx);
-            auto* p = static_cast<uint8_t*>(data);
-            out->insert(out->end(), p, p + size);
-        },
-        &png, w, h, 4, rgba, stride);
-    return png;
-}
-
-bool writePngFile(const std::string& path, int w, int h, const uint8_t* rgba, int stride) {
-    return stbi_write_png(path.c_str(), w, h, 4, rgba, stride) != 0;
 }
 
 }  // namespace eng

@@ -32,8 +32,4 @@ private:
 // Text measured with the real font files from now on, so that layout matches what is drawn.
 void installTrueTypeMetrics();
 
-// RGBA pixels (rows of stride bytes, top row first) as PNG file bytes, and as a file.
-std::vector<uint8_t> encodePng(int w, int h, const uint8_t* rgba, int stride);
-bool writePngFile(const std::string& path, int w, int h, const uint8_t* rgba, int stride);
-
 }  // namespace eng
