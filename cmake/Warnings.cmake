@@ -1,5 +1,5 @@
 add_library(game_warnings INTERFACE)
-target_compile_options(game_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+target_compile_options(game_warnings INTERFACE -Wall -Wextra -Wshadow -Woverloaded-virtual -Wno-unused-parameter -Wno-missing-field-initializers)
 # GCC 12 reports overlapping copies inside std::string's operator+ ("text" + str) once it is inlined
 # (-O2 and up) where none can happen (GCC bugs 105329 and 105651): a false alarm at a dozen sites of
 # every optimised build, and at each new one. That one check is off for GCC 12 only; other

@@ -10,6 +10,7 @@
 class LanguageDialog : public eng::ComponentT<LanguageDialog, MyDialog> {
 public:
     // In the loading scene the close button is hidden: the only way on is a choice.
+    using MyDialog::show;
     bool show() override;
     void hideImmediately() { hide(AnimationMode::Immediately); }
     // A language button's click.

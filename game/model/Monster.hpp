@@ -187,8 +187,8 @@ public:
     // ---- abilities --------------------------------------------------------------------------------
     SkillPtr getSkill(SkillType type) const;
     MagicPtr getMagic(MagicType type) const;
-    bool hasSkill(SkillType type) const { return getSkill(type) != nullptr; }
-    bool hasMagic(MagicType type) const { return getMagic(type) != nullptr; }
+    bool hasSkill(SkillType skillType) const { return getSkill(skillType) != nullptr; }
+    bool hasMagic(MagicType magicType) const { return getMagic(magicType) != nullptr; }
     std::vector<SkillPtr> getActiveSkills() const;
     std::vector<SkillPtr> getAvailableSkillList(bool bAdvanceCheck) const;
     SkillPtr getRandomAvailableSkill(bool bAdvanceCheck) const;

@@ -122,8 +122,8 @@ void MyAlertDialog::didHide() {
 bool MyConfirmDialog::show(const std::string& msg, eng::TextAnchor alignment,
                            const std::optional<std::string>& buttonOkayText,
                            const std::optional<std::string>& buttonCancelText, eng::GameObject* aCustPanel,
-                           bool bPlaySoundEffect) {
-    (void)bPlaySoundEffect;
+                           bool aPlaySoundEffect) {
+    (void)aPlaySoundEffect;
     if (!MyAlertDialog::show(msg, alignment, std::nullopt, aCustPanel)) return false;
     bAnswered = false;
     labelButton(btnOkay.get(), buttonOkayText, "S_YES");
@@ -162,8 +162,8 @@ void MyPromptDialog::visitRefs(const eng::RefVisitor& v) {
 bool MyPromptDialog::show(const std::string& msg, eng::TextAnchor alignment,
                           const std::optional<std::string>& buttonOkayText,
                           const std::optional<std::string>& buttonCancelText, eng::GameObject* aCustPanel,
-                          bool bPlaySoundEffect) {
-    (void)bPlaySoundEffect;
+                          bool aPlaySoundEffect) {
+    (void)aPlaySoundEffect;
     totalHeightOffset = 130;
     if (!MyAlertDialog::show(msg, alignment, std::nullopt, aCustPanel)) return false;
     labelButton(btnOkay.get(), buttonOkayText, "S_OKAY");

@@ -62,11 +62,12 @@ public:
     bool bAnswered = false;
 
     void detectKeyCode() override {}
+    using MyAlertDialog::doClose;
     void doClose() override { doCancel(); }
     void doOkay() override;
     void doCancel();
     bool show(const std::string& msg, eng::TextAnchor alignment, const std::optional<std::string>& buttonOkayText,
-              const std::optional<std::string>& buttonCancelText, eng::GameObject* aCustPanel, bool bPlaySoundEffect);
+              const std::optional<std::string>& buttonCancelText, eng::GameObject* aCustPanel, bool aPlaySoundEffect);
     using MyDialog::show;
     void visitRefs(const eng::RefVisitor& v) override {
         MyAlertDialog::visitRefs(v);
@@ -92,7 +93,7 @@ public:
     void doOkay() override;
     void doCancel();
     bool show(const std::string& msg, eng::TextAnchor alignment, const std::optional<std::string>& buttonOkayText,
-              const std::optional<std::string>& buttonCancelText, eng::GameObject* aCustPanel, bool bPlaySoundEffect);
+              const std::optional<std::string>& buttonCancelText, eng::GameObject* aCustPanel, bool aPlaySoundEffect);
     using MyDialog::show;
     void setMaxLength(int n);
     std::string getInputtedText() const;

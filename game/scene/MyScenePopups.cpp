@@ -663,8 +663,8 @@ void MyScene::doSwitchPause() {
 
 void MyScene::moveCamera(eng::Vec2 endPos) { moveCamera(endPos, MyUtils::getWorldSize()); }
 
-void MyScene::moveCamera(eng::Vec2 endPos, eng::Vec2 worldSize) {
-    (void)worldSize;
+void MyScene::moveCamera(eng::Vec2 endPos, eng::Vec2 aWorldSize) {
+    (void)aWorldSize;
     SmoothCamera2D* follower = mainCamera ? mainCamera->gameObject().get<SmoothCamera2D>() : nullptr;
     if (!follower) {
         logWarning("there is no SmoothCamera2D component!");

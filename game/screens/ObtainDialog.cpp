@@ -34,7 +34,7 @@ bool ObtainDialog::present(Request r) {
         return false;
     }
     // The pop-up stands over the alert mask, which its hide takes away again.
-    if (MyScene* scene = MyScene::getCurrScene()) scene->showAlertMask();
+    if (MyScene* curr = MyScene::getCurrScene()) curr->showAlertMask();
     SoundManager::play("collect_item_sound");
     return true;
 }
@@ -59,7 +59,7 @@ bool ObtainDialog::hide(AnimationMode mode) {
     const bool ok = MyDialog::hide(mode);
     bHiding_ = false;
     if (!ok) return false;
-    if (MyScene* scene = MyScene::getCurrScene()) scene->hideAlertMask();
+    if (MyScene* curr = MyScene::getCurrScene()) curr->hideAlertMask();
     presentNext();
     return true;
 }

@@ -17,7 +17,6 @@ class RecordingDialog : public eng::ComponentT<Self, MyDialog> {
 public:
     int showCount = 0;
     int lastMode = 0;
-    using MyDialog::show;
 
 protected:
     bool record(int mode = 0) {
@@ -30,18 +29,21 @@ protected:
 
 class MonsterListDialog : public screens_detail::RecordingDialog<MonsterListDialog> {
 public:
+    using MyDialog::show;
     enum class Mode { Unknown = 0, Captured = 1 };
     bool show(Mode aMode) { return record(int(aMode)); }
 };
 
 class MonsterHandbookDialog : public screens_detail::RecordingDialog<MonsterHandbookDialog> {
 public:
+    using MyDialog::show;
     enum class Mode { Unknown = 0, Intro = 1 };
     bool show(Mode aMode) { return record(int(aMode)); }
 };
 
 class MonsterInfoDialog : public screens_detail::RecordingDialog<MonsterInfoDialog> {
 public:
+    using MyDialog::show;
     const MonsterSprite* lastSprite = nullptr;
     bool show(const MonsterSprite* ms) {
         if (!ms) {
@@ -58,6 +60,7 @@ public:
 
 class MonsterEqDialog : public screens_detail::RecordingDialog<MonsterEqDialog> {
 public:
+    using MyDialog::show;
     bool show(const MonsterSprite* ms, AnimationMode aAnimMode) {
         (void)ms;
         return record(int(aAnimMode));
@@ -66,6 +69,7 @@ public:
 
 class MonsterAIDialog : public screens_detail::RecordingDialog<MonsterAIDialog> {
 public:
+    using MyDialog::show;
     bool show(const MonsterSprite* ms, AnimationMode aAnimMode) {
         (void)ms;
         return record(int(aAnimMode));
@@ -74,31 +78,37 @@ public:
 
 class MaterialDialog : public screens_detail::RecordingDialog<MaterialDialog> {
 public:
+    using MyDialog::show;
     bool show() override { return record(); }
 };
 
 class ItemListDialog : public screens_detail::RecordingDialog<ItemListDialog> {
 public:
+    using MyDialog::show;
     bool show() override { return record(); }
 };
 
 class JournalDialog : public screens_detail::RecordingDialog<JournalDialog> {
 public:
+    using MyDialog::show;
     bool show() override { return record(); }
 };
 
 class PlayerInfoDialog : public screens_detail::RecordingDialog<PlayerInfoDialog> {
 public:
+    using MyDialog::show;
     bool show() override { return record(); }
 };
 
 class AchievementDialog : public screens_detail::RecordingDialog<AchievementDialog> {
 public:
+    using MyDialog::show;
     bool show() override { return record(); }
 };
 
 class GoodsShopDialog : public screens_detail::RecordingDialog<GoodsShopDialog> {
 public:
+    using MyDialog::show;
     const Character* lastFromChar = nullptr;
     bool show(const Character* aFromChar) {
         lastFromChar = aFromChar;

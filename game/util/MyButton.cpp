@@ -128,9 +128,9 @@ void MyButton::didMouseUp(int buttonIdx) {
 }
 
 void MyButton::didClick() {
-    eng::GameObject* target = targetObject.get();
-    if (!target || targetMethodName.empty()) logWarning(kNoTarget);
-    else MyButtons::sendClickMessage(target, targetMethodName, targetMethodParam, delay);
+    eng::GameObject* targetObj = targetObject.get();
+    if (!targetObj || targetMethodName.empty()) logWarning(kNoTarget);
+    else MyButtons::sendClickMessage(targetObj, targetMethodName, targetMethodParam, delay);
     if (bPlaySound && !soundEffectName.empty()) SoundManager::play(soundEffectName, 0, false, -1);
     bTriggered = true;
 }

@@ -39,7 +39,7 @@ TEST_F(LifecycleTest, OrderOfHooksOverAnObjectsLife) {
         std::function<void(GameObject*&)> act;
         std::vector<std::string> expected;
     };
-    GameObject* g = nullptr;
+    GameObject* subject = nullptr;
     std::vector<Case> cases = {
         {"add to an active object", [](GameObject*& g) { g = create("A"); g->add<Probe>("a"); },
          {"a.create", "a.enable"}},
@@ -58,7 +58,7 @@ TEST_F(LifecycleTest, OrderOfHooksOverAnObjectsLife) {
         {"end of frame: disable and destroy, no more frames", [&](GameObject*&) { app.step(); }, {"a.disable", "a.destroy"}},
     };
     for (auto& c : cases) {
-        c.act(g);
+        c.act(subject);
         EXPECT_EQ(take(), c.expected) << c.what;
     }
 }

@@ -176,9 +176,9 @@ TEST_P(DataDirBoth, RenameReplacesTheTarget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, DataDirBoth,
-    ::testing::Values(Variant{"File", [](const std::string& t) { return std::make_shared<eng::FileDataDir>(t); }},
+    ::testing::Values(Variant{"File", [](const std::string& root) { return std::make_shared<eng::FileDataDir>(root); }},
                       Variant{"Memory", [](const std::string&) { return std::make_shared<eng::MemoryDataDir>(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& variant) { return std::string(variant.param.name); });
 
 // ---- memory stand-in: creation order from the wall clock, and injected failures -------------
 
