@@ -14,8 +14,7 @@
 #include "game/core/UserPref.hpp"
 #include "game/model/Monster.hpp"
 #include "game/progression/GameEvent.hpp"
-#include "game/scene/BaseSceneSeams.hpp"
-#include "game/scene/MySceneSeams.hpp"
+#include "game/scene/RulesScene.hpp"
 #include "game/util/MyUtils.hpp"
 
 namespace {
@@ -189,11 +188,11 @@ void GameManager::resetAliveMonsters() {
 
 void GameManager::increaseReputation(int val, bool bPlaySfx) {
     if (GameData* gd = state()) gd->increaseReputation(val);
-    if (!BaseSceneSeams::hasCurrScene()) {
+    if (!RulesScene::running()) {
         logWarning("cannot get the current scene!");
         return;
     }
-    MySceneSeams::hooks().growl(text("Popup/S_GROWL_INCR_REPUTATION", {val}), false, -1);
+    RulesScene::current().showRulesGrowl(text("Popup/S_GROWL_INCR_REPUTATION", {val}), false, -1);
     if (bPlaySfx) SoundManager::play("incr_reputation_sound");
 }
 

@@ -12,18 +12,17 @@
 #include "game/model/ItemMaterial.hpp"
 #include "game/model/Monster.hpp"
 #include "game/progression/Quest.hpp"
-#include "game/scene/BaseSceneSeams.hpp"
 #include "game/scene/MyScene.hpp"
-#include "game/scene/MySceneSeams.hpp"
 #include "game/scene/ObtainRequestQueue.hpp"
+#include "game/scene/RulesScene.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/util/MyUtilsGeometry.hpp"
 #include "game/world/CharacterSeams.hpp"
 
 namespace {
 
-BaseSceneSeams::Hooks& scene() { return BaseSceneSeams::hooks(); }
-bool hasScene() { return BaseSceneSeams::hasCurrScene(); }
+RulesScene& scene() { return RulesScene::current(); }
+bool hasScene() { return RulesScene::running(); }
 
 std::string stateName(QuestState s) { return enum_support::nameOrNumber(s); }
 
@@ -64,7 +63,7 @@ bool Quest::accept(bool bForce) {
         if (reqMoney < 0) return false;
         GameData* gd = GameData::Instance;
         if (!gd || !gd->decreaseMoney(reqMoney, false)) {
-            if (hasScene()) MySceneSeams::hooks().alert("S_ALERT_MONEY_IS_NOT_ENOUGH", nullptr);
+            if (hasScene()) scene().showRulesAlert("S_ALERT_MONEY_IS_NOT_ENOUGH", nullptr);
             SoundManager::play("error_big_sound");
             return false;
         }
@@ -95,7 +94,7 @@ bool Quest::solve(bool bForce, const std::function<void()>& aCallback) {
         if (aCallback) aCallback();
     };
     if (!solvedMsgKeyList.empty() && hasScene() && o) {
-        scene().showStory(o, this, solvedMsgKeyList, acceptMsgKeyList, denyMsgKeyList, finish);
+        scene().showRulesStory(o, this, solvedMsgKeyList, acceptMsgKeyList, denyMsgKeyList, finish);
         return true;
     }
     finish();
@@ -117,7 +116,7 @@ bool Quest::complete(bool bForce, bool bImmediately, const std::function<void()>
     };
     // Without a running scene no conversation can play; the rewards are paid at once.
     if (!completedMsgKeyList.empty() && o && hasScene()) {
-        scene().showStory(o, this, completedMsgKeyList, {}, {}, pay);
+        scene().showRulesStory(o, this, completedMsgKeyList, {}, {}, pay);
         return true;
     }
     pay();
@@ -154,7 +153,7 @@ bool Quest::obtainReward() {
     }
     if (!bShow) return false;
 
-    BaseSceneSeams::ObtainRequest request;
+    RulesScene::ObtainRequest request;
     request.moneyNum = m;
     request.gemNum = g;
     request.materialNum = n;
@@ -255,7 +254,7 @@ bool Quest::obtainExtraObject() {
     if (extraItemName && !extraItemName->empty())
         message = MyUtils::getStringWithTagDetection(*extraItemName).value_or(*extraItemName);
     if (hasScene())
-        MySceneSeams::hooks().alertCust(message, nullptr, ItemMaterial::SPRITE_SHEET, *extraItemSpriteName, std::string(),
+        scene().showRulesAlertCust(message, nullptr, ItemMaterial::SPRITE_SHEET, *extraItemSpriteName, std::string(),
                                         150.0f);
     SoundManager::play("collect_quest_item_sound");
     return true;
@@ -282,7 +281,7 @@ bool Quest::triggerAnotherQuest(const std::string& questId, State newState) {
             if (connectedCompleted() && target->state != State::Completed) {
                 target->complete(true, false);
                 if (hasScene())
-                    MySceneSeams::hooks().growl(text("Popup/S_GROWL_QUEST_IS_COMPLETED", {target->name()}), true, -1);
+                    scene().showRulesGrowl(text("Popup/S_GROWL_QUEST_IS_COMPLETED", {target->name()}), true, -1);
                 bChanged = true;
             }
             break;

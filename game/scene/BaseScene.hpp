@@ -17,6 +17,7 @@
 #include "game/core/Const.hpp"
 #include "game/model/ModelTypes.hpp"
 #include "game/scene/MyScene.hpp"
+#include "game/scene/RulesScene.hpp"
 #include "game/screens/ObtainDialog.hpp"
 #include "game/screens/ScreenStandIns.hpp"
 
@@ -40,15 +41,12 @@ class HatchEggProcessor;
 class CardGameProcessor;
 class MyProgressBar;
 enum class StoryQuestionCategory : int;
-namespace BaseSceneSeams {
-struct ObtainRequest;
-}
 namespace eng {
 struct Sprite;
 }
 enum class CharacterType : int;
 
-class BaseScene : public eng::ComponentT<BaseScene, MyScene> {
+class BaseScene : public eng::ComponentT<BaseScene, MyScene>, public RulesScene {
 public:
     static constexpr float MIN_JOYSTICK_CHECK_DISTANCE = 0.1f;
 
@@ -137,7 +135,7 @@ public:
     virtual void onMonsterRename(Monster* m);
     virtual void doInteraction();
     virtual IMapObject* triggerNearbyObjects();
-    virtual void meetEnemy();
+    void meetEnemy() override;
     // Makes the enemies recorded when this scene was last left; the count of recorded guids found.
     virtual int initEnemies();
     virtual void initAppearedObjects();
@@ -204,7 +202,7 @@ public:
     void playClickEffect(eng::Vec2 pos);
     void playClickEffectUI(eng::Vec2 pos);
     // Refreshes the status bar (with the counters' pop) and the event panel, when present.
-    void updateStatusBar();
+    void updateStatusBar() override;
     void updateEventPanel();
     // The HUD templates asked for by this scene: each is loaded at most once; made(scene, template)
     // runs when its load has completed and the scene is still there (and not on its way out). False
@@ -255,14 +253,14 @@ public:
     std::vector<Character*> getCharacterList(CharacterType aCharType) const;
     Character* getCharacter(CharacterType aCharType, int index) const;
     Character* getCharacterByName(const std::string& charObjName) const;
-    void updateCharacters(bool bInit);
+    void updateCharacters(bool bInit) override;
     std::vector<std::string> getRelatedQuestIds() const;
 
     eng::GameObject* findObject(const std::string& objectId) const;
-    void hideObject(const std::string& objectId, bool bImmediately);
-    void removeObject(const std::string& objectId, bool bImmediately, bool bOnlyHide);
+    void hideObject(const std::string& objectId, bool bImmediately) override;
+    void removeObject(const std::string& objectId, bool bImmediately, bool bOnlyHide) override;
     void removeObject(eng::GameObject* gobj, bool bImmediately, bool bOnlyHide);
-    void revealObject(const std::string& objectId, bool bImmediately);
+    void revealObject(const std::string& objectId, bool bImmediately) override;
     void revealObject(eng::GameObject* gobj, bool bImmediately, bool bPlaySoundEffect);
 
     // The first visit of the run rolls each random object's chance; later visits show exactly
@@ -345,9 +343,20 @@ public:
     // A reward pop-up shows, waits for its turn or waits for its template: its hiding will resume
     // the scene.
     bool isObtainDlgPending() const;
-    // The game rules' reward request (their reward hook while this scene runs): its hiding tells
-    // the rules' queue, which then shows the next one.
-    void showRulesReward(const BaseSceneSeams::ObtainRequest& r);
+    // The game rules' reward request (RulesScene): its hiding tells the rules' queue, which then
+    // shows the next one.
+    void showRulesReward(const ObtainRequest& r) override;
+    // The rules' conversation between the player and rightChar (RulesScene::showRulesStory).
+    void showRulesStory(Character* rightChar, Quest* aQuest, const std::vector<std::string>& msgKeyList,
+                        const std::vector<std::string>& acceptMsgKeyList, const std::vector<std::string>& denyMsgKeyList,
+                        Callback onEnd) override;
+    // The status bar's rising money change, when the scene has its status bar.
+    void showPopupedMoney(int val) override;
+    // The scene controller's pop-ups, asked by the rules (RulesScene).
+    void showRulesGrowl(const std::string& key, bool bPlaySoundEffect, float duration) override;
+    void showRulesAlert(const std::string& key, Callback callback) override;
+    void showRulesAlertCust(const std::string& key, Callback callback, const std::string& iconSheet,
+                            const std::string& iconName, const std::string& custText, float custPanelH) override;
     // A reward of the game rules still open when the scene goes away counts as hidden, so that
     // its callback runs and later rewards are not kept waiting.
     void onDestroyed() override;
@@ -395,7 +404,7 @@ public:
     // didEndStory. Callbacks run when the conversation ends. One conversation at a time: a story
     // asked while the processor loads or while another plays waits its turn (in order) and plays
     // when the one before it has ended, so that no conversation's callback is lost.
-    void showChapter(Const::StoryChapter chapter, MyUtils::MyCallback callback);
+    void showChapter(Const::StoryChapter chapter, MyUtils::MyCallback callback) override;
     void showStory(Character* leftChar, Character* rightChar, Quest* aQuest, const std::vector<std::string>& aMsgKeyList,
                    const std::vector<std::string>& aAcceptMsgKeyList, const std::vector<std::string>& aDenyMsgKeyList,
                    MyUtils::MyCallback callback);
@@ -420,7 +429,7 @@ public:
     bool isShowingTutorial() const { return false; }
 
     // Growls.
-    void notifyQuestUpdated(Quest* aQuest, bool bPlaySFX);
+    void notifyQuestUpdated(Quest* aQuest, bool bPlaySFX) override;
     void notifyObjectUpdated(bool bAppear, bool bPlaySFX);
     void showFunctionDisableMsg();
 

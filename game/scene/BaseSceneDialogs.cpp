@@ -8,7 +8,6 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/scene/BaseScene.hpp"
-#include "game/scene/BaseSceneSeams.hpp"
 #include "game/scene/ObtainRequestQueue.hpp"
 #include "game/town/City.hpp"
 #include "game/world/Player.hpp"
@@ -387,7 +386,7 @@ void finishRulesReward() {
 }
 }  // namespace
 
-void BaseScene::showRulesReward(const BaseSceneSeams::ObtainRequest& r) {
+void BaseScene::showRulesReward(const ObtainRequest& r) {
     rulesReward() = {true, this};
     showObtainDlg(r.moneyNum, r.gemNum, r.materialNum, r.matType, r.item, r.monster, [] {
         if (rulesReward().open) finishRulesReward();

@@ -11,8 +11,8 @@ namespace {
 
 struct State {
     bool showing = false;
-    BaseSceneSeams::ObtainRequest current;
-    std::deque<BaseSceneSeams::ObtainRequest> waiting;
+    RulesScene::ObtainRequest current;
+    std::deque<RulesScene::ObtainRequest> waiting;
 };
 
 State& state() {
@@ -22,19 +22,19 @@ State& state() {
 
 [[maybe_unused]] const bool registered = eng::Statics::onReset([] { clear(); });
 
-void present(BaseSceneSeams::ObtainRequest request) {
+void present(RulesScene::ObtainRequest request) {
     State& s = state();
     s.showing = true;
     s.current = std::move(request);
-    BaseSceneSeams::ObtainRequest shown = s.current;
+    RulesScene::ObtainRequest shown = s.current;
     shown.callback = nullptr;  // the queue runs it, once, when the pop-up hides
-    BaseSceneSeams::hooks().showObtainDlg(shown);
+    RulesScene::current().showRulesReward(shown);
 }
 
 }  // namespace
 
-void showObtainDlg(BaseSceneSeams::ObtainRequest request) {
-    if (!BaseSceneSeams::hasCurrScene()) {
+void showObtainDlg(RulesScene::ObtainRequest request) {
+    if (!RulesScene::running()) {
         if (request.callback) request.callback();
         return;
     }
@@ -52,13 +52,13 @@ void didHideObtainDlg() {
         eng::Log::warning("[ObtainRequestQueue] the reward pop-up hid without a request");
         return;
     }
-    BaseSceneSeams::Callback callback = std::move(s.current.callback);
+    RulesScene::Callback callback = std::move(s.current.callback);
     s.current = {};
     s.showing = false;
     if (callback) callback();
     // A request the callback made waits behind the earlier ones.
     if (!s.showing && !s.waiting.empty()) {
-        BaseSceneSeams::ObtainRequest next = std::move(s.waiting.front());
+        RulesScene::ObtainRequest next = std::move(s.waiting.front());
         s.waiting.pop_front();
         present(std::move(next));
     }

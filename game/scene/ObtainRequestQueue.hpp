@@ -5,12 +5,12 @@
 // can show: the callback runs at once (the reward itself is already credited by the caller).
 #include <cstddef>
 
-#include "game/scene/BaseSceneSeams.hpp"
+#include "game/scene/RulesScene.hpp"
 
 namespace ObtainRequestQueue {
 
 // BaseScene::showObtainDlg through the queue.
-void showObtainDlg(BaseSceneSeams::ObtainRequest request);
+void showObtainDlg(RulesScene::ObtainRequest request);
 // The scene calls this when the reward pop-up has hidden: the shown request's callback runs, then
 // the next waiting request shows.
 void didHideObtainDlg();

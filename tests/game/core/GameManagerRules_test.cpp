@@ -17,8 +17,7 @@
 #include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/model/Monster.hpp"
-#include "game/scene/BaseSceneSeams.hpp"
-#include "game/scene/MySceneSeams.hpp"
+#include "game/scene/NullRulesScene.hpp"
 #include "game/util/MyUtilsResources.hpp"
 #include "game/util/MyUtilsTime.hpp"
 
@@ -249,20 +248,21 @@ TEST_F(GameManagerRulesFixture, UndecidableCityAttacksLeaveTheListAndLostOnesAre
 // ---- scene effects ------------------------------------------------------------------------------------------
 
 TEST_F(GameManagerRulesFixture, ReputationGrowlsOnTheSceneOrWarnsWithoutOne) {
-    std::vector<std::string> growls, sounds;
-    MySceneSeams::hooks().growl = [&](const std::string& key, bool, float) { growls.push_back(key); };
+    std::vector<std::string> sounds;
+    auto scene = std::make_shared<NullRulesScene>();
+    RulesScene::install(scene);
     SoundManager::setListener([&](const std::string& name, bool) { sounds.push_back(name); });
 
     GameManager::increaseReputation(20, true);
     EXPECT_EQ(gd->reputation, 20);
     EXPECT_TRUE(app.log().contains("cannot get the current scene!", eng::Log::Warning));
-    EXPECT_TRUE(growls.empty());
+    EXPECT_TRUE(scene->callsOf("growl").empty());
 
-    BaseSceneSeams::hooks().hasCurrScene = [] { return true; };
+    scene->bRunning = true;
     GameManager::increaseReputation(30, true);
     GameManager::increaseReputation(5, false);
     EXPECT_EQ(gd->reputation, 55);
-    EXPECT_EQ(growls.size(), 2u);
+    EXPECT_EQ(scene->callsOf("growl").size(), 2u);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "incr_reputation_sound"), 1);
 }
 

@@ -18,9 +18,8 @@
 #include "game/model/Monster.hpp"
 #include "game/progression/AutoUpdateByQuest.hpp"
 #include "game/progression/Quest.hpp"
-#include "game/scene/BaseSceneSeams.hpp"
 #include "game/scene/MyScene.hpp"
-#include "game/scene/MySceneSeams.hpp"
+#include "game/scene/NullRulesScene.hpp"
 #include "game/scene/ObtainRequestQueue.hpp"
 #include "game/util/MyUtilsTime.hpp"
 #include "game/world/CharacterSeams.hpp"
@@ -41,60 +40,22 @@ public:
     void questDidChangeState(Quest*) override { ++changes; }
 };
 
-// A running game scene as the rules see it: every call recorded; conversations end and reward
-// pop-ups close only when the test says so.
+// A running game scene as the rules see it: the recording null scene standing for one, whose
+// conversations end and reward pop-ups close only when the test says so; and the sounds played.
 struct SceneRecorder {
-    std::vector<std::string> calls;
-    std::vector<BaseSceneSeams::Callback> pendingStories;
-    std::vector<BaseSceneSeams::ObtainRequest> shownRewards;
+    std::shared_ptr<NullRulesScene> rec = std::make_shared<NullRulesScene>();
+    std::vector<std::string>& calls = rec->calls;
+    std::vector<RulesScene::ObtainRequest>& shownRewards = rec->shownRewards;
     std::vector<std::string> sounds;
 
     void install() {
-        auto& h = BaseSceneSeams::hooks();
-        h.hasCurrScene = [] { return true; };
-        h.removeObject = [this](const std::string& id, bool now, bool onlyHide) {
-            calls.push_back("remove " + id + (now ? " now" : " fade") + (onlyHide ? " hide" : ""));
-        };
-        h.hideObject = [this](const std::string& id, bool now) { calls.push_back("hide " + id + (now ? " now" : " fade")); };
-        h.revealObject = [this](const std::string& id, bool now) {
-            calls.push_back("reveal " + id + (now ? " now" : " fade"));
-        };
-        h.showStory = [this](Character*, Quest*, const std::vector<std::string>& lines, const std::vector<std::string>&,
-                             const std::vector<std::string>&, BaseSceneSeams::Callback onEnd) {
-            calls.push_back("story " + (lines.empty() ? std::string() : lines.front()));
-            pendingStories.push_back(std::move(onEnd));
-        };
-        h.showObtainDlg = [this](const BaseSceneSeams::ObtainRequest& r) {
-            calls.push_back("reward " + std::to_string(r.moneyNum));
-            shownRewards.push_back(r);
-        };
-        h.notifyQuestUpdated = [this](Quest* q, bool sfx) { calls.push_back("updated " + q->identifier + (sfx ? " sfx" : "")); };
-        h.showChapter = [this](Const::StoryChapter c, BaseSceneSeams::Callback) {
-            calls.push_back("chapter " + std::to_string(static_cast<int>(c)));
-        };
-        h.updateCharacters = [this](bool) { calls.push_back("characters"); };
-        h.meetEnemy = [this] { calls.push_back("meetEnemy"); };
-        h.showPopupedMoney = [this](int v) { calls.push_back("popMoney " + std::to_string(v)); };
-        h.updateStatusBar = [this] { calls.push_back("statusBar"); };
-        MySceneSeams::hooks().growl = [this](const std::string& text, bool, float) { calls.push_back("growl " + text); };
-        MySceneSeams::hooks().alert = [this](const std::string& key, MySceneSeams::Callback) { calls.push_back("alert " + key); };
-        MySceneSeams::hooks().alertCust = [this](const std::string& key, MySceneSeams::Callback, const std::string& sheet,
-                                                 const std::string& icon, const std::string&, float size) {
-            calls.push_back("alertCust " + key + " " + sheet + "/" + icon + " " + std::to_string(int(size)));
-        };
+        rec->bRunning = true;
+        rec->bHoldEnds = true;
+        RulesScene::install(rec);
         SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
     }
-    void endStory() {
-        ASSERT_FALSE(pendingStories.empty());
-        auto cb = std::move(pendingStories.front());
-        pendingStories.erase(pendingStories.begin());
-        cb();
-    }
-    int count(const std::string& prefix) const {
-        int n = 0;
-        for (const std::string& c : calls) n += c.rfind(prefix, 0) == 0;
-        return n;
-    }
+    void endStory() { ASSERT_TRUE(rec->endStory()); }
+    int count(const std::string& prefix) const { return rec->count(prefix); }
 };
 
 struct QuestMachineFixture : ::testing::Test {

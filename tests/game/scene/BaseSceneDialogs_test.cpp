@@ -17,7 +17,7 @@
 #include "game/core/TempData.hpp"
 #include "game/model/Monster.hpp"
 #include "game/scene/BaseScene.hpp"
-#include "game/scene/BaseSceneSeams.hpp"
+#include "game/scene/NullRulesScene.hpp"
 #include "game/scene/HudSeams.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/ObtainRequestQueue.hpp"
@@ -376,23 +376,24 @@ TEST_F(SharedDialogs, TwoRewardRequestsInOneFrameShowBothRunEachCallbackOnceThen
 }
 
 // A test that watches the rules' reward requests keeps watching them once a game scene has
-// started: the scene does not put its own hook in place of one set before it.
-TEST(SharedDialogsHook, ARewardHookSetBeforeTheSceneStartsStaysInPlace) {
-    int watched = 0;  // outlives the app, whose end puts the stand-in hooks back
+// started: the rules reach the scene the test installed, not the one that started after it.
+TEST(SharedDialogsRulesScene, ASceneInstalledBeforeTheGameSceneStartsStaysInPlace) {
     eng::TestApp app;
-    BaseSceneSeams::hooks().showObtainDlg = [&watched](const BaseSceneSeams::ObtainRequest&) { ++watched; };
+    auto watcher = std::make_shared<NullRulesScene>();
+    watcher->bHoldEnds = true;
+    RulesScene::install(watcher);
     app.loadScene("HomeScene");
     app.step(3);
     ASSERT_NE(GameManager::getCurrScene(), nullptr);
-    BaseSceneSeams::hooks().showObtainDlg(BaseSceneSeams::ObtainRequest{});
-    EXPECT_EQ(watched, 1);
+    RulesScene::current().showRulesReward(RulesScene::ObtainRequest{});
+    EXPECT_EQ(watcher->count("reward"), 1);
 }
 
 TEST_F(SharedDialogs, RewardRequestsOfTheGameRulesReachTheScenesPopup) {
-    BaseSceneSeams::hooks().hasCurrScene = [] { return true; };
+    ASSERT_TRUE(RulesScene::running());
     std::vector<int> ran;
     for (int i = 1; i <= 2; ++i) {
-        BaseSceneSeams::ObtainRequest r;
+        RulesScene::ObtainRequest r;
         r.moneyNum = i * 100;
         r.callback = [&ran, i] { ran.push_back(i); };
         ObtainRequestQueue::showObtainDlg(std::move(r));
@@ -418,7 +419,7 @@ TEST_F(SharedDialogs, RewardRequestsOfTheGameRulesReachTheScenesPopup) {
 TEST_F(SharedDialogs, ARewardOfTheRulesOpenAtASceneChangeNeverBlocksTheNextOne) {
     std::vector<int> ran;
     auto request = [&ran](int i) {
-        BaseSceneSeams::ObtainRequest r;
+        RulesScene::ObtainRequest r;
         r.moneyNum = i;
         r.callback = [&ran, i] { ran.push_back(i); };
         ObtainRequestQueue::showObtainDlg(std::move(r));

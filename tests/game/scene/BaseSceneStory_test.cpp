@@ -22,7 +22,7 @@
 #include "game/progression/GameEvent.hpp"
 #include "game/progression/Quest.hpp"
 #include "game/scene/BaseScene.hpp"
-#include "game/scene/BaseSceneSeams.hpp"
+#include "game/scene/RulesScene.hpp"
 #include "game/scene/GrowlMessage.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyStatusBar.hpp"
@@ -615,11 +615,12 @@ TEST_F(StoryFixture, WorldEventsWithAKnownOutcomeAreAnnouncedAndRemovedAfterTheD
     EXPECT_EQ(scene()->eventPanel->events, GameData::Instance->events) << "the panel rebuilt from the saved list";
 }
 
-// ---------------------------------------------------------------- the rules' hooks
+// ---------------------------------------------------------------- the rules' scene
 
-TEST_F(StoryFixture, TheRulesSceneHooksReachTheRunningScene) {
-    auto& h = BaseSceneSeams::hooks();
-    EXPECT_TRUE(BaseSceneSeams::hasCurrScene());
+TEST_F(StoryFixture, TheRulesReachTheRunningScene) {
+    RulesScene& h = RulesScene::current();
+    EXPECT_TRUE(RulesScene::running());
+    EXPECT_EQ(&h, static_cast<RulesScene*>(scene()));
 
     GameObject* thing = create("Thing", scene()->objectLayer.get());
     thing->add<MapObject>();
@@ -678,19 +679,30 @@ TEST_F(StoryFixture, TheRulesSceneHooksReachTheRunningScene) {
         if (t->text == "-50" && !t->gameObject().goingAway()) popped = true;
     EXPECT_TRUE(popped) << "the rising -50 at the money counter";
 
+    // The scene controller's pop-ups: a text that is no key shows unchanged.
+    h.showRulesGrowl("A plain line", false, -1);
+    settle();
+    EXPECT_EQ(growlText(), "A plain line");
+    h.showRulesAlert("A plain alert", nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return scene()->isShowingAlert(); }, 1.0));
+    const Text* alerted = scene()->alertDlg->desc ? scene()->alertDlg->desc->get<Text>() : nullptr;
+    ASSERT_NE(alerted, nullptr);
+    EXPECT_EQ(alerted->text, "A plain alert");
+
     h.meetEnemy();
     EXPECT_TRUE(scene()->isLeaving());
 }
 
-TEST(StoryHooksWithoutScene, TheStandInsAnswerWhenNoGameSceneRuns) {
+TEST(RulesSceneWithoutScene, TheNullSceneAnswersWhenNoGameSceneRuns) {
     TestApp app;
-    EXPECT_FALSE(BaseSceneSeams::hasCurrScene());
+    EXPECT_FALSE(RulesScene::running());
+    RulesScene& none = RulesScene::current();
     int ended = 0;
-    BaseSceneSeams::hooks().showStory(nullptr, nullptr, {"S_LINE"}, {}, {}, [&] { ++ended; });
+    none.showRulesStory(nullptr, nullptr, {"S_LINE"}, {}, {}, [&] { ++ended; });
     EXPECT_EQ(ended, 1) << "no scene: the conversation ends at once";
-    BaseSceneSeams::hooks().notifyQuestUpdated(nullptr, true);
-    BaseSceneSeams::hooks().meetEnemy();
-    BaseSceneSeams::hooks().showPopupedMoney(5);
+    none.notifyQuestUpdated(nullptr, true);
+    none.meetEnemy();
+    none.showPopupedMoney(5);
     EXPECT_FALSE(app.log().contains("aQuest is null!"));
 }
 
