@@ -5,7 +5,6 @@
 #include "game/core/TempData.hpp"
 #include "game/frontend/OnlineServices.hpp"
 #include "game/scene/BaseScene.hpp"
-#include "game/scene/SceneChangeSeams.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/Player.hpp"
 
@@ -17,7 +16,7 @@ void GameManager::changeScene(const std::string& targetSceneName, int transition
     log(">>> curr scene: " + (curr ? curr->gameObject().name() + " (" + curr->typeName() + ")" : std::string()) +
         ", target scene: " + targetSceneName);
     if (curr) curr->onExit();
-    SceneChangeSeams::clearVisibleDialogs();
+    MyDialog::clearVisibleDialogs(false);
     if (transitionIndex < 0 || transitionIndex > 9) {
         logWarning("wrong transition index: " + std::to_string(transitionIndex));
         transitionIndex = 2;
@@ -69,7 +68,7 @@ void GameManager::setPlayerPosition(const std::string& targetObjName) {
     const eng::Vec2 pos = (spot ? spot : target)->transform().position().xy();
     player->setCenterBottomPos(pos);
     player->loadDirection();
-    SceneChangeSeams::setCameraPosition(pos);
+    if (MyScene* s = MyScene::getCurrScene()) s->setCameraPosition(pos);
 }
 
 void GameManager::processReloginRoutine(BaseScene* scene, const std::string& alertMsgKey) {
@@ -77,7 +76,7 @@ void GameManager::processReloginRoutine(BaseScene* scene, const std::string& ale
         scene->stopAllRoutines();
         scene->pause(false);
         if (!alertMsgKey.empty()) {
-            SceneChangeSeams::alert(*scene, alertMsgKey, [] { _backLoadingScene(); });
+            scene->alert(alertMsgKey, [] { _backLoadingScene(); });
             return;
         }
     }

@@ -19,9 +19,9 @@
 #include "game/core/UserPref.hpp"
 #include "game/progression/Quest.hpp"
 #include "game/progression/EventPanel.hpp"
-#include "game/scene/SceneChangeSeams.hpp"
 #include "game/scene/MyDialog.hpp"
 #include "game/scene/MyStatusBar.hpp"
+#include "game/util/FlashEffects.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/world/MapData.hpp"
 #include "game/world/MapEnemy.hpp"
@@ -111,7 +111,7 @@ void BaseScene::onStart() {
 void BaseScene::createPlayer() {
     if (!bCreatePlayer) return;
     const eng::Vec2 spawn = playerStandPoint ? playerStandPoint->transform().position().xy() : eng::Vec2{32, -32};
-    SceneChangeSeams::setCameraPosition(spawn);
+    if (MyScene* s = MyScene::getCurrScene()) s->setCameraPosition(spawn);
     if (player) return;
     const int idx = GameData::Instance ? GameData::Instance->playerCharIdx : 0;
     if (idx < 0 || idx >= int(playerTemplateArray.size())) {
@@ -382,14 +382,25 @@ void BaseScene::meetEnemy() {
     MyUtils::delayProcess(0.3f, [self] {
         if (!self) return;
         self->unflash();
-        SceneChangeSeams::alert(*self, "S_ALERT_EVENT_MEET_ENEMY",
-                              [] { GameManager::changeSceneWithPixelEffect("BattleScene"); });
+        self->alert("S_ALERT_EVENT_MEET_ENEMY", [] { GameManager::changeSceneWithPixelEffect("BattleScene"); });
     });
 }
 
+namespace {
+// A panel without its flashing component only shows and hides.
+void startFlash(eng::GameObject& panel) {
+    if (MyFlash* f = panel.get<MyFlash>()) f->start();
+    else panel.setActive(true);
+}
+void stopFlash(eng::GameObject& panel) {
+    if (MyFlash* f = panel.get<MyFlash>()) f->stop();
+    else panel.setActive(false);
+}
+}  // namespace
+
 void BaseScene::flash() {
     if (flashPanel) {
-        SceneChangeSeams::startFlash(*flashPanel);
+        startFlash(*flashPanel);
         return;
     }
     const eng::GameObject* proto = eng::TemplateRegistry::get(MyUtils::templateKey("Flash Panel"));
@@ -401,12 +412,12 @@ void BaseScene::flash() {
     panel->setName("Flash Panel");
     if (eng::UiRect* rt = eng::uiRectOf(*panel)) rt->setLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     flashPanel = panel;
-    SceneChangeSeams::stopFlash(*panel);
-    SceneChangeSeams::startFlash(*panel);
+    stopFlash(*panel);
+    startFlash(*panel);
 }
 
 void BaseScene::unflash() {
-    if (flashPanel) SceneChangeSeams::stopFlash(*flashPanel);
+    if (flashPanel) stopFlash(*flashPanel);
 }
 
 // ---------------------------------------------------------------- frozen time

@@ -348,7 +348,7 @@ void BaseScene::dialogDidHide(MyDialog* dlg) {
     }
 }
 
-// ---------------------------------------------------------------- references and seams
+// ---------------------------------------------------------------- references and the rules' rewards
 
 void BaseScene::visitDialogRefs(const eng::RefVisitor& v) {
     v(monsterHandbookDlg);

@@ -10,7 +10,6 @@
 #include "game/core/UserPref.hpp"
 #include "game/frontend/LanguageDialog.hpp"
 #include "game/frontend/OnlineServices.hpp"
-#include "game/scene/SceneChangeSeams.hpp"
 
 namespace {
 eng::Ref<LoadingScene> g_instance;
@@ -38,7 +37,7 @@ void LoadingScene::onCreate() {
     SoundManager::clearCurrBgmName();
     if (MyUtils::isIOS()) beginDelay = BEGIN_DELAY_IOS;
     else if (MyUtils::isAndroid()) beginDelay = BEGIN_DELAY_ANDROID;
-    if (languageDlg) SceneChangeSeams::setupDialog(*this, *languageDlg);
+    if (languageDlg) setupDialog(languageDlg.get());
     if (ADManager* ad = ADManager::Instance()) ad->init();
     UserPref::setDeveloperMode(false);
 }

@@ -15,7 +15,6 @@
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyLoadingIndicator.hpp"
 #include "game/scene/MyScene.hpp"
-#include "game/scene/SceneSeams.hpp"
 #include "game/util/FlyingText.hpp"
 #include "game/util/MotionEffects.hpp"
 #include "game/util/MyAnimatingTextMaskBlock.hpp"

@@ -3,16 +3,16 @@
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/MyDialog.hpp"
 #include "game/scene/MyScene.hpp"
-#include "game/scene/SceneSeams.hpp"
 
 void AlertMask::doClick() {
-    MyScene* scene = SceneSeams::currentGameScene();
+    MyScene* scene = MyScene::getCurrScene();
     if (!scene) return;
     if (scene->isShowingAlert()) scene->hideAlert();
-    if (MyDialog* reward = SceneSeams::obtainDialog(*scene))
+    auto* game = dynamic_cast<BaseScene*>(scene);
+    if (MyDialog* reward = game ? game->obtainDlg.get() : nullptr)
         if (reward->isVisible()) reward->hide(MyDialog::AnimationMode::Unknown);
 }
 
 void BgMask::doClick() {
-    if (MyScene* scene = SceneSeams::currentGameScene()) BaseScene::escapeTopDialog(*scene);
+    if (MyScene* scene = MyScene::getCurrScene()) BaseScene::escapeTopDialog(*scene);
 }

@@ -5,7 +5,6 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/scene/BaseScene.hpp"
-#include "game/scene/SceneChangeSeams.hpp"
 
 bool Player::loadPosition() {
     TempData* td = TempData::Instance();
@@ -13,7 +12,7 @@ bool Player::loadPosition() {
     const eng::Vec2 pos = td->playerPos;
     setCenterBottomPos(pos);
     td->resetPlayerPos();
-    SceneChangeSeams::setCameraPosition(pos);
+    if (MyScene* s = MyScene::getCurrScene()) s->setCameraPosition(pos);
     return true;
 }
 

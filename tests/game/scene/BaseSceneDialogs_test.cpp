@@ -22,7 +22,6 @@
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/ObtainRequestQueue.hpp"
 #include "game/scene/SceneMasks.hpp"
-#include "game/scene/SceneSeams.hpp"
 #include "game/town/City.hpp"
 #include "game/world/MapZone.hpp"
 #include "game/world/Player.hpp"
@@ -403,7 +402,6 @@ TEST_F(SharedDialogs, RewardRequestsOfTheGameRulesReachTheScenesPopup) {
     ASSERT_TRUE(scene->obtainDlg);
     ObtainDialog* dlg = scene->obtainDlg.get();
     // The alert mask's click hides the reward.
-    ASSERT_EQ(SceneSeams::obtainDialog(*scene), dlg);
     for (int shown = 1; shown <= 2; ++shown) {
         ASSERT_EQ(dlg->shownList.size(), size_t(shown));
         EXPECT_EQ(dlg->shownList.back().moneyNum, shown * 100);
