@@ -5,11 +5,12 @@
 //  - "HomeScene", a map scene with a player and a stand point, so that it records its state;
 //  - "BattleScene", a fight that ends with the result chosen beforehand.
 #include "game/core/Const.hpp"
+#include "game/battle/BattleScene.hpp"
 #include "game/scene/BaseScene.hpp"
 
 class StandInTitleScene : public eng::ComponentT<StandInTitleScene, BaseScene> {};
 
-class StandInBattleScene : public eng::ComponentT<StandInBattleScene, BaseScene> {
+class StandInBattleScene : public eng::ComponentT<StandInBattleScene, BattleScene> {
 public:
     // What the next battle ends with, and after how many seconds; the money a defeat costs.
     static inline Const::BattleResult chosenResult = Const::BattleResult::Victory;

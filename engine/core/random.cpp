@@ -5,6 +5,8 @@ namespace {
 struct RngState {
     uint64_t seed = 1;
     std::mt19937_64 gen{1};
+    std::mt19937_64 looks{presentationSeed(1)};
+    static uint64_t presentationSeed(uint64_t s) { return s ^ 0x9E3779B97F4A7C15ull; }
 };
 RngState& rng() {
     static RngState s;
@@ -15,6 +17,7 @@ RngState& rng() {
 void Random::seed(uint64_t s) {
     rng().seed = s;
     rng().gen.seed(s);
+    rng().looks.seed(RngState::presentationSeed(s));
 }
 uint64_t Random::currentSeed() { return rng().seed; }
 uint32_t Random::next() { return static_cast<uint32_t>(rng().gen() >> 32); }
@@ -26,5 +29,7 @@ int Random::range(int lo, int hiExclusive) {
 }
 double Random::value() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng().gen); }
 std::mt19937_64& Random::engine() { return rng().gen; }
+double Random::looksValue() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng().looks); }
+double Random::looksWithin(double lo, double hi) { return lo + (hi - lo) * looksValue(); }
 
 }  // namespace eng

@@ -15,6 +15,12 @@ struct Random {
     // Uniform real in [0, 1).
     static double value();
     static std::mt19937_64& engine();
+    // The presentation stream: draws that only change how things look (scattered numbers, shaker
+    // delays, sound pitch), seeded with the same seed but apart from the game's draws, so a run
+    // with the display off makes exactly the same game draws as one drawn. Uniform in [0, 1).
+    static double looksValue();
+    // Uniform in [lo, hi) of the presentation stream.
+    static double looksWithin(double lo, double hi);
 };
 
 }  // namespace eng

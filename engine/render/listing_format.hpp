@@ -30,6 +30,14 @@ inline std::string rectPx(Rect r) {
     return b;
 }
 
+// A colour as #RRGGBBAA, each channel rounded to a byte.
+inline std::string color(Color c) {
+    auto byte = [](float v) { return roundHalfEvenInt((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f); };
+    char b[16];
+    std::snprintf(b, sizeof b, "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    return b;
+}
+
 // The text in double quotes, line breaks shown as \n so that one object stays one line.
 inline std::string quoted(const std::string& s) {
     std::string out = "\"";

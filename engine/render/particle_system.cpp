@@ -10,6 +10,20 @@ void ParticleSystem::play() {
     time_ = 0;
 }
 
+void ParticleSystem::setStartColorGradient(Color from, Color to) {
+    startColorGradient = true;
+    startColor = from;
+    startColorMax = to;
+}
+
+Color ParticleSystem::startColorAt(float t) const {
+    if (!startColorGradient) return startColor;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    const Color& a = startColor;
+    const Color& b = startColorMax;
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
 void ParticleSystem::stop() { playing_ = false; }
 
 void ParticleSystem::onEnabled() {
@@ -26,7 +40,9 @@ void ParticleSystem::onFrame() {
 }
 
 std::string ParticleSystem::describe() const {
-    return "duration=" + listing::num2(duration) + (loop ? " loop" : "") + (playing_ ? " playing" : "");
+    std::string out = "duration=" + listing::num2(duration) + (loop ? " loop" : "") + (playing_ ? " playing" : "");
+    if (startColorGradient) out += " gradient=" + listing::color(startColor) + ".." + listing::color(startColorMax);
+    return out;
 }
 
 }  // namespace eng

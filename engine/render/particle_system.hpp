@@ -13,6 +13,14 @@ public:
     bool loop = true;
     bool playOnAwake = true;
     Color startColor = Color::white();
+    // The start colour may be a two-colour gradient: each particle starts with a colour between
+    // startColor (at 0) and startColorMax (at 1).
+    bool startColorGradient = false;
+    Color startColorMax = Color::white();
+
+    void setStartColorGradient(Color from, Color to);
+    // The start colour at t in [0, 1] along the gradient (startColor without one); t is clamped.
+    Color startColorAt(float t) const;
 
     void play();
     void stop();

@@ -1,46 +1,154 @@
 #pragma once
-// Stand-in for the battle scene until it exists: its one live instance and the board queries the
-// ability records ask. Every query answers an empty list here; the real scene replaces this file
-// under the same names. Sides of the tomb queries are absolute: 0 any, 1 the player's, 2 the enemy's.
+// BattleScene: the battle's controller on the game scene base. It owns the board (a plain model,
+// drawn here as one tappable object per cell), the obstacles and pick-ups placed at each reset,
+// the battlefield picture and its background, and answers the ability records through the narrow
+// BattleQueries interface. Turn flow, set-up, commands, queries and presentation come with later
+// work: their entries here are neutral (empty answers, logged calls).
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/object.hpp"
+#include "game/battle/BattleBoard.hpp"
+#include "game/battle/BattleQueries.hpp"
+#include "game/battle/BattlefieldObject.hpp"
 #include "game/battle/MyGrid.hpp"
 #include "game/combat/MonsterSprite.hpp"
+#include "game/scene/BaseScene.hpp"
 
-class BattleScene {
+class BattleScene : public eng::ComponentT<BattleScene, BaseScene>, public BattleQueries {
 public:
-    // The live battle, or none outside battle. A scene registers itself while it lives.
+    static constexpr int BATTLE_FIELD_ROW = BattleBoard::BATTLE_FIELD_ROW;
+    static constexpr int BATTLE_FIELD_COL = BattleBoard::BATTLE_FIELD_COL;
+    static constexpr int BATTLE_FIELD_PUTTABLE_COL_NUMBER = BattleBoard::BATTLE_FIELD_PUTTABLE_COL_NUMBER;
+    static constexpr int MIN_OBSTACLES = BattleBoard::MIN_OBSTACLES;
+    static constexpr int MAX_OBSTACLES = BattleBoard::MAX_OBSTACLES;
+    static constexpr int MAX_CONSUMABLE_OBJECTS = BattleBoard::MAX_CONSUMABLE_OBJECTS;
+    static constexpr int EPIC_MONSTER_POS_INDEX = BattleBoard::EPIC_MONSTER_POS_INDEX;
+    static constexpr int MAX_RAGE_PTS = 100;
+
+    // The live battle, or none outside battle.
     static BattleScene* Instance;
 
-    BattleScene() { Instance = this; }
-    BattleScene(const BattleScene&) = delete;
-    BattleScene& operator=(const BattleScene&) = delete;
-    virtual ~BattleScene() {
-        if (Instance == this) Instance = nullptr;
-    }
+    // Scene data.
+    eng::Ref<eng::GameObject> gridTemplate;
+    eng::Ref<eng::GameObject> obstacleTemplate;
+    eng::Ref<eng::GameObject> consumableTemplate;
+    eng::Ref<eng::SpriteRenderer> battlefield;
+    eng::Ref<eng::SpriteRenderer> battlefieldBG;
+    eng::Ref<eng::GameObject> btnFinishMove;
 
-    // Monsters an area ability is about to affect (they blink until the choice ends).
+    // The board and what stands on it.
+    BattleBoard board;
+    eng::Vec2 gridSize{1, 1};
+    eng::Vec2 bfPos;
+    eng::Vec2 bfSize;
+    std::vector<eng::Ref<Obstacle>> obstacles;
+    std::vector<eng::Ref<ConsumableObject>> consumableList;
     std::vector<MonsterSpriteRef> tmpMarkedMonsterList;
+    MonsterSpriteRef currMonster;
+    int ragePts = 0;
+    int backgroundIndex = 0;
 
-    virtual std::vector<MyGrid*> getGridsWithin(MonsterSprite* /*ms*/, int /*range*/) { return {}; }
-    virtual std::vector<MyGrid*> getNearbyGrids(MonsterSprite* /*ms*/) { return {}; }
-    virtual std::vector<MonsterSprite*> getNearbyTombs(MonsterSprite* /*refMonster*/, int /*targetSide*/) { return {}; }
-    virtual std::vector<MonsterSprite*> getTombsWithin(MonsterSprite* /*refMonster*/, int /*range*/, int /*targetSide*/) {
-        return {};
+    BattleScene();
+    BattleScene(const BattleScene& o);
+    ~BattleScene() override;
+
+    void onCreate() override;
+    void onDestroyed() override;
+    void visitRefs(const eng::RefVisitor& v) override;
+
+    // ---- board set-up
+    void initBattlefield();
+    void initBackground();
+    struct BackgroundPlacement {
+        float y, scale;
+    };
+    static BackgroundPlacement backgroundPlacement(int n);
+    // A new board for the next fight: every cell cleared, new obstacles and pick-ups, a new
+    // background.
+    void resetBattlefield();
+
+    // ---- cells
+    static int getIndexByAxis(int row, int col) { return BattleBoard::getIndexByAxis(row, col); }
+    static int getIndexByAxis(eng::Vec2 axis) { return BattleBoard::getIndexByAxis(axis); }
+    static eng::Vec2 getAxisByIndex(int posIndex) { return BattleBoard::getAxisByIndex(posIndex); }
+    eng::Vec2 getPositionOnAxis(eng::Vec2 axis) const { return board.getPositionOnAxis(axis); }
+    MyGrid* getGrid(int row, int col) const { return board.getGrid(row, col); }
+    MyGrid* getGrid(int posIndex) const { return board.getGrid(posIndex); }
+    MyGrid* getGrid(const BattlefieldObject* obj) const { return board.getGrid(obj); }
+    MyGrid* getNextGrid(const MyGrid* g, CommonConst::Direction dir) const { return board.getNextGrid(g, dir); }
+    std::vector<MyGrid*> getNearbyGrids(const MyGrid* g) const { return board.getNearbyGrids(g); }
+    std::vector<MyGrid*> getNearbyGrids(MonsterSprite* ms) override { return board.getNearbyGrids(getGrid(ms)); }
+    std::vector<MyGrid*> getNearbyEmptyGrids(MonsterSprite* ms) const { return board.getNearbyEmptyGrids(getGrid(ms)); }
+    std::vector<MyGrid*> getSameColGrids(const MyGrid* g) const { return board.getSameColGrids(g); }
+    std::vector<MyGrid*> getSameColGrids(MonsterSprite* ms) const { return board.getSameColGrids(getGrid(ms)); }
+    std::vector<MyGrid*> getSameRowGrids(const MyGrid* g, int number, bool bDirectRight) const {
+        return board.getSameRowGrids(g, number, bDirectRight);
     }
-    virtual std::vector<MonsterSprite*> getAttackableHostileTargetsWithin(MonsterSprite* /*refMonster*/, int /*range*/,
-                                                                          MonsterSprite* /*exceptMs*/) {
-        return {};
+    std::vector<MyGrid*> getSameRowGrids(MonsterSprite* ms, int number, bool bDirectRight) const {
+        return board.getSameRowGrids(getGrid(ms), number, bDirectRight);
     }
-    virtual std::vector<MonsterSprite*> getNearbyAttackableHostileTargets(MonsterSprite* /*refMonster*/,
-                                                                          MonsterSprite* /*exceptMs*/) {
-        return {};
+    std::vector<MyGrid*> getGridsWithin(const MyGrid* g, int range) const { return board.getGridsWithin(g, range); }
+    std::vector<MyGrid*> getGridsWithin(MonsterSprite* ms, int range) override {
+        return board.getGridsWithin(getGrid(ms), range);
     }
-    virtual std::vector<MonsterSprite*> getFriendsWithin(MonsterSprite* /*refMonster*/, int /*range*/,
-                                                         MonsterSprite* /*exceptMs*/) {
-        return {};
+    std::vector<MyGrid*> getEmptyGridsWithin(MonsterSprite* ms, int range) const {
+        return board.getEmptyGridsWithin(getGrid(ms), range);
     }
-    virtual std::vector<MonsterSprite*> getNearbyFriends(MonsterSprite* /*refMonster*/, MonsterSprite* /*exceptMs*/) {
-        return {};
+    std::vector<MyGrid*> getFrontAllGrids(const MyGrid* g, bool bDirectLeft) const {
+        return board.getFrontAllGrids(g, bDirectLeft);
     }
+    std::vector<MyGrid*> getFrontLineGrids(const MyGrid* g, bool bDirectLeft) const {
+        return board.getFrontLineGrids(g, bDirectLeft);
+    }
+    void resetAllGrids(bool bClearOccuiped) { board.resetAllGrids(bClearOccuiped); }
+
+    // ---- obstacles and pick-ups
+    Obstacle* createObstacle(MyGrid* targetGrid, Obstacle::Type obType);
+    bool removeObstacle(Obstacle* ob);
+    ConsumableObject* createConsumableObj(MyGrid* targetGrid, ConsumableObject::Type coType);
+    bool removeConsumableObject(ConsumableObject* co);
+    void generateRandomObstacles();
+    void generateRandomConsumableObjects();
+
+    // ---- movement
+    std::vector<MyGrid*> searchPath(MonsterSprite* refMonster, int maxSteps, bool bSimulate);
+    void enableGrids();
+
+    // Keeps a record alive until its delayed calls are done (the pick-ups' talents).
+    void keepAliveFor(std::shared_ptr<void> record, float seconds);
+
+    // ---- set-up, commands and rage (later work; neutral here)
+    // A summoned ally of refMs's side on standPosIndex (-1: a free start cell); none for now.
+    virtual MonsterSprite* createFriend(MonsterSprite* refMs, MonsterType type, int level, int standPosIndex);
+    virtual void showControlButton(eng::GameObject* btn, float duration);
+    virtual void onClickGrid(MyGrid* grid);
+    virtual void onClickObject(BattlefieldObject* obj);
+    virtual void onLongPressMonster(MonsterSprite* ms);
+    bool isRageMaximum() const { return ragePts >= MAX_RAGE_PTS; }
+    // Adds only while the meter is below full; the sum is not capped.
+    void incrRagePts(int pts);
+
+    // ---- floating texts (later work; neutral here)
+    virtual void showFlyingDamage(int val, eng::Vec2 pos);
+    virtual void showFlyingRestoredHp(int val, eng::Vec2 pos);
+    virtual void showFlyingRestoredMp(int val, eng::Vec2 pos);
+
+    // ---- battlefield queries (later work; empty answers here)
+    std::vector<BattlefieldObject*> getNearbyObjects(BattlefieldObject* refObj);
+    std::vector<Obstacle*> getNearbyObstacles(BattlefieldObject* refObj);
+    std::vector<MonsterSprite*> getNearbyHostileTargets(MonsterSprite* refMonster, MonsterSprite* exceptMs);
+    std::vector<MonsterSprite*> getNearbyTombs(MonsterSprite* refMonster, int targetSide) override;
+    std::vector<MonsterSprite*> getTombsWithin(MonsterSprite* refMonster, int range, int targetSide) override;
+    std::vector<MonsterSprite*> getAttackableHostileTargetsWithin(MonsterSprite* refMonster, int range,
+                                                                  MonsterSprite* exceptMs) override;
+    std::vector<MonsterSprite*> getNearbyAttackableHostileTargets(MonsterSprite* refMonster,
+                                                                  MonsterSprite* exceptMs) override;
+    std::vector<MonsterSprite*> getFriendsWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs) override;
+    std::vector<MonsterSprite*> getNearbyFriends(MonsterSprite* refMonster, MonsterSprite* exceptMs) override;
+    void markAffectedMonsters(const std::vector<MonsterSprite*>& list) override;
+
+private:
+    std::vector<eng::Ref<eng::GameObject>> gridObjects_;
 };

@@ -1,86 +1,370 @@
 #pragma once
-// Stand-in for the battle actor until the battle layer exists. It carries exactly the fields and
-// operations that the ability records and the status effects call, with neutral behaviour, so
-// that those records can be built and tested now with fakes. The real actor replaces this file
-// under the same names.
+// MonsterSprite: the battle actor, the scene component that stands for one monster on the board
+// (and shows a monster on the details screen, where it has no battle scene and skips every battle
+// call). It keeps what belongs to the monster only while it fights: side, turn flags, command,
+// steps, status effects, damage taken per attacker and the values effects raise or lower; it walks
+// the board and shows itself (scale, facing, fades, blink, shake, symbols, health bar, sounds).
+//
+// The display can be switched off for the whole process (setDisplayEnabled(false): the simulator,
+// headless battles): colours, fades, flash, blink, symbols, bar, label and sounds then do nothing,
+// but every operation keeps its returned seconds and callbacks, and what gameplay reads (facing,
+// scale, size, positions, moves and shakes) is unchanged.
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.hpp"
+#include "engine/time/routine.hpp"
+#include "engine/tween/tween.hpp"
+#include "game/battle/BattlefieldObject.hpp"
+#include "game/core/Const.hpp"
+#include "engine/codec/ordered_map.hpp"
+#include "game/combat/MonsterSpriteRef.hpp"
+#include "game/model/Effect.hpp"
+#include "game/model/ModelTypes.hpp"
+#include "game/util/MyUtilsCore.hpp"
 
 class Monster;
 class Magic;
+class Skill;
+class Effect;
 class MyGrid;
+class BattleBoard;
 class MonsterSprite;
 
-// Weak handle to an actor: reads as none once the actor is gone.
-using MonsterSpriteRef = eng::Ref<MonsterSprite>;
 
-class MonsterSprite : public eng::Object {
+class MonsterSprite : public eng::ComponentT<MonsterSprite, AttackableObject> {
 public:
-    MonsterSprite() = default;
-    MonsterSprite(const MonsterSprite&) = delete;
-    MonsterSprite& operator=(const MonsterSprite&) = delete;
-    ~MonsterSprite() override = default;
+    enum class Action : int { Unknown = 0, Rest, Attack, Defend, Skill, Magic, Capture, Talent };
+    using MyCallbackWithMonsterSprite = std::function<void(MonsterSprite*)>;
 
-    // Fields the model reads and writes.
-    Monster* dataobj = nullptr;  // the wrapped monster (not owned)
-    bool bEnemy = false;         // fights on the enemy side
-    bool bFake = false;          // an illusion
-    int extraSteps = 0;          // bonus steps of an Extra_Steps effect
-    int currPosIndex = -1;       // cell index, -1 off the board
-    // The scene object that carries the actor; none for an actor made in code.
-    eng::Ref<eng::GameObject> hostObject;
+    static constexpr bool ENABLE_DRAGGING_ARROW = true;
+    static constexpr float SIZE_NORMAL_SCALE = 0.75f;
+    static constexpr float SIZE_NORMAL_SCALE_MOBILE = 0.7f;
+    static constexpr float SIZE_BABY_SCALE_FACTOR = 0.5f;
+    static constexpr float SIZE_BOSS_SCALE_FACTOR = 2.5f;
+    static constexpr float TOTAL_EXP_SHARE_FACTOR = 0.3f;
+    static constexpr float NONUSED_EXP_SHARE_FACTOR = 0.5f;
+    static constexpr float SOUND_EFFECT_OFFSET = 0.3f;
+    static constexpr float DEFEND_DMG_FACTOR = 0.5f;
+    static constexpr int DEFAULT_ACTION_AP_COST = 10;
+    static constexpr float ELEMENTAL_AFFECT_FACTOR = 0.8f;
+    static constexpr float EPIC_MONSTER_OFFSET_Y = 1.3f;
+    static constexpr float EPIC_MONSTER_SIZE_OFFSET_Y = 1.0f;
+    static constexpr int BACKSTAB_INCR_CRITICAL_RATE = 300;
+    static constexpr int PROTECTOR_MAX_DISTANCE = 3;
+    static constexpr float ALLY_HELP_ATTACK_DELAY = 0.15f;
+    static constexpr float ALLY_DMG_FACTOR = 0.1f;
+    static constexpr int MOVE_AI_SEARCH_MAX_STEPS = 8;
+    static constexpr int MOVE_AI_SEARCH_MAX_STEPS_HATE = 12;
+    static constexpr int GENERAL_PROCESS_SKILL_CHANCE = 30;
+    static constexpr float MOVE_DURATION = 0.2f;
+    static constexpr float MOVE_BACK_DELAY = 0.18f;
+    static constexpr float ACTION_ATTACK_DURATION = 0.2f;
+    static constexpr float ACTION_DEFEND_DURATION = 0.4f;
+    static constexpr float ACTION_CAST_MAGIC_DURATION = 0.3f;
+    static constexpr float ACTION_MAGIC_SKILL_DURATION = 0.7f;
 
-    // Makes an actor showing aData from tmpl (else from the template "MonsterSprite", loaded
-    // first) as a root object of the running scene and calls callback with it; nothing happens
-    // when the load fails or when a shared monster has been released meanwhile. The actor lives as
-    // long as its object.
-    static void createInstance(Monster* aData, const eng::GameObject* tmpl,
-                               std::function<void(MonsterSprite*)> callback);
+    static constexpr eng::Color ACTIVE_COLOR_ENEMY = eng::Color::fromBytes(255, 102, 0);
+    static constexpr eng::Color ACTIVE_COLOR_PLAYER = eng::Color::fromBytes(76, 188, 255);
+    static constexpr eng::Color TOMB_BAR_COLOR = eng::Color::fromBytes(146, 0, 245);
+    static constexpr eng::Color BLINK_COLOR = eng::Color::fromBytes(100, 100, 255);
 
-    // The scene object's name and whether it is active in the scene.
-    virtual std::string getObjectName() const { return name(); }
-    virtual bool isActiveInScene() const { return true; }
+    // ---- fields
+    MonsterPtr dataobj;                   // shared with the saved state for a player's monster
+    std::map<MonsterPtr, int> hurtDic;    // damage received per attacking monster record
+    MonsterSpriteRef summoner;
+    std::vector<std::shared_ptr<Effect>> effectList;
+    int steps = 0;
+    int extraSteps = 0;
+    Action action = Action::Unknown;
+    Action tmpAction = Action::Unknown;
+    SkillPtr selectedSkill;
+    MagicPtr selectedMagic;
+    eng::Ref<BattlefieldObject> targetObj;
+    std::vector<MyGrid*> tmpOccupiedGrids;
+    bool bTmpStopAttack = false;
+    float tmpResurrectHpPercent = 0;
+    int tmpSearchCount = 0;
+    eng::Color displayColor = eng::Color::white();
+    float opacity = 1;
+    eng::Vec2 initialPos;
+    eng::Vec3 orgSpriteScale{1, 1, 1};
+    eng::Vec3 orgShadowScale{1, 1, 1};
+    eng::RoutineHandle moveByPathRoutine;
+    eng::RoutineHandle blinkRoutine;
+    bool bEnemy = false;
+    bool bActive = false;
+    bool bSummoned = false;
+    bool bFake = false;
+    bool bDead = false;
+    bool bWillDead = false;
+    bool bWillRemove = false;
+    bool bDefend = false;
+    bool bDisappear = false;
+    bool bRevertDir = false;
+    bool bResurrecting = false;
+    bool bEverDead = false;
+    bool bMoving = false;
 
-    // Queries of the actor.
-    virtual bool isEpic() const { return false; }
-    virtual bool isAlive() const { return true; }
+    // Template parts; each may be missing.
+    eng::Ref<eng::SpriteRenderer> tomb;
+    eng::Ref<eng::SpriteRenderer> iconSummoned;
+    eng::Ref<eng::SpriteRenderer> iconEnemy;
+    eng::Ref<eng::SpriteRenderer> shadow;
+    eng::Ref<eng::Transform> effectLayer;
+    eng::Ref<eng::GameObject> shieldAnim;
+    eng::Ref<eng::GameObject> activeSymbol;
+    eng::Ref<eng::GameObject> enemySymbol;
+    eng::Ref<eng::GameObject> targetSign;
+    eng::Ref<eng::GameObject> lblName;
+    eng::Ref<eng::GameObject> templateBloodSpray;
+    eng::Ref<eng::GameObject> templateBloodSprayLarge;
+
+    MonsterSprite() : ComponentT(Kind::Monster) {}
+    MonsterSprite(const MonsterSprite& o);
+    ~MonsterSprite() override;
+
+    // Whether actors show themselves (see the file comment); on by default.
+    static void setDisplayEnabled(bool on);
+    static bool isDisplayEnabled();
+
+    // ---- creation and set-up
+    static void createInstance(MonsterType type, int level, const eng::GameObject* tmpl,
+                               MyCallbackWithMonsterSprite callback);
+    // With a template the actor is made and handed over at once; without one the template
+    // "MonsterSprite" is loaded first. A shared monster released meanwhile gets no actor.
+    static void createInstance(MonsterPtr aData, const eng::GameObject* tmpl, MyCallbackWithMonsterSprite callback);
+    void init(MonsterPtr monster);
+    void prepareForBattle();
+    void onCreate() override;
+    void onStart() override;
+    void onDestroyed() override;
+    void visitRefs(const eng::RefVisitor& v) override;
+    std::string ToString() const override;
+
+    // The scene object's name and whether it is active in the scene (false for an actor not
+    // placed on an object).
+    virtual std::string getObjectName() const;
+    virtual bool isActiveInScene() const;
+
+    // ---- per round
+    void resetForNextRound();
+    void checkEffects();
+    void checkSkills(SkillWorkingMode mode, MonsterSprite* target);
+    void resetSteps();
+    void onActionDone() { bActive = false; }
+    virtual void didFinishAction() {}
+
+    // ---- regeneration
+    int getActualRegenHp() const;
+    int getActualRegenMp() const;
+    // HP gained (capped at max HP), shown as a flying text and the bar; nothing for an actor that
+    // is not alive.
+    int increaseHp(int val);
+    int increaseMp(int val);
+    void showFlyingRestoredHp(int val);
+    void showFlyingRestoredMp(int val);
+    void playReviveEffect(float duration, bool bPlaySFX);
+    void playRechargeEffect(float duration, bool bPlaySFX);
+
+    // ---- values under effects
+    int getMaxEffectValue(Effect::Type type) const;
+    Effect* getEffect(Effect::Type type) const;
+    bool hasEffect(Effect::Type type) const { return getEffect(type) != nullptr; }
+    int getActualCriticalChance(const MonsterSprite* target = nullptr) const;
+    int getActualDodgeChance(const MonsterSprite* attacker = nullptr) const;
+    int getActualPhysicalResist() const;
+    int getActualMagicalResist() const;
+    int getActualRegenAp() const;
+    eng::OrderedMap<Const::Element, int> getElementDic() const;
+    float getActualDamageFactor(float factor, const MonsterSprite* target = nullptr) const;
+    std::string getDamageString() const;
+    int getExtraMagicPower(const Magic& magic) const;
+    virtual float getExtraMagicPowerFactor(const Magic& magic) const;
+    int getActualAbsorbHp() const;
+    int getActualAbsorbMp() const;
+    int getActualStunChance() const;
+
+    // ---- queries
+    virtual bool isEpic() const;
+    bool isBaby() const;
+    virtual bool isAlive() const;
     bool isDead() const { return !isAlive(); }
-    virtual bool isChaos() const { return false; }
-    virtual bool isAttackable() const { return isAlive(); }
-    // Same side exclusive-or Chaos on this actor; never itself or none.
-    virtual bool isFriend(const MonsterSprite* other) const {
-        if (!other || other == this) return false;
-        return (other->bEnemy == bEnemy) != isChaos();
-    }
-    virtual bool isHostile(const MonsterSprite* other) const {
-        if (!other || other == this) return false;
-        return (other->bEnemy != bEnemy) != isChaos();
-    }
-    virtual MyGrid* getCurrGrid() const { return nullptr; }
-    virtual MyGrid* getFrontGrid() const { return nullptr; }
-    virtual std::vector<MyGrid*> getFrontAllGrids() const { return {}; }
-    virtual std::vector<MyGrid*> getFrontLineGrids() const { return {}; }
-    virtual float getExtraMagicPowerFactor(const Magic&) const { return 1.0f; }
+    bool isVisible() const override;
+    bool isAttackable() const override;
+    bool isActionable(bool bIgnoreActive, bool bIgnoreFake) const;
+    bool isHostile(const MonsterSprite* other) const;
+    bool isFriend(const MonsterSprite* other) const;
+    virtual bool isChaos() const;
+    bool isHate() const;
+    bool isSilent() const;
+    MonsterSprite* getHateMonster() const;
+    bool isPossibleCastMagic(MagicKind kind) const;
+    bool isAbleToPerformTalent() const;
+    bool isBelongToPlayer() const { return !bEnemy && !bFake && !bSummoned; }
+    bool isDangerous() const;
+    bool isTough() const;
+    bool isMighty() const;
+    bool isAgile() const;
+    bool isSmart() const;
+    bool isLucky() const;
+    int getNearbyEnemies();
+    bool isNearbyEnemy();
+    bool isNearbyAttackableEnemy();
+    bool isNearbyTomb();
+    bool isNearbyObstacle();
+    bool isNearby(const BattlefieldObject* obj);
+    bool isNearbyAttackable(const BattlefieldObject* obj);
+    virtual MyGrid* getCurrGrid() const;
+    int getHp() const override;
+    int getMaxHp() const override;
+    std::string getName() const override;
 
-    // Presentation and state changes the status effects start and end.
-    virtual void playParalyzedStatus() {}
-    virtual void removeParalyzedStatus() {}
-    virtual void playStunnedStatus() {}
-    virtual void removeStunnedStatus() {}
-    virtual void playChaosStatus() {}
-    virtual void removeChaosStatus() {}
-    virtual void playHateStatus() {}
-    virtual void removeHateStatus() {}
-    virtual void fadeTo(float /*opacity*/, float /*duration*/) {}
-    virtual void fadeIn(float /*duration*/) {}
-    virtual void disappear() {}
-    virtual void appear() {}
-    virtual void showTargetSign() {}
-    virtual void hideTargetSign() {}
-    virtual void playSpeedUpEffect() {}
-    virtual void onDeathMarkGone(MonsterSprite* /*killer*/) {}
-    virtual void blink() {}
+    void log(std::string_view str) const;
+    void logWarning(std::string_view str) const;
+    void logError(std::string_view str) const;
+
+    // ---- pointer input
+    void didMouseDown(int buttonIdx) override;
+    void didMouseMove() override;
+    void didMouseUp(int buttonIdx) override;
+    void didClick() override;
+    void didRightClick() override;
+    void didLongPressed() override;
+
+    // ---- movement on the board
+    std::vector<MyGrid*> searchNextMovableGrid(MyGrid* beginGrid, const std::vector<MyGrid*>& path, int maxSteps,
+                                               bool bSimulate);
+    std::vector<MyGrid*> findPath(MyGrid* targetGrid) const;
+    // Starts the walk; the cells that will be walked (0 and no walk for no cell, the own cell or
+    // a cell another object occupies).
+    int moveToGrid(MyGrid* targetGrid, MyUtils::MyCallback callback = {});
+    eng::Routine _moveByPath(std::vector<MyGrid*> path, MyUtils::MyCallback callback);
+    bool setOccuipedGrids(MyGrid* g);
+    void clearOccupiedGrids();
+    std::vector<MyGrid*> getBrotherGrids(const MyGrid* g) const;
+    std::vector<MyGrid*> getBrotherGrids() const { return getBrotherGrids(getCurrGrid()); }
+    int getDistanceBetween(const MonsterSprite* another) const;
+    virtual MyGrid* getFrontGrid() const;
+    virtual std::vector<MyGrid*> getFrontAllGrids() const;
+    virtual std::vector<MyGrid*> getFrontLineGrids() const;
+    float moveTo(eng::Vec2 pos, MyUtils::MyCallback callback, float duration, eng::Ease ease = eng::Ease::Linear,
+                 bool bSkipChangeDirection = false);
+    float moveTo(const BattlefieldObject* target, MyUtils::MyCallback callback, float duration,
+                 eng::Ease ease = eng::Ease::Linear);
+    void jumpTo(eng::Vec2 endPos, float power, float duration, MyUtils::MyCallback callback = {}) override;
+    void jumpTo(eng::Vec2 endPos, float power, float duration, MyUtils::MyCallback callback, bool bSkipChangeDirection);
+    void moveBack(float duration = 0.1f);
+    // Knock-away to a random free cell within range; an epic monster stays where it stands.
+    void moveToEmptyPosition(int range);
+    // The pick-up on the cell the walk ended on acts on the actor; the seconds to wait (0 without).
+    float checkCurrentGrid();
+
+    // ---- display
+    static float getNormalScale();
+    float getDisplayScale() const;
+    void setScale(float scale);
+    eng::Vec2 getSpriteActualSize() const;
+    eng::Vec2 getSize() const override;
+    void setPosition(eng::Vec2 pos);
+    void restorePosition();
+    eng::Vec2 getCenterPosition() const;
+    eng::Vec2 getFlyingTextPos() const override;
+    eng::Vec2 getAttackPos(const BattlefieldObject* target, float gap) const;
+    void setOpacity(float value);
+    void restoreMaterial();
+    virtual void fadeTo(float toOpacity, float duration, MyUtils::MyCallback callback = {});
+    using AttackableObject::fadeIn;
+    using AttackableObject::fadeOut;
+    virtual void fadeIn(float duration, MyUtils::MyCallback callback);
+    virtual void fadeOut(float duration, MyUtils::MyCallback callback);
+    void fadeIn(float duration) override { fadeIn(duration, MyUtils::MyCallback{}); }
+    void flash(float delay);
+    virtual void blink();
+    void stopBlink();
+    float shake(float power, MyUtils::MyCallback callback, float duration);
+    void changeDirection();
+    void autoChangeDirection(eng::Vec2 pos);
+    void faceObject(const BattlefieldObject* obj);
+    void showActiveSymbol();
+    void hideActiveSymbol();
+    virtual void showTargetSign();
+    virtual void hideTargetSign();
+    void showSummonedIcon();
+    using AttackableObject::showHealthBar;
+    void showHealthBar(float duration, bool bFade) override;
+    void updateDisplay();
+    float playAuraEffect(int index);
+    void setSortingOrder(int z) override;
+    int getSortingOrder() const override;
+    int getAnimSortingOrder() const { return getSortingOrder() + 1; }
+    void playSoundEffect(const std::string& name, bool bOffset);
+    void removeSelf(float delay = 0.1f);
+
+    // ---- base slots
+    void clearExtraDisplay() override;
+    int hurt(int points, MonsterSprite* attacker) override;
+
+    // ---- status effects start and end on the actor (called by the effect itself): the state an
+    // effect changes here (extra steps, hiding, the death mark's end) and the look that goes with it.
+    void onEffectAffected(const Effect& e);
+    void onEffectUnaffected(const Effect& e);
+
+    // ---- attack, effects, death, behaviour, actions and presentation built by later work.
+    // Each body is neutral and logs once that it is not there yet; presentation returns its
+    // seconds. Signatures are final.
+    virtual int hurt(int physicalDmg, int magicalDmg, MonsterSprite* attacker);
+    float moveToAttack(BattlefieldObject* target, MyUtils::MyCallback callback);
+    float attack(BattlefieldObject* target, float dmgFactor, MyUtils::MyCallback callback);
+    void checkLossHp();
+    std::shared_ptr<Effect> affectEffect(Effect::Type type, int rounds, int value1, int value2, int value3,
+                                         MonsterSprite* caster, bool bPlaySFX);
+    void addEffect(std::shared_ptr<Effect> effect);
+    void removeEffect(Effect::Type type);
+    void removeEffect(const std::shared_ptr<Effect>& effect);
+    void removeAllEffects();
+    void invisible();
+    virtual void disappear();
+    virtual void appear();
+    virtual void processDeadRoutine(MonsterSprite* killer);
+    virtual void onDeathMarkGone(MonsterSprite* killer);
+    void showTomb();
+    void hideTomb();
+    bool isAbleToGainExp() const;
+    virtual int increaseExp(int exp, bool bShowFlyingText);
+    virtual bool levelUp();
+    void processAI(MyUtils::MyCallback callback);
+    float processAction(MyUtils::MyCallback callback);
+    // Presentation played on the actor.
+    virtual void playParalyzedStatus();
+    virtual void removeParalyzedStatus();
+    virtual void playStunnedStatus();
+    virtual void removeStunnedStatus();
+    virtual void playChaosStatus();
+    virtual void removeChaosStatus();
+    virtual void playHateStatus();
+    virtual void removeHateStatus();
+    virtual void playSpeedUpEffect();
+    float playHealEffect(bool bPlaySFX);
+    float playAttackUpEffect();
+    void playBerserkEffect();
+    float playPositiveMagicAnim(bool bPlaySFX);
+    void playMagicShieldEffect(bool bPlaySFX);
+    void playMagicSFX(const std::string& name);
+    void playCartoonFlash(const std::string& name, std::function<void(eng::GameObject*)> callback);
+    float playParticleEffect(const std::string& name, eng::Vec2 localPos, float duration, const std::string& sound,
+                             bool bSetSortingOrder, bool bAutoDestroy);
+    void clearAnimation();
+
+    // The board of the battle, or none outside battle.
+    BattleBoard* board() const;
+
+private:
+    eng::Routine _processBlink(float interval);
+    void notBuiltYet(const char* what) const;
+    static bool displayEnabled_;
 };

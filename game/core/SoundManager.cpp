@@ -1,5 +1,6 @@
 #include "game/core/SoundManager.hpp"
 
+#include "engine/core/random.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/camera.hpp"
@@ -105,7 +106,8 @@ eng::AudioSource* SoundManager::playClipOnce(const eng::AudioClip* clip, eng::Ve
         return nullptr;
     }
     // The null backend records the pitch as asked; a mixer without pitch control approximates it.
-    float pitch = pitchOffset > 0 ? MyUtils::randomWithin(1 - pitchOffset, 1 + pitchOffset) : 1.0f;
+    // Pitch only changes how a sound is heard: drawn from the presentation stream.
+    float pitch = pitchOffset > 0 ? float(eng::Random::looksWithin(1 - pitchOffset, 1 + pitchOffset)) : 1.0f;
     return eng::AudioSource::playOneShot(*clip, position, volume, pitch, duration < 0 ? -1.0 : double(duration));
 }
 

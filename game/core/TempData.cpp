@@ -156,6 +156,6 @@ void TempData::logSeneAppearedObjs() const {
 
 void TempData::keepMonsterSprite(MonsterSprite* ms) {
     MonsterSprite* former = tmpMonsterSprite.get();
-    if (former && former != ms && former->hostObject) eng::destroy(former->hostObject.get());
+    if (former && former != ms && former->hasObject()) eng::destroy(&former->gameObject());
     tmpMonsterSprite = ms;
 }

@@ -24,12 +24,6 @@ constexpr int TESTING_BAG_ITEMS = 10;
 constexpr int TESTING_MAX_MATERIAL = 499;
 constexpr int TESTING_SPRITE_LEVEL = 99;
 
-// Keeps the monster a developer actor shows for as long as the actor's object lives.
-class KeptMonster : public eng::ComponentT<KeptMonster> {
-public:
-    MonsterPtr monster;
-};
-
 GameData* savedState() {
     GameData* gd = GameData::Instance;
     if (!gd) TempData::logWarning("GameData instance is null!");
@@ -112,9 +106,9 @@ void TempData::testing_createMonsterSprite(std::function<void(MonsterSprite*)> c
     for (int* p : {&m->pCon, &m->pStr, &m->pDex, &m->pInte, &m->pLuk}) *p = Monster::MAX_ATTR_PARAM;
     m->stars = 0;
     m->assignLevel(TESTING_SPRITE_LEVEL);
-    MonsterSprite::createInstance(m.get(), nullptr, [m, bShowInfo, callback = std::move(callback)](MonsterSprite* ms) {
+    // The callback keeps the new monster while the template loads; then its actor shares it.
+    MonsterSprite::createInstance(m, nullptr, [m, bShowInfo, callback = std::move(callback)](MonsterSprite* ms) {
         if (!ms) return;
-        if (ms->hostObject) ms->hostObject->add<KeptMonster>().monster = m;
         if (TempData* t = TempData::Instance()) t->keepMonsterSprite(ms);
         if (bShowInfo) {
             if (auto* scene = dynamic_cast<BaseScene*>(MyScene::getCurrScene())) scene->showMonsterInfo(ms, nullptr);

@@ -1,5 +1,7 @@
 #include "game/model/Effect.hpp"
 
+#include "game/combat/MonsterSprite.hpp"
+
 #include <array>
 #include <cstdio>
 
@@ -136,22 +138,9 @@ void Effect::affect() {
         logWarning("owner or ownerSprite is null!");
         return;
     }
-    MonsterSprite* owner = ownerSprite.get();
     if (bPlaySoundEffect) playSoundEffect(true);
-    switch (type) {
-        case Type::Paralyzed: owner->playParalyzedStatus(); break;
-        case Type::Stunned: owner->playStunnedStatus(); break;
-        case Type::Chaos: owner->playChaosStatus(); break;
-        case Type::Hate: owner->playHateStatus(); break;
-        case Type::Invisible: owner->fadeTo(0.4f, 1.0f); break;
-        case Type::Devoured: owner->disappear(); break;
-        case Type::Marked: owner->showTargetSign(); break;
-        case Type::Extra_Steps:
-            owner->extraSteps = value1;
-            owner->playSpeedUpEffect();
-            break;
-        default: break;
-    }
+    // What the effect changes on the actor and how the actor shows it is the actor's business.
+    ownerSprite->onEffectAffected(*this);
 }
 
 void Effect::unaffect() {
@@ -159,23 +148,7 @@ void Effect::unaffect() {
         logWarning("owner or ownerSprite is null!");
         return;
     }
-    MonsterSprite* owner = ownerSprite.get();
-    switch (type) {
-        case Type::Paralyzed: owner->removeParalyzedStatus(); break;
-        case Type::Stunned: owner->removeStunnedStatus(); break;
-        case Type::Chaos: owner->removeChaosStatus(); break;
-        case Type::Hate: owner->removeHateStatus(); break;
-        case Type::Invisible:
-            owner->fadeIn(1.0f);
-            SoundManager::play("become_visible_sound", 0, false, -1);
-            break;
-        case Type::Devoured: owner->appear(); break;
-        // A caster that is gone hands over no killer: the owner dies in nobody's name.
-        case Type::Death_Mark: owner->onDeathMarkGone(caster.get()); break;
-        case Type::Marked: owner->hideTargetSign(); break;
-        case Type::Extra_Steps: owner->extraSteps = 0; break;
-        default: break;
-    }
+    ownerSprite->onEffectUnaffected(*this);
 }
 
 bool Effect::isUnique(Type type) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/combat/MonsterSprite.hpp"
+#include "game/combat/MonsterSpriteRef.hpp"
 
 class Effect {
 public:

@@ -1,10 +1,12 @@
 #include "game/model/Magic.hpp"
 
+#include "game/combat/MonsterSprite.hpp"
+
 #include <algorithm>
 #include <cmath>
 
 #include "game/util/MyUtilsRandom.hpp"
-#include "game/battle/BattleScene.hpp"
+#include "game/battle/BattleQueries.hpp"
 #include "game/combat/MagicPerformer.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/StaticTables.hpp"
@@ -190,7 +192,7 @@ bool Magic::isAbleToPerform(bool bAdvanceCheck) const {
     if (!bAdvanceCheck) return true;
     if (isTargetFriend()) return true;
     MonsterSprite* ms = ownerSprite.get();
-    BattleScene* bs = BattleScene::Instance;
+    BattleQueries* bs = BattleQueries::Instance;
     if (!ms || !bs) return false;
     return !bs->getAttackableHostileTargetsWithin(ms, range, nullptr).empty();
 }

@@ -1,11 +1,13 @@
 #include "game/model/MonsterAbility.hpp"
 
+#include "game/combat/MonsterSprite.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/math/math.hpp"
-#include "game/battle/BattleScene.hpp"
+#include "game/battle/BattleQueries.hpp"
 #include "game/battle/MyGrid.hpp"
 
 namespace ability_format {
@@ -57,7 +59,7 @@ int MonsterAbility::getActualEffect2() const {
 
 MonsterSprite* MonsterAbility::battleOwner() const {
     MonsterSprite* ms = ownerSprite.get();
-    if (!ms || !BattleScene::Instance) {
+    if (!ms || !BattleQueries::Instance) {
         logWarning("ownerSprite is null!");
         return nullptr;
     }
@@ -69,9 +71,9 @@ std::optional<std::vector<MyGrid*>> MonsterAbility::getTargetGrids() const {
     if (!ms) return std::nullopt;
     std::vector<MyGrid*> grids;
     if (range > 1)
-        grids = BattleScene::Instance->getGridsWithin(ms, range);
+        grids = BattleQueries::Instance->getGridsWithin(ms, range);
     else if (range == 1)
-        grids = BattleScene::Instance->getNearbyGrids(ms);
+        grids = BattleQueries::Instance->getNearbyGrids(ms);
     if (isAbleToWorkOnSelf()) {
         if (MyGrid* own = ms->getCurrGrid()) grids.push_back(own);
     }
@@ -106,12 +108,7 @@ std::vector<MonsterSprite*> MonsterAbility::getTargetMonsters() const {
 
 void MonsterAbility::showAffectedMonsters() const {
     if (!battleOwner()) return;
-    BattleScene* bs = BattleScene::Instance;
-    bs->tmpMarkedMonsterList.clear();
-    for (MonsterSprite* ms : getTargetMonsters()) {
-        ms->blink();
-        bs->tmpMarkedMonsterList.emplace_back(ms);
-    }
+    BattleQueries::Instance->markAffectedMonsters(getTargetMonsters());
 }
 
 eng::Json MonsterAbility::typeLevelJSON(int typeNumber) const {

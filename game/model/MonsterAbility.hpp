@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/codec/json.hpp"
-#include "game/combat/MonsterSprite.hpp"
+#include "game/combat/MonsterSpriteRef.hpp"
 #include "game/core/MyJsonObject.hpp"
 #include "game/model/ModelTypes.hpp"
 

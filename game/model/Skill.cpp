@@ -1,9 +1,11 @@
 #include "game/model/Skill.hpp"
 
+#include "game/combat/MonsterSprite.hpp"
+
 #include <algorithm>
 
 #include "game/util/MyUtilsRandom.hpp"
-#include "game/battle/BattleScene.hpp"
+#include "game/battle/BattleQueries.hpp"
 #include "game/battle/MyGrid.hpp"
 #include "game/combat/SkillPerformer.hpp"
 #include "game/core/SoundManager.hpp"
@@ -169,7 +171,7 @@ bool Skill::isAbleToPerform(bool bAdvanceCheck) const {
     if (!bAdvanceCheck) return true;
 
     MonsterSprite* ms = ownerSprite.get();
-    BattleScene* bs = BattleScene::Instance;
+    BattleQueries* bs = BattleQueries::Instance;
     if (!ms || !bs) return false;
 
     bool found = false;

@@ -1,5 +1,6 @@
 #include "game/model/Talent.hpp"
 
+#include "game/combat/MonsterSprite.hpp"
 #include "game/util/MyUtilsRandom.hpp"
 #include "game/combat/TalentPerformer.hpp"
 #include "game/core/SoundManager.hpp"

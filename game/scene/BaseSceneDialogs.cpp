@@ -5,6 +5,7 @@
 
 #include "engine/core/statics.hpp"
 #include "game/combat/MonsterSprite.hpp"
+#include "game/model/Monster.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/scene/BaseScene.hpp"
@@ -116,15 +117,18 @@ void BaseScene::showMonsterInfoByData(Monster* m) {
     }
     TempData* td = TempData::Instance();
     if (!td) return;
-    if (MonsterSprite* kept = td->tmpMonsterSprite.get(); kept && kept->dataobj == m) {
+    if (MonsterSprite* kept = td->tmpMonsterSprite.get(); kept && kept->dataobj.get() == m) {
         showMonsterInfo(kept, nullptr);
         return;
     }
     eng::Ref<BaseScene> self(this);
-    MonsterSprite::createInstance(m, monsterSpriteTemplate.get(), [self](MonsterSprite* ms) {
+    // A monster of the saved state is shared; one made in code without an owner is only seen.
+    MonsterPtr data = m->weak_from_this().lock();
+    if (!data) data = MonsterPtr(MonsterPtr(), m);
+    MonsterSprite::createInstance(data, monsterSpriteTemplate.get(), [self](MonsterSprite* ms) {
         if (!ms) return;
         if (self) self->showMonsterInfo(ms, nullptr);
-        if (ms->hostObject) ms->hostObject->setActive(false);
+        ms->gameObject().setActive(false);
         if (TempData* t = TempData::Instance()) t->keepMonsterSprite(ms);
     });
 }

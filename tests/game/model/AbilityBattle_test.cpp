@@ -25,7 +25,7 @@ struct Caster {
         monster.mp = 100;
         monster.maxHp = 200;
         monster.maxMp = 100;
-        sprite.dataobj = &monster;
+        sprite.dataobj = MonsterPtr(MonsterPtr(), &monster);  // the test owns the monster
         sprite.grid = &ownCell;
     }
     Monster monster;
@@ -261,7 +261,7 @@ TEST_F(AbilityBattle, TargetMonstersAreFilteredBySideLifeAndVisibility) {
     std::vector<std::unique_ptr<MyGrid>> cells;
     auto cellOf = [&](MonsterSprite* ms) {
         cells.push_back(std::make_unique<MyGrid>());
-        cells.back()->occupant = MonsterSpriteRef(ms);
+        cells.back()->setOccupiedObject(ms);
         return cells.back().get();
     };
     MyGrid* fc = cellOf(&foe);
@@ -270,7 +270,7 @@ TEST_F(AbilityBattle, TargetMonstersAreFilteredBySideLifeAndVisibility) {
     MyGrid* dmc = cellOf(&deadMate);
     MyGrid* dfc = cellOf(&deadFoe);
     MyGrid empty;
-    c.ownCell.occupant = MonsterSpriteRef(&c.sprite);
+    c.ownCell.setOccupiedObject(&c.sprite);
     battle.within = {fc, ic, mc, dmc, dfc, &empty, fc};
     battle.nearby = battle.within;
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/BattleScene.hpp"
+#include "game/battle/BattleQueries.hpp"
+#include "game/battle/MyGrid.hpp"
 #include "game/combat/MagicPerformer.hpp"
 #include "game/combat/SkillPerformer.hpp"
 #include "game/combat/TalentPerformer.hpp"
@@ -11,8 +12,10 @@
 
 namespace ability_test {
 
-class FakeBattle : public BattleScene {
+class FakeBattle : public BattleQueries {
 public:
+    FakeBattle() { Instance = this; }
+    std::vector<MonsterSpriteRef> tmpMarkedMonsterList;
     std::vector<MyGrid*> within;                  // answer of getGridsWithin
     std::vector<MyGrid*> nearby;                  // answer of getNearbyGrids
     std::vector<MonsterSprite*> tombsNear;        // tombs next to the owner, any side
@@ -50,6 +53,13 @@ public:
     }
     std::vector<MonsterSprite*> getFriendsWithin(MonsterSprite*, int, MonsterSprite*) override { return friendsInRange; }
     std::vector<MonsterSprite*> getNearbyFriends(MonsterSprite*, MonsterSprite*) override { return friendsNear; }
+    void markAffectedMonsters(const std::vector<MonsterSprite*>& list) override {
+        tmpMarkedMonsterList.clear();
+        for (MonsterSprite* ms : list) {
+            ms->blink();
+            tmpMarkedMonsterList.emplace_back(ms);
+        }
+    }
 };
 
 // Records which executor ran, with which target, and answers a fixed wait.

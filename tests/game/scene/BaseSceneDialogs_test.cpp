@@ -265,9 +265,9 @@ TEST_F(SharedDialogs, InformationFromAMonsterReusesTheSpriteOfTheSameMonster) {
     settle();
     eng::Ref<MonsterSprite> first = td.tmpMonsterSprite;
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->dataobj, m1.get());
-    ASSERT_TRUE(first->hostObject);
-    EXPECT_FALSE(first->hostObject->activeSelf());
+    EXPECT_EQ(first->dataobj.get(), m1.get());
+    ASSERT_TRUE(first->hasObject());
+    EXPECT_FALSE(first->gameObject().activeSelf());
     ASSERT_TRUE(scene->monsterInfoDlg);
     EXPECT_EQ(scene->monsterInfoDlg->lastSprite, first.get());
 
@@ -285,7 +285,7 @@ TEST_F(SharedDialogs, InformationFromAMonsterReusesTheSpriteOfTheSameMonster) {
     settle();
     ASSERT_TRUE(td.tmpMonsterSprite);
     EXPECT_NE(td.tmpMonsterSprite.get(), first.get());
-    EXPECT_EQ(td.tmpMonsterSprite->dataobj, m2.get());
+    EXPECT_EQ(td.tmpMonsterSprite->dataobj.get(), m2.get());
     EXPECT_FALSE(first);
     EXPECT_EQ(scene->monsterInfoDlg->lastSprite, td.tmpMonsterSprite.get());
 }
@@ -317,7 +317,7 @@ TEST_F(SharedDialogs, InformationFromAMonsterAfterASceneChangeMakesANewSprite) {
     title->showMonsterInfoByData(m.get());
     settle();
     ASSERT_TRUE(TempData::Instance()->tmpMonsterSprite);
-    EXPECT_EQ(TempData::Instance()->tmpMonsterSprite->dataobj, m.get());
+    EXPECT_EQ(TempData::Instance()->tmpMonsterSprite->dataobj.get(), m.get());
     ASSERT_TRUE(title->monsterInfoDlg);
     EXPECT_EQ(title->monsterInfoDlg->lastSprite, TempData::Instance()->tmpMonsterSprite.get());
 }

@@ -1,0 +1,283 @@
+#include "game/battle/BattleBoard.hpp"
+
+#include <cstdlib>
+
+#include "game/battle/BattlefieldObject.hpp"
+#include "game/combat/MonsterSprite.hpp"
+#include "game/util/MyUtilsLog.hpp"
+
+namespace {
+
+constexpr int ROWS = BattleBoard::BATTLE_FIELD_ROW;
+constexpr int COLS = BattleBoard::BATTLE_FIELD_COL;
+constexpr int N = BattleBoard::GRID_COUNT;
+using Mask = BattleBoard::Mask;
+
+constexpr Mask bit(int i) { return Mask(1) << i; }
+
+// Neighbour of a cell in the search's direction order Left, Right, Down, Up; -1 off the board.
+struct Tables {
+    int next[N][4]{};
+    Mask nbr[N]{};
+    Mask brother[N]{};
+    Mask epicSurround[N]{};  // neighbours of the footprint, the footprint itself left out
+    constexpr Tables() {
+        for (int i = 0; i < N; ++i) {
+            const int r = i % ROWS, c = i / ROWS;
+            next[i][0] = c > 0 ? i - ROWS : -1;
+            next[i][1] = c < COLS - 1 ? i + ROWS : -1;
+            next[i][2] = r < ROWS - 1 ? i + 1 : -1;
+            next[i][3] = r > 0 ? i - 1 : -1;
+            for (int d = 0; d < 4; ++d)
+                if (next[i][d] >= 0) nbr[i] |= bit(next[i][d]);
+            for (int rr = r - 1; rr <= r; ++rr)
+                for (int cc = c - 1; cc <= c + 1; ++cc)
+                    if (rr >= 0 && rr < ROWS && cc >= 0 && cc < COLS) brother[i] |= bit(rr + cc * ROWS);
+        }
+        for (int i = 0; i < N; ++i) {
+            Mask around = 0;
+            for (int j = 0; j < N; ++j)
+                if (brother[i] & bit(j)) around |= nbr[j];
+            epicSurround[i] = around & ~brother[i];
+        }
+    }
+};
+constexpr Tables T;
+
+// The search of one monster over a snapshot of the board: occupancy and able hostiles as masks,
+// the step counts in a small array; the cells are written back once at the end.
+struct Search {
+    bool epic = false;
+    bool simulate = true;
+    int maxSteps = 0;
+    Mask occupied = 0;       // any occupant (the searcher's own cells included)
+    Mask occupiedOther = 0;  // an occupant other than the searcher
+    Mask hostile = 0;        // an able hostile monster stands there
+    Mask nearby = 0;         // flagged next to an able hostile
+    Mask inResult = 0;
+    int steps[N]{};
+    std::vector<int> result;
+
+    void step(int begin, Mask path) {
+        const int here = steps[begin];
+        if (here >= maxSteps) return;
+        for (int d = 0; d < 4; ++d) {
+            const int nx = T.next[begin][d];
+            if (nx < 0 || (path & bit(nx))) continue;
+            if (epic) {
+                if ((occupiedOther & bit(nx)) || (T.brother[nx] & occupiedOther)) continue;
+            } else if (occupied & bit(nx)) {
+                continue;
+            }
+            const int b = here + 1;
+            if (b >= steps[nx]) continue;
+            steps[nx] = b;
+            if (b > maxSteps) continue;
+            if (!(inResult & bit(nx))) {
+                inResult |= bit(nx);
+                result.push_back(nx);
+            }
+            if (nearby & bit(nx)) continue;
+            const Mask around = epic ? T.epicSurround[nx] : T.nbr[nx];
+            if (around & hostile) {
+                nearby |= bit(nx);
+                continue;
+            }
+            step(nx, path | bit(nx));
+        }
+    }
+};
+
+}  // namespace
+
+BattleBoard::Mask BattleBoard::neighbourMask(int index) { return index >= 0 && index < N ? T.nbr[index] : 0; }
+BattleBoard::Mask BattleBoard::brotherMask(int index) { return index >= 0 && index < N ? T.brother[index] : 0; }
+
+BattleBoard::BattleBoard() {
+    grids.reserve(N);
+    for (int i = 0; i < N; ++i) {
+        MyGrid& g = cells_[size_t(i)];
+        g.board = this;
+        g.row = i % ROWS;
+        g.col = i / ROWS;
+        grids.push_back(&g);
+    }
+    setGeometry(gridSize, bfPos);
+}
+
+void BattleBoard::setGeometry(eng::Vec2 cellSize, eng::Vec2 topLeft) {
+    gridSize = cellSize;
+    bfPos = topLeft;
+    for (MyGrid* g : grids) g->centre = getPositionOnAxis(g->row, g->col);
+}
+
+eng::Vec2 BattleBoard::getPositionOnAxis(int row, int col) const {
+    const float w = gridSize.x, h = gridSize.y;
+    return {bfPos.x + w / 2 + w * float(col), bfPos.y - w / 2 - h * float(row)};
+}
+
+eng::Vec2 BattleBoard::getPositionOnAxis(eng::Vec2 axis) const { return getPositionOnAxis(int(axis.x), int(axis.y)); }
+
+MyGrid* BattleBoard::getGrid(int row, int col) const {
+    const int i = getIndexByAxis(row, col);
+    return (i >= 0 && i < N) ? grids[size_t(i)] : nullptr;
+}
+
+MyGrid* BattleBoard::getGrid(int posIndex) const {
+    const eng::Vec2 a = getAxisByIndex(posIndex);
+    return getGrid(int(a.x), int(a.y));
+}
+
+MyGrid* BattleBoard::getGrid(const BattlefieldObject* obj) const {
+    if (!obj) return nullptr;
+    if (obj->currPosIndex < 0 || obj->currPosIndex >= N) {
+        MyUtils::logWarning("currPosIndex is out of range: " + std::to_string(obj->currPosIndex));
+        return nullptr;
+    }
+    return grids[size_t(obj->currPosIndex)];
+}
+
+MyGrid* BattleBoard::getNextGrid(const MyGrid* currGrid, CommonConst::Direction dir) const {
+    if (!currGrid) return nullptr;
+    int r = currGrid->row, c = currGrid->col;
+    switch (dir) {
+        case CommonConst::Direction::Left: --c; break;
+        case CommonConst::Direction::Right: ++c; break;
+        case CommonConst::Direction::Down: ++r; break;
+        case CommonConst::Direction::Up: --r; break;
+        default: return nullptr;
+    }
+    if (r < 0 || r >= ROWS || c < 0 || c >= COLS) return nullptr;
+    return getGrid(r, c);
+}
+
+std::vector<MyGrid*> BattleBoard::getNearbyGrids(const MyGrid* currGrid) const {
+    std::vector<MyGrid*> out;
+    if (!currGrid) return out;
+    for (int d = 0; d < 4; ++d)
+        if (int nx = T.next[currGrid->index()][d]; nx >= 0) out.push_back(grids[size_t(nx)]);
+    return out;
+}
+
+std::vector<MyGrid*> BattleBoard::getNearbyEmptyGrids(const MyGrid* currGrid) const {
+    std::vector<MyGrid*> out;
+    for (MyGrid* g : getNearbyGrids(currGrid))
+        if (!g->isOccupied()) out.push_back(g);
+    return out;
+}
+
+std::vector<MyGrid*> BattleBoard::getSameColGrids(const MyGrid* currGrid) const {
+    std::vector<MyGrid*> out;
+    if (!currGrid) return out;
+    for (int r = 0; r < ROWS; ++r) out.push_back(getGrid(r, currGrid->col));
+    return out;
+}
+
+std::vector<MyGrid*> BattleBoard::getSameRowGrids(const MyGrid* currGrid, int number, bool bDirectRight) const {
+    std::vector<MyGrid*> out;
+    if (!currGrid) return out;
+    for (int i = 0; i < number; ++i) {
+        const int c = bDirectRight ? currGrid->col + i : currGrid->col - i;
+        if (c < 0 || c >= COLS) continue;
+        out.push_back(getGrid(currGrid->row, c));
+    }
+    return out;
+}
+
+std::vector<MyGrid*> BattleBoard::getGridsWithin(const MyGrid* currGrid, int range) const {
+    std::vector<MyGrid*> out;
+    if (!currGrid) return out;
+    for (MyGrid* g : grids)
+        if (g != currGrid && g->getDistanceBetween(*currGrid) <= range) out.push_back(g);
+    return out;
+}
+
+std::vector<MyGrid*> BattleBoard::getEmptyGridsWithin(const MyGrid* currGrid, int range) const {
+    std::vector<MyGrid*> out;
+    for (MyGrid* g : getGridsWithin(currGrid, range))
+        if (!g->isOccupied()) out.push_back(g);
+    return out;
+}
+
+std::vector<MyGrid*> BattleBoard::getFrontAllGrids(const MyGrid* refGrid, bool bDirectLeft) const {
+    std::vector<MyGrid*> out;
+    if (!refGrid) return out;
+    for (int r = 0; r < ROWS; ++r) {
+        const int from = bDirectLeft ? 0 : refGrid->col + 1;
+        const int to = bDirectLeft ? refGrid->col - 1 : COLS - 1;
+        for (int c = from; c <= to; ++c) out.push_back(getGrid(r, c));
+    }
+    return out;
+}
+
+std::vector<MyGrid*> BattleBoard::getFrontLineGrids(const MyGrid* refGrid, bool bDirectLeft) const {
+    std::vector<MyGrid*> out;
+    if (!refGrid) return out;
+    const int from = bDirectLeft ? 0 : refGrid->col + 1;
+    const int to = bDirectLeft ? refGrid->col - 1 : COLS - 1;
+    for (int c = from; c <= to; ++c) out.push_back(getGrid(refGrid->row, c));
+    return out;
+}
+
+void BattleBoard::resetAllGrids(bool bClearOccuiped) {
+    for (MyGrid* g : grids) {
+        g->reset(bClearOccuiped);
+        g->disableCollider();
+    }
+    markedGrids.clear();
+}
+
+std::vector<MyGrid*> BattleBoard::getBrotherGrids(const MyGrid* g) const {
+    std::vector<MyGrid*> out;
+    if (!g) return out;
+    for (int r = g->row - 1; r <= g->row; ++r)
+        for (int c = g->col - 1; c <= g->col + 1; ++c)
+            if (r >= 0 && r < ROWS && c >= 0 && c < COLS) out.push_back(getGrid(r, c));
+    return out;
+}
+
+std::vector<MyGrid*> BattleBoard::searchPath(MonsterSprite& refMonster, int maxSteps, bool bSimulate) {
+    resetAllGrids(false);
+    MyGrid* start = getGrid(&refMonster);
+    if (!start) return {};
+    start->tmpReqSteps = 0;
+    return refMonster.searchNextMovableGrid(start, {}, maxSteps, bSimulate);
+}
+
+std::vector<MyGrid*> BattleBoard::searchNextMovableGrid(MonsterSprite& refMonster, MyGrid& beginGrid,
+                                                        const std::vector<MyGrid*>& path, int maxSteps,
+                                                        bool bSimulate) {
+    Search s;
+    s.epic = refMonster.isEpic();
+    s.simulate = bSimulate;
+    s.maxSteps = maxSteps;
+    for (int i = 0; i < N; ++i) {
+        const MyGrid& g = cells_[size_t(i)];
+        s.steps[i] = g.tmpReqSteps;
+        if (g.bNearbyEnemy) s.nearby |= bit(i);
+        if (!g.bOccupied) continue;
+        s.occupied |= bit(i);
+        BattlefieldObject* o = g.occupiedObj.get();
+        if (o != &refMonster) s.occupiedOther |= bit(i);
+        MonsterSprite* m = g.getOccupiedMonster();
+        if (m && m->isActionable(true, true) && refMonster.isHostile(m)) s.hostile |= bit(i);
+    }
+    const Mask flaggedBefore = s.nearby;
+    Mask pathMask = 0;
+    for (const MyGrid* g : path)
+        if (g) pathMask |= bit(g->index());
+    s.step(beginGrid.index(), pathMask);
+
+    for (int i = 0; i < N; ++i) cells_[size_t(i)].tmpReqSteps = s.steps[i];
+    std::vector<MyGrid*> out;
+    out.reserve(s.result.size());
+    for (int i : s.result) {
+        MyGrid* g = grids[size_t(i)];
+        out.push_back(g);
+        // A cell reached while already flagged is not offered again; every other reached cell is.
+        if (!bSimulate && !(flaggedBefore & bit(i))) g->enableCollider();
+    }
+    for (int i = 0; i < N; ++i)
+        if ((s.nearby & ~flaggedBefore) & bit(i)) grids[size_t(i)]->markNearbyEnemy(!bSimulate);
+    return out;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The battle board as a plain model: 6 rows by 10 columns of cells, index row + col x 6, kept in
+// index order (column by column). It answers every cell lookup and cell set the battle asks, holds
+// the board's geometry, and runs the reach search. The battle scene owns one and draws it; the
+// simulator and the tests use it without drawing anything.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/math.hpp"
+#include "game/battle/MyGrid.hpp"
+#include "game/core/CommonConst.hpp"
+
+class BattlefieldObject;
+class MonsterSprite;
+
+class BattleBoard {
+public:
+    static constexpr int BATTLE_FIELD_ROW = 6;
+    static constexpr int BATTLE_FIELD_COL = 10;
+    static constexpr int GRID_COUNT = BATTLE_FIELD_ROW * BATTLE_FIELD_COL;
+    static constexpr int BATTLE_FIELD_PUTTABLE_COL_NUMBER = 2;
+    static constexpr int MIN_OBSTACLES = 2;
+    static constexpr int MAX_OBSTACLES = 10;
+    static constexpr int MAX_CONSUMABLE_OBJECTS = 2;
+    static constexpr int EPIC_MONSTER_POS_INDEX = 57;
+
+    BattleBoard();
+    BattleBoard(const BattleBoard&) = delete;
+    BattleBoard& operator=(const BattleBoard&) = delete;
+
+    // The cells in index order; the cell of index i is element i.
+    std::vector<MyGrid*> grids;
+    // Cells marked within an ability's range (MyGrid::markWithinRange appends here).
+    std::vector<MyGrid*> markedGrids;
+
+    // Geometry: a cell of size (w, h) whose top-left board corner is bfPos. A cell's centre is
+    // (bfPos.x + w/2 + w col, bfPos.y - w/2 - h row): the vertical half offset is half the width.
+    eng::Vec2 gridSize{1, 1};
+    eng::Vec2 bfPos;
+    void setGeometry(eng::Vec2 cellSize, eng::Vec2 topLeft);
+    eng::Vec2 getPositionOnAxis(eng::Vec2 axis) const;
+    eng::Vec2 getPositionOnAxis(int row, int col) const;
+
+    static int getIndexByAxis(int row, int col) { return row + col * BATTLE_FIELD_ROW; }
+    static int getIndexByAxis(eng::Vec2 axis) { return getIndexByAxis(int(axis.x), int(axis.y)); }
+    static eng::Vec2 getAxisByIndex(int posIndex) {
+        return {float(posIndex % BATTLE_FIELD_ROW), float(posIndex / BATTLE_FIELD_ROW)};
+    }
+
+    MyGrid* getGrid(int row, int col) const;
+    MyGrid* getGrid(int posIndex) const;
+    // The cell at the object's index; an index off the board logs "currPosIndex is out of range: ".
+    MyGrid* getGrid(const BattlefieldObject* obj) const;
+    MyGrid* getNextGrid(const MyGrid* currGrid, CommonConst::Direction dir) const;
+    // Existing neighbours in the order Left, Right, Down, Up.
+    std::vector<MyGrid*> getNearbyGrids(const MyGrid* currGrid) const;
+    std::vector<MyGrid*> getNearbyEmptyGrids(const MyGrid* currGrid) const;
+    std::vector<MyGrid*> getSameColGrids(const MyGrid* currGrid) const;
+    std::vector<MyGrid*> getSameRowGrids(const MyGrid* currGrid, int number, bool bDirectRight) const;
+    // Every other cell within the Manhattan range, in index order.
+    std::vector<MyGrid*> getGridsWithin(const MyGrid* currGrid, int range) const;
+    std::vector<MyGrid*> getEmptyGridsWithin(const MyGrid* currGrid, int range) const;
+    std::vector<MyGrid*> getFrontAllGrids(const MyGrid* refGrid, bool bDirectLeft) const;
+    std::vector<MyGrid*> getFrontLineGrids(const MyGrid* refGrid, bool bDirectLeft) const;
+    void resetAllGrids(bool bClearOccuiped);
+
+    // The epic footprint around an anchor: rows row-1 and row, columns col-1..col+1, on the board,
+    // upper row first, columns ascending.
+    std::vector<MyGrid*> getBrotherGrids(const MyGrid* g) const;
+
+    // The reach search from the monster's cell: every cell reachable in at most maxSteps steps,
+    // each once, in depth-first order (Left, Right, Down, Up), the start cell excluded. Offering
+    // mode (not bSimulate) also enables and colours the reached cells.
+    std::vector<MyGrid*> searchPath(MonsterSprite& refMonster, int maxSteps, bool bSimulate);
+    // One step of that search from beginGrid with the cells of path already walked; the cells'
+    // step counts and next-to-enemy flags are read and updated.
+    std::vector<MyGrid*> searchNextMovableGrid(MonsterSprite& refMonster, MyGrid& beginGrid,
+                                               const std::vector<MyGrid*>& path, int maxSteps, bool bSimulate);
+
+    // Bit masks of cell sets (bit i = cell i), shared with the search.
+    using Mask = uint64_t;
+    static Mask neighbourMask(int index);
+    static Mask brotherMask(int index);
+
+private:
+    std::array<MyGrid, GRID_COUNT> cells_;
+};
