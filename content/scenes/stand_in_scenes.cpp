@@ -2,6 +2,9 @@
 
 #include "content/scenes/ControlParts.hpp"
 #include "content/scenes/SceneParts.hpp"
+#include "content/templates/BattleTemplates.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/controls.hpp"
@@ -11,7 +14,8 @@
 #include "game/world/WorldScenes.hpp"
 
 void StandInBattleScene::onStart() {
-    BaseScene::onStart();
+    BattleScene::onStart();
+    resetBattlefield();
     const Const::BattleResult result = chosenResult;
     delayProcess(chosenDuration, [this, result] { endBattle(result); }, "endBattle");
 }
@@ -40,6 +44,26 @@ T& addSceneController(eng::GameObject& canvas, eng::GameObject*& ctrlObj) {
     T& scene = ctrlObj->add<T>();
     scene.UICanvas = &canvas.transform();
     return scene;
+}
+
+// The board picture, its background and the cell, obstacle and pick-up templates (kept inactive
+// in the scene, as a scene's own templates are).
+void addBattlefield(BattleScene& scene) {
+    eng::GameObject* bg = eng::create("BattlefieldBG");
+    auto& bgSr = bg->add<eng::SpriteRenderer>();
+    bgSr.sortingOrder = -200;
+    scene.battlefieldBG = &bgSr;
+    eng::GameObject* bf = eng::create("Battlefield");
+    bf->transform().localPosition = {0, -0.6f, 0};
+    auto& bfSr = bf->add<eng::SpriteRenderer>();
+    bfSr.sprite = eng::Resources::sprite("Images/battlefield_atlas/bf_battlefield");
+    bfSr.sortingOrder = -100;
+    scene.battlefield = &bfSr;
+    eng::GameObject* holder = eng::create("Battle Templates");
+    holder->setActive(false);
+    scene.gridTemplate = eng::instantiate(*BattleTemplates::buildGrid(), &holder->transform());
+    scene.obstacleTemplate = eng::instantiate(*BattleTemplates::buildObstacle(), &holder->transform());
+    scene.consumableTemplate = eng::instantiate(*BattleTemplates::buildConsumable(), &holder->transform());
 }
 
 const bool registered = [] {
@@ -88,6 +112,7 @@ const bool registered = [] {
         SceneParts::addLabel(canvas.transform(), "Title", "Battle", 40, 200);
         eng::GameObject* ctrl = nullptr;
         auto& scene = addSceneController<StandInBattleScene>(canvas, ctrl);
+        addBattlefield(scene);
         SceneParts::withoutMapParts(scene);
         scene.bgmName = "battle_bgm";
         ctrl->setActive(true);

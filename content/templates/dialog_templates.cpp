@@ -298,9 +298,6 @@ void registerSharedDialogTemplates() {
     });
     addSharedDialog<GoodsShopDialog>("GoodsShopDialog", {880, 600}, AM::Slide);
     addSharedDialog<AchievementDialog>("AchievementDialog", {760, 600}, AM::Slide);
-    // The hidden monster sprite the information dialog is fed with outside battles.
-    eng::TemplateRegistry::add(MyUtils::templateKey("MonsterSprite"),
-                               [] { return GameObject::makeDetached("MonsterSprite", false); });
 }
 
 namespace {

@@ -241,7 +241,7 @@ std::vector<MyGrid*> BattleBoard::searchPath(MonsterSprite& refMonster, int maxS
     MyGrid* start = getGrid(&refMonster);
     if (!start) return {};
     start->tmpReqSteps = 0;
-    return refMonster.searchNextMovableGrid(start, {}, maxSteps, bSimulate);
+    return searchNextMovableGrid(refMonster, *start, {}, maxSteps, bSimulate);
 }
 
 std::vector<MyGrid*> BattleBoard::searchNextMovableGrid(MonsterSprite& refMonster, MyGrid& beginGrid,

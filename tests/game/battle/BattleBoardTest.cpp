@@ -1,0 +1,242 @@
+// The battle board: the cell scheme and cell sets, placement of obstacles and pick-ups over many
+// seeds, an obstacle's hit and destruction, the scattered damage numbers, and the reach search
+// with its steps, flags and colours.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/random.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "engine/render/renderer.hpp"
+#include "game/battle/BattleBoard.hpp"
+#include "game/model/Effect.hpp"
+#include "tests/game/battle/BattleTestSupport.hpp"
+#include "tests/game/model/AbilityTestSupport.hpp"
+
+using battle_test::BattleFixture;
+using Dir = CommonConst::Direction;
+
+namespace {
+std::vector<int> indices(const std::vector<MyGrid*>& cells) {
+    std::vector<int> out;
+    for (const MyGrid* g : cells) out.push_back(g->index());
+    return out;
+}
+}  // namespace
+
+TEST(BattleCells, IndexSchemeNeighboursAndSets) {
+    BattleBoard b;
+    EXPECT_EQ(BattleBoard::getAxisByIndex(57), (eng::Vec2{3, 9}));
+    EXPECT_EQ(BattleBoard::getAxisByIndex(6), (eng::Vec2{0, 1}));
+    EXPECT_EQ(BattleBoard::getIndexByAxis(eng::Vec2{3.9f, 9.2f}), 57);
+    EXPECT_EQ(b.getGrid(57)->row, 3);
+    EXPECT_EQ(b.getGrid(0, 10), nullptr);  // off the board to the right
+
+    // Top-left corner: Right, then Down.
+    EXPECT_EQ(indices(b.getNearbyGrids(b.getGrid(0, 0))), (std::vector<int>{6, 1}));
+    EXPECT_EQ(b.getNextGrid(b.getGrid(0, 0), Dir::Up), nullptr);
+    EXPECT_EQ(b.getNextGrid(b.getGrid(2, 3), Dir::Left), b.getGrid(2, 2));
+
+    struct Case {
+        const char* what;
+        std::vector<MyGrid*> got;
+        std::vector<int> want;
+    };
+    const Case cases[] = {
+        {"same row from column 8, 4 to the right", b.getSameRowGrids(b.getGrid(2, 8), 4, true), {50, 56}},
+        {"same row from column 1, 3 to the left", b.getSameRowGrids(b.getGrid(2, 1), 3, false), {8, 2}},
+        {"same column", b.getSameColGrids(b.getGrid(4, 2)), {12, 13, 14, 15, 16, 17}},
+        {"range 0", b.getGridsWithin(b.getGrid(2, 3), 0), {}},
+        {"range 1 in index order", b.getGridsWithin(b.getGrid(2, 3), 1), {14, 19, 21, 26}},
+        {"front line to the right", b.getFrontLineGrids(b.getGrid(1, 7), false), {49, 55}},
+        {"front line to the left", b.getFrontLineGrids(b.getGrid(1, 2), true), {1, 7}},
+        {"front area to the right", b.getFrontAllGrids(b.getGrid(1, 8), false),
+         {54, 55, 56, 57, 58, 59}},
+        {"epic footprint at 57", b.getBrotherGrids(b.getGrid(57)), {50, 56, 51, 57}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(indices(c.got), c.want) << c.what;
+
+    // Centres: half a width in from the top-left corner, the rows going down by the height.
+    b.setGeometry({1.5f, 1.2f}, {-7.5f, 3.0f});
+    EXPECT_FLOAT_EQ(b.getGrid(0, 0)->centre.x, -6.75f);
+    EXPECT_FLOAT_EQ(b.getGrid(0, 0)->centre.y, 2.25f);
+    EXPECT_FLOAT_EQ(b.getGrid(2, 1)->centre.y, 3.0f - 0.75f - 2.4f);
+    EXPECT_FLOAT_EQ(b.getGrid(2, 1)->getMonsterStandPosition().y, b.getGrid(2, 1)->centre.y - 0.6f);
+}
+
+TEST(BattleCells, BackgroundTable) {
+    struct Case {
+        int n;
+        float y, s;
+    };
+    for (const Case& c : {Case{1, 2.0f, 3.2f}, Case{2, 2.0f, 3.2f}, Case{3, 1.0f, 3.8f}, Case{4, -0.5f, 3.2f},
+                          Case{5, 2.0f, 3.2f}}) {
+        EXPECT_FLOAT_EQ(BattleScene::backgroundPlacement(c.n).y, c.y) << c.n;
+        EXPECT_FLOAT_EQ(BattleScene::backgroundPlacement(c.n).scale, c.s) << c.n;
+    }
+}
+
+TEST(BattleCells, ObjectOffTheBoardLogsAndGivesNoCell) {
+    BattleFixture f;
+    MonsterSprite* ms = f.place(3, false);
+    ms->currPosIndex = 60;
+    EXPECT_EQ(f.bs->getGrid(ms), nullptr);
+    EXPECT_TRUE(f.app.log().contains("currPosIndex is out of range: 60"));
+}
+
+TEST(BattlePlacement, ObstaclesAndPickUpsOverManySeeds) {
+    BattleFixture f;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        eng::Random::seed(seed);
+        f.bs->resetBattlefield();
+        f.app.step();
+        const int nObs = int(f.bs->obstacles.size());
+        EXPECT_GE(nObs, 1) << seed;
+        EXPECT_LE(nObs, 10) << seed;
+        std::set<int> obstacleCells;
+        for (const auto& ob : f.bs->obstacles) {
+            ASSERT_TRUE(ob);
+            ASSERT_EQ(ob->occupiedGrids.size(), 1u);
+            const MyGrid* g = ob->occupiedGrids.front();
+            EXPECT_GE(g->col, 2) << seed;
+            EXPECT_LE(g->col, 7) << seed;
+            EXPECT_EQ(g->getOccupiedObject(), ob.get());
+            obstacleCells.insert(g->index());
+        }
+        EXPECT_EQ(int(obstacleCells.size()), nObs);
+        EXPECT_LE(f.bs->consumableList.size(), 2u) << seed;
+        for (const auto& co : f.bs->consumableList) {
+            ASSERT_TRUE(co);
+            EXPECT_GE(co->belongGrid->col, 3);
+            EXPECT_LE(co->belongGrid->col, 6);
+            EXPECT_FALSE(co->belongGrid->isOccupied());
+            EXPECT_EQ(co->belongGrid->extraObj.get(), co.get());
+        }
+    }
+}
+
+TEST(BattlePlacement, AWideObstacleTakesLeftRightAndSecondLeftCells) {
+    BattleFixture f;
+    struct Case {
+        Obstacle::Type type;
+        std::vector<int> cols;
+    };
+    const Case cases[] = {{Obstacle::Type::Rock_1, {5}},
+                          {Obstacle::Type::Wood_1, {5, 4}},
+                          {Obstacle::Type::Rock_3, {5, 4, 6}},
+                          {Obstacle::Type::Wood_2, {5, 4, 6, 3}},
+                          {Obstacle::Type::Unknown, {}}};
+    for (const Case& c : cases) {
+        f.bs->resetAllGrids(true);
+        Obstacle* ob = f.bs->createObstacle(f.bs->getGrid(2, 5), c.type);
+        ASSERT_NE(ob, nullptr);
+        std::vector<int> cols;
+        for (MyGrid* g : ob->occupiedGrids) cols.push_back(g->col);
+        EXPECT_EQ(cols, c.cols) << Obstacle::typeName(c.type);
+        EXPECT_EQ(ob->hp, 200);
+        if (c.type == Obstacle::Type::Unknown) {
+            EXPECT_EQ(ob->sr->sprite, nullptr);
+        }
+    }
+}
+
+TEST(BattleObstacle, AHitOf250ShowsNumberAndBarLeavesTheListAndFreesItsCells) {
+    BattleFixture f;
+    Obstacle* ob = f.bs->createObstacle(f.bs->getGrid(1, 4), Obstacle::Type::Rock_1);
+    f.app.step();
+    ability_test::SoundRecorder sounds;
+    EXPECT_EQ(ob->hurt(250, nullptr), 250);
+    EXPECT_TRUE(f.app.log().contains("showFlyingDamage 250"));
+    EXPECT_TRUE(ob->healthBar->activeSelf());
+    EXPECT_TRUE(f.bs->obstacles.empty());
+    EXPECT_FALSE(f.bs->getGrid(1, 4)->isOccupied());
+    EXPECT_TRUE(sounds.playedName("debris_sound"));
+    eng::Ref<Obstacle> ref(ob);
+    f.app.advance(1.5);
+    EXPECT_FALSE(ref);
+}
+
+TEST(BattleObstacle, NumbersLessThanASecondApartScatterOneAfterAQuietSecondDoesNot) {
+    BattleFixture f;
+    Obstacle* ob = f.bs->createObstacle(f.bs->getGrid(1, 4), Obstacle::Type::Rock_2);
+    f.app.step();
+    EXPECT_EQ(ob->flyingDmgOffset, (eng::Vec2{0, 0}));
+    ob->showFlyingDamage(10);
+    const eng::Vec2 scattered = ob->flyingDmgOffset;
+    EXPECT_NE(scattered, (eng::Vec2{0, 0}));
+    EXPECT_LE(std::abs(scattered.x), 1.0f);
+    EXPECT_LE(std::abs(scattered.y), 0.5f);
+    f.app.advance(1.1);
+    EXPECT_EQ(ob->flyingDmgOffset, (eng::Vec2{0, 0}));
+}
+
+// ---- reach search
+
+struct ReachSearch : ::testing::Test {
+    BattleFixture f;
+    MyGrid* cell(int r, int c) { return f.bs->getGrid(r, c); }
+};
+
+TEST_F(ReachSearch, AnAbleEnemyHoldsTheCellsNextToItStunnedOnesAndNotIllusionsLetPass) {
+    MonsterSprite* me = f.place(BattleFixture::cellOf(2, 0), false);
+    MonsterSprite* foe = f.place(BattleFixture::cellOf(2, 3), true);
+    f.app.step();
+
+    auto reached = f.bs->searchPath(me, 3, false);
+    EXPECT_EQ(cell(2, 2)->tmpReqSteps, 2);
+    EXPECT_TRUE(cell(2, 2)->bNearbyEnemy);
+    EXPECT_EQ(cell(2, 2)->color, MyGrid::NEARBY_ENEMY_COLOR);
+    EXPECT_EQ(cell(1, 2)->tmpReqSteps, 3);
+    EXPECT_FALSE(cell(1, 3)->isSearched());
+    EXPECT_TRUE(std::find(reached.begin(), reached.end(), cell(2, 2)) != reached.end());
+    // Nothing is reached through the held cell: (2, 4) lies beyond the foe.
+    EXPECT_FALSE(cell(2, 4)->isSearched());
+    // Offering mode: every reached cell is offered.
+    for (MyGrid* g : reached) EXPECT_TRUE(g->colliderEnabled) << g->ToString();
+    EXPECT_EQ(cell(1, 0)->color, MyGrid::HIGHLIGHT_COLOR);
+
+    // Simulation only computes.
+    f.bs->searchPath(me, 3, true);
+    EXPECT_TRUE(cell(2, 2)->bNearbyEnemy);
+    EXPECT_FALSE(cell(2, 2)->colliderEnabled);
+    EXPECT_EQ(cell(1, 0)->color, eng::Color(0, 0, 0, 0));
+
+    // Stunned: it holds nobody.
+    foe->effectList.push_back(Effect::getInstance(foe, Effect::Type::Stunned, 2, 100));
+    f.bs->searchPath(me, 3, true);
+    EXPECT_FALSE(cell(2, 2)->bNearbyEnemy);
+    EXPECT_EQ(cell(3, 2)->tmpReqSteps, 3);
+    foe->effectList.clear();
+
+    // An illusion holds like a real monster.
+    foe->bFake = true;
+    f.bs->searchPath(me, 3, true);
+    EXPECT_TRUE(cell(2, 2)->bNearbyEnemy);
+}
+
+TEST_F(ReachSearch, ZeroStepsReachNothingAndTheOrderIsDepthFirstLeftRightDownUp) {
+    MonsterSprite* me = f.place(BattleFixture::cellOf(0, 0), false);
+    f.app.step();
+    EXPECT_TRUE(f.bs->searchPath(me, 0, false).empty());
+    // From the corner: Right first, then its own Right, then down that column, ...
+    auto reached = indices(f.bs->searchPath(me, 2, true));
+    EXPECT_EQ(reached, (std::vector<int>{6, 12, 7, 1, 2}));
+    EXPECT_EQ(f.bs->getGrid(7)->tmpReqSteps, 2);
+}
+
+TEST_F(ReachSearch, AnEpicAt57MovesOnlyWhereItsWholeFootprintIsFree) {
+    MonsterSprite* epic = f.place(57, true, MonsterKind::Epic);
+    ASSERT_TRUE(epic->isEpic());
+    EXPECT_EQ(epic->tmpOccupiedGrids.size(), 4u);
+    f.place(BattleFixture::cellOf(0, 7), false);  // blocks footprints that reach row 0, column 7
+    f.app.step();
+    auto reached = f.bs->searchPath(epic, 2, true);
+    for (MyGrid* g : reached) {
+        EXPECT_LE(g->col, 9);
+        for (MyGrid* b : f.bs->board.getBrotherGrids(g))
+            EXPECT_TRUE(!b->isOccupied() || b->getOccupiedObject() == epic) << g->ToString();
+    }
+    EXPECT_FALSE(f.bs->getGrid(1, 7)->isSearched());  // its footprint would cover (0, 7)
+    EXPECT_TRUE(f.bs->getGrid(3, 8)->isSearched());
+}
