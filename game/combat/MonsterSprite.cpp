@@ -83,7 +83,17 @@ void MonsterSprite::visitRefs(const eng::RefVisitor& v) {
 
 void MonsterSprite::createInstance(MonsterType type, int level, const eng::GameObject* tmpl,
                                    MyCallbackWithMonsterSprite callback) {
-    createInstance(Monster::getInstance(type, level, Monster::Kind::Normal, false, true), tmpl, std::move(callback));
+    MonsterPtr m = Monster::getInstance(type, level, Monster::Kind::Normal, false, true);
+    if (tmpl || !m) {
+        createInstance(std::move(m), tmpl, std::move(callback));
+        return;
+    }
+    // The new monster belongs to its actor alone: it is kept while the template loads.
+    MyUtils::loadTemplateAsync("MonsterSprite", [m, callback = std::move(callback)](const eng::GameObject* proto) {
+        if (!proto) return;
+        MonsterSprite* ms = makeFrom(*proto, m);
+        if (callback) callback(ms);
+    });
 }
 
 void MonsterSprite::createInstance(MonsterPtr aData, const eng::GameObject* tmpl, MyCallbackWithMonsterSprite callback) {

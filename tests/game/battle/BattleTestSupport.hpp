@@ -3,6 +3,7 @@
 // real monsters placed on its cells.
 #include <string>
 
+#include "content/templates/BattleTemplates.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/combat/MonsterSprite.hpp"
@@ -15,7 +16,7 @@ struct BattleFixture {
     eng::TestApp app;
     BattleScene* bs = nullptr;
 
-    BattleFixture() {
+    explicit BattleFixture(eng::TestOptions opt = {}) : app(opt) {
         app.loadScene("BattleScene");
         app.step(2);
         bs = BattleScene::Instance;
@@ -30,8 +31,9 @@ struct BattleFixture {
     MonsterSprite* place(int cell, bool enemy, MonsterKind kind = MonsterKind::Normal,
                          MonsterType type = MonsterType::Treant) {
         MonsterPtr m = Monster::getInstance(type, 5, kind);
-        eng::GameObject* go = eng::create(std::string(enemy ? "Enemy " : "Ally ") + std::to_string(cell));
-        auto& ms = go->add<MonsterSprite>();
+        eng::GameObject* go = eng::instantiate(*BattleTemplates::buildMonsterSprite(), nullptr);
+        go->setName(std::string(enemy ? "Enemy " : "Ally ") + std::to_string(cell));
+        auto& ms = *go->get<MonsterSprite>();
         ms.init(m);
         ms.bEnemy = enemy;
         ms.currPosIndex = cell;
