@@ -33,14 +33,11 @@ rules=(
     "a model record includes a scene or the battle's scene;^game/model/;^game/(scene/|battle/BattleScene\.hpp$)"
     "a data record includes a manager;$records;^game/[a-z]+/[A-Za-z]*Manager\.hpp$"
 )
-# Today's exceptions, as "file header" (the battle board takes the battle-scene ones away).
+# Today's exceptions, as "file header".
 exceptions='
 game/util/MyButton.cpp game/scene/MyScene.hpp
 game/util/MyObject.cpp game/scene/MyScene.hpp
 game/model/ItemServices.cpp game/scene/MyScene.hpp
-game/model/Magic.cpp game/battle/BattleScene.hpp
-game/model/MonsterAbility.cpp game/battle/BattleScene.hpp
-game/model/Skill.cpp game/battle/BattleScene.hpp
 game/core/GameData.cpp game/core/SoundManager.hpp
 game/core/UserPref.cpp game/core/LocalizationManager.hpp
 game/model/Effect.cpp game/core/SoundManager.hpp
