@@ -10,7 +10,9 @@
 #include "engine/physics/collider2d.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/battle/BattleBoard.hpp"
+#include "game/combat/TalentPerformer.hpp"
 #include "game/model/Effect.hpp"
+#include "game/model/Talent.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
 #include "tests/game/model/AbilityTestSupport.hpp"
 
@@ -239,4 +241,80 @@ TEST_F(ReachSearch, AnEpicAt57MovesOnlyWhereItsWholeFootprintIsFree) {
     }
     EXPECT_FALSE(f.bs->getGrid(1, 7)->isSearched());  // its footprint would cover (0, 7)
     EXPECT_TRUE(f.bs->getGrid(3, 8)->isSearched());
+}
+
+// ---- pick-ups
+
+namespace {
+class TalentRecorder : public TalentPerformer {
+public:
+    std::vector<std::string> calls;
+    float performMagicImplosion(MonsterSprite*, Talent* t) override {
+        calls.push_back("Magic_Implosion level " + std::to_string(t->level));
+        return 1.6f;
+    }
+    float performGuardian(MonsterSprite*, Talent* t) override {
+        calls.push_back("Guardian level " + std::to_string(t->level));
+        return 0;
+    }
+};
+}  // namespace
+
+TEST(BattlePickUps, EachOfTheEightAsksWhatItShouldAndReturnsItsWait) {
+    using T = ConsumableObject::Type;
+    struct Case {
+        T type;
+        bool enemy;
+        const char* asked;  // a log line the pick-up's effect leaves, or none
+        float wait;
+        int rageAfter;      // from 30
+    };
+    const Case cases[] = {
+        {T::IncrRage, false, nullptr, 0.7f, 80},
+        {T::IncrRage, true, nullptr, 0.7f, 30},  // an enemy consumes it for nothing
+        {T::IncrHp, false, nullptr, 0.7f, 30},
+        {T::IncrMaxSteps, false, "affectEffect Extra_Steps rounds 15 value 2 0 0", 0.7f, 30},
+        {T::IncrPhyDmg, false, "affectEffect Attack_Up rounds 15 value 1500 0 0", 0.7f, 30},
+        {T::MagicShield, false, "affectEffect Magic_Shield rounds 15 value 150 0 0", 0.7f, 30},
+        {T::CallCompanion, false, "createFriend 1 level 5 at -1", 0.7f, 30},
+        {T::Explosion, false, nullptr, 2.2f, 30},
+        {T::Guardian, false, nullptr, 1.2f, 30},
+    };
+    for (const Case& c : cases) {
+        BattleFixture f;
+        TalentRecorder talents;
+        MonsterSprite* ms = f.place(BattleFixture::cellOf(2, 4), c.enemy);
+        ms->dataobj->hp = 1;
+        f.bs->ragePts = 30;
+        ConsumableObject* co = f.bs->createConsumableObj(f.bs->getGrid(2, 4), c.type);
+        ASSERT_NE(co, nullptr);
+        f.app.step();
+        const std::string what = ConsumableObject::typeName(c.type) + (c.enemy ? " (enemy)" : "");
+        EXPECT_FLOAT_EQ(ms->checkCurrentGrid(), c.wait) << what;
+        EXPECT_TRUE(f.bs->consumableList.empty()) << what;
+        EXPECT_EQ(f.bs->ragePts, c.rageAfter) << what;
+        if (c.asked) {
+            EXPECT_TRUE(f.app.log().contains(c.asked)) << what;
+        }
+        EXPECT_EQ(ms->getHp() == ms->getMaxHp(), c.type == T::IncrHp) << what;
+        const std::vector<std::string> talent = c.type == T::Explosion  ? std::vector<std::string>{"Magic_Implosion level 0"}
+                                                : c.type == T::Guardian ? std::vector<std::string>{"Guardian level 0"}
+                                                                        : std::vector<std::string>{};
+        EXPECT_EQ(talents.calls, talent) << what;
+        // The ball fades for a second, then is gone and frees its cell.
+        eng::Ref<ConsumableObject> ref(co);
+        f.app.advance(1.7);
+        EXPECT_FALSE(ref) << what;
+        EXPECT_FALSE(f.bs->getGrid(2, 4)->extraObj) << what;
+    }
+}
+
+TEST(BattlePickUps, TheRageMeterAddsOnlyBelowFullAndIsNotCapped) {
+    BattleFixture f;
+    f.bs->ragePts = 80;
+    f.bs->incrRagePts(50);
+    EXPECT_EQ(f.bs->ragePts, 130);
+    EXPECT_TRUE(f.bs->isRageMaximum());
+    f.bs->incrRagePts(50);
+    EXPECT_EQ(f.bs->ragePts, 130);
 }

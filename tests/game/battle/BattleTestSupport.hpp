@@ -25,6 +25,9 @@ struct BattleFixture {
         for (auto& ob : bs->obstacles)
             if (ob) ob->destroySelf(false, 0);
         bs->obstacles.clear();
+        for (auto& co : bs->consumableList)
+            if (co) co->destroySelf(false, 0);
+        bs->consumableList.clear();
     }
 
     // An actor of a new level-5 monster on the cell; an epic one holds its whole footprint.
