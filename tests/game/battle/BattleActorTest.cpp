@@ -8,6 +8,8 @@
 #include "engine/core/random.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/model/Effect.hpp"
+#include "game/scene/MyDialog.hpp"
+#include "tests/engine/ui_test_support.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
 
 using battle_test::BattleFixture;
@@ -312,4 +314,26 @@ TEST(ActorOutsideBattle, AnActorForTheDetailsScreenSkipsEveryBattleCall) {
     EXPECT_TRUE(app.log().contains("battle scene is null!"));
     made->didClick();
     EXPECT_EQ(made->increaseHp(5), 0);  // at full health: nothing to gain, nothing shown
+}
+
+TEST_F(ActorDisplay, AStoppedBlinkEndsOnlyTheActorsOwnTweensSoASlidingDialogStillShows) {
+    MonsterSprite* me = f.place(at(2, 2), false);
+    MonsterSprite* other = f.place(at(3, 3), false);
+    f.app.step();
+    eng::GameObject* canvas = eng::findActive("UICanvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* dlg = &uitest::element(canvas, "SlidingDialog", {100, 100, 400, 300})->add<MyDialog>();
+    bool shown = false;
+    dlg->didShowCB = [&](MyDialog*) { shown = true; };
+    me->blink();
+    other->moveTo(other->getPosition() + eng::Vec2{1, 0}, {}, 0.4f);
+    ASSERT_TRUE(dlg->show());  // slides in
+    f.app.step(2);
+    me->stopBlink();
+    EXPECT_EQ(me->sr->color, eng::Color::white());
+    f.app.advance(0.6);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(dlg->isAnimating());
+    // Another actor's walk went on to its end as well.
+    EXPECT_NEAR(other->getCenterPosition().x, f.bs->getGrid(3, 3)->centre.x + 1, 1e-4);
 }
