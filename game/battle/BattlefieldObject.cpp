@@ -252,7 +252,7 @@ void Obstacle::init() {
     }
     occupiedNumber = getObstacleOccupiedNumber(type);
     if (auto* s = sr.get()) {
-        s->sprite = r.sprite ? MyUtils::getSpriteFromSheet(r.sprite, kBattlefieldAtlas) : nullptr;
+        s->sprite = r.sprite ? MyUtils::getSpriteOrPlaceholder(r.sprite, kBattlefieldAtlas) : nullptr;
         s->transform().localScale = {r.scale, r.scale, 1};
         if (auto* sh = s->gameObject().get<MySpriteShadow>()) sh->distance = r.shadow;
     }
@@ -367,7 +367,7 @@ ConsumableObject::Type ConsumableObject::getRandomType() { return Type(MyUtils::
 void ConsumableObject::init() {
     const std::string name = spriteName(type);
     if (auto* s = sr.get()) {
-        s->sprite = name.empty() ? nullptr : MyUtils::getSpriteFromSheet(name, kBattlefieldAtlas);
+        s->sprite = name.empty() ? nullptr : MyUtils::getSpriteOrPlaceholder(name, kBattlefieldAtlas);
         if (auto* sh = s->gameObject().get<MyShaker>()) sh->delay = float(eng::Random::looksValue());
     }
     if (auto* p = ps.get()) {

@@ -120,7 +120,7 @@ void MonsterSprite::init(MonsterPtr monster) {
     if (BaseScene* cs = GameManager::getCurrScene())
         if (eng::Transform* layer = cs->characterLayer.get()) gameObject().transform().setParent(layer);
     if (eng::SpriteRenderer* s = sr.get()) {
-        if (dataobj) s->sprite = MyUtils::getSpriteFromSheet(dataobj->getSprite(), Monster::SPRITE_SHEET);
+        if (dataobj) s->sprite = MyUtils::getSpriteOrPlaceholder(dataobj->getSprite(), Monster::SPRITE_SHEET);
         orgSpriteScale = s->transform().localScale;
         if (eng::SpriteRenderer* sh = shadow.get()) orgShadowScale = sh->transform().localScale;
     }

@@ -1,5 +1,9 @@
 #include "game/util/MyUtilsResources.hpp"
 
+#include <map>
+#include <memory>
+
+#include "engine/core/statics.hpp"
 #include "engine/resources/addressables.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/core/GameManager.hpp"
@@ -16,6 +20,29 @@ const eng::Sprite* getSpriteFromSheet(std::string_view fileName, std::string_vie
     }
     const eng::SpriteAtlas* atlas = eng::Resources::atlas("Images/" + sheet);
     return atlas ? atlas->find(fileName) : nullptr;
+}
+
+const eng::Sprite* getSpriteOrPlaceholder(std::string_view fileName, std::string_view spritesheet) {
+    if (fileName.empty()) return nullptr;
+    if (const eng::Sprite* s = getSpriteFromSheet(fileName, spritesheet)) return s;
+    static std::map<std::string, std::unique_ptr<eng::Sprite>>& made = [] () -> auto& {
+        static std::map<std::string, std::unique_ptr<eng::Sprite>> m;
+        eng::Statics::onReset([] { m.clear(); });
+        return m;
+    }();
+    const std::string sheet(spritesheet.empty() ? kDefaultSpriteSheet : spritesheet);
+    const std::string key = sheet + "/" + std::string(fileName);
+    auto& slot = made[key];
+    if (!slot) {
+        logWarning("sprite is missing from its sheet, drawn as a placeholder: " + key);
+        slot = std::make_unique<eng::Sprite>();
+        slot->name = std::string(fileName);
+        slot->atlas = sheet;
+        slot->rect = {0, 0, 128, 128};
+        slot->placeholder = true;
+        slot->placeholderColor = eng::placeholderColorFor(fileName);
+    }
+    return slot.get();
 }
 
 const eng::Sprite* getSpriteFromFile(std::string_view fileName, std::string_view directory) {

@@ -27,6 +27,11 @@ inline constexpr std::string_view kDefaultSpriteSheet = "main_atlas";
 // null for a missing atlas or name. An empty fileName gives the warning
 // "filename or spritesheet is null! fileName: " + fileName + ", spritesheet: " + sheet, and null.
 const eng::Sprite* getSpriteFromSheet(std::string_view fileName, std::string_view spritesheet = {});
+// getSpriteFromSheet, and for a name its sheet lacks a 128 x 128 placeholder of that name (made
+// once per sheet and name, in the name's colour) with the warning
+// "sprite is missing from its sheet, drawn as a placeholder: " + sheet + "/" + fileName; null only
+// for an empty name.
+const eng::Sprite* getSpriteOrPlaceholder(std::string_view fileName, std::string_view spritesheet = {});
 // The single sprite "Images/" + [directory + "/"] + fileName; null for an empty name (no warning)
 // or a missing resource.
 const eng::Sprite* getSpriteFromFile(std::string_view fileName, std::string_view directory = {});

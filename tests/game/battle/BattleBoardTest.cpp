@@ -13,6 +13,7 @@
 #include "game/combat/TalentPerformer.hpp"
 #include "game/model/Effect.hpp"
 #include "game/model/Talent.hpp"
+#include "game/util/MyUtilsResources.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
 #include "tests/game/model/AbilityTestSupport.hpp"
 
@@ -317,4 +318,19 @@ TEST(BattlePickUps, TheRageMeterAddsOnlyBelowFullAndIsNotCapped) {
     EXPECT_TRUE(f.bs->isRageMaximum());
     f.bs->incrRagePts(50);
     EXPECT_EQ(f.bs->ragePts, 130);
+}
+
+TEST(BattleBadInput, AMissingSpriteDrawsAsAPlaceholderAndAZeroSizeIsLoggedAndReturned) {
+    BattleFixture f;
+    const eng::Sprite* s = MyUtils::getSpriteOrPlaceholder("bf_no_such_rock", "battlefield_atlas");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->placeholder);
+    EXPECT_EQ(MyUtils::getSpriteOrPlaceholder("bf_no_such_rock", "battlefield_atlas"), s);
+    EXPECT_EQ(f.app.log().count("drawn as a placeholder: battlefield_atlas/bf_no_such_rock"), 1);
+    EXPECT_NE(MyUtils::getSpriteOrPlaceholder("bf_rock_1", "battlefield_atlas"), s);
+
+    Obstacle* ob = f.bs->createObstacle(f.bs->getGrid(1, 4), Obstacle::Type::Rock_1);
+    ob->box2d->size = {0, 1.2f};
+    EXPECT_EQ(ob->getSize().x, 0);
+    EXPECT_TRUE(f.app.log().contains("the size is incorrect! [BattlefieldObject] kind: Obstacle, size: "));
 }
