@@ -70,7 +70,8 @@ void SpriteRenderer::emit(DrawContext& ctx) const {
     q.fillColor = m.fillColor;
     auto put = [&] {
         ctx.list.add(q, gameObject().name());
-        if (sprite->placeholder) {
+        // A placeholder is labelled with its name, unless it is drawn fully transparent.
+        if (sprite->placeholder && q.tint.a > 0) {
             Vec2 centre = (q.corners[0] + q.corners[2]) * 0.5f;
             ctx.list.add(LabelCmd{sprite->name, centre, Color::white()}, gameObject().name());
         }

@@ -337,3 +337,25 @@ TEST_F(ActorDisplay, AStoppedBlinkEndsOnlyTheActorsOwnTweensSoASlidingDialogStil
     // Another actor's walk went on to its end as well.
     EXPECT_NEAR(other->getCenterPosition().x, f.bs->getGrid(3, 3)->centre.x + 1, 1e-4);
 }
+
+TEST_F(ActorDisplay, DrawingOrderOfItsPartsAndAuraParticlesKeepTheirOwn) {
+    MonsterSprite* me = f.place(at(2, 2), true);
+    f.app.step();
+    eng::GameObject* aura = eng::create("pe_aura_1", me->effectLayer.get());
+    auto& auraSr = aura->add<eng::SpriteRenderer>();
+    auraSr.sortingOrder = 7;
+    eng::GameObject* fx = eng::create("smoke", me->effectLayer.get());
+    auto& fxSr = fx->add<eng::SpriteRenderer>();
+    me->setSortingOrder(500);
+    EXPECT_EQ(me->getSortingOrder(), 500);
+    EXPECT_EQ(me->getAnimSortingOrder(), 501);
+    EXPECT_EQ(me->iconEnemy->sortingOrder, 501);
+    EXPECT_EQ(me->iconSummoned->sortingOrder, 501);
+    EXPECT_EQ(me->tomb->sortingOrder, 491);
+    EXPECT_EQ(me->shadow->sortingOrder, 490);
+    EXPECT_EQ(me->healthBar->get<eng::SpriteRenderer>()->sortingOrder, 501);
+    EXPECT_EQ(fxSr.sortingOrder, 501);
+    EXPECT_EQ(auraSr.sortingOrder, 7);
+    // Its own cell as target: the target's own position.
+    EXPECT_EQ(me->getAttackPos(me, 0.3f), me->getPosition());
+}
