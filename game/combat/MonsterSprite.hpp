@@ -307,6 +307,7 @@ public:
 
     // ---- base slots
     void clearExtraDisplay() override;
+    // Absolute damage (later work, neutral here).
     int hurt(int points, MonsterSprite* attacker) override;
 
     // ---- status effects start and end on the actor (called by the effect itself): the state an
@@ -315,31 +316,80 @@ public:
     void onEffectUnaffected(const Effect& e);
 
     // ---- attack, effects, death, behaviour, actions and presentation built by later work.
-    // Each body is neutral and logs once that it is not there yet; presentation returns its
-    // seconds. Signatures are final.
+    // Each body is neutral and logs that it is not there yet; presentation returns its seconds.
+    // Signatures are final.
+    // Attack and damage.
+    float moveToAttack(BattlefieldObject* target, float dmgFactor, bool bSupport);
+    void attack(BattlefieldObject* target, float dmgFactor, MyUtils::MyCallback callback);
+    MonsterSprite* getProtector();
+    int decideActualDamage(float factor, MonsterSprite* target);
+    float compareElement(const MonsterSprite* defender) const;
+    static float compareElement(const eng::OrderedMap<Const::Element, int>& attacker,
+                                const eng::OrderedMap<Const::Element, int>& defender);
     virtual int hurt(int physicalDmg, int magicalDmg, MonsterSprite* attacker);
-    float moveToAttack(BattlefieldObject* target, MyUtils::MyCallback callback);
-    float attack(BattlefieldObject* target, float dmgFactor, MyUtils::MyCallback callback);
+    static int calculatePhysicalDamage(const MonsterSprite* target, int dmg);
+    static int calculateMagicalDamage(const MonsterSprite* target, int dmg);
     void checkLossHp();
+    void saveHurtDic(MonsterSprite* attacker, int dmg);
+    void showFlyingDodged();
+    void showFlyingBackstab();
+    void showFlyingCriticalHit();
+    void showFlyingCounter();
+    void playBloodSprayAnim(bool bLarge);
+    float playShieldAnim(bool bFade, float duration);
+    void playMagicShieldEffect(bool bPlaySFX);
+    // Effects, capture, death and experience.
     std::shared_ptr<Effect> affectEffect(Effect::Type type, int rounds, int value1, int value2, int value3,
                                          MonsterSprite* caster, bool bPlaySFX);
-    void addEffect(std::shared_ptr<Effect> effect);
-    void removeEffect(Effect::Type type);
+    std::shared_ptr<Effect> addEffect(Effect::Type type, int rounds, int value1, int value2, int value3);
     void removeEffect(const std::shared_ptr<Effect>& effect);
+    void removeEffect(Effect::Type type);
     void removeAllEffects();
-    void invisible();
+    void invisible(int rounds);
     virtual void disappear();
     virtual void appear();
+    void attemptCapture(MonsterSprite* target, MyUtils::MyCallback callback);
+    bool decideCapture(float luckFactor);
+    void setAsCaptured();
+    void checkDeadRoutine(MonsterSprite* killer);
     virtual void processDeadRoutine(MonsterSprite* killer);
+    void onDead();
+    void onTombDestroyed();
     virtual void onDeathMarkGone(MonsterSprite* killer);
+    float resurrectMe(float hpShare, float delay);
+    void playRiseFromGroundAnimation(float duration);
     void showTomb();
     void hideTomb();
+    void playDeathSFX();
     bool isAbleToGainExp() const;
-    virtual int increaseExp(int exp, bool bShowFlyingText);
-    virtual bool levelUp();
-    void processAI(MyUtils::MyCallback callback);
-    float processAction(MyUtils::MyCallback callback);
+    virtual int increaseExp(int amount);
+    bool checkLevelUp();
+    virtual void levelUp(bool bPlaySFX);
+    static int shareExp(const std::vector<MonsterSprite*>& list, int total);
+    void showFlyingExpByRecord();
+    // Computer-controlled behaviour.
+    void processAI();
+    float processMoveAI();
+    // Action execution.
+    eng::Routine startAction();
+    float performTalent(bool bForce);
+    int getActionReqAp(Action act) const;
+    int getSkillMinApCost() const;
+    int getMagicMinMpCost() const;
     // Presentation played on the actor.
+    void playAnimation(const std::string& name, eng::Vec2 localPos, eng::Vec2 scale, const std::string& folder,
+                       std::function<void(eng::GameObject*)> callback);
+    void playEffectsPack(const std::string& name, std::function<void(eng::GameObject*)> callback);
+    void playCartoonFlash(const std::string& name, std::function<void(eng::GameObject*)> callback);
+    float playParticleEffect(const std::string& name, eng::Vec2 localPos, float duration, const std::string& sound,
+                             bool bSetSortingOrder, bool bAutoDestroy);
+    void removeStatus(const std::string& name);
+    void removeAnimation(const std::string& name);
+    void clearAnimation();
+    void playMagicSFX(const std::string& name);
+    bool isFlipHorizontal() const;
+    void updateObjectDisplayByDirection(eng::GameObject* obj) const;
+    void hideShieldAnim();
     virtual void playParalyzedStatus();
     virtual void removeParalyzedStatus();
     virtual void playStunnedStatus();
@@ -353,12 +403,6 @@ public:
     float playAttackUpEffect();
     void playBerserkEffect();
     float playPositiveMagicAnim(bool bPlaySFX);
-    void playMagicShieldEffect(bool bPlaySFX);
-    void playMagicSFX(const std::string& name);
-    void playCartoonFlash(const std::string& name, std::function<void(eng::GameObject*)> callback);
-    float playParticleEffect(const std::string& name, eng::Vec2 localPos, float duration, const std::string& sound,
-                             bool bSetSortingOrder, bool bAutoDestroy);
-    void clearAnimation();
 
     // The board of the battle, or none outside battle.
     BattleBoard* board() const;

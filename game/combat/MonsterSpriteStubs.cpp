@@ -1,11 +1,17 @@
 // The actor's operations that attack resolution, effects and death, the computer-controlled
 // behaviour, action execution and the battle's presentation fill in. Until then each is neutral:
 // it logs that it is not there yet, changes nothing and, for presentation, returns its seconds.
+#include <algorithm>
+
 #include "engine/core/object.hpp"
+#include "engine/render/renderer.hpp"
 #include "game/combat/MonsterSprite.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/model/Effect.hpp"
+#include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
+#include "game/model/Skill.hpp"
+#include "game/model/Talent.hpp"
 
 void MonsterSprite::onEffectAffected(const Effect& e) {
     using T = Effect::Type;
@@ -46,26 +52,46 @@ void MonsterSprite::onEffectUnaffected(const Effect& e) {
 }
 
 // ---- attack and damage
-int MonsterSprite::hurt(int points, MonsterSprite* /*attacker*/) {
+int MonsterSprite::hurt(int /*points*/, MonsterSprite* /*attacker*/) {
     notBuiltYet("hurt");
-    (void)points;
     return 0;
 }
 int MonsterSprite::hurt(int /*physicalDmg*/, int /*magicalDmg*/, MonsterSprite* /*attacker*/) {
     notBuiltYet("hurt");
     return 0;
 }
-float MonsterSprite::moveToAttack(BattlefieldObject* /*target*/, MyUtils::MyCallback callback) {
+float MonsterSprite::moveToAttack(BattlefieldObject* /*target*/, float /*dmgFactor*/, bool /*bSupport*/) {
     notBuiltYet("moveToAttack");
-    if (callback) callback();
     return 0;
 }
-float MonsterSprite::attack(BattlefieldObject* /*target*/, float /*dmgFactor*/, MyUtils::MyCallback callback) {
+void MonsterSprite::attack(BattlefieldObject* /*target*/, float /*dmgFactor*/, MyUtils::MyCallback callback) {
     notBuiltYet("attack");
-    if (callback) callback();
+    if (callback) callback();  // the callback runs at the end in every case
+}
+MonsterSprite* MonsterSprite::getProtector() { return nullptr; }
+int MonsterSprite::decideActualDamage(float /*factor*/, MonsterSprite* /*target*/) {
+    notBuiltYet("decideActualDamage");
     return 0;
 }
+float MonsterSprite::compareElement(const MonsterSprite* /*defender*/) const { return 1; }
+float MonsterSprite::compareElement(const eng::OrderedMap<Const::Element, int>& /*attacker*/,
+                                    const eng::OrderedMap<Const::Element, int>& /*defender*/) {
+    return 1;
+}
+int MonsterSprite::calculatePhysicalDamage(const MonsterSprite* /*target*/, int dmg) { return dmg; }
+int MonsterSprite::calculateMagicalDamage(const MonsterSprite* /*target*/, int dmg) { return dmg; }
 void MonsterSprite::checkLossHp() {}
+void MonsterSprite::saveHurtDic(MonsterSprite* /*attacker*/, int /*dmg*/) { notBuiltYet("saveHurtDic"); }
+void MonsterSprite::showFlyingDodged() { notBuiltYet("showFlyingDodged"); }
+void MonsterSprite::showFlyingBackstab() { notBuiltYet("showFlyingBackstab"); }
+void MonsterSprite::showFlyingCriticalHit() { notBuiltYet("showFlyingCriticalHit"); }
+void MonsterSprite::showFlyingCounter() { notBuiltYet("showFlyingCounter"); }
+void MonsterSprite::playBloodSprayAnim(bool /*bLarge*/) { notBuiltYet("playBloodSprayAnim"); }
+float MonsterSprite::playShieldAnim(bool /*bFade*/, float duration) {
+    notBuiltYet("playShieldAnim");
+    return duration;
+}
+void MonsterSprite::playMagicShieldEffect(bool /*bPlaySFX*/) { notBuiltYet("playMagicShieldEffect"); }
 
 // ---- effects, capture, death and experience
 std::shared_ptr<Effect> MonsterSprite::affectEffect(Effect::Type type, int rounds, int value1, int value2, int value3,
@@ -74,67 +100,100 @@ std::shared_ptr<Effect> MonsterSprite::affectEffect(Effect::Type type, int round
         std::to_string(value1) + " " + std::to_string(value2) + " " + std::to_string(value3) + ": not available yet");
     return nullptr;
 }
-void MonsterSprite::addEffect(std::shared_ptr<Effect> /*effect*/) { notBuiltYet("addEffect"); }
-void MonsterSprite::removeEffect(Effect::Type /*type*/) { notBuiltYet("removeEffect"); }
+std::shared_ptr<Effect> MonsterSprite::addEffect(Effect::Type /*type*/, int /*rounds*/, int /*value1*/, int /*value2*/,
+                                                 int /*value3*/) {
+    notBuiltYet("addEffect");
+    return nullptr;
+}
 void MonsterSprite::removeEffect(const std::shared_ptr<Effect>& /*effect*/) { notBuiltYet("removeEffect"); }
+void MonsterSprite::removeEffect(Effect::Type /*type*/) { notBuiltYet("removeEffect"); }
 void MonsterSprite::removeAllEffects() { notBuiltYet("removeAllEffects"); }
-void MonsterSprite::invisible() { notBuiltYet("invisible"); }
+void MonsterSprite::invisible(int /*rounds*/) { notBuiltYet("invisible"); }
 void MonsterSprite::disappear() { notBuiltYet("disappear"); }
 void MonsterSprite::appear() { notBuiltYet("appear"); }
+void MonsterSprite::attemptCapture(MonsterSprite* /*target*/, MyUtils::MyCallback callback) {
+    notBuiltYet("attemptCapture");
+    if (callback) callback();
+}
+bool MonsterSprite::decideCapture(float /*luckFactor*/) { return false; }
+void MonsterSprite::setAsCaptured() { notBuiltYet("setAsCaptured"); }
+void MonsterSprite::checkDeadRoutine(MonsterSprite* /*killer*/) { notBuiltYet("checkDeadRoutine"); }
 void MonsterSprite::processDeadRoutine(MonsterSprite* /*killer*/) { notBuiltYet("processDeadRoutine"); }
+void MonsterSprite::onDead() { notBuiltYet("onDead"); }
+void MonsterSprite::onTombDestroyed() { notBuiltYet("onTombDestroyed"); }
 void MonsterSprite::onDeathMarkGone(MonsterSprite* /*killer*/) { notBuiltYet("onDeathMarkGone"); }
+float MonsterSprite::resurrectMe(float /*hpShare*/, float delay) {
+    notBuiltYet("resurrectMe");
+    return delay;
+}
+void MonsterSprite::playRiseFromGroundAnimation(float /*duration*/) { notBuiltYet("playRiseFromGroundAnimation"); }
 void MonsterSprite::showTomb() { notBuiltYet("showTomb"); }
 void MonsterSprite::hideTomb() { notBuiltYet("hideTomb"); }
+void MonsterSprite::playDeathSFX() { notBuiltYet("playDeathSFX"); }
 bool MonsterSprite::isAbleToGainExp() const { return false; }
-int MonsterSprite::increaseExp(int /*exp*/, bool /*bShowFlyingText*/) {
+int MonsterSprite::increaseExp(int /*amount*/) {
     notBuiltYet("increaseExp");
     return 0;
 }
-bool MonsterSprite::levelUp() {
-    notBuiltYet("levelUp");
-    return false;
-}
+bool MonsterSprite::checkLevelUp() { return false; }
+void MonsterSprite::levelUp(bool /*bPlaySFX*/) { notBuiltYet("levelUp"); }
+int MonsterSprite::shareExp(const std::vector<MonsterSprite*>& /*list*/, int total) { return total; }
+void MonsterSprite::showFlyingExpByRecord() { notBuiltYet("showFlyingExpByRecord"); }
 
 // ---- behaviour and action execution
-void MonsterSprite::processAI(MyUtils::MyCallback callback) {
+void MonsterSprite::processAI() {
     notBuiltYet("processAI");
-    if (callback) callback();
+    action = Action::Rest;  // always a payable action
 }
-float MonsterSprite::processAction(MyUtils::MyCallback callback) {
-    notBuiltYet("processAction");
-    if (callback) callback();
+float MonsterSprite::processMoveAI() {
+    notBuiltYet("processMoveAI");
     return 0;
+}
+eng::Routine MonsterSprite::startAction() {
+    notBuiltYet("startAction");
+    co_return;
+}
+float MonsterSprite::performTalent(bool /*bForce*/) {
+    notBuiltYet("performTalent");
+    return 0;
+}
+int MonsterSprite::getActionReqAp(Action act) const {
+    switch (act) {
+        case Action::Rest: return 0;
+        case Action::Attack:
+        case Action::Magic:
+        case Action::Capture: return DEFAULT_ACTION_AP_COST;
+        case Action::Defend: return 5;
+        case Action::Skill: return selectedSkill ? selectedSkill->cost : 999;
+        case Action::Talent: return dataobj && dataobj->talent ? dataobj->talent->cost : 999;
+        default: return 999;
+    }
+}
+int MonsterSprite::getSkillMinApCost() const {
+    int v = 9999;
+    if (dataobj)
+        for (const SkillPtr& s : dataobj->getActiveSkills())
+            if (s) v = std::min(v, s->cost);
+    return v;
+}
+int MonsterSprite::getMagicMinMpCost() const {
+    int v = 9999;
+    if (dataobj)
+        for (const MagicPtr& m : dataobj->magics)
+            if (m) v = std::min(v, m->getActualCost());
+    return v;
 }
 
 // ---- presentation played on the actor
-void MonsterSprite::playParalyzedStatus() { notBuiltYet("playParalyzedStatus"); }
-void MonsterSprite::removeParalyzedStatus() { notBuiltYet("removeParalyzedStatus"); }
-void MonsterSprite::playStunnedStatus() { notBuiltYet("playStunnedStatus"); }
-void MonsterSprite::removeStunnedStatus() { notBuiltYet("removeStunnedStatus"); }
-void MonsterSprite::playChaosStatus() { notBuiltYet("playChaosStatus"); }
-void MonsterSprite::removeChaosStatus() { notBuiltYet("removeChaosStatus"); }
-void MonsterSprite::playHateStatus() { notBuiltYet("playHateStatus"); }
-void MonsterSprite::removeHateStatus() { notBuiltYet("removeHateStatus"); }
-void MonsterSprite::playSpeedUpEffect() { notBuiltYet("playSpeedUpEffect"); }
-float MonsterSprite::playHealEffect(bool /*bPlaySFX*/) {
-    notBuiltYet("playHealEffect");
-    return 0.4f;
+void MonsterSprite::playAnimation(const std::string& name, eng::Vec2 /*localPos*/, eng::Vec2 /*scale*/,
+                                  const std::string& folder, std::function<void(eng::GameObject*)> /*callback*/) {
+    notBuiltYet(("playAnimation " + folder + "/" + name).c_str());
 }
-float MonsterSprite::playAttackUpEffect() {
-    notBuiltYet("playAttackUpEffect");
-    return 0.5f;
+void MonsterSprite::playEffectsPack(const std::string& name, std::function<void(eng::GameObject*)> callback) {
+    playAnimation(name, {0, 0}, {1, 1}, "Effects Pack", std::move(callback));
 }
-void MonsterSprite::playBerserkEffect() { notBuiltYet("playBerserkEffect"); }
-float MonsterSprite::playPositiveMagicAnim(bool /*bPlaySFX*/) {
-    notBuiltYet("playPositiveMagicAnim");
-    return 1;
-}
-void MonsterSprite::playMagicShieldEffect(bool /*bPlaySFX*/) { notBuiltYet("playMagicShieldEffect"); }
-void MonsterSprite::playMagicSFX(const std::string& name) {
-    if (isValid() && isDisplayEnabled()) SoundManager::play("magic/" + name);
-}
-void MonsterSprite::playCartoonFlash(const std::string& name, std::function<void(eng::GameObject*)> /*callback*/) {
-    notBuiltYet(("playCartoonFlash " + name).c_str());
+void MonsterSprite::playCartoonFlash(const std::string& name, std::function<void(eng::GameObject*)> callback) {
+    playAnimation(name, {0, 0}, {1, 1}, "Cartoon Flash", std::move(callback));
 }
 float MonsterSprite::playParticleEffect(const std::string& name, eng::Vec2 /*localPos*/, float duration,
                                         const std::string& sound, bool /*bSetSortingOrder*/, bool /*bAutoDestroy*/) {
@@ -142,7 +201,53 @@ float MonsterSprite::playParticleEffect(const std::string& name, eng::Vec2 /*loc
     if (!sound.empty()) playSoundEffect(sound, false);
     return duration;
 }
-void MonsterSprite::clearAnimation() {}
+void MonsterSprite::removeStatus(const std::string& name) { removeAnimation(name); }
+void MonsterSprite::removeAnimation(const std::string& name) {
+    if (eng::Transform* layer = effectLayer.get())
+        if (eng::Transform* t = layer->find(name)) eng::destroy(&t->gameObject());
+}
+void MonsterSprite::clearAnimation() {
+    eng::Transform* layer = effectLayer.get();
+    if (!layer) return;
+    for (size_t i = 0; i < layer->childCount(); ++i) eng::destroy(&layer->childAt(i)->gameObject());
+}
+void MonsterSprite::playMagicSFX(const std::string& name) {
+    if (isValid() && isDisplayEnabled()) SoundManager::play("magic/" + name);
+}
+bool MonsterSprite::isFlipHorizontal() const {
+    const eng::SpriteRenderer* s = sr.get();
+    return s && s->transform().localScale.x < 0;
+}
+void MonsterSprite::updateObjectDisplayByDirection(eng::GameObject* obj) const {
+    if (obj && isFlipHorizontal()) obj->transform().localScale.x = -obj->transform().localScale.x;
+}
+void MonsterSprite::hideShieldAnim() {
+    if (eng::GameObject* o = shieldAnim.get()) o->setActive(false);
+}
+void MonsterSprite::playParalyzedStatus() { notBuiltYet("playParalyzedStatus"); }
+void MonsterSprite::removeParalyzedStatus() { removeStatus("pe_paralyzed_status"); }
+void MonsterSprite::playStunnedStatus() { notBuiltYet("playStunnedStatus"); }
+void MonsterSprite::removeStunnedStatus() { removeStatus("pe_stunned_status"); }
+void MonsterSprite::playChaosStatus() { playParticleEffect("pe_chaos_status", {0, 1}, 1, {}, true, false); }
+void MonsterSprite::removeChaosStatus() { removeStatus("pe_chaos_status"); }
+void MonsterSprite::playHateStatus() { notBuiltYet("playHateStatus"); }
+void MonsterSprite::removeHateStatus() { removeStatus("pe_hate_status"); }
+void MonsterSprite::playSpeedUpEffect() { playEffectsPack("speed_up", {}); }
+float MonsterSprite::playHealEffect(bool bPlaySFX) {
+    playEffectsPack("treatment", {});
+    if (bPlaySFX) playMagicSFX("heal_sound");
+    return 0.4f;
+}
+float MonsterSprite::playAttackUpEffect() {
+    playEffectsPack("attack_up", {});
+    return 0.5f;
+}
+void MonsterSprite::playBerserkEffect() { playEffectsPack("rage", {}); }
+float MonsterSprite::playPositiveMagicAnim(bool bPlaySFX) {
+    playParticleEffect("pe_positive_magic_aura", {0, -1.3f}, 1, bPlaySFX ? "magic/cast_positive_magic_sound" : "",
+                       false, true);
+    return 1;
+}
 void MonsterSprite::clearExtraDisplay() {
     AttackableObject::clearExtraDisplay();
     clearAnimation();
