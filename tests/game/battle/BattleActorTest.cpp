@@ -359,3 +359,21 @@ TEST_F(ActorDisplay, DrawingOrderOfItsPartsAndAuraParticlesKeepTheirOwn) {
     // Its own cell as target: the target's own position.
     EXPECT_EQ(me->getAttackPos(me, 0.3f), me->getPosition());
 }
+
+TEST_F(ActorWalk, PathTiesGoByLeftRightDownUpFromTheTargetBackAndTheSceneOffersTheCurrentMonster) {
+    MonsterSprite* me = f.place(at(2, 0), false);
+    f.app.step();
+    f.bs->searchPath(me, 2, true);
+    // Two routes of two steps to (3, 1): seen from the target, Left (3, 0) comes before Up (2, 1).
+    const auto path = me->findPath(f.bs->getGrid(3, 1));
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_EQ(path[0], f.bs->getGrid(3, 0));
+    EXPECT_EQ(path[1], f.bs->getGrid(3, 1));
+
+    f.bs->currMonster = me;
+    me->steps = 1;
+    f.bs->enableGrids();
+    for (MyGrid* g : f.bs->getNearbyGrids(me)) EXPECT_TRUE(g->colliderEnabled) << g->ToString();
+    EXPECT_FALSE(f.bs->getGrid(2, 2)->colliderEnabled);
+    EXPECT_TRUE(f.app.log().contains("showControlButton"));
+}
