@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/BattleTemplates.hpp"
 #include "content/templates/DialogTemplates.hpp"
 #include "engine/resources/addressables.hpp"
 #include "engine/testing/test_app.hpp"
@@ -56,9 +57,13 @@ public:
     void dialogDidHide() override { ++told; }
 };
 
-MonsterSprite* fakeSprite(std::vector<std::unique_ptr<MonsterSprite>>& keep) {
-    keep.push_back(std::make_unique<MonsterSprite>());
-    return keep.back().get();
+// A real battle actor of a new monster, made from the actor template (the details screen's kind).
+MonsterSprite* actorFor(std::vector<eng::Ref<MonsterSprite>>& keep) {
+    eng::GameObject* go = eng::instantiate(*BattleTemplates::buildMonsterSprite(), nullptr);
+    auto* ms = go->get<MonsterSprite>();
+    ms->init(Monster::getInstance(MonsterType::Treant, 3));
+    keep.emplace_back(ms);
+    return ms;
 }
 
 }  // namespace
@@ -116,8 +121,8 @@ TEST_F(SharedDialogs, EachOpenerMakesItsDialogOnceAndDrawsItByTheMaskRule) {
 }
 
 TEST_F(SharedDialogs, InformationAboveAVisibleListAndClosingTheListClosesIt) {
-    std::vector<std::unique_ptr<MonsterSprite>> sprites;
-    MonsterSprite* ms = fakeSprite(sprites);
+    std::vector<eng::Ref<MonsterSprite>> sprites;
+    MonsterSprite* ms = actorFor(sprites);
     int listCallbacks = 0;
     scene->showMonsterList(MonsterListDialog::Mode::Captured, [&] { ++listCallbacks; });
     settle();
@@ -142,8 +147,8 @@ TEST_F(SharedDialogs, InformationAboveAVisibleListAndClosingTheListClosesIt) {
 }
 
 TEST_F(SharedDialogs, EquipmentAndBehaviourDialogsFollowTheInformationDialog) {
-    std::vector<std::unique_ptr<MonsterSprite>> sprites;
-    MonsterSprite* ms = fakeSprite(sprites);
+    std::vector<eng::Ref<MonsterSprite>> sprites;
+    MonsterSprite* ms = actorFor(sprites);
     scene->showMonsterInfo(ms, nullptr);
     settle();
     scene->showMaterialDlg();
@@ -194,9 +199,9 @@ TEST_F(SharedDialogs, HandbookIsDrawnJustAboveTheDialogThatOpenedIt) {
 }
 
 TEST_F(SharedDialogs, RequestsWhileATemplateLoadsMakeOneDialogShowingTheNewest) {
-    std::vector<std::unique_ptr<MonsterSprite>> sprites;
-    MonsterSprite* a = fakeSprite(sprites);
-    MonsterSprite* b = fakeSprite(sprites);
+    std::vector<eng::Ref<MonsterSprite>> sprites;
+    MonsterSprite* a = actorFor(sprites);
+    MonsterSprite* b = actorFor(sprites);
     std::vector<int> ran;
     scene->showMonsterList(MonsterListDialog::Mode::Unknown, [&] { ran.push_back(1); });
     scene->showMonsterList(MonsterListDialog::Mode::Captured, [&] { ran.push_back(2); });
@@ -242,8 +247,8 @@ TEST_F(SharedDialogs, InformationDialogFromTheScenesOwnTemplate) {
     auto proto = GameObject::makeDetached("Own Info", true);
     proto->add<MonsterInfoDialog>();
     scene->monsterInfoDlgTemplate = proto.get();
-    std::vector<std::unique_ptr<MonsterSprite>> sprites;
-    scene->showMonsterInfo(fakeSprite(sprites), nullptr);
+    std::vector<eng::Ref<MonsterSprite>> sprites;
+    scene->showMonsterInfo(actorFor(sprites), nullptr);
     // No load: made at once from the scene's template.
     ASSERT_TRUE(scene->monsterInfoDlg);
     EXPECT_EQ(scene->monsterInfoDlg->gameObject().name(), "Own Info");
@@ -463,8 +468,8 @@ TEST_F(SharedDialogs, RewardOpenedWhileTheSceneIsPausedKeepsItPausedUntilItHides
 }
 
 TEST_F(SharedDialogs, VisibleDialogsComeInTheirFixedOrderAndHideAllClosesThem) {
-    std::vector<std::unique_ptr<MonsterSprite>> sprites;
-    MonsterSprite* ms = fakeSprite(sprites);
+    std::vector<eng::Ref<MonsterSprite>> sprites;
+    MonsterSprite* ms = actorFor(sprites);
     bool rewardDone = false;
     // Opened in another order than listed.
     scene->showAchievemntDlg();
