@@ -103,7 +103,9 @@ void BattleScene::initBattlefield() {
         MyGridCell* cell = obj->get<MyGridCell>();
         if (!cell) cell = &obj->add<MyGridCell>();
         cell->grid = g;
-        g->disableCollider();
+        // The new tile and tap target take the cell's state as it stands.
+        if (auto* c = g->box2d.get()) c->setEnabled(g->colliderEnabled);
+        if (auto* tile = g->sr.get()) tile->color = g->color;
         gridObjects_.emplace_back(obj);
     }
 }

@@ -73,8 +73,11 @@ void MyGrid::enableCollider() {
 }
 
 void MyGrid::disableCollider() {
-    colliderEnabled = false;
-    if (auto* c = box2d.get()) c->setEnabled(false);
+    // The board is reset before every search, many times a turn: an idle cell is left alone.
+    if (colliderEnabled) {
+        colliderEnabled = false;
+        if (auto* c = box2d.get()) c->setEnabled(false);
+    }
     setAsTransparent();
 }
 
@@ -91,6 +94,8 @@ void MyGrid::markWithinRange() {
 void MyGrid::setAsTransparent() { setColor(MyColor::transparent); }
 
 void MyGrid::setColor(eng::Color c) {
+    // Only the cell colours its tile, so an unchanged colour needs no write.
+    if (c == color) return;
     color = c;
     if (auto* s = sr.get()) s->color = c;
 }
