@@ -130,12 +130,37 @@ public:
     // Adds only while the meter is below full; the sum is not capped.
     void incrRagePts(int pts);
 
-    // ---- floating texts (later work; neutral here)
+    // ---- floating texts (later work; neutral here: each logs its name and value)
     virtual void showFlyingDamage(int val, eng::Vec2 pos);
     virtual void showFlyingRestoredHp(int val, eng::Vec2 pos);
     virtual void showFlyingRestoredMp(int val, eng::Vec2 pos);
+    void showFlyingExp(int val, eng::Vec2 pos);
+    void showFlyingLevelUp(eng::Vec2 pos);
+    void showFlyingBackstab(eng::Vec2 pos);
+    void showFlyingCriticalHit(eng::Vec2 pos);
+    void showFlyingCounter(eng::Vec2 pos);
+    void showFlyingMiss(eng::Vec2 pos);
+    void showFlyingDodged(eng::Vec2 pos);
+    void showFlyingFeared(eng::Vec2 pos);
+    void showFlyingChaos(eng::Vec2 pos);
+    void showFlyingParalyzed(eng::Vec2 pos);
+    void showFlyingCursed(eng::Vec2 pos);
+    void showFlyingWeakened(eng::Vec2 pos);
+    void showFlyingSlowed(eng::Vec2 pos);
 
     // ---- battlefield queries (later work; empty answers here)
+    std::vector<MonsterSprite*> getHostileTargets(MonsterSprite* refMonster);
+    std::vector<MonsterSprite*> getFriends(MonsterSprite* refMonster, bool bExceptSelf);
+    MonsterSprite* getRandomHostileTarget(MonsterSprite* refMonster);
+    MonsterSprite* getRandomFriend(MonsterSprite* refMonster, bool bExceptSelf);
+    std::vector<MonsterSprite*> getAttackableHostileTargets(MonsterSprite* refMonster);
+    std::vector<AttackableObject*> getNearbyAttackableObjects(BattlefieldObject* refObj);
+    std::vector<MonsterSprite*> getNearbyMonsters(BattlefieldObject* refObj, MonsterSprite* exceptMs, bool bOnlyAlive);
+    MonsterSprite* getAllyNearbyAttackableHostileTarget(MonsterSprite* refMonster, MonsterSprite* exceptMs);
+    std::vector<MonsterSprite*> getHostileTargetsWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs);
+    MonsterSprite* getRandomFriendWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs);
+    MonsterSprite* getClosestHostileTarget(MonsterSprite* refMonster, bool bAttackable);
+    MonsterSprite* getClosestFriend(MonsterSprite* refMonster, bool bExceptSelf);
     std::vector<BattlefieldObject*> getNearbyObjects(BattlefieldObject* refObj);
     std::vector<Obstacle*> getNearbyObstacles(BattlefieldObject* refObj);
     std::vector<MonsterSprite*> getNearbyHostileTargets(MonsterSprite* refMonster, MonsterSprite* exceptMs);
