@@ -377,3 +377,22 @@ TEST_F(ActorWalk, PathTiesGoByLeftRightDownUpFromTheTargetBackAndTheSceneOffersT
     EXPECT_FALSE(f.bs->getGrid(2, 2)->colliderEnabled);
     EXPECT_TRUE(f.app.log().contains("showControlButton"));
 }
+
+TEST_F(ActorValues, EffectsHoldTheirActorsWeaklyAGoneCasterOrOwnerIsSafe) {
+    MonsterSprite* owner = f.place(at(1, 1), false);
+    MonsterSprite* caster = f.place(at(1, 8), true);
+    f.app.step();
+    auto mark = Effect::getInstance(owner, Effect::Type::Death_Mark, 2, 0);
+    mark->caster = caster;
+    eng::destroy(&caster->gameObject());
+    f.app.step();
+    EXPECT_FALSE(mark->caster);
+    mark->unaffect();  // the mark ends in nobody's name
+    EXPECT_TRUE(f.app.log().contains("onDeathMarkGone"));
+
+    auto stun = Effect::getInstance(owner, Effect::Type::Stunned, 2, 100);
+    eng::destroy(&owner->gameObject());
+    f.app.step();
+    stun->unaffect();
+    EXPECT_TRUE(f.app.log().contains("owner or ownerSprite is null!"));
+}
