@@ -441,11 +441,11 @@ MonsterSprite* MonsterSprite::getHateMonster() const {
     return (c && c->isAlive()) ? c : nullptr;
 }
 
-bool MonsterSprite::isPossibleCastMagic(MagicKind kind) const {
+bool MonsterSprite::isPossibleCastMagic(MagicKind magicKind) const {
     if (!dataobj || dataobj->magics.empty() || isSilent()) return false;
     int cheapest = 999;
     for (const MagicPtr& m : dataobj->magics)
-        if (m && (kind == MagicKind::Unknown || m->kind() == kind)) cheapest = std::min(cheapest, m->getActualCost());
+        if (m && (magicKind == MagicKind::Unknown || m->kind() == magicKind)) cheapest = std::min(cheapest, m->getActualCost());
     return cheapest <= dataobj->mp;
 }
 

@@ -203,7 +203,7 @@ public:
     bool isHate() const;
     bool isSilent() const;
     MonsterSprite* getHateMonster() const;
-    bool isPossibleCastMagic(MagicKind kind) const;
+    bool isPossibleCastMagic(MagicKind magicKind) const;
     bool isAbleToPerformTalent() const;
     bool isBelongToPlayer() const { return !bEnemy && !bFake && !bSummoned; }
     bool isDangerous() const;
