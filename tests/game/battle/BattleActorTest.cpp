@@ -9,6 +9,7 @@
 #include "engine/render/renderer.hpp"
 #include "game/model/Effect.hpp"
 #include "game/scene/MyDialog.hpp"
+#include "game/util/MotionEffects.hpp"
 #include "tests/engine/ui_test_support.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
 
@@ -395,4 +396,22 @@ TEST_F(ActorValues, EffectsHoldTheirActorsWeaklyAGoneCasterOrOwnerIsSafe) {
     f.app.step();
     stun->unaffect();
     EXPECT_TRUE(f.app.log().contains("owner or ownerSprite is null!"));
+}
+
+TEST_F(ActorDisplay, ABabyEnemyShowsItsIconAndItsNameInTheColourOfItsStars) {
+    MonsterSprite* baby = f.place(at(1, 8), true, MonsterKind::Baby);
+    MonsterSprite* mate = f.place(at(1, 1), false);
+    f.app.step();
+    baby->dataobj->custName = "Pip";
+    baby->dataobj->stars = 3;
+    baby->updateDisplay();
+    mate->updateDisplay();
+    EXPECT_TRUE(baby->iconEnemy->gameObject().activeSelf());
+    EXPECT_FALSE(mate->iconEnemy->gameObject().activeSelf());
+    ASSERT_TRUE(baby->lblName->activeSelf());
+    auto* label = baby->lblName->get<eng::MeshText>();
+    EXPECT_EQ(label->text, "Pip");
+    EXPECT_EQ(label->color, eng::Color::fromBytes(75, 238, 86));
+    EXPECT_NE(baby->gameObject().get<MyShaker>(), nullptr);
+    EXPECT_EQ(mate->gameObject().get<MyShaker>(), nullptr);
 }
