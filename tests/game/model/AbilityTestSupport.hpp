@@ -56,9 +56,10 @@ public:
     void removeChaosStatus() override { calls.push_back("removeChaosStatus"); }
     void playHateStatus() override { calls.push_back("playHateStatus"); }
     void removeHateStatus() override { calls.push_back("removeHateStatus"); }
-    void fadeTo(float opacity, float duration, MyUtils::MyCallback) override {
-        calls.push_back("fadeTo " + std::to_string(opacity).substr(0, 3) + " " + std::to_string(duration).substr(0, 3));
+    void fadeTo(float toOpacity, float duration, MyUtils::MyCallback) override {
+        calls.push_back("fadeTo " + std::to_string(toOpacity).substr(0, 3) + " " + std::to_string(duration).substr(0, 3));
     }
+    using MonsterSprite::fadeIn;
     void fadeIn(float duration) override { calls.push_back("fadeIn " + std::to_string(duration).substr(0, 3)); }
     void disappear() override { calls.push_back("disappear"); }
     void appear() override { calls.push_back("appear"); }

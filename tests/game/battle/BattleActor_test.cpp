@@ -270,7 +270,7 @@ TEST_F(ActorDisplay, AShakeWhileMovingReturnsZeroWithoutItsCallback) {
     EXPECT_TRUE(called);
 }
 
-TEST_F(ActorDisplay, WithTheDisplayOffTheSameSecondsCallbacksFacingAndPositions) {
+TEST(ActorDisplayOff, TheSameSecondsCallbacksFacingAndPositions) {
     auto run = [](bool display) {
         MonsterSprite::setDisplayEnabled(display);
         BattleFixture f;
