@@ -56,7 +56,8 @@ struct Search {
     Mask nearby = 0;         // flagged next to an able hostile
     Mask inResult = 0;
     int steps[N]{};
-    std::vector<int> result;
+    int result[N]{};
+    int resultCount = 0;
 
     void step(int begin, Mask path) {
         const int here = steps[begin];
@@ -75,7 +76,7 @@ struct Search {
             if (b > maxSteps) continue;
             if (!(inResult & bit(nx))) {
                 inResult |= bit(nx);
-                result.push_back(nx);
+                result[resultCount++] = nx;
             }
             if (nearby & bit(nx)) continue;
             const Mask around = epic ? T.epicSurround[nx] : T.nbr[nx];
@@ -270,8 +271,9 @@ std::vector<MyGrid*> BattleBoard::searchNextMovableGrid(MonsterSprite& refMonste
 
     for (int i = 0; i < N; ++i) cells_[size_t(i)].tmpReqSteps = s.steps[i];
     std::vector<MyGrid*> out;
-    out.reserve(s.result.size());
-    for (int i : s.result) {
+    out.reserve(size_t(s.resultCount));
+    for (int k = 0; k < s.resultCount; ++k) {
+        const int i = s.result[k];
         MyGrid* g = grids[size_t(i)];
         out.push_back(g);
         // A cell reached while already flagged is not offered again; every other reached cell is.
