@@ -225,7 +225,6 @@ void BattleBoard::resetAllGrids(bool bClearOccuiped) {
         g->reset(bClearOccuiped);
         g->disableCollider();
     }
-    markedGrids.clear();
 }
 
 std::vector<MyGrid*> BattleBoard::getBrotherGrids(const MyGrid* g) const {
