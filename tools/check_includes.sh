@@ -37,7 +37,6 @@ rules=(
 exceptions='
 game/util/MyButton.cpp game/scene/MyScene.hpp
 game/util/MyObject.cpp game/scene/MyScene.hpp
-game/model/ItemServices.cpp game/scene/MyScene.hpp
 game/model/Magic.cpp game/battle/BattleScene.hpp
 game/model/MonsterAbility.cpp game/battle/BattleScene.hpp
 game/model/Skill.cpp game/battle/BattleScene.hpp
@@ -46,8 +45,6 @@ game/core/UserPref.cpp game/core/LocalizationManager.hpp
 game/model/Effect.cpp game/core/SoundManager.hpp
 game/model/Item.cpp game/core/SoundManager.hpp
 game/model/Magic.cpp game/core/SoundManager.hpp
-game/model/MonsterServices.cpp game/core/GameManager.hpp
-game/model/MonsterServices.cpp game/core/LocalizationManager.hpp
 game/model/Skill.cpp game/core/SoundManager.hpp
 game/model/Talent.cpp game/core/SoundManager.hpp
 game/progression/GameEventSeams.cpp game/core/SoundManager.hpp
