@@ -37,14 +37,11 @@ rules=(
 exceptions='
 game/util/MyButton.cpp game/scene/MyScene.hpp
 game/util/MyObject.cpp game/scene/MyScene.hpp
-game/model/ItemServices.cpp game/scene/MyScene.hpp
 game/core/GameData.cpp game/core/SoundManager.hpp
 game/core/UserPref.cpp game/core/LocalizationManager.hpp
 game/model/Effect.cpp game/core/SoundManager.hpp
 game/model/Item.cpp game/core/SoundManager.hpp
 game/model/Magic.cpp game/core/SoundManager.hpp
-game/model/MonsterServices.cpp game/core/GameManager.hpp
-game/model/MonsterServices.cpp game/core/LocalizationManager.hpp
 game/model/Skill.cpp game/core/SoundManager.hpp
 game/model/Talent.cpp game/core/SoundManager.hpp
 game/progression/GameEventSeams.cpp game/core/SoundManager.hpp

@@ -177,6 +177,11 @@ public:
     int getMoney() const { return money; }
     void setMoney(int val) { money = val; }
     int getGem() const { return gem; }
+    // The price factors of the current saved state, 1 without one: min(1 + reputation / 99,999, 2)
+    // for a monster and min(1 + 3 x notoriety / 99,999, 4) for an item (GameManager's formulas of
+    // the same names answer these).
+    static float getReputationFactor();
+    static float getNotorietyFactor();
 
     // Materials and goods.
     bool decreaseMaterial(ItemMaterialType type, int number, bool bForce = false);

@@ -87,6 +87,16 @@ void GameData::increaseNotoriety(int val) { increaseCapped(notoriety, val, Const
 bool GameData::decreaseReputation(int val) { return decreaseToZero(reputation, val); }
 bool GameData::decreaseNotoriety(int val) { return decreaseToZero(notoriety, val); }
 
+float GameData::getReputationFactor() {
+    const float rep = Instance ? static_cast<float>(Instance->reputation) : 0.0f;
+    return std::min(1.0f + rep / static_cast<float>(Const::MAX_REPUTATION), 2.0f);
+}
+
+float GameData::getNotorietyFactor() {
+    const float noto = Instance ? static_cast<float>(Instance->notoriety) : 0.0f;
+    return std::min(1.0f + 3.0f * noto / static_cast<float>(Const::MAX_NOTORIETY), 4.0f);
+}
+
 // ---- materials and goods -------------------------------------------------------------------------
 
 bool GameData::decreaseMaterial(ItemMaterialType type, int number, bool bForce) {

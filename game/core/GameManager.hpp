@@ -123,7 +123,8 @@ public:
     // ---- shared rule formulas, queries and random choices (GameManagerRules.cpp) -------------------
     // notoriety / 500 + reputation / 1000 (integer divisions), clamped to 0 .. 10.
     static int getDifficulty();
-    // min(1 + reputation / 99,999, 2) and min(1 + 3 x notoriety / 99,999, 4).
+    // min(1 + reputation / 99,999, 2) and min(1 + 3 x notoriety / 99,999, 4): the saved state's
+    // factors (GameData), which the monster and item records read there.
     static float getReputationFactor();
     static float getNotorietyFactor();
     // min(nearest(money x 0.1), 10,000), halves to even.

@@ -9,12 +9,12 @@
 #include "engine/time/routine.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/RulesScene.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/model/Monster.hpp"
 #include "game/progression/GameEvent.hpp"
-#include "game/scene/RulesScene.hpp"
 #include "game/util/MyUtils.hpp"
 
 namespace {
@@ -81,17 +81,9 @@ int GameManager::getDifficulty() {
     return std::clamp(gd->notoriety / 500 + gd->reputation / 1000, 0, Const::MAX_DIFFICULTY);
 }
 
-float GameManager::getReputationFactor() {
-    GameData* gd = state();
-    float rep = gd ? static_cast<float>(gd->reputation) : 0.0f;
-    return std::min(1.0f + rep / static_cast<float>(Const::MAX_REPUTATION), 2.0f);
-}
+float GameManager::getReputationFactor() { return GameData::getReputationFactor(); }
 
-float GameManager::getNotorietyFactor() {
-    GameData* gd = state();
-    float noto = gd ? static_cast<float>(gd->notoriety) : 0.0f;
-    return std::min(1.0f + 3.0f * noto / static_cast<float>(Const::MAX_NOTORIETY), 4.0f);
-}
+float GameManager::getNotorietyFactor() { return GameData::getNotorietyFactor(); }
 
 int GameManager::calculateLostMoney() {
     GameData* gd = state();

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/util/MyUtils.hpp"
 #include "engine/platform/log.hpp"
+#include "game/core/Const.hpp"
 #include "game/model/Item.hpp"
-#include "game/model/ItemServices.hpp"
 #include "game/model/ItemSupport.hpp"
+#include "game/util/MyUtils.hpp"
 
 Baggage::~Baggage() {
     for (const auto& item : items) {
@@ -53,12 +53,12 @@ int Baggage::getRandomLevel(int maxLevel) {
     return MyUtils::randomIntWithin(1, maxLevel);
 }
 
-std::string Baggage::getName(int level) { return ItemServices::getString("S_BAGGAGE_NAME_" + std::to_string(level)); }
+std::string Baggage::getName(int level) { return MyUtils::getString("S_BAGGAGE_NAME_" + std::to_string(level)).value_or(std::string()); }
 
 std::string Baggage::getDesc(int level) {
-    const std::string cap = "<color=#" + ItemServices::valueColor2Hex() + ">" +
+    const std::string cap = "<color=#" + MyUtils::Color2Hex(Const::VALUE_COLOR2) + ">" +
                             std::to_string(getCapacity(level)) + "</color>";
-    return ItemServices::getString("S_BAGGAGE_DESC", {cap});
+    return MyUtils::getString("S_BAGGAGE_DESC", {cap}).value_or(std::string());
 }
 
 std::string Baggage::getSprite(int level) { return "baggage_" + std::to_string(level); }

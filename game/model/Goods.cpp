@@ -5,7 +5,6 @@
 #include "engine/codec/json.hpp"
 #include "engine/platform/log.hpp"
 #include "game/core/StaticTables.hpp"
-#include "game/model/ItemServices.hpp"
 #include "game/model/ItemSupport.hpp"
 #include "game/util/MyUtils.hpp"
 
@@ -42,7 +41,7 @@ Goods::Type Goods::typeFromNumber(int number) {
 }
 
 std::string Goods::getNameByType(Type type) {
-    return ItemServices::getString("Item/S_ITEM_GOODS_" + item_support::toUpper(typeName(type)));
+    return MyUtils::getString("Item/S_ITEM_GOODS_" + item_support::toUpper(typeName(type))).value_or(std::string());
 }
 
 std::string Goods::getSpriteByType(Type type) { return "goods_" + item_support::toLower(typeName(type)); }

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "engine/core/random.hpp"
 #include "engine/platform/log.hpp"
 #include "game/core/GameData.hpp"
+#include "game/core/RulesScene.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/StaticTables.hpp"
 #include "game/model/Baggage.hpp"
-#include "game/model/ItemServices.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/ItemSupport.hpp"
 #include "game/model/Monster.hpp"
@@ -33,6 +35,20 @@ void powerOfTwo(int e, int64_t& numer, int64_t& denom) {
 }
 
 void playErrorSound() { SoundManager::playError(); }
+
+// An already localised text as the running game scene's alert or growl; without a game scene the
+// warning "cannot get the current scene!".
+bool reachScene() {
+    if (RulesScene::running()) return true;
+    eng::Log::warning("cannot get the current scene!");
+    return false;
+}
+void alert(const std::string& text) {
+    if (reachScene()) RulesScene::current().showRulesAlert(text, nullptr);
+}
+void growl(const std::string& text) {
+    if (reachScene()) RulesScene::current().showRulesGrowl(text, true, -1);
+}
 
 }  // namespace
 
@@ -210,7 +226,7 @@ int Item::evalPrice(bool bForce) {
         else
             base = item_support::roundHalfEven(exact / static_cast<double>(denom * pd));
     }
-    const double factor = static_cast<double>(ItemServices::hooks().getNotorietyFactor());
+    const double factor = static_cast<double>(GameData::getNotorietyFactor());
     _price = item_support::roundHalfEven(factor * static_cast<double>(base));
     return _price;
 }
@@ -248,7 +264,7 @@ std::string Item::name() const {
 }
 
 std::string Item::getNameByType(Type t) {
-    return ItemServices::getString("Item/S_ITEM_NAME_" + item_support::toUpper(typeName(t)));
+    return MyUtils::getString("Item/S_ITEM_NAME_" + item_support::toUpper(typeName(t))).value_or(std::string());
 }
 
 std::string Item::fullname() const { return name() + " " + (level > 0 ? MyUtils::getRomanNumberString(level).value_or(std::string()) : std::string()); }
@@ -259,7 +275,8 @@ std::string Item::desc() const {
         std::string magic;
         if (targetMagicType != MagicType::Unknown)
             magic = "<color=white>" + Magic::getNameByType(targetMagicType) + "</color>";
-        return ItemServices::getString("Item/S_ITEM_DESC_" + item_support::toUpper(typeName(type)), {magic});
+        return MyUtils::getString("Item/S_ITEM_DESC_" + item_support::toUpper(typeName(type)), {magic})
+            .value_or(std::string());
     }
     std::string out;
     for (size_t i = 0; i < attrList.size(); ++i) {
@@ -268,7 +285,7 @@ std::string Item::desc() const {
         std::string value = a.isPercentageValue() ? item_support::formatFixed(actual / 10.0, 1) + "%"
                                                   : std::to_string(actual);
         if (i > 0) out += "\n";
-        out += a.name() + " <color=#" + ItemServices::valueColor2Hex() + ">+" + value + "</color>";
+        out += a.name() + " <color=#" + MyUtils::Color2Hex(Const::VALUE_COLOR2) + ">+" + value + "</color>";
     }
     return out;
 }
@@ -377,17 +394,19 @@ bool Item::consume(Monster* targetMonster) {
         logWarning("the item's baggage is null!");
         return false;
     }
-    auto& h = ItemServices::hooks();
+    RulesScene& scene = RulesScene::current();
     if (type == Type::Portal_Scroll) {
-        eng::Vec2 pos;
-        if (!h.playerPosition(pos)) {
+        const std::optional<eng::Vec2> pos = scene.playerPosition();
+        if (!pos) {
             // No scene with a player to open the portal beside: the scroll is kept.
             logWarning("cannot get the player!");
             playErrorSound();
             return false;
         }
-        h.createTownPortal(h.stayCityIndex(), pos + eng::Vec2(0.3f, 0.0f), -1.0f, nullptr);
-        h.hideInventoryDialogs();
+        const int cityIdx = GameData::Instance ? GameData::Instance->stayCityIndex : 1;
+        // Duration -1: this portal never hides by itself.
+        scene.createTownPortal(cityIdx, *pos + eng::Vec2(0.3f, 0.0f), -1.0f, nullptr);
+        scene.hideInventoryDialogs();
     } else if (type == Type::Magic_Scroll && targetMonster != nullptr) {
         if (magicKindOf(targetMagicType) == MagicKind::Unknown) {
             // Only a damaged save gives a scroll without a magic; learning "nothing" would leave
@@ -397,13 +416,14 @@ bool Item::consume(Monster* targetMonster) {
             return false;
         }
         if (!targetMonster->isAbleToLearnMagic(targetMagicType)) {
-            h.alert(ItemServices::getString("Popup/S_ALERT_CANNOT_LEARN_MAGIC", {"5"}));
+            alert(MyUtils::getString("Popup/S_ALERT_CANNOT_LEARN_MAGIC", {"5"}).value_or(std::string()));
             playErrorSound();
             return false;
         }
         targetMonster->learnMagic(targetMagicType);
         if (MagicPtr magic = targetMonster->getMagic(targetMagicType)) {
-            h.growl(ItemServices::getString("Popup/S_GROWL_LEARN_A_MAGIC", {magic->name(), std::to_string(magic->level)}));
+            growl(MyUtils::getString("Popup/S_GROWL_LEARN_A_MAGIC", {magic->name(), std::to_string(magic->level)})
+                      .value_or(std::string()));
         } else {
             logWarning("cannot get the magic!");
         }

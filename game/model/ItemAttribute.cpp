@@ -4,7 +4,6 @@
 
 #include "game/util/MyUtils.hpp"
 #include "engine/platform/log.hpp"
-#include "game/model/ItemServices.hpp"
 #include "game/model/ItemSupport.hpp"
 
 namespace {
@@ -40,7 +39,7 @@ Attribute::Type Attribute::typeFromNumber(int number) {
 }
 
 std::string Attribute::getNameByType(Type type) {
-    return ItemServices::getString("S_ATTR_" + item_support::toUpper(typeName(type)));
+    return MyUtils::getString("S_ATTR_" + item_support::toUpper(typeName(type))).value_or(std::string());
 }
 
 std::string Attribute::getValueString(int precise) const {

@@ -3,7 +3,6 @@
 
 #include "game/util/MyUtils.hpp"
 #include "engine/platform/log.hpp"
-#include "game/model/ItemServices.hpp"
 
 namespace {
 int num(ItemMaterial::Type t) { return static_cast<int>(t); }
@@ -32,7 +31,7 @@ ItemMaterial::Type ItemMaterial::typeFromNumber(int number) {
 }
 
 std::string ItemMaterial::getNameByType(Type type) {
-    return ItemServices::getString("Item/S_ITEM_MAT_" + std::to_string(num(type)));
+    return MyUtils::getString("Item/S_ITEM_MAT_" + std::to_string(num(type))).value_or(std::string());
 }
 
 std::string ItemMaterial::getSpriteByType(Type type) { return "mat_" + std::to_string(num(type)); }

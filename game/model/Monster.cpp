@@ -10,15 +10,20 @@
 #include "engine/platform/log.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/StaticTables.hpp"
+#include "game/core/TempData.hpp"
 #include "game/model/Item.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/MonsterPref.hpp"
-#include "game/model/MonsterServices.hpp"
-#include "game/util/MyUtilsRandom.hpp"
 #include "game/model/Skill.hpp"
 #include "game/model/Talent.hpp"
+#include "game/util/MyUtilsLog.hpp"
+#include "game/util/MyUtilsRandom.hpp"
+#include "game/util/MyUtilsText.hpp"
 
 namespace {
+
+// The localised text of a term; one that is not found comes back unchanged.
+std::string text(const std::string& term) { return MyUtils::getString(term).value_or(term); }
 
 // Round to nearest, halves to even, of a single-precision value; saturates at the int range so a
 // damaged value cannot make the conversion undefined.
@@ -148,7 +153,7 @@ bool Monster::loadPrototypeData() {
 
 void Monster::randomize(bool better) {
     for (int* p : {&pCon, &pStr, &pDex, &pInte, &pLuk}) {
-        *p += better ? MonsterServices::randomIntWithin(0, 2) : MonsterServices::randomIntWithin(-1, 1);
+        *p += better ? MyUtils::randomIntWithin(0, 2) : MyUtils::randomIntWithin(-1, 1);
         *p = std::clamp(*p, 0, MAX_ATTR_PARAM);
     }
 }
@@ -156,8 +161,8 @@ void Monster::randomize(bool better) {
 void Monster::decideCustName() {
     stars = calculateStars(getTotalPotentialPoints());
     if (custName.empty() && stars > 1) {
-        custName = MonsterServices::getString("Monster/S_SP_NAME_" +
-                                              std::to_string(MonsterServices::randomIntWithin(1, 30)));
+        custName = text("Monster/S_SP_NAME_" +
+                                              std::to_string(MyUtils::randomIntWithin(1, 30)));
     }
 }
 
@@ -182,11 +187,11 @@ std::vector<Monster::Type> Monster::getDragonTypes() {
 }
 
 Monster::Type Monster::getRandomType() {
-    return static_cast<Type>(MonsterServices::randomIntWithin(1, TOTAL_TYPE));
+    return static_cast<Type>(MyUtils::randomIntWithin(1, TOTAL_TYPE));
 }
 
 int Monster::getRandomLevel() {
-    return MonsterServices::randomIntWithin(1, MAX_LEVEL);
+    return MyUtils::randomIntWithin(1, MAX_LEVEL);
 }
 
 std::string Monster::generateGUID() {
@@ -203,11 +208,11 @@ std::string Monster::name() const {
 }
 
 std::string Monster::getDefaultName(Type type) {
-    return MonsterServices::getString("Monster/S_MONSTER_NAME_" + threeDigits(static_cast<int>(type)));
+    return text("Monster/S_MONSTER_NAME_" + threeDigits(static_cast<int>(type)));
 }
 
 std::string Monster::getDescByType(Type type) {
-    return MonsterServices::getString("Monster/S_MONSTER_DESC_" + threeDigits(static_cast<int>(type)));
+    return text("Monster/S_MONSTER_DESC_" + threeDigits(static_cast<int>(type)));
 }
 
 std::string Monster::getSpriteName(Type type) {
@@ -228,7 +233,7 @@ std::string Monster::basicInfo() const {
     std::string out;
     for (int i = 0; i < 5; ++i) {
         if (i > 0) out += "   ";
-        out += MonsterServices::getString(labels[i]) + "<size=24><color=" + "#DD405E" + ">" +
+        out += text(labels[i]) + "<size=24><color=" + "#DD405E" + ">" +
                std::to_string(values[i]) + "</color></size>";
     }
     return out;
@@ -448,7 +453,7 @@ std::vector<SkillPtr> Monster::getAvailableSkillList(bool bAdvanceCheck) const {
 SkillPtr Monster::getRandomAvailableSkill(bool bAdvanceCheck) const {
     std::vector<SkillPtr> list = getAvailableSkillList(bAdvanceCheck);
     if (list.empty()) return nullptr;
-    return list[static_cast<size_t>(MonsterServices::randomIntWithin(0, static_cast<int>(list.size()) - 1))];
+    return list[static_cast<size_t>(MyUtils::randomIntWithin(0, static_cast<int>(list.size()) - 1))];
 }
 
 std::vector<MagicPtr> Monster::getAvailableMagicList(MagicKind k) const {
@@ -463,7 +468,7 @@ std::vector<MagicPtr> Monster::getAvailableMagicList(MagicKind k) const {
 MagicPtr Monster::getRandomAvailableMagic(MagicKind k) const {
     std::vector<MagicPtr> list = getAvailableMagicList(k);
     if (list.empty()) return nullptr;
-    return list[static_cast<size_t>(MonsterServices::randomIntWithin(0, static_cast<int>(list.size()) - 1))];
+    return list[static_cast<size_t>(MyUtils::randomIntWithin(0, static_cast<int>(list.size()) - 1))];
 }
 
 bool Monster::hasMagicKind(MagicKind k) const {
@@ -681,7 +686,7 @@ int Monster::getRandomAttrPoint(int p) {
     const int d = p == 1 ? 1 : 2;
     const float lo = static_cast<float>(p - d);
     const float hi = static_cast<float>(p + d);
-    const int result = rnd(MonsterServices::randomRealWithin(lo, hi));
+    const int result = rnd(MyUtils::randomWithin(lo, hi));
     eng::Log::info("getRandomAttrPoint p: " + std::to_string(p) + ", d: " + std::to_string(d) + ", range: " +
                    std::to_string(p - d) + ".." + std::to_string(p + d) + ", result: " + std::to_string(result));
     return result;
@@ -695,8 +700,9 @@ int Monster::_increaseExp(int val, bool bConsiderZodiac) {
     if (bConsiderZodiac && playerZodiac == Const::ZodiacSign::Pisces) x += 0.1f;
     const int gained = rnd(x * static_cast<float>(val));
     exp = clampInt(static_cast<long long>(exp) + gained, INT_MIN, MAX_EXP);
-    if (MonsterPtr self = weak_from_this().lock())
-        MonsterServices::hooks().increaseMonsterEarnedExpRecord(self, gained);
+    if (MonsterPtr self = weak_from_this().lock()) {
+        if (TempData* temp = TempData::Instance()) temp->increaseMonsterEarnedExpRecord(self, gained);
+    }
     return gained;
 }
 
@@ -741,14 +747,14 @@ int Monster::getStars() {
 
 void Monster::setAsSuperStrong() {
     const int total = getTotalPotentialPoints();
-    MonsterServices::logPurple("[" + name() + "] set as super strong! org total attributes: " + std::to_string(total));
-    int count = MonsterServices::randomIntWithin(27 - total, 28 - total);
+    MyUtils::logPurple("[" + name() + "] set as super strong! org total attributes: " + std::to_string(total));
+    int count = MyUtils::randomIntWithin(27 - total, 28 - total);
     int* potentials[] = {&pCon, &pStr, &pDex, &pInte, &pLuk};
     int failures = 0;
     for (int i = 0; i < count; ++i) {
         bool raised = false;
         while (!raised) {
-            int* p = potentials[MonsterServices::randomIntWithin(0, 4)];
+            int* p = potentials[MyUtils::randomIntWithin(0, 4)];
             if (*p > 9) {
                 ++failures;
                 eng::Log::info("##### cannot get a suitable attribute. loop: " + std::to_string(failures));
@@ -760,7 +766,7 @@ void Monster::setAsSuperStrong() {
         }
         if (failures > 20) break;
     }
-    MonsterServices::logOrange("[" + name() + "] after adjusted total attributes: " +
+    MyUtils::logOrange("[" + name() + "] after adjusted total attributes: " +
                                std::to_string(getTotalPotentialPoints()));
     stars = calculateStars(getTotalPotentialPoints());
     assignLevel(level);
@@ -847,7 +853,7 @@ int Monster::getAvgDamage() const {
 
 int Monster::getRandomDamage() const {
     int damage = dmgBase;
-    for (int i = 0; i < dmgDiceNumber; ++i) damage += MonsterServices::randomIntWithin(1, dmgDiceDimension);
+    for (int i = 0; i < dmgDiceNumber; ++i) damage += MyUtils::randomIntWithin(1, dmgDiceDimension);
     return damage;
 }
 
@@ -905,7 +911,7 @@ int Monster::calculateCurrAttr(int lv, int p) {
 // ---- prices -------------------------------------------------------------------------------------
 
 int Monster::price() const {
-    const float repF = MonsterServices::hooks().getReputationFactor();
+    const float repF = GameData::getReputationFactor();
     const float z = playerZodiac == Const::ZodiacSign::Aries ? 1.1f : 1.0f;
     const float potential = static_cast<float>(getTotalPotentialPoints()) / 20.0f;
     return rnd(repF * (std::pow(potential, 5.0f) * std::pow(static_cast<float>(level), 0.75f)) * z *
@@ -956,7 +962,7 @@ void Monster::feedSkillsLevel(bool bConsiderZodicSign, int guaranteedLevel) {
     }
     if (talent) {
         talent->level = 0;
-        if (n >= TALENT_LEARNING_POINTS && MonsterServices::chance(50)) {
+        if (n >= TALENT_LEARNING_POINTS && MyUtils::chance(50)) {
             talent->level = 1;
             n -= TALENT_LEARNING_POINTS;
         }
@@ -1010,11 +1016,11 @@ void Monster::feedRandomMagics(int chanceNum) {
     for (int roll = 0; roll < 5; ++roll) {
         if (chanceNum == -1) chanceNum = pInte * 12;
         const int c = isEpic() ? 100 : chanceNum;
-        if (!MonsterServices::chance(c)) continue;
+        if (!MyUtils::chance(c)) continue;
         const MagicType t = roll == 0 ? Magic::getRandomDestructiveType() : Magic::getRandomType();
         if (std::find(added.begin(), added.end(), t) != added.end()) continue;
         const int m = rnd(static_cast<float>(level) / 10.0f * 4.0f) + 1;
-        const int lv = isEpic() ? m : MonsterServices::randomIntWithin(1, m);
+        const int lv = isEpic() ? m : MyUtils::randomIntWithin(1, m);
         MagicPtr magic = Magic::getInstance(t, lv, this);
         if (!magic) continue;
         added.push_back(t);
@@ -1025,10 +1031,10 @@ void Monster::feedRandomMagics(int chanceNum) {
 
 void Monster::feedRandomItems() {
     for (int slot = 0; slot < MAX_ITEMS; ++slot) {
-        if (!MonsterServices::chance(50)) continue;
+        if (!MyUtils::chance(50)) continue;
         const ItemType t = Item::getRandomGeneralType();
         const int maxLv = rnd(static_cast<float>(level) / 10.0f * 4.0f) + 1;
-        ItemPtr item = Item::getInstance(t, MonsterServices::randomIntWithin(1, maxLv), 0);
+        ItemPtr item = Item::getInstance(t, MyUtils::randomIntWithin(1, maxLv), 0);
         if (item) addItem(slot, item);
     }
     feedAttr(true, 0.0f);

@@ -6,14 +6,14 @@
 #include "engine/math/math.hpp"
 #include "game/model/Monster.hpp"
 #include "game/model/MonsterPref.hpp"
-#include "game/model/MonsterServices.hpp"
 #include "game/model/Skill.hpp"
+#include "game/util/MyUtilsRandom.hpp"
 
 void Monster::testing_feedFakePrototypeData() {
-    for (int* p : {&pCon, &pStr, &pDex, &pInte, &pLuk}) *p = MonsterServices::randomIntWithin(0, 9);
+    for (int* p : {&pCon, &pStr, &pDex, &pInte, &pLuk}) *p = MyUtils::randomIntWithin(0, 9);
     // Ten points dealt one at a time to a random element.
     std::array<int, 4> points{};
-    for (int i = 0; i < DEFAULT_ELEMENTAL_PTS; ++i) ++points[size_t(MonsterServices::randomIntWithin(0, 3))];
+    for (int i = 0; i < DEFAULT_ELEMENTAL_PTS; ++i) ++points[size_t(MyUtils::randomIntWithin(0, 3))];
     elementDic.clear();
     elementDic[Const::Element::Earth] = points[0];
     elementDic[Const::Element::Water] = points[1];
@@ -37,9 +37,9 @@ void Monster::testing_feedRandomSkils() {
     const int maxLv = std::min(eng::roundHalfEvenInt(static_cast<double>(static_cast<float>(level) / 10.0f * 4.0f)) + 1,
                                Skill::MAX_LEVEL);
     for (int roll = 0; roll < MAX_SKILL_NUMBER; ++roll) {
-        const SkillType t = types[size_t(MonsterServices::randomIntWithin(0, int(types.size()) - 1))];
+        const SkillType t = types[size_t(MyUtils::randomIntWithin(0, int(types.size()) - 1))];
         if (hasSkill(t)) continue;
-        if (SkillPtr s = Skill::getInstance(t, MonsterServices::randomIntWithin(1, std::max(1, maxLv)), this))
+        if (SkillPtr s = Skill::getInstance(t, MyUtils::randomIntWithin(1, std::max(1, maxLv)), this))
             skills.push_back(s);
     }
     checkPref();

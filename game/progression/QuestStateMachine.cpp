@@ -6,6 +6,7 @@
 
 #include "engine/math/math.hpp"
 #include "game/core/GameData.hpp"
+#include "game/core/RulesScene.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/model/Item.hpp"
@@ -14,7 +15,6 @@
 #include "game/progression/Quest.hpp"
 #include "game/scene/MyScene.hpp"
 #include "game/scene/ObtainRequestQueue.hpp"
-#include "game/scene/RulesScene.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/util/MyUtilsGeometry.hpp"
 #include "game/world/CharacterSeams.hpp"

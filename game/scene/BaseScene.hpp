@@ -9,6 +9,7 @@
 // slots here with empty bodies; the scenes and the HUD and map-service work fill them.
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@
 #include "engine/time/routine.hpp"
 #include "game/core/Const.hpp"
 #include "game/model/ModelTypes.hpp"
+#include "game/core/RulesScene.hpp"
 #include "game/scene/MyScene.hpp"
-#include "game/scene/RulesScene.hpp"
 #include "game/screens/ObtainDialog.hpp"
 #include "game/screens/ScreenStandIns.hpp"
 
@@ -269,7 +270,7 @@ public:
     // Reports random objects that share a guid.
     void checkRandomObjGuids(eng::Transform* layer);
 
-    void createTownPortal(int cityIdx, eng::Vec2 pos, float duration, MyUtils::MyCallback callback);
+    void createTownPortal(int cityIdx, eng::Vec2 pos, float duration, MyUtils::MyCallback callback) override;
     void createTownPortal(int cityIdx, float duration);
     void createDevilPortal(eng::Vec2 pos, float duration, MyUtils::MyCallback callback);
     void createDevilPortal();
@@ -357,6 +358,10 @@ public:
     void showRulesAlert(const std::string& key, Callback callback) override;
     void showRulesAlertCust(const std::string& key, Callback callback, const std::string& iconSheet,
                             const std::string& iconName, const std::string& custText, float custPanelH) override;
+    // Where the player stands, and the monster and item lists hidden, for an item used from a bag
+    // (RulesScene).
+    std::optional<eng::Vec2> playerPosition() const override;
+    void hideInventoryDialogs() override;
     // A reward of the game rules still open when the scene goes away counts as hidden, so that
     // its callback runs and later rewards are not kept waiting.
     void onDestroyed() override;

@@ -341,6 +341,11 @@ void BaseScene::dialogWillHide(MyDialog* dlg) {
     }
 }
 
+void BaseScene::hideInventoryDialogs() {
+    if (visible(monsterListDlg)) monsterListDlg->hide(AM::Unknown);
+    if (visible(itemListDlg)) itemListDlg->hide(AM::Unknown);
+}
+
 void BaseScene::dialogDidHide(MyDialog* dlg) {
     MyScene::dialogDidHide(dlg);
     // Its opener paused the scene. A reward still waiting for the pop-up keeps the scene paused

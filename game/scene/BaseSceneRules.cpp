@@ -1,6 +1,6 @@
 // The game scene's side of RulesScene that its other parts do not already provide: the rules'
-// conversation with the scene's player, the status bar's money change and the scene controller's
-// pop-ups.
+// conversation with the scene's player, where the player stands, the status bar's money change and
+// the scene controller's pop-ups.
 #include <optional>
 #include <utility>
 
@@ -13,6 +13,11 @@ void BaseScene::showRulesStory(Character* rightChar, Quest* aQuest, const std::v
                                const std::vector<std::string>& acceptMsgKeyList,
                                const std::vector<std::string>& denyMsgKeyList, Callback onEnd) {
     showStory(player.get(), rightChar, aQuest, msgKeyList, acceptMsgKeyList, denyMsgKeyList, std::move(onEnd));
+}
+
+std::optional<eng::Vec2> BaseScene::playerPosition() const {
+    if (!player) return std::nullopt;
+    return player->transform().position().xy();
 }
 
 void BaseScene::showPopupedMoney(int val) {

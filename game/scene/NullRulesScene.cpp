@@ -69,3 +69,11 @@ void NullRulesScene::showRulesAlertCust(const std::string& key, Callback, const 
                                         const std::string& iconName, const std::string&, float custPanelH) {
     calls.push_back("alertCust " + key + " " + iconSheet + "/" + iconName + " " + std::to_string(int(custPanelH)));
 }
+
+void NullRulesScene::createTownPortal(int cityIdx, eng::Vec2 pos, float duration, Callback callback) {
+    calls.push_back("townPortal " + std::to_string(cityIdx));
+    townPortals.push_back({cityIdx, pos, duration, bool(callback)});
+    if (callback) callback();
+}
+
+void NullRulesScene::hideInventoryDialogs() { calls.push_back("hideInventoryDialogs"); }

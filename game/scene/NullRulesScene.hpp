@@ -3,10 +3,11 @@
 // is recorded as one line (see each operation); a conversation ends at once and a reward pop-up
 // hides at once unless `bHoldEnds` keeps them for the test (endStory, ObtainRequestQueue::
 // didHideObtainDlg).
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/scene/RulesScene.hpp"
+#include "game/core/RulesScene.hpp"
 
 class NullRulesScene : public RulesScene {
 public:
@@ -15,9 +16,21 @@ public:
     // Conversations wait in pendingStories for endStory; reward pop-ups stay shown.
     bool bHoldEnds = false;
 
+    // Where the player stands: none, as without a scene, unless the test places one.
+    std::optional<eng::Vec2> playerPos;
+
+    // A town portal asked for (createTownPortal).
+    struct PortalRequest {
+        int cityIdx = 0;
+        eng::Vec2 pos;
+        float duration = 0;
+        bool bCallback = false;
+    };
+
     std::vector<std::string> calls;
     std::vector<Callback> pendingStories;
     std::vector<ObtainRequest> shownRewards;
+    std::vector<PortalRequest> townPortals;
 
     // The recorded lines that begin with prefix, and how many there are.
     std::vector<std::string> callsOf(const std::string& prefix) const;
@@ -49,4 +62,9 @@ public:
     void showRulesAlert(const std::string& key, Callback callback) override;
     void showRulesAlertCust(const std::string& key, Callback callback, const std::string& iconSheet,
                             const std::string& iconName, const std::string& custText, float custPanelH) override;
+    // playerPos; "townPortal CITY" (its callback runs at once, as the portal would show),
+    // "hideInventoryDialogs".
+    std::optional<eng::Vec2> playerPosition() const override { return playerPos; }
+    void createTownPortal(int cityIdx, eng::Vec2 pos, float duration, Callback callback) override;
+    void hideInventoryDialogs() override;
 };

@@ -5,7 +5,7 @@
 // can show: the callback runs at once (the reward itself is already credited by the caller).
 #include <cstddef>
 
-#include "game/scene/RulesScene.hpp"
+#include "game/core/RulesScene.hpp"
 
 namespace ObtainRequestQueue {
 

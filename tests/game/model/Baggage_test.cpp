@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/StaticTables.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Item.hpp"
-#include "game/model/ItemServices.hpp"
 #include "game/model/Monster.hpp"
+#include "game/scene/NullRulesScene.hpp"
 #include "tests/game/model/ItemTestSupport.hpp"
 
 namespace {
@@ -170,24 +171,14 @@ TEST_F(BagRecords, SavedFormFailures) {
 }
 
 TEST_F(BagRecords, ScrollsAreUsedFromTheirBag) {
-    auto& h = ItemServices::hooks();
-    struct Portal {
-        int city = 0;
-        eng::Vec2 pos;
-        float duration = 0;
-    };
-    std::vector<Portal> portals;
-    int hidden = 0;
-    h.stayCityIndex = [] { return 3; };
-    h.playerPosition = [](eng::Vec2& out) {
-        out = {2.0f, -1.5f};
-        return true;
-    };
-    h.createTownPortal = [&](int city, eng::Vec2 pos, float duration, std::function<void()> cb) {
-        portals.push_back({city, pos, duration});
-        EXPECT_FALSE(cb);
-    };
-    h.hideInventoryDialogs = [&] { ++hidden; };
+    auto scene = std::make_shared<NullRulesScene>();
+    scene->playerPos = eng::Vec2{2.0f, -1.5f};
+    RulesScene::install(scene);
+    auto state = std::make_unique<GameData>();
+    state->stayCityIndex = 3;
+    GameData::setInstance(std::move(state));
+    const std::vector<NullRulesScene::PortalRequest>& portals = scene->townPortals;
+    auto hidden = [&scene] { return scene->count("hideInventoryDialogs"); };
 
     auto bag = Baggage::getInstance(1);
     auto portal = Item::getInstance(T::Portal_Scroll, 1, 100);
@@ -195,11 +186,12 @@ TEST_F(BagRecords, ScrollsAreUsedFromTheirBag) {
     // The portal scroll needs no target monster.
     EXPECT_TRUE(portal->consume(nullptr));
     ASSERT_EQ(portals.size(), 1u);
-    EXPECT_EQ(portals[0].city, 3);
+    EXPECT_EQ(portals[0].cityIdx, 3);
     EXPECT_FLOAT_EQ(portals[0].pos.x, 2.3f);
     EXPECT_FLOAT_EQ(portals[0].pos.y, -1.5f);
     EXPECT_FLOAT_EQ(portals[0].duration, -1.0f);
-    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(portals[0].bCallback);
+    EXPECT_EQ(hidden(), 1);
     EXPECT_FALSE(bag->hasItem(portal));
     EXPECT_EQ(portal->baggage, nullptr);
 
@@ -223,7 +215,7 @@ TEST_F(BagRecords, ScrollsAreUsedFromTheirBag) {
         if (r.inBag) bag->addItem(item);
         logs.clear();
         sounds.clear();
-        portals.clear();
+        scene->townPortals.clear();
         EXPECT_FALSE(item->consume(r.withTarget ? monster.get() : nullptr)) << r.what;
         if (r.warning) {
             EXPECT_TRUE(logs.hasWarning(r.warning)) << r.what;
@@ -234,7 +226,7 @@ TEST_F(BagRecords, ScrollsAreUsedFromTheirBag) {
     }
 
     // Without a player in the scene no portal can open: the scroll is kept.
-    h.playerPosition = [](eng::Vec2&) { return false; };
+    scene->playerPos.reset();
     auto stranded = Item::getInstance(T::Portal_Scroll, 1, 100);
     bag->addItem(stranded);
     logs.clear();

@@ -11,10 +11,10 @@
 #include "game/core/SoundManager.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Item.hpp"
-#include "game/model/ItemServices.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
 #include "game/model/MonsterPref.hpp"
+#include "game/scene/NullRulesScene.hpp"
 #include "tests/game/model/ItemTestSupport.hpp"
 
 namespace {
@@ -31,8 +31,8 @@ protected:
             R"("Rune_Con":{"attr":{"Con":10},"mat":{"1":8}},)"
             R"("Club":{"attr":{"Stun_Chance":40,"Regen_Ap":2,"Mp":6},"mat":{"8":9}}})");
         SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
-        ItemServices::hooks().alert = [this](const std::string& text) { alerts.push_back(text); };
-        ItemServices::hooks().growl = [this](const std::string& text) { growls.push_back(text); };
+        scene->bRunning = true;  // stands for the game scene the bag is used in
+        RulesScene::install(scene);
     }
     void TearDown() override {
         SoundManager::setListener(nullptr);
@@ -45,7 +45,15 @@ protected:
         return m;
     }
 
-    std::vector<std::string> sounds, alerts, growls;
+    // The texts the scene was asked to show as alerts or growls.
+    std::vector<std::string> shown(const std::string& kind) const {
+        std::vector<std::string> out;
+        for (const std::string& call : scene->callsOf(kind + " ")) out.push_back(call.substr(kind.size() + 1));
+        return out;
+    }
+
+    std::shared_ptr<NullRulesScene> scene = std::make_shared<NullRulesScene>();
+    std::vector<std::string> sounds;
 };
 
 struct Values {
@@ -113,11 +121,12 @@ TEST_F(ItemOnMonster, MagicScrollTeachesItsMagic) {
     EXPECT_TRUE(scroll->consume(m.get()));
     ASSERT_TRUE(m->hasMagic(MagicType::Fireball));
     EXPECT_EQ(m->getMagic(MagicType::Fireball)->level, 1);
+    const std::vector<std::string> growls = shown("growl");
     ASSERT_EQ(growls.size(), 1u);
     EXPECT_EQ(growls[0], "Popup/S_GROWL_LEARN_A_MAGIC(" + Magic::getNameByType(MagicType::Fireball) + "|1)");
     EXPECT_EQ(sounds.back(), "learn_magic_sound");
     EXPECT_FALSE(bag->hasItem(scroll));
-    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(shown("alert").empty());
 }
 
 TEST_F(ItemOnMonster, MagicScrollRefusals) {
@@ -149,20 +158,30 @@ TEST_F(ItemOnMonster, MagicScrollRefusals) {
         auto scroll = Item::getInstance(T::Magic_Scroll, 1, 100);
         scroll->targetMagicType = c.magic;
         bag->addItem(scroll);
-        alerts.clear();
+        scene->calls.clear();
         sounds.clear();
-        growls.clear();
         const size_t magicsBefore = c.target->magics.size();
         EXPECT_FALSE(scroll->consume(c.target)) << c.what;
-        EXPECT_EQ(alerts, c.alert ? std::vector<std::string>{"Popup/S_ALERT_CANNOT_LEARN_MAGIC(5)"}
+        EXPECT_EQ(shown("alert"), c.alert ? std::vector<std::string>{"Popup/S_ALERT_CANNOT_LEARN_MAGIC(5)"}
                                   : std::vector<std::string>{})
             << c.what;
         EXPECT_EQ(sounds, std::vector<std::string>{"error_sound"}) << c.what;
-        EXPECT_TRUE(growls.empty()) << c.what;
+        EXPECT_TRUE(shown("growl").empty()) << c.what;
         EXPECT_TRUE(bag->hasItem(scroll)) << c.what;
         EXPECT_EQ(c.target->magics.size(), magicsBefore) << c.what;
     }
     EXPECT_EQ(m->getMagic(MagicType::Fireball)->level, 1);
+
+    // Without a game scene there is nobody to tell: a warning, and the scroll is kept all the same.
+    scene->bRunning = false;
+    scene->calls.clear();
+    auto scroll = Item::getInstance(T::Magic_Scroll, 1, 100);
+    scroll->targetMagicType = MagicType::Fireball;
+    bag->addItem(scroll);
+    EXPECT_FALSE(scroll->consume(m.get()));
+    EXPECT_TRUE(logs.hasWarning("cannot get the current scene!"));
+    EXPECT_TRUE(scene->calls.empty());
+    EXPECT_TRUE(bag->hasItem(scroll));
 }
 
 TEST_F(ItemOnMonster, BehaviourListsFollowTheAbilities) {

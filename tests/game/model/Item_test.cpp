@@ -12,9 +12,9 @@
 #include "game/core/SoundManager.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Item.hpp"
-#include "game/model/ItemServices.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
+#include "game/scene/NullRulesScene.hpp"
 #include "tests/game/model/ItemTestSupport.hpp"
 
 namespace {
@@ -38,9 +38,7 @@ protected:
         ItemFixture::SetUp();
         GameManager::Instance()->tables().itemBasicDatas = *eng::Json::parse(kItemTable);
         SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
-        auto& h = ItemServices::hooks();
-        h.getNotorietyFactor = [this] { return notorietyFactor; };
-        GameData::setInstance(std::make_unique<GameData>());  // where the player's sign is read
+        GameData::setInstance(std::make_unique<GameData>());  // where notoriety and sign are read
     }
     void TearDown() override {
         SoundManager::setListener(nullptr);
@@ -53,7 +51,6 @@ protected:
         return item;
     }
 
-    float notorietyFactor = 1.0f;
     std::vector<std::string> sounds;
 };
 
@@ -72,33 +69,33 @@ TEST_F(ItemRecords, PricesFollowLevelQualityNotorietyAndZodiac) {
     struct Case {
         T type;
         int level, quality, extra;
-        float notoriety;
+        int notoriety;  // the saved notoriety; its factor 1 + 3 x notoriety / 99,999, at most 4
         Const::ZodiacSign sign;
         int price, buying, selling;
     };
     using Z = Const::ZodiacSign;
     const std::vector<Case> cases = {
-        {T::Axe, 1, 100, 0, 1.0f, Z::Unknown, 2000, 2000, 500},
-        {T::Axe, 3, 100, 0, 1.0f, Z::Unknown, 8000, 8000, 2000},
-        {T::Axe, 1, 50, 0, 1.0f, Z::Unknown, 500, 500, 125},
-        {T::Axe, 2, 150, 0, 1.0f, Z::Unknown, 9000, 9000, 2250},
+        {T::Axe, 1, 100, 0, 0, Z::Unknown, 2000, 2000, 500},
+        {T::Axe, 3, 100, 0, 0, Z::Unknown, 8000, 8000, 2000},
+        {T::Axe, 1, 50, 0, 0, Z::Unknown, 500, 500, 125},
+        {T::Axe, 2, 150, 0, 0, Z::Unknown, 9000, 9000, 2250},
         // Extra quality counts with the quality; below q x q = 0.2 the floor takes over.
-        {T::Axe, 5, 150, 100, 1.0f, Z::Unknown, 200000, 200000, 50000},
-        {T::Axe, 1, 50, -10, 1.0f, Z::Unknown, 400, 400, 100},
-        // The shop price follows the notoriety factor.
-        {T::Axe, 1, 100, 0, 1.5f, Z::Unknown, 3000, 3000, 750},
-        {T::Axe, 3, 100, 0, 4.0f, Z::Unknown, 32000, 32000, 8000},
+        {T::Axe, 5, 150, 100, 0, Z::Unknown, 200000, 200000, 50000},
+        {T::Axe, 1, 50, -10, 0, Z::Unknown, 400, 400, 100},
+        // The shop price follows the notoriety factor (1.5 and the cap 4).
+        {T::Axe, 1, 100, 0, 16667, Z::Unknown, 3000, 3000, 750},
+        {T::Axe, 3, 100, 0, 99999, Z::Unknown, 32000, 32000, 8000},
         // Taurus pays 10 % less; halves go to the even neighbour (1984.5, 1102.5).
-        {T::Axe, 1, 100, 0, 1.0f, Z::Taurus, 2000, 1800, 500},
-        {T::Axe, 1, 105, 0, 1.0f, Z::Taurus, 2205, 1984, 551},
-        {T::Axe, 2, 105, 0, 1.0f, Z::Aries, 4410, 4410, 1102},
+        {T::Axe, 1, 100, 0, 0, Z::Taurus, 2000, 1800, 500},
+        {T::Axe, 1, 105, 0, 0, Z::Taurus, 2205, 1984, 551},
+        {T::Axe, 2, 105, 0, 0, Z::Aries, 4410, 4410, 1102},
         // Scrolls have fixed bases, a bag offered as an item the bag's price.
-        {T::Magic_Scroll, 1, 100, 0, 2.0f, Z::Unknown, 2000, 2000, 500},
-        {T::Portal_Scroll, 1, 100, 0, 1.0f, Z::Taurus, 500, 450, 125},
-        {T::Baggage, 3, 100, 0, 4.0f, Z::Unknown, 9000, 9000, 2250},
+        {T::Magic_Scroll, 1, 100, 0, 33333, Z::Unknown, 2000, 2000, 500},
+        {T::Portal_Scroll, 1, 100, 0, 0, Z::Taurus, 500, 450, 125},
+        {T::Baggage, 3, 100, 0, 99999, Z::Unknown, 9000, 9000, 2250},
     };
     for (const auto& c : cases) {
-        notorietyFactor = c.notoriety;
+        GameData::Instance->notoriety = c.notoriety;
         GameData::Instance->playerZodiacSign = c.sign;
         auto item = make(c.type, c.level, c.quality, c.extra);
         const std::string what = Item::typeName(c.type) + " L" + std::to_string(c.level) + " Q" +
@@ -113,7 +110,7 @@ TEST_F(ItemRecords, EvaluatedPriceIsCachedUntilForced) {
     auto item = make(T::Axe, 1, 100);
     EXPECT_EQ(item->evalPrice(false), 2000);
     item->level = 2;
-    notorietyFactor = 2.0f;
+    GameData::Instance->notoriety = 33333;  // factor 2
     EXPECT_EQ(item->evalPrice(false), 2000);
     EXPECT_EQ(item->evalPrice(true), 8000);
     // The read-only price always recomputes.
@@ -393,16 +390,13 @@ TEST_F(ItemFixtureWithTable, PricesAndPortalsReadTheSavedState) {
     GameData::Instance->notoriety = 99999 * 2;  // the factor stops at 4
     EXPECT_EQ(axe->price(), 8000);
 
-    int city = 0;
-    auto& h = ItemServices::hooks();
-    h.playerPosition = [](eng::Vec2& out) {
-        out = {0, 0};
-        return true;
-    };
-    h.createTownPortal = [&](int c, eng::Vec2, float, std::function<void()>) { city = c; };
+    auto scene = std::make_shared<NullRulesScene>();
+    scene->playerPos = eng::Vec2{0, 0};
+    RulesScene::install(scene);
     auto bag = Baggage::getInstance(1);
     auto portal = Item::getInstance(T::Portal_Scroll, 1, 100);
     bag->addItem(portal);
     EXPECT_TRUE(portal->consume(nullptr));
-    EXPECT_EQ(city, 4);
+    ASSERT_EQ(scene->townPortals.size(), 1u);
+    EXPECT_EQ(scene->townPortals[0].cityIdx, 4);
 }

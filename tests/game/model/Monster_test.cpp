@@ -9,15 +9,16 @@
 #include "engine/core/random.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/testing/log_capture.hpp"
+#include "engine/text/localization_table.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/StaticTables.hpp"
+#include "game/core/TempData.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Item.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
 #include "game/model/MonsterPref.hpp"
-#include "game/model/MonsterServices.hpp"
 #include "game/model/Skill.hpp"
 #include "game/model/Talent.hpp"
 
@@ -37,9 +38,9 @@ protected:
         eng::Statics::resetAll();
         eng::Log::setConsole(false);
         eng::Random::seed(11);
-        MonsterServices::hooks().getString = [](const std::string& term, const std::vector<std::string>&) {
-            return term;
-        };
+        // No texts: every term comes back as it is.
+        eng::LocalizationTable::instance().setTerms("en", {});
+        eng::LocalizationTable::instance().setLanguage("en");
         // Hand-computed species: potentials 5/4/3/6/2 (sum 20), no skills, no talent.
         setPrototype(MonsterType::Treant,
                      R"({"attr":[5,4,3,6,2],"element":[4,3,2,1],"skill":[],"talent":0,)"
@@ -140,10 +141,10 @@ TEST_F(MonsterFixture, ExperienceGainUnderPiscesAndExtraExperience) {
 }
 
 TEST_F(MonsterFixture, EarnedExperienceRecordSharesOwnershipOfTheMonster) {
-    std::vector<std::pair<MonsterPtr, int>> record;
-    MonsterServices::hooks().increaseMonsterEarnedExpRecord = [&](const MonsterPtr& m, int exp) {
-        record.push_back({m, exp});
-    };
+    TempData* temp = TempData::Instance();
+    ASSERT_NE(temp, nullptr);
+    temp->clearEarnedExpDic();  // the battle's record starts empty
+    eng::OrderedMap<MonsterPtr, int>& record = temp->getEarnedExpDic();
     std::weak_ptr<Monster> watch;
     {
         MonsterPtr m = Monster::getInstance(MonsterType::Treant, 3);
@@ -152,7 +153,7 @@ TEST_F(MonsterFixture, EarnedExperienceRecordSharesOwnershipOfTheMonster) {
     }
     ASSERT_EQ(record.size(), 1u);
     EXPECT_FALSE(watch.expired());  // the record keeps the monster alive
-    EXPECT_EQ(record[0].second, 40);
+    EXPECT_EQ(record.begin()->second, 40);
     record.clear();
     EXPECT_TRUE(watch.expired());
 }
@@ -225,25 +226,24 @@ TEST_F(MonsterFixture, PriceAndTrainingCost) {
     struct Case {
         int totalPotential;  // spread over the five potentials
         int level;
-        float reputationFactor;
+        int reputation;  // the saved reputation; its factor 1 + reputation / 99,999, at most 2
         Z sign;
         int price;
         int training;
     };
     const Case cases[] = {
-        {20, 3, 1.0f, Z::Unknown, 114, 1500},
-        {20, 3, 1.0f, Z::Aries, 125, 1500},
-        {20, 3, 2.0f, Z::Unknown, 228, 1500},
-        {20, 3, 1.0f, Z::Sagittarius, 114, 1350},
-        {25, 10, 1.0f, Z::Unknown, 858, 5000},
-        {25, 10, 1.5f, Z::Aries, 1416, 5000},
-        {15, 1, 1.0f, Z::Unknown, 12, 500},
-        {20, 7, 1.0f, Z::Sagittarius, 0, 3150},
+        {20, 3, 0, Z::Unknown, 114, 1500},
+        {20, 3, 0, Z::Aries, 125, 1500},
+        {20, 3, 99999, Z::Unknown, 228, 1500},
+        {20, 3, 0, Z::Sagittarius, 114, 1350},
+        {25, 10, 0, Z::Unknown, 858, 5000},
+        {25, 10, 50000, Z::Aries, 1416, 5000},
+        {15, 1, 0, Z::Unknown, 12, 500},
+        {20, 7, 0, Z::Sagittarius, 0, 3150},
     };
     for (const auto& c : cases) {
         setZodiac(c.sign);
-        const float rep = c.reputationFactor;
-        MonsterServices::hooks().getReputationFactor = [rep] { return rep; };
+        GameData::Instance->reputation = c.reputation;
         MonsterPtr m = Monster::getInstance(MonsterType::Treant, c.level);
         int left = c.totalPotential;
         for (int* p : {&m->pCon, &m->pStr, &m->pDex, &m->pInte, &m->pLuk}) {

@@ -16,10 +16,12 @@
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
+#include "game/model/Baggage.hpp"
+#include "game/model/Item.hpp"
 #include "game/model/Monster.hpp"
 #include "game/scene/BaseScene.hpp"
-#include "game/scene/NullRulesScene.hpp"
 #include "game/scene/HudSeams.hpp"
+#include "game/scene/NullRulesScene.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/ObtainRequestQueue.hpp"
 #include "game/scene/SceneMasks.hpp"
@@ -520,6 +522,38 @@ TEST_F(SharedDialogs, TheInteractingCharacterHearsWhenTheLastDialogHides) {
     settle();
     EXPECT_EQ(npc.told, 1);
     EXPECT_FALSE(scene->player->interactingChar);
+}
+
+TEST_F(SharedDialogs, APortalScrollUsedInTheSceneOpensAPortalBesideThePlayerAndHidesTheLists) {
+    ASSERT_TRUE(scene->player);
+    ASSERT_TRUE(GameData::Instance);
+    GameData::Instance->stayCityIndex = 2;
+    scene->showMonsterList(MonsterListDialog::Mode::Captured);
+    scene->showItemListDlg();
+    settle();
+    ASSERT_TRUE(scene->monsterListDlg && scene->monsterListDlg->isVisible());
+    ASSERT_TRUE(scene->itemListDlg && scene->itemListDlg->isVisible());
+
+    auto bag = Baggage::getInstance(1);
+    auto scroll = Item::getInstance(ItemType::Portal_Scroll, 1, 100);
+    bag->addItem(scroll);
+    const eng::Vec2 at = scene->player->transform().position().xy();
+    EXPECT_TRUE(scroll->consume(nullptr));
+    EXPECT_FALSE(bag->hasItem(scroll));
+
+    settle();
+    EXPECT_FALSE(scene->monsterListDlg->isVisible());
+    EXPECT_FALSE(scene->itemListDlg->isVisible());
+    ASSERT_TRUE(scene->portal);
+    EXPECT_EQ(scene->portal->targetScene, "City2Scene");
+    EXPECT_EQ(scene->portal->targetSpot, "Town Portal Area");
+    EXPECT_TRUE(scene->portal->gameObject().activeSelf());
+    EXPECT_TRUE(scene->portal->bTeleporterEnabled);
+    const eng::Vec3 p = scene->portal->transform().position();
+    EXPECT_FLOAT_EQ(p.x, at.x + 0.3f);
+    EXPECT_FLOAT_EQ(p.y, at.y);
+    app.advance(40);
+    EXPECT_TRUE(scene->portal->gameObject().activeSelf()) << "a scroll's portal never hides by itself";
 }
 
 TEST_F(SharedDialogs, StatusBarButtonsOpenTheDialogsByName) {

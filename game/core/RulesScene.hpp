@@ -1,15 +1,20 @@
 #pragma once
-// What the game's rules (the quests and the game manager's rule formulas) ask of the running game
-// scene. The game scene (BaseScene) implements it; when none runs, the rules reach a NullRulesScene
-// (NullRulesScene.hpp), which records every call and answers as a game without a scene would: a
-// conversation ends at once and a reward pop-up hides at once, so no rule waits for ever. Tests
-// install a NullRulesScene of their own to watch the calls, to stand for a running scene and to
-// decide when a conversation ends.
+// What the game's rules (the quests, the game manager's rule formulas and the items used from a
+// bag) ask of the running game scene. The game scene (BaseScene) implements it; when none runs, the
+// rules reach a NullRulesScene (game/scene/NullRulesScene.hpp), which records every call and answers
+// as a game without a scene would: no player, a conversation ends at once and a reward pop-up hides
+// at once, so no rule waits for ever. Tests install a NullRulesScene of their own to watch the
+// calls, to stand for a running scene and to decide when a conversation ends.
+//
+// It lives beside the rules rather than with the scenes, so that the records (which never see a
+// scene) can reach the scene through it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/math/math.hpp"
 #include "game/core/Const.hpp"
 #include "game/model/ModelTypes.hpp"
 
@@ -91,4 +96,15 @@ public:
     virtual void showRulesAlert(const std::string& key, Callback callback) = 0;
     virtual void showRulesAlertCust(const std::string& key, Callback callback, const std::string& iconSheet,
                                     const std::string& iconName, const std::string& custText, float custPanelH) = 0;
+
+    // The world position of the scene's player (BaseScene.player); none without a player.
+    virtual std::optional<eng::Vec2> playerPosition() const = 0;
+    // BaseScene::createTownPortal(cityIdx, pos, duration, callback): the scene's town portal, to
+    // "City" + cityIdx + "Scene" with the target teleporter "Town Portal Area", shown at pos (an
+    // active devil portal hides first), hiding after duration seconds, never by itself when the
+    // duration is negative; the callback runs once the portal shows.
+    virtual void createTownPortal(int cityIdx, eng::Vec2 pos, float duration, Callback callback) = 0;
+    // Hides the monster list and the item list dialogs (BaseScene.monsterListDlg, itemListDlg),
+    // each only when it is visible, with the dialog's default animation.
+    virtual void hideInventoryDialogs() = 0;
 };

@@ -1,4 +1,4 @@
-#include "game/scene/RulesScene.hpp"
+#include "game/core/RulesScene.hpp"
 
 #include "engine/core/statics.hpp"
 #include "game/core/GameManager.hpp"
