@@ -17,7 +17,12 @@ public:
     // when the cipher library refuses; callers log what() after "get an exception: ".
     class CipherError : public std::runtime_error {
     public:
-        using std::runtime_error::runtime_error;
+        // What went wrong, for callers that answer each cause differently (the save tool's exit
+        // codes). A wrong key and damaged cipher text are one cause: without an integrity check
+        // the two look alike.
+        enum class Reason { NotBase64, BadPadding, Setup };
+        CipherError(Reason why, const std::string& text) : std::runtime_error(text), reason(why) {}
+        Reason reason;
     };
 
     static constexpr int kIterations = 1000;
@@ -33,7 +38,8 @@ public:
     static std::string Decrypt(std::string_view cipherText, std::string_view password,
                                std::string_view salt = {}, std::string_view initialVector = {});
 
-    // The save key of the build: what every file of the game is enciphered with.
+    // The save key of the build: what every file of the game is enciphered with. Its key is
+    // derived once per run (the derivation costs more than enciphering a whole save).
     static std::string EncryptWithSaveKey(std::string_view plainText);
     static std::string DecryptWithSaveKey(std::string_view cipherText);
 };
