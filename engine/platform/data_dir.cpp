@@ -41,9 +41,11 @@ void sortEntries(std::vector<DataDir::Entry>& entries, DataDir::Order order) {
     if (order == DataDir::Order::NewestFirst) std::reverse(entries.begin(), entries.end());
 }
 
+const std::string kTempSuffix = ".tmp";
+
 std::string tempPathFor(const std::string& path, const WriteOptions& opt, uint64_t serial) {
     std::string dir = opt.tempDir.empty() ? DataDir::parentOf(path) : opt.tempDir;
-    std::string name = "." + lastComponent(path) + "." + std::to_string(serial) + ".tmp";
+    std::string name = "." + lastComponent(path) + "." + std::to_string(serial) + kTempSuffix;
     return dir.empty() ? name : dir + "/" + name;
 }
 
@@ -99,6 +101,10 @@ std::string DataDir::parentOf(const std::string& path) {
     auto p = fs::path(path).lexically_normal();
     if (!p.has_filename()) p = p.parent_path();
     return p.parent_path().generic_string();
+}
+
+bool DataDir::isTemporaryName(std::string_view name) {
+    return name.size() > 1 + kTempSuffix.size() && name.front() == '.' && name.ends_with(kTempSuffix);
 }
 
 // ---- FileDataDir ----------------------------------------------------------------------------

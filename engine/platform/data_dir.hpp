@@ -23,6 +23,7 @@ struct WriteOptions {
     // mid-write leaves either the old or the new file, never a truncated one.
     bool atomic = false;
     // Where the temporary file goes; empty: beside the target. Must be on the same file system.
+    // Its name is "." + the target's name + "." + a serial + ".tmp" (DataDir::isTemporaryName).
     std::string tempDir;
     // Permission bits of the written file (the umask still applies on creation).
     unsigned mode = 0644;
@@ -76,6 +77,8 @@ public:
     static std::string resolveRoot(std::string_view commandLineDir = {});
     // Directory part of a path ("a/b/c.txt" -> "a/b").
     static std::string parentOf(const std::string& path);
+    // Whether a file name is one an atomic write gives its temporary file.
+    static bool isTemporaryName(std::string_view name);
 };
 
 class FileDataDir : public DataDir {

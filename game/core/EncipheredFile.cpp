@@ -26,8 +26,34 @@ void write(const std::string& path, std::string_view plainText) {
     if (auto st = dir.writeText(path, cipherText, options); !st) throw Error(st.error());
 }
 
-std::string read(const std::string& path) {
-    auto text = eng::DataDir::current().readText(path);
+void removeStaleTempFiles() {
+    eng::DataDir& dir = eng::DataDir::current();
+    const std::string temp = tempDirPath();
+    if (!dir.isDirectory(temp)) return;
+    auto entries = dir.list(temp, eng::DataDir::Order::OldestFirst);
+    if (!entries) {
+        eng::Log::warning("get an exception: " + entries.error());
+        return;
+    }
+    for (const auto& e : entries.value()) {
+        if (e.isDir || !eng::DataDir::isTemporaryName(e.name)) continue;
+        if (auto st = dir.removeFile(e.path); !st) {
+            eng::Log::warning("get an exception: " + st.error());
+        } else {
+            eng::Log::info("removed the temporary file of an unfinished write: " + e.path);
+        }
+    }
+}
+
+std::string read(const std::string& path, int64_t maxBytes) {
+    eng::DataDir& dir = eng::DataDir::current();
+    if (maxBytes > 0) {
+        if (auto size = dir.size(path); size && size.value() > maxBytes) {
+            throw Error("the file is too large to be read (" + std::to_string(size.value()) + " bytes, at most " +
+                        std::to_string(maxBytes) + "): " + path);
+        }
+    }
+    auto text = dir.readText(path);
     if (!text) throw Error(text.error());
     try {
         return AES::DecryptWithSaveKey(text.value());

@@ -100,13 +100,13 @@ GameData* GameData::load(const std::string& filePath, bool bForce) {
         return Instance;
     }
 
-    // A damaged newest file must not cost the player the game: the older files are tried in turn,
-    // newest first, and left on disk whatever happens.
+    // A damaged or oversized newest file must not cost the player the game: the older files are
+    // tried in turn, newest first, and left on disk whatever happens.
     for (size_t i = 0; i < candidates.size(); ++i) {
         const std::string& path = candidates[i];
         if (i > 0) logInfo("load game data... filePath: " + path);
         try {
-            if (parseJsonString(EncipheredFile::read(path))) return Instance;
+            if (parseJsonString(EncipheredFile::read(path, EncipheredFile::MAX_SAVE_FILE_BYTES))) return Instance;
             logWarning("the game data file cannot be parsed! filePath: " + path);
         } catch (const std::exception& e) {
             logWarning(std::string("get an exception: ") + e.what());

@@ -4,6 +4,7 @@
 
 #include "engine/platform/log.hpp"
 #include "engine/render/screen.hpp"
+#include "game/core/EncipheredFile.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/LocalizationManager.hpp"
 #include "game/core/PersistentData.hpp"
@@ -44,6 +45,8 @@ void GameManager::startManagers() {
 }
 
 void GameManager::loadData() {
+    // The first load of a run: what an unfinished write of an earlier run left behind goes first.
+    if (!GameData::Instance) EncipheredFile::removeStaleTempFiles();
     GameData::load();
     MapData::load(false);
     PersistentData::load(false);

@@ -9,6 +9,7 @@
 
 #include "engine/codec/json.hpp"
 #include "engine/platform/data_dir.hpp"
+#include "engine/testing/scratch_dir.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/core/AES.hpp"
 #include "game/core/EncipheredFile.hpp"
@@ -18,6 +19,7 @@
 #include "game/core/TempData.hpp"
 #include "game/world/MapData.hpp"
 #include "game_settings.hpp"
+#include "tests/game/core/LargeSavedState.hpp"
 
 using namespace eng;
 
@@ -288,6 +290,74 @@ TEST(SaveFiles, AWriteStoppedBeforeTheRenameLeavesThePreviousFilesWhole) {
     GameData::setInstance(nullptr);
     GameData::load();
     EXPECT_FLOAT_EQ(GameData::Instance->playElaspedSeconds, 20.0f);
+}
+
+TEST(SaveFiles, TheNextStartRemovesWhatAnUnfinishedWriteLeftInTemp) {
+    {
+        TestApp app;
+        GameData::reset();
+        TempData::Instance();
+        saveWithPlayTime(app, 10);
+        memoryDir().failNextRename();  // killed between the write and the rename
+        GameData::Instance->playElaspedSeconds = 20;
+        EXPECT_FALSE(GameData::save());
+        ASSERT_EQ(namesIn("/data/Temp").size(), 1u);
+        putFile("/data/Temp/notes.txt", "not the game's");
+
+        GameData::setInstance(nullptr);  // the next run
+        GameManager::loadData();
+        EXPECT_EQ(namesIn("/data/Temp"), std::vector<std::string>{"notes.txt"});
+        EXPECT_TRUE(app.log().contains("removed the temporary file of an unfinished write: /data/Temp/."));
+        EXPECT_FLOAT_EQ(GameData::Instance->playElaspedSeconds, 10.0f);
+    }
+    {
+        // The same on the real file system, where the program died with its temporary file open.
+        TestApp app;
+        ScratchDir scratch;
+        DataDir::install(std::make_shared<FileDataDir>(scratch.path()));
+        const std::string temp = scratch.path() + "/Temp";
+        putFile(temp + "/.Data_AutoSave_20240305070809.gd.4242.tmp", "half a sa");
+        putFile(temp + "/.MapData.gd.4242.tmp", "");
+        GameManager::loadData();
+        EXPECT_EQ(namesIn(temp), std::vector<std::string>{});
+        EXPECT_TRUE(GameData::Instance->bNewGame);
+    }
+}
+
+TEST(SaveFiles, AnOversizedNewestSaveIsRefusedUnreadAndTheOlderOneLoads) {
+    TestApp app;
+    GameData::reset();
+    TempData::Instance();
+    saveWithPlayTime(app, 10);
+    app.wall().advance(1);
+    const std::string huge = kSavedGames + "/Data_AutoSave_20240305070810.gd";
+    putFile(huge, std::string(size_t(EncipheredFile::MAX_SAVE_FILE_BYTES) + 1, 'A'));
+
+    GameData::setInstance(nullptr);
+    GameData::load();
+    EXPECT_FLOAT_EQ(GameData::Instance->playElaspedSeconds, 10.0f);
+    EXPECT_TRUE(app.log().contains("get an exception: the file is too large to be read (4194305 bytes, at most "
+                                   "4194304): " + huge,
+                                   Log::Warning));
+    EXPECT_FALSE(app.log().contains("JsonError"));  // refused before any parsing
+    EXPECT_EQ(GameData::getFileCount(), 2);         // and kept
+}
+
+TEST(SaveFiles, TheSizeBoundIsWellAboveTheLargestRealSave) {
+    TestApp app;
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    GameData::reset();
+    TempData::Instance();
+    large_state::fill(*GameData::Instance);
+    ASSERT_TRUE(GameData::save());
+    auto size = DataDir::current().size(GameData::getLatestFile());
+    ASSERT_TRUE(size);
+    // A save of the largest reachable state is far from the bound, and loads.
+    EXPECT_LT(size.value() * 8, EncipheredFile::MAX_SAVE_FILE_BYTES) << size.value() << " bytes";
+    const std::string saved = GameData::getJsonString();
+    GameData::setInstance(nullptr);
+    GameData::load();
+    EXPECT_EQ(GameData::getJsonString(), saved);
 }
 
 // The persistent record and the map-state store are written the same careful way.
