@@ -11,7 +11,6 @@
 #include "engine/testing/test_app.hpp"
 #include "game/core/AES.hpp"
 #include "game/core/GameData.hpp"
-#include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game_settings.hpp"
 #include "tests/game/core/LargeSavedState.hpp"
@@ -25,7 +24,6 @@ struct LargeStateOnDisk {
 
     LargeStateOnDisk() {
         eng::DataDir::install(std::make_shared<eng::FileDataDir>(scratch.path()));
-        GameManager::Instance();
         GameData::reset();
         TempData::Instance();
         large_state::fill(*GameData::Instance);
@@ -57,6 +55,25 @@ void BM_Save(benchmark::State& state) {
     setFileBytes(state);
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+// The file part of a save alone: the cipher text written to a temporary file, flushed to the disk,
+// renamed into place and the directory flushed. What the save costs above its floor is this.
+void BM_CrashSafeWrite(benchmark::State& state) {
+    LargeStateOnDisk large;
+    const std::string cipher = AES::EncryptWithSaveKey(GameData::getJsonString());
+    eng::DataDir& dir = eng::DataDir::current();
+    const std::string temp = large.scratch.path() + "/Temp";
+    if (!dir.makeDirs(temp)) state.SkipWithError("no temporary folder");
+    eng::WriteOptions options;
+    options.atomic = true;
+    options.tempDir = temp;
+    int serial = 0;
+    for (auto _ : state) {
+        std::string path = large.scratch.path() + "/file" + std::to_string(serial++ % 6) + ".gd";
+        if (!dir.writeText(path, cipher, options)) state.SkipWithError("the write failed");
+    }
+}
+BENCHMARK(BM_CrashSafeWrite)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFloor(benchmark::State& state) {
     LargeStateOnDisk large;

@@ -2,12 +2,12 @@
 // The largest saved state a player can reach, for the save benchmark and the save-size bound: the
 // full team of 30 monsters each wearing four items, 12 captured, four bags of the highest level
 // filled, every town, and 100 quests (the story quests and guild jobs for the rest). Needs the
-// static tables (GameManager::Instance()) and a state to fill (GameData::reset()).
+// static tables (StaticTables::instance()) and a state to fill (GameData::reset()).
 #include <string>
 
 #include "game/core/Const.hpp"
 #include "game/core/GameData.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/core/StaticTables.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Item.hpp"
 #include "game/model/Monster.hpp"
@@ -40,7 +40,7 @@ inline void fill(GameData& d) {
         while (bag->isEnoughCapacity()) bag->addItem(randomItem());
         d.baggages.push_back(bag);
     }
-    for (const std::string& id : GameManager::Instance()->questDatas.keys()) {
+    for (const std::string& id : StaticTables::instance()->questDatas.keys()) {
         QuestPtr q = Quest::getInstance(id);
         q->state = Quest::State::Accepted;
         d.questDic.insert_or_assign(id, q);

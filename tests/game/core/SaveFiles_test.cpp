@@ -345,7 +345,6 @@ TEST(SaveFiles, AnOversizedNewestSaveIsRefusedUnreadAndTheOlderOneLoads) {
 
 TEST(SaveFiles, TheSizeBoundIsWellAboveTheLargestRealSave) {
     TestApp app;
-    ASSERT_NE(GameManager::Instance(), nullptr);
     GameData::reset();
     TempData::Instance();
     large_state::fill(*GameData::Instance);
