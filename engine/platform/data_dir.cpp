@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <pwd.h>
+#include <span>
 #include <system_error>
 
 #include "engine/core/statics.hpp"
@@ -19,6 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 const std::string kBom = "\xEF\xBB\xBF";
+
+void dropByteOrderMark(std::string& text) {
+    if (text.compare(0, kBom.size(), kBom) == 0) text.erase(0, kBom.size());
+}
 
 Failure failure(std::string_view what, const std::string& path, std::string_view why) {
     return Failure{std::string(what) + " " + path + ": " + std::string(why)};
@@ -67,7 +72,7 @@ Result<std::string> DataDir::readText(const std::string& path) const {
     auto bytes = readBytes(path);
     if (!bytes) return Failure{bytes.error()};
     std::string text(bytes.value().begin(), bytes.value().end());
-    if (text.compare(0, kBom.size(), kBom) == 0) text.erase(0, kBom.size());
+    dropByteOrderMark(text);
     return text;
 }
 
@@ -111,13 +116,16 @@ bool DataDir::isTemporaryName(std::string_view name) {
 
 FileDataDir::FileDataDir(std::string root) : root_(std::move(root)) {}
 
-Result<std::vector<uint8_t>> FileDataDir::readBytes(const std::string& path) const {
+namespace {
+// The whole file into a container of bytes (a byte vector or a text), sized from the file's length.
+template <class Bytes>
+Result<Bytes> readWhole(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errnoFailure("cannot open", path, errno);
-    std::vector<uint8_t> out;
+    Bytes out;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(size_t(st.st_size));
-    uint8_t buf[65536];
+    char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
@@ -132,10 +140,22 @@ Result<std::vector<uint8_t>> FileDataDir::readBytes(const std::string& path) con
     ::close(fd);
     return out;
 }
+}  // namespace
+
+Result<std::vector<uint8_t>> FileDataDir::readBytes(const std::string& path) const {
+    return readWhole<std::vector<uint8_t>>(path);
+}
+
+// Straight into the text: a save is read without a copy of it.
+Result<std::string> FileDataDir::readText(const std::string& path) const {
+    auto text = readWhole<std::string>(path);
+    if (text) dropByteOrderMark(text.value());
+    return text;
+}
 
 namespace {
 // Writes all bytes to path; fsyncs when asked. Never widens the permissions of an existing file.
-Status writeWhole(const std::string& path, const std::vector<uint8_t>& bytes, unsigned mode, bool sync) {
+Status writeWhole(const std::string& path, std::span<const uint8_t> bytes, unsigned mode, bool sync) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return errnoFailure("cannot write", path, errno);
     struct stat st {};
@@ -172,10 +192,9 @@ void syncDir(const std::string& dir) {
     ::fsync(fd);
     ::close(fd);
 }
-}  // namespace
 
-Status FileDataDir::writeBytes(const std::string& path, const std::vector<uint8_t>& bytes,
-                               const WriteOptions& opt) {
+// A plain write, or the crash-safe one: a flushed temporary file renamed over the target.
+Status writeFile(const std::string& path, std::span<const uint8_t> bytes, const WriteOptions& opt) {
     if (!opt.atomic) return writeWhole(path, bytes, opt.mode, false);
     std::string temp = tempPathFor(path, opt, uint64_t(::getpid()));
     if (auto st = writeWhole(temp, bytes, opt.mode, true); !st) {
@@ -187,8 +206,19 @@ Status FileDataDir::writeBytes(const std::string& path, const std::vector<uint8_
         ::unlink(temp.c_str());
         return errnoFailure("cannot replace", path, err);
     }
-    syncDir(parentOf(path));
+    syncDir(DataDir::parentOf(path));
     return {};
+}
+}  // namespace
+
+Status FileDataDir::writeBytes(const std::string& path, const std::vector<uint8_t>& bytes,
+                               const WriteOptions& opt) {
+    return writeFile(path, bytes, opt);
+}
+
+// Straight from the text: a save is written without a copy of it.
+Status FileDataDir::writeText(const std::string& path, std::string_view text, const WriteOptions& opt) {
+    return writeFile(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, opt);
 }
 
 Result<int64_t> FileDataDir::size(const std::string& path) const {

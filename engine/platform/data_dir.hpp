@@ -87,6 +87,8 @@ public:
     const std::string& rootDir() const override { return root_; }
 
     Result<std::vector<uint8_t>> readBytes(const std::string& path) const override;
+    Result<std::string> readText(const std::string& path) const override;
+    Status writeText(const std::string& path, std::string_view text, const WriteOptions& = {}) override;
     Status writeBytes(const std::string& path, const std::vector<uint8_t>& bytes,
                       const WriteOptions& = {}) override;
     Result<int64_t> size(const std::string& path) const override;
