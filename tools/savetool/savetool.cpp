@@ -149,6 +149,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                  "with this build's cipher settings.",
                  "savetool"};
     app.require_subcommand(1, 1);
+    app.footer("Exit codes: 0 done, 1 some save cannot be read (check), 2 wrong command line, 3 a file "
+               "missing or not writable, 4 not Base64 text, 5 does not decipher with this build's key, "
+               "6 not a JSON object.");
     std::string file, jsonFile, outFile, dataDir;
     CLI::App* dec = app.add_subcommand("decrypt", "Print the JSON text of an enciphered file");
     dec->add_option("FILE", file, "A save, map-state or persistent-record file")->required();
