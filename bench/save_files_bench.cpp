@@ -1,6 +1,10 @@
 // Saving and loading the largest reachable state through real files (the crash-safe write with its
 // flush and rename, the five-file rotation, the newest-first listing), each beside its floor in
 // the same run: the JSON text and the cipher alone, no files.
+//
+// Argument 0 puts the data directory in the system's temporary directory (a disk: every flush
+// waits for it), 1 in /dev/shm (memory: a flush costs nothing), which shows what the save's own
+// code adds to the floor apart from the disk.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,9 +24,10 @@ namespace {
 // The large state, with its data directory on the real file system.
 struct LargeStateOnDisk {
     eng::TestApp app;
-    eng::ScratchDir scratch{"menagerie-bench"};
+    eng::ScratchDir scratch;
 
-    LargeStateOnDisk() {
+    explicit LargeStateOnDisk(const benchmark::State& state)
+        : scratch("menagerie-bench", state.range(0) == 1 ? "/dev/shm" : "") {
         eng::DataDir::install(std::make_shared<eng::FileDataDir>(scratch.path()));
         GameData::reset();
         TempData::Instance();
@@ -36,16 +41,16 @@ void setFileBytes(benchmark::State& state) {
 }
 
 void BM_SaveFloor(benchmark::State& state) {
-    LargeStateOnDisk large;
+    LargeStateOnDisk large(state);
     for (auto _ : state) {
         std::string cipher = AES::EncryptWithSaveKey(GameData::getJsonString());
         benchmark::DoNotOptimize(cipher.data());
     }
 }
-BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFloor)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_Save(benchmark::State& state) {
-    LargeStateOnDisk large;
+    LargeStateOnDisk large(state);
     for (auto _ : state) {
         // A second apart, as the game's saves are: every save is a new file and the oldest
         // beyond five goes.
@@ -54,12 +59,12 @@ void BM_Save(benchmark::State& state) {
     }
     setFileBytes(state);
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The file part of a save alone: the cipher text written to a temporary file, flushed to the disk,
 // renamed into place and the directory flushed. What the save costs above its floor is this.
 void BM_CrashSafeWrite(benchmark::State& state) {
-    LargeStateOnDisk large;
+    LargeStateOnDisk large(state);
     const std::string cipher = AES::EncryptWithSaveKey(GameData::getJsonString());
     eng::DataDir& dir = eng::DataDir::current();
     const std::string temp = large.scratch.path() + "/Temp";
@@ -73,26 +78,26 @@ void BM_CrashSafeWrite(benchmark::State& state) {
         if (!dir.writeText(path, cipher, options)) state.SkipWithError("the write failed");
     }
 }
-BENCHMARK(BM_CrashSafeWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrashSafeWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFloor(benchmark::State& state) {
-    LargeStateOnDisk large;
+    LargeStateOnDisk large(state);
     const std::string cipher = AES::EncryptWithSaveKey(GameData::getJsonString());
     for (auto _ : state) {
         if (!GameData::parseJsonString(AES::DecryptWithSaveKey(cipher))) state.SkipWithError("the parse failed");
     }
 }
-BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFloor)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_Load(benchmark::State& state) {
-    LargeStateOnDisk large;
+    LargeStateOnDisk large(state);
     GameData::save();
     const std::string saved = GameData::getJsonString();
     for (auto _ : state) GameData::load(std::string(), true);
     if (GameData::getJsonString() != saved) state.SkipWithError("the load read something else");
     setFileBytes(state);
 }
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // What every save and every load paid before the key was kept for the run.
 void BM_KeyDerivation(benchmark::State& state) {

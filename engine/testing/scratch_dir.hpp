@@ -11,8 +11,10 @@ namespace eng {
 
 class ScratchDir {
 public:
-    explicit ScratchDir(const std::string& prefix = "menagerie-scratch") {
-        std::string templ = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    // Made in `parent` (the system's temporary directory by default).
+    explicit ScratchDir(const std::string& prefix = "menagerie-scratch", const std::string& parent = {}) {
+        std::filesystem::path base = parent.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(parent);
+        std::string templ = (base / (prefix + "-XXXXXX")).string();
         if (char* made = ::mkdtemp(templ.data())) path_ = made;
     }
     ~ScratchDir() {
