@@ -44,7 +44,7 @@ Outcome savetoolIn(const std::vector<std::string>& args) {
 // The built program itself, so that the exit code is what a shell sees.
 Outcome savetoolProgram(const std::string& args) {
     Outcome r;
-    FILE* p = ::popen((std::string(SAVETOOL_BIN) + " " + args + " 2>/dev/null").c_str(), "r");
+    FILE* p = ::popen(("\"" + std::string(SAVETOOL_BIN) + "\" " + args + " 2>/dev/null").c_str(), "r");
     if (!p) return r;
     char buf[4096];
     for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
