@@ -1,8 +1,10 @@
 #include "engine/core/application.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include "engine/core/frame_schedule.hpp"
 #include "engine/core/object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/log.hpp"
@@ -17,11 +19,22 @@ namespace {
 struct PendingDestroy {
     Ref<Object> target;
     int64_t dueUs;
+    uint64_t seq;  // destructions due together run in the order they were asked for
+};
+// Later due time first out of the heap.
+struct DueLater {
+    bool operator()(const PendingDestroy& a, const PendingDestroy& b) const {
+        if (a.dueUs != b.dueUs) return a.dueUs > b.dueUs;
+        return a.seq > b.seq;
+    }
 };
 struct AppState {
     std::array<std::vector<std::function<void()>>, size_t(Phase::Count)> hooks;
     std::vector<Ref<Component>> pendingStart;
-    std::vector<PendingDestroy> pendingDestroy;
+    // Destructions at the end of this frame, and delayed ones in a queue by due time.
+    std::vector<PendingDestroy> destroyNow;
+    std::vector<PendingDestroy> destroyLater;
+    uint64_t destroySeq = 0;
     bool quitting = false;
 };
 AppState& app() {
@@ -48,18 +61,13 @@ std::vector<Component*> snapshot() {
     return out;
 }
 
+// The components whose class has this hook, as the hierarchy stood when the phase began.
 template <class F>
-void forEachRunning(F&& f) {
+void forEachRunning(unsigned hook, F&& f) {
     // Pointers stay valid for the whole phase: nothing is freed before the destruction phase.
-    for (Component* c : snapshot())
+    FrameSchedule::ComponentList list = FrameSchedule::withHook(hook);
+    for (Component* c : *list)
         if (c->started() && c->isActiveAndEnabled()) f(*c);
-}
-
-void stepRoutines(RoutinePhase phase) {
-    for (Component* c : snapshot()) {
-        if (c->destroying()) continue;
-        c->stepRoutinesFor(phase);
-    }
 }
 
 }  // namespace
@@ -96,13 +104,19 @@ void Application::scheduleDestroy(Object* obj, double delaySeconds) {
             return;
         }
     }
-    int64_t due = delaySeconds > 0 ? Time::timeUs() + Time::toUs(delaySeconds) : INT64_MIN;
-    if (due == INT64_MIN) {
-        // Marked at once: it takes part in nothing more this frame and reports itself as going.
-        if (auto* g = dynamic_cast<GameObject*>(obj)) g->destroying_ = true;
-        else if (auto* c = dynamic_cast<Component*>(obj)) c->destroying_ = true;
+    auto& a = app();
+    PendingDestroy p{Ref<Object>(obj), INT64_MIN, ++a.destroySeq};
+    if (delaySeconds > 0) {
+        p.dueUs = Time::timeUs() + Time::toUs(delaySeconds);
+        a.destroyLater.push_back(std::move(p));
+        std::push_heap(a.destroyLater.begin(), a.destroyLater.end(), DueLater{});
+        return;
     }
-    app().pendingDestroy.push_back({Ref<Object>(obj), due});
+    // Marked at once: it takes part in nothing more this frame and reports itself as going.
+    if (auto* g = dynamic_cast<GameObject*>(obj)) g->destroying_ = true;
+    else if (auto* c = dynamic_cast<Component*>(obj)) c->destroying_ = true;
+    FrameSchedule::hierarchyChanged();
+    a.destroyNow.push_back(std::move(p));
 }
 
 void Application::frameSeconds(double dt) { frame(Time::toUs(dt)); }
@@ -114,22 +128,22 @@ void Application::frame(int64_t unscaledDeltaUs) {
     runStarts();
     runHooks(Phase::Start);
     while (Time::takeFixedStep()) {
-        forEachRunning([](Component& c) { c.onFixedStep(); });
-        stepRoutines(RoutinePhase::Fixed);
+        forEachRunning(Component::kHookFixed, [](Component& c) { c.onFixedStep(); });
+        FrameSchedule::stepRoutines(RoutinePhase::Fixed);
         runHooks(Phase::FixedStep);
     }
     Time::endFixedSteps();
     runHooks(Phase::Pointer);
-    forEachRunning([](Component& c) { c.onFrame(); });
+    forEachRunning(Component::kHookFrame, [](Component& c) { c.onFrame(); });
     runHooks(Phase::Frame);
-    stepRoutines(RoutinePhase::Frame);
+    FrameSchedule::stepRoutines(RoutinePhase::Frame);
     runHooks(Phase::Routines);
     runHooks(Phase::Async);
     runHooks(Phase::Tweens);
-    forEachRunning([](Component& c) { c.onLateFrame(); });
+    forEachRunning(Component::kHookLate, [](Component& c) { c.onLateFrame(); });
     runHooks(Phase::LateFrame);
     runHooks(Phase::Render);
-    stepRoutines(RoutinePhase::EndOfFrame);
+    FrameSchedule::stepRoutines(RoutinePhase::EndOfFrame);
     runHooks(Phase::EndOfFrame);
     processDestroys();
     runHooks(Phase::Destroy);
@@ -138,16 +152,22 @@ void Application::frame(int64_t unscaledDeltaUs) {
 }
 
 void Application::processDestroys() {
-    auto& list = app().pendingDestroy;
+    auto& a = app();
     // Hooks of destroyed objects may destroy more; a few rounds settle it.
-    for (int round = 0; round < 16 && !list.empty(); ++round) {
-        std::vector<PendingDestroy> due, later;
-        for (auto& p : list) {
-            if (!p.target) continue;
-            bool now = p.dueUs == INT64_MIN || p.dueUs <= Time::timeUs() || isQuitting();
-            (now ? due : later).push_back(p);
+    for (int round = 0; round < 16; ++round) {
+        std::vector<PendingDestroy> due = std::move(a.destroyNow);
+        a.destroyNow.clear();
+        auto& later = a.destroyLater;
+        size_t fromLater = 0;
+        while (!later.empty() && (later.front().dueUs <= Time::timeUs() || isQuitting())) {
+            std::pop_heap(later.begin(), later.end(), DueLater{});
+            due.push_back(std::move(later.back()));
+            later.pop_back();
+            ++fromLater;
         }
-        list = std::move(later);
+        if (fromLater)
+            std::sort(due.begin(), due.end(), [](const PendingDestroy& x, const PendingDestroy& y) { return x.seq < y.seq; });
+        std::erase_if(due, [](const PendingDestroy& p) { return !p.target; });
         if (due.empty()) break;
         for (auto& p : due) {
             Object* o = p.target.get();
@@ -182,7 +202,9 @@ void Application::resetForTests() {
     app().quitting = true;
     SceneManager::destroyAll();
     app().pendingStart.clear();
-    app().pendingDestroy.clear();
+    app().destroyNow.clear();
+    app().destroyLater.clear();
+    FrameSchedule::reset();
     app().quitting = false;
     Time::reset();
     Input::reset();

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/core/application.hpp"
+#include "engine/core/frame_schedule.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/scene/scene.hpp"
 
@@ -60,6 +61,7 @@ struct LifecycleOps {
     static void create(Component& c) {
         if (c.created_) return;
         c.created_ = true;
+        FrameSchedule::componentCreated(c);
         c.onCreate();
         Application::registerStart(&c);
     }
@@ -103,6 +105,7 @@ struct LifecycleOps {
     // Destruction hooks, children first.
     static void destroyHooks(GameObject& g) {
         g.destroying_ = true;
+        FrameSchedule::hierarchyChanged();
         // Hooks run once, even when a parent and its child were both destroyed.
         if (g.hooksDone_) return;
         g.hooksDone_ = true;
@@ -123,6 +126,7 @@ struct LifecycleOps {
         auto& list = c.go_->components_;
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
         if (it != list.end()) list.erase(it);
+        FrameSchedule::hierarchyChanged();
     }
     // Removes g from its parent or scene; destroys it.
     static void unlink(GameObject& g) {
@@ -132,6 +136,7 @@ struct LifecycleOps {
         if (!list) return;
         auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == &g; });
         if (it != list->end()) list->erase(it);  // deletes g
+        FrameSchedule::hierarchyChanged();
     }
     static std::unique_ptr<GameObject> take(GameObject& g) {
         std::vector<std::unique_ptr<GameObject>>* list = nullptr;
@@ -142,6 +147,7 @@ struct LifecycleOps {
         if (it == list->end()) return nullptr;
         auto owned = std::move(*it);
         list->erase(it);
+        FrameSchedule::hierarchyChanged();
         return owned;
     }
     // Copies a tree without running hooks; records old -> new for every object and component.
@@ -188,6 +194,7 @@ struct LifecycleOps {
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
 Component::~Component() {
+    FrameSchedule::componentGone(*this);
     for (auto& r : routines_) r->destroyFrames();
 }
 
@@ -211,11 +218,14 @@ RoutineHandle Component::startRoutine(Routine routine) {
         Log::warning("cannot start a routine on " + typeName() + " of an inactive object");
         return {};
     }
+    std::erase_if(routines_, [](const std::shared_ptr<RoutineEntry>& e) { return e->finished; });
     auto entry = std::make_shared<RoutineEntry>();
     entry->root = routine.release();
+    entry->seq = FrameSchedule::nextRoutineSeq();
     routines_.push_back(entry);
     RoutineHandle handle{entry};
     entry->begin();
+    if (!entry->finished) FrameSchedule::book(entry, *this);
     return handle;
 }
 
@@ -239,13 +249,6 @@ size_t Component::runningRoutineCount() const {
     for (auto& e : routines_)
         if (!e->finished && !e->stopRequested) ++n;
     return n;
-}
-
-void Component::stepRoutinesFor(RoutinePhase phase) {
-    if (routines_.empty()) return;
-    auto batch = routines_;  // a routine may start others
-    for (auto& e : batch) e->step(phase);
-    std::erase_if(routines_, [](const std::shared_ptr<RoutineEntry>& e) { return e->finished; });
 }
 
 const MessageTable& Component::classMessages() {
@@ -380,6 +383,7 @@ void Transform::setSiblingIndex(int index) {
     list->erase(list->begin() + cur);
     index = std::clamp(index, 0, int(list->size()));
     list->insert(list->begin() + index, std::move(owned));
+    FrameSchedule::hierarchyChanged();
 }
 
 void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }
@@ -424,6 +428,7 @@ void GameObject::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();
     active_ = on;
+    FrameSchedule::hierarchyChanged();
     bool now = activeInHierarchy();
     if (!live() || was == now || destroying_) return;
     if (now) LifecycleOps::activateTree(*this);
@@ -434,6 +439,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     c->go_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    FrameSchedule::hierarchyChanged();
     if (live() && activeInHierarchy() && !destroying_) {
         LifecycleOps::create(ref);
         if (activeInHierarchy()) LifecycleOps::enable(ref);
@@ -505,6 +511,7 @@ GameObject* create(std::string name, Transform* parent, bool ui) {
         g->scene_ = &s;
         s.roots_.push_back(std::move(owned));
     }
+    FrameSchedule::hierarchyChanged();
     if (g->live() && g->activeInHierarchy()) LifecycleOps::activateTree(*g);
     return g;
 }
@@ -534,6 +541,7 @@ GameObject* instantiate(const GameObject& proto, Transform* parent, bool keepWor
         s.roots_.push_back(std::move(root));
         if (proto.transform().parent()) g->transform().reparented(proto.transform().parent(), false);
     }
+    FrameSchedule::hierarchyChanged();
     if (g->live() && g->activeInHierarchy()) LifecycleOps::activateTree(*g);
     return g;
 }

@@ -6,7 +6,8 @@
 // 1. Adding a component to an object active in a live scene runs onCreate at once, then onEnabled
 //    when enabled. On an inactive object onCreate waits until the first activation.
 // 2. onStart runs once, before the component's first onFrame; a component made during a frame
-//    starts in the next frame's start phase.
+//    starts in the next frame's start phase. Only components whose class overrides a frame hook
+//    (onFrame, onFixedStep, onLateFrame) are visited each frame; the others cost nothing per frame.
 // 3. setActive(false) calls onDisabled on the whole subtree and stops the subtree's routines;
 //    setEnabled(false) calls onDisabled and leaves the routines running.
 // 4. destroy() marks the object; at the end of the frame the engine calls onDisabled (if enabled)
@@ -33,6 +34,7 @@ class Component;
 class Transform;
 class Scene;
 class BoxVolume;
+class FrameSchedule;
 
 using ObjectId = uint64_t;
 
@@ -181,8 +183,10 @@ public:
     // Extra text for the scene listing (renderers show sprite, size, text...).
     virtual std::string describe() const { return {}; }
 
-    // Engine side: resumes this component's routines waiting on phase, drops finished ones.
-    void stepRoutinesFor(RoutinePhase phase);
+    // The frame hooks this class overrides (FrameHook bits); ComponentT works them out from the class.
+    virtual unsigned frameHooks() const { return kAllFrameHooks; }
+    static constexpr unsigned kHookFrame = 1, kHookFixed = 2, kHookLate = 4;
+    static constexpr unsigned kAllFrameHooks = kHookFrame | kHookFixed | kHookLate;
 
     bool started() const { return started_; }
     bool created() const { return created_; }
@@ -191,8 +195,10 @@ public:
 private:
     friend class GameObject;
     friend class Application;
+    friend class FrameSchedule;
     friend struct LifecycleOps;
     GameObject* go_ = nullptr;
+    int hookSlot_ = -1;  // place among the components the frame loop visits, or -1
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
@@ -201,11 +207,29 @@ private:
     std::vector<std::shared_ptr<RoutineEntry>> routines_;
 };
 
-// Supplies clone() through the derived class's copy constructor.
+namespace detail {
+// The frame hooks D overrides: &D::onFrame names Component's own only when no class on the way
+// down overrides it.
+template <class D>
+constexpr unsigned frameHooksOf() {
+    unsigned m = 0;
+    if constexpr (!std::is_same_v<decltype(&D::onFrame), void (Component::*)()>) m |= Component::kHookFrame;
+    if constexpr (!std::is_same_v<decltype(&D::onFixedStep), void (Component::*)()>) m |= Component::kHookFixed;
+    if constexpr (!std::is_same_v<decltype(&D::onLateFrame), void (Component::*)()>) m |= Component::kHookLate;
+    return m;
+}
+}  // namespace detail
+
+// Supplies clone() through the derived class's copy constructor, and the frame hooks it overrides.
 template <class D, class B = Component>
 class ComponentT : public B {
 public:
     using B::B;
+    unsigned frameHooks() const override {
+        // A class further down that skipped ComponentT may override anything: visit it every frame.
+        if (typeid(*this) != typeid(D)) return Component::kAllFrameHooks;
+        return detail::frameHooksOf<D>();
+    }
     std::unique_ptr<Component> clone() const override {
         if constexpr (std::is_copy_constructible_v<D>) {
             return std::make_unique<D>(static_cast<const D&>(*this));

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/application.hpp"
+#include "engine/core/frame_schedule.hpp"
 #include "engine/core/object.hpp"
 #include "engine/platform/log.hpp"
 
@@ -92,6 +93,7 @@ void SceneManager::makePersistent(GameObject* root) {
     };
     setScene(*owned);
     scenes().persistent->roots_.push_back(std::move(owned));
+    FrameSchedule::hierarchyChanged();
 }
 
 namespace {
@@ -111,6 +113,7 @@ bool SceneManager::swapIfPending() {
     destroyScene(*sc.active);
     Application::processDestroys();
     sc.active = std::make_unique<Scene>(name, SceneRegistry::indexOf(name), false);
+    FrameSchedule::hierarchyChanged();
     SceneBuilder b{*sc.active};
     (*build)(b);
     return true;
@@ -123,6 +126,7 @@ void SceneManager::destroyAll() {
     Application::processDestroys();
     sc.active = std::make_unique<Scene>("", -1, false);
     sc.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1, true);
+    FrameSchedule::hierarchyChanged();
     sc.hasPending = false;
 }
 

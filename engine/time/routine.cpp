@@ -94,6 +94,14 @@ void RoutineEntry::destroyFrames() {
     finished = true;
 }
 
+const WaitState* RoutineEntry::pendingWait() const {
+    if (finished || !root) return nullptr;
+    Routine::Handle h = root;
+    while (h.promise().wait.kind == WaitKind::Child && h.promise().child) h = h.promise().child;
+    if (h.promise().done || h.promise().wait.kind == WaitKind::Child) return nullptr;
+    return &h.promise().wait;
+}
+
 void RoutineEntry::begin() {
     running = true;
     root.resume();

@@ -107,12 +107,17 @@ struct RoutineEntry {
     bool running = false;
     bool stopRequested = false;
     bool finished = false;
+    uint64_t seq = 0;     // start order: routines due together resume in it
+    uint64_t ticket = 0;  // the frame loop's latest booking of this routine
     ~RoutineEntry();
     // Runs the body up to its first suspension.
     void begin();
     // Resumes the routine if what it waits for has come in this phase.
     void step(RoutinePhase phase);
     void destroyFrames();
+    // What the routine waits for now (its innermost awaited routine's wait), or null when it can
+    // never go on.
+    const WaitState* pendingWait() const;
 };
 
 // Weak handle on a started routine.

@@ -1,5 +1,6 @@
 #include "engine/tween/tween.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -24,7 +25,11 @@ struct TweenState {
     bool unscaled = false;
     bool begun = false;
     bool dead = false;
+    bool held = false;  // waiting out its delay in the queue by due time
     int64_t bornFrame = 0;
+    uint64_t seq = 0;  // creation order: tweens move, complete and are killed in it
+    // Both clocks when the delay was set: it runs from then on the clock the tween runs on.
+    int64_t delayFromUs = 0, delayFromRealUs = 0;
     TweenSpec spec;
     std::function<void()> onComplete;
 
@@ -34,15 +39,63 @@ struct TweenState {
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
 
+// A delayed tween, held out of the frame's walk until its delay is over.
+struct Held {
+    int64_t dueUs;
+    std::shared_ptr<TweenState> s;
+};
+struct DueLater {
+    bool operator()(const Held& a, const Held& b) const {
+        if (a.dueUs != b.dueUs) return a.dueUs > b.dueUs;
+        return a.s->seq > b.s->seq;
+    }
+};
+struct HeldQueue {
+    std::vector<Held> heap;
+    size_t compactAt = 64;
+    void push(Held h) {
+        heap.push_back(std::move(h));
+        std::push_heap(heap.begin(), heap.end(), DueLater{});
+        if (heap.size() < compactAt) return;
+        // Killed tweens and those of destroyed targets would otherwise wait out their delays here.
+        std::erase_if(heap, [](const Held& x) { return x.s->dead || !x.s->targetAlive(); });
+        std::make_heap(heap.begin(), heap.end(), DueLater{});
+        compactAt = std::max<size_t>(64, heap.size() * 2);
+    }
+    void takeDue(int64_t nowUs, std::vector<std::shared_ptr<TweenState>>& out) {
+        while (!heap.empty() && heap.front().dueUs <= nowUs) {
+            std::pop_heap(heap.begin(), heap.end(), DueLater{});
+            out.push_back(std::move(heap.back().s));
+            heap.pop_back();
+        }
+    }
+};
+
 struct Registry {
+    // The tweens the frame walks (moving, or new), in creation order; delayed ones wait in
+    // queues of their clock.
     std::vector<std::shared_ptr<TweenState>> tweens;
+    HeldQueue heldScaled, heldUnscaled;
+    uint64_t seqs = 0;
     Ease defaultEase = Ease::OutQuad;
     bool hooked = false;
 };
+
 Registry& reg() {
     static Registry r;
     return r;
 }
+
+// Every tween not yet removed, in creation order.
+std::vector<std::shared_ptr<TweenState>> allTweens() {
+    auto& r = reg();
+    std::vector<std::shared_ptr<TweenState>> out = r.tweens;
+    for (auto* q : {&r.heldScaled, &r.heldUnscaled})
+        for (auto& h : q->heap) out.push_back(h.s);
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a->seq < b->seq; });
+    return out;
+}
+
 const bool clearedOnReset = Statics::onReset([] { Tweens::clear(); });
 
 void ensureHooked() {
@@ -74,7 +127,7 @@ void applyPass(TweenState& s, float linear) {
     if (s.spec.apply) s.spec.apply(easeValue(s.ease, t));
 }
 
-void finishNow(const std::shared_ptr<TweenState>& s, bool runCompletion) {
+void finishNow(TweenState* s, bool runCompletion) {
     if (s->dead) return;
     s->dead = true;
     if (s->targetAlive()) {
@@ -155,6 +208,7 @@ TweenHandle makeTween(const Object* target, double seconds, TweenSpec spec) {
     s->duration = seconds < 0 ? 0 : seconds;
     s->ease = reg().defaultEase;
     s->bornFrame = Time::frameCount();
+    s->seq = ++reg().seqs;
     s->spec = std::move(spec);
     reg().tweens.push_back(s);
     return TweenHandle(s);
@@ -165,7 +219,11 @@ TweenHandle& TweenHandle::ease(Ease e) {
     return *this;
 }
 TweenHandle& TweenHandle::delay(double seconds) {
-    if (s_) s_->delayLeft = seconds;
+    if (s_) {
+        s_->delayLeft = seconds;
+        s_->delayFromUs = Time::timeUs();
+        s_->delayFromRealUs = Time::realtimeUs();
+    }
     return *this;
 }
 TweenHandle& TweenHandle::loops(int n, LoopType type) {
@@ -185,16 +243,34 @@ TweenHandle& TweenHandle::unscaled(bool on) {
 }
 void TweenHandle::kill(bool complete) {
     if (!s_ || s_->dead) return;
-    if (complete) finishNow(s_, true);
+    if (complete) finishNow(s_.get(), true);
     s_->dead = true;
 }
 bool TweenHandle::active() const { return s_ && !s_->dead && s_->targetAlive(); }
 
 void Tweens::update() {
-    auto& list = reg().tweens;
-    auto batch = list;  // completions may start new tweens
+    auto& r = reg();
+    auto& list = r.tweens;
+    // Delays that end now: back into the walk, in creation order.
+    std::vector<std::shared_ptr<TweenState>> woken;
+    r.heldScaled.takeDue(Time::timeUs(), woken);
+    r.heldUnscaled.takeDue(Time::realtimeUs(), woken);
+    if (!woken.empty()) {
+        for (auto& w : woken) w->held = false;
+        auto bySeq = [](const std::shared_ptr<TweenState>& a, const std::shared_ptr<TweenState>& b) {
+            return a->seq < b->seq;
+        };
+        std::sort(woken.begin(), woken.end(), bySeq);
+        size_t mid = list.size();
+        list.insert(list.end(), std::make_move_iterator(woken.begin()), std::make_move_iterator(woken.end()));
+        std::inplace_merge(list.begin(), list.begin() + std::ptrdiff_t(mid), list.end(), bySeq);
+    }
+    if (list.empty()) return;
+    // Completions may start new tweens: they join at the end and move from the next frame.
+    const size_t count = list.size();
     const int64_t frame = Time::frameCount();
-    for (auto& s : batch) {
+    for (size_t i = 0; i < count; ++i) {
+        TweenState* s = list[i].get();
         if (s->dead) continue;
         if (!s->targetAlive()) {
             s->dead = true;
@@ -203,9 +279,15 @@ void Tweens::update() {
         if (s->bornFrame >= frame) continue;  // starts moving the frame after it was made
         double dt = s->unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
         if (s->delayLeft > 0) {
-            s->delayLeft -= dt;
-            if (s->delayLeft > 0) continue;
-            dt = -s->delayLeft;
+            // The delay ends at a time of its clock; until then the tween waits in the queue.
+            const int64_t now = s->unscaled ? Time::realtimeUs() : Time::timeUs();
+            const int64_t due = (s->unscaled ? s->delayFromRealUs : s->delayFromUs) + Time::toUs(s->delayLeft);
+            if (now < due) {
+                s->held = true;
+                (s->unscaled ? r.heldUnscaled : r.heldScaled).push({due, list[i]});
+                continue;
+            }
+            dt = double(now - due) / 1e6;
             s->delayLeft = 0;
         }
         if (!s->begun) {
@@ -236,10 +318,14 @@ void Tweens::update() {
             if (s->duration <= 0) break;
         }
     }
-    std::erase_if(list, [](const std::shared_ptr<TweenState>& s) { return s->dead; });
+    std::erase_if(list, [](const std::shared_ptr<TweenState>& s) { return s->dead || s->held; });
 }
 
-void Tweens::clear() { reg().tweens.clear(); }
+void Tweens::clear() {
+    reg().tweens.clear();
+    reg().heldScaled = {};
+    reg().heldUnscaled = {};
+}
 
 namespace tw {
 
@@ -422,11 +508,10 @@ TweenHandle color(std::function<Color()> get, std::function<void(Color)> set, Co
 
 int kill(const Object& target, bool complete) {
     int n = 0;
-    auto batch = reg().tweens;
-    for (auto& s : batch) {
+    for (auto& s : allTweens()) {
         if (s->dead || !s->hasTarget || s->target.get() != &target) continue;
         ++n;
-        if (complete) finishNow(s, true);
+        if (complete) finishNow(s.get(), true);
         s->dead = true;
     }
     return n;
@@ -436,15 +521,16 @@ int complete(const Object& target) { return kill(target, true); }
 
 int countActive(const Object& target) {
     int n = 0;
-    for (auto& s : reg().tweens)
+    for (auto& s : allTweens())
         if (!s->dead && s->hasTarget && s->target.get() == &target) ++n;
     return n;
 }
 
 int countAll() {
     int n = 0;
-    for (auto& s : reg().tweens)
-        if (!s->dead) ++n;
+    // A delayed tween whose target is gone would have been dropped by the frame's walk.
+    for (auto& s : allTweens())
+        if (!s->dead && (!s->held || s->targetAlive())) ++n;
     return n;
 }
 

@@ -4,7 +4,8 @@
 // camera's transform spares a size tween running on the camera itself. Tweens of destroyed
 // targets are dropped silently. Tweens update after the routines; one made during a frame starts
 // moving the next frame, so its completion never comes inside the call that made it. A completed
-// tween sets its end value exactly.
+// tween sets its end value exactly. A tween waiting out its delay is kept in a queue by due time,
+// so idle tweens cost a frame nothing.
 #include <functional>
 #include <memory>
 

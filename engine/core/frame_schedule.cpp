@@ -1,0 +1,256 @@
+#include "engine/core/frame_schedule.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "engine/core/object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/time/time.hpp"
+
+namespace eng {
+
+namespace {
+
+struct Booking {
+    std::weak_ptr<RoutineEntry> entry;
+    Component* owner = nullptr;  // alive while the entry is: a component's destructor ends its routines
+    uint64_t ticket = 0;
+    uint64_t seq = 0;
+};
+struct Timed {
+    int64_t dueUs;
+    Booking b;
+};
+// Earliest first; equal times in start order.
+struct Later {
+    bool operator()(const Timed& a, const Timed& b) const {
+        if (a.dueUs != b.dueUs) return a.dueUs > b.dueUs;
+        return a.b.seq > b.b.seq;
+    }
+};
+
+// A min-heap of timed bookings that drops the bookings of stopped routines now and then, so that
+// routines stopped long before their time do not pile up.
+struct TimedQueue {
+    std::vector<Timed> heap;
+    size_t compactAt = 64;
+    void push(Timed t) {
+        heap.push_back(std::move(t));
+        std::push_heap(heap.begin(), heap.end(), Later{});
+        if (heap.size() < compactAt) return;
+        std::erase_if(heap, [](const Timed& x) {
+            auto e = x.b.entry.lock();
+            return !e || e->finished || e->ticket != x.b.ticket;
+        });
+        std::make_heap(heap.begin(), heap.end(), Later{});
+        compactAt = std::max<size_t>(64, heap.size() * 2);
+    }
+    void takeDue(int64_t nowUs, std::vector<Booking>& out) {
+        while (!heap.empty() && heap.front().dueUs <= nowUs) {
+            std::pop_heap(heap.begin(), heap.end(), Later{});
+            out.push_back(std::move(heap.back().b));
+            heap.pop_back();
+        }
+    }
+};
+
+struct State {
+    // Components with a frame hook; each knows its slot.
+    std::vector<Component*> hooked;
+    uint64_t generation = 1, builtGeneration = 0;
+    std::array<FrameSchedule::ComponentList, 3> lists;
+
+    TimedQueue scaled, realtime;
+    std::vector<Booking> everyFrame, fixedStep, endOfFrame;
+    uint64_t tickets = 0, seqs = 0;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+// Hierarchy order as a sortable key: the sibling index (plus one) of every object from the root
+// down, then 0 and the component's index, so that an object's components sort before its children.
+// The persistent scene sorts first.
+using OrderKey = std::vector<uint32_t>;
+
+uint32_t indexIn(const std::vector<std::unique_ptr<GameObject>>& list, const GameObject* g) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == g) return uint32_t(i);
+    return 0;
+}
+
+OrderKey orderKey(const Component& c) {
+    OrderKey key;
+    const GameObject& g = c.gameObject();
+    const auto& comps = g.components();
+    uint32_t ci = 0;
+    for (size_t i = 0; i < comps.size(); ++i)
+        if (comps[i].get() == &c) ci = uint32_t(i);
+    key.push_back(ci);
+    key.push_back(0);
+    const GameObject* o = &g;
+    for (; o->parent(); o = o->parent()) key.push_back(indexIn(o->parent()->children(), o) + 1);
+    key.push_back(indexIn(o->scene()->roots(), o) + 1);
+    key.push_back(o->scene() == &SceneManager::persistent() ? 0 : 1);
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+size_t listIndex(unsigned hook) {
+    return hook == Component::kHookFrame ? 0 : hook == Component::kHookFixed ? 1 : 2;
+}
+
+void rebuildLists() {
+    auto& s = st();
+    struct Keyed {
+        OrderKey key;
+        Component* c;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(s.hooked.size());
+    for (Component* c : s.hooked)
+        if (FrameSchedule::visited(c->gameObject())) keyed.push_back({orderKey(*c), c});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    std::array<std::vector<Component*>, 3> out;
+    for (auto& k : keyed) {
+        unsigned hooks = k.c->frameHooks();
+        for (unsigned h : {Component::kHookFrame, Component::kHookFixed, Component::kHookLate})
+            if (hooks & h) out[listIndex(h)].push_back(k.c);
+    }
+    for (size_t i = 0; i < out.size(); ++i)
+        s.lists[i] = std::make_shared<const std::vector<Component*>>(std::move(out[i]));
+    s.builtGeneration = s.generation;
+}
+
+}  // namespace
+
+void FrameSchedule::componentCreated(Component& c) {
+    if (c.hookSlot_ >= 0 || c.frameHooks() == 0) return;
+    auto& s = st();
+    c.hookSlot_ = int(s.hooked.size());
+    s.hooked.push_back(&c);
+    ++s.generation;
+}
+
+void FrameSchedule::componentGone(Component& c) {
+    if (c.hookSlot_ < 0) return;
+    auto& s = st();
+    Component* last = s.hooked.back();
+    s.hooked[size_t(c.hookSlot_)] = last;
+    last->hookSlot_ = c.hookSlot_;
+    s.hooked.pop_back();
+    c.hookSlot_ = -1;
+    ++s.generation;
+}
+
+void FrameSchedule::hierarchyChanged() { ++st().generation; }
+
+FrameSchedule::ComponentList FrameSchedule::withHook(unsigned hook) {
+    auto& s = st();
+    if (s.builtGeneration != s.generation) rebuildLists();
+    return s.lists[listIndex(hook)];
+}
+
+bool FrameSchedule::visited(const GameObject& g) {
+    const GameObject* o = &g;
+    for (; o; o = o->parent())
+        if (!o->activeSelf() || o->destroying()) return false;
+    const Scene* sc = g.scene();
+    return sc && (sc == &SceneManager::persistent() || sc == &SceneManager::active());
+}
+
+uint64_t FrameSchedule::nextRoutineSeq() { return ++st().seqs; }
+
+void FrameSchedule::book(const std::shared_ptr<RoutineEntry>& e, Component& owner) {
+    const WaitState* w = e->pendingWait();
+    if (!w) return;
+    auto& s = st();
+    e->ticket = ++s.tickets;
+    Booking b{e, &owner, e->ticket, e->seq};
+    switch (w->kind) {
+        case WaitKind::Scaled: s.scaled.push({w->wakeUs, std::move(b)}); break;
+        case WaitKind::Realtime: s.realtime.push({w->wakeUs, std::move(b)}); break;
+        case WaitKind::Fixed: s.fixedStep.push_back(std::move(b)); break;
+        case WaitKind::EndOfFrame: s.endOfFrame.push_back(std::move(b)); break;
+        case WaitKind::None:
+        case WaitKind::Frame:
+        case WaitKind::Until: s.everyFrame.push_back(std::move(b)); break;
+        case WaitKind::Child: break;  // never goes on, as before
+    }
+}
+
+void FrameSchedule::stepRoutines(RoutinePhase phase) {
+    auto& s = st();
+    std::vector<Booking> taken;
+    switch (phase) {
+        case RoutinePhase::Frame:
+            s.scaled.takeDue(Time::timeUs(), taken);
+            s.realtime.takeDue(Time::realtimeUs(), taken);
+            if (taken.empty()) taken.swap(s.everyFrame);
+            else {
+                taken.insert(taken.end(), std::make_move_iterator(s.everyFrame.begin()),
+                             std::make_move_iterator(s.everyFrame.end()));
+                s.everyFrame.clear();
+            }
+            break;
+        case RoutinePhase::Fixed: taken.swap(s.fixedStep); break;
+        case RoutinePhase::EndOfFrame: taken.swap(s.endOfFrame); break;
+    }
+    if (taken.empty()) return;
+
+    struct Due {
+        OrderKey key;
+        std::shared_ptr<RoutineEntry> e;
+        Component* owner;
+    };
+    std::vector<Due> due;
+    due.reserve(taken.size());
+    for (auto& b : taken) {
+        auto e = b.entry.lock();
+        if (!e || e->finished || e->ticket != b.ticket) continue;
+        // Routines of objects the frame does not visit stay booked: deactivation or destruction
+        // ends them soon enough.
+        if (!visited(b.owner->gameObject())) {
+            book(e, *b.owner);
+            continue;
+        }
+        due.push_back({{}, std::move(e), b.owner});
+    }
+    if (due.size() > 1) {
+        for (auto& d : due) d.key = orderKey(*d.owner);
+        std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+            if (a.key != b.key) return a.key < b.key;
+            return a.e->seq < b.e->seq;
+        });
+    }
+
+    Component* owner = nullptr;
+    bool skip = false;
+    auto prune = [](Component* c) {
+        if (c) std::erase_if(c->routines_, [](const std::shared_ptr<RoutineEntry>& r) { return r->finished; });
+    };
+    for (auto& d : due) {
+        if (d.owner != owner) {
+            prune(owner);
+            owner = d.owner;
+            skip = owner->destroying();  // a component marked for destruction resumes nothing more
+        }
+        if (!skip) d.e->step(phase);
+        if (!d.e->finished) book(d.e, *owner);
+    }
+    prune(owner);
+}
+
+void FrameSchedule::reset() {
+    auto& s = st();
+    s.scaled = {};
+    s.realtime = {};
+    s.everyFrame.clear();
+    s.fixedStep.clear();
+    s.endOfFrame.clear();
+    ++s.generation;
+}
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+#pragma once
+// What the frame loop visits, kept so that a frame costs what is due rather than the scene's size.
+//
+// Frame hooks: the components whose class overrides onFrame, onFixedStep or onLateFrame, in
+// hierarchy order (persistent scene first, an object's components before its children). The order
+// is worked out again only after the hierarchy changed (objects made, moved, activated or marked
+// for destruction; components added or removed). A phase walks the list as it stood when the phase
+// began, as a walk of the whole scene would: an object activated during a phase is first visited by
+// the next phase.
+//
+// Routines: booked by what they wait for. Timed waits sit in a queue ordered by due time (scaled
+// and real time apart), next-frame waits and conditions in a list polled every frame, fixed-step
+// and end-of-frame waits in lists of their own. A phase takes what is due and resumes it in
+// hierarchy order of the components, then start order within a component, as before; a routine
+// that is not ready yet is booked again.
+#include <memory>
+#include <vector>
+
+#include "engine/time/routine.hpp"
+
+namespace eng {
+
+class Component;
+class GameObject;
+
+class FrameSchedule {
+public:
+    using ComponentList = std::shared_ptr<const std::vector<Component*>>;
+
+    // A component came alive (its onCreate ran) or is going (its destructor).
+    static void componentCreated(Component& c);
+    static void componentGone(Component& c);
+    // Objects were made, moved, activated, deactivated or marked for destruction.
+    static void hierarchyChanged();
+
+    // The components with that frame hook, in hierarchy order; objects inactive or going away at
+    // this moment are left out.
+    static ComponentList withHook(unsigned hook);
+
+    // Books a routine after it began or was resumed.
+    static void book(const std::shared_ptr<RoutineEntry>& e, Component& owner);
+    static uint64_t nextRoutineSeq();
+    // Resumes the routines due in this phase.
+    static void stepRoutines(RoutinePhase phase);
+
+    // Whether the frame loop visits this object now (active, not going away, in a loaded scene).
+    static bool visited(const GameObject& g);
+
+    static void reset();
+};
+
+}  // namespace eng
