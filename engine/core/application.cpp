@@ -65,7 +65,9 @@ std::vector<Component*> snapshot() {
 template <class F>
 void forEachRunning(unsigned hook, F&& f) {
     // Pointers stay valid for the whole phase: nothing is freed before the destruction phase.
-    FrameSchedule::ComponentList list = FrameSchedule::withHook(hook);
+    const FrameSchedule::ComponentList& current = FrameSchedule::withHook(hook);
+    if (current->empty()) return;
+    FrameSchedule::ComponentList list = current;  // the phase keeps this one if the order is redone
     for (Component* c : *list)
         if (c->started() && c->isActiveAndEnabled()) f(*c);
 }

@@ -147,7 +147,7 @@ void FrameSchedule::componentGone(Component& c) {
 
 void FrameSchedule::hierarchyChanged() { ++st().generation; }
 
-FrameSchedule::ComponentList FrameSchedule::withHook(unsigned hook) {
+const FrameSchedule::ComponentList& FrameSchedule::withHook(unsigned hook) {
     auto& s = st();
     if (s.builtGeneration != s.generation) rebuildLists();
     return s.lists[listIndex(hook)];

@@ -35,7 +35,7 @@ public:
 
     // The components with that frame hook, in hierarchy order; objects inactive or going away at
     // this moment are left out.
-    static ComponentList withHook(unsigned hook);
+    static const ComponentList& withHook(unsigned hook);
 
     // Books a routine after it began or was resumed.
     static void book(const std::shared_ptr<RoutineEntry>& e, Component& owner);

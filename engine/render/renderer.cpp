@@ -117,7 +117,7 @@ std::string SpriteRenderer::describe() const {
 
 // ---------------------------------------------------------------- MeshText
 
-LaidText MeshText::laid() const {
+const LaidText& MeshText::laid() const {
     TextStyle st;
     st.fontSize = fontSize > 0 ? fontSize : 16;
     st.style = style;
@@ -127,7 +127,7 @@ LaidText MeshText::laid() const {
     st.richText = richText;
     st.wrap = false;
     st.color = color;
-    return TextLayout::layout(text, st, {0, 0}, font.metrics());
+    return laidCache_.get(text, st, {0, 0}, font.metrics());
 }
 
 float MeshText::unitsPerFontPixel() const { return characterSize * kUnitsPerFontPixel * std::fabs(transform().lossyScale().x); }
@@ -149,7 +149,7 @@ void meshTextBlock(const MeshText& t, const LaidText& l, Vec3& topLeft, Vec2& si
 }  // namespace
 
 Bounds MeshText::bounds() const {
-    LaidText l = laid();
+    const LaidText& l = laid();
     Vec3 tl;
     Vec2 size;
     meshTextBlock(*this, l, tl, size);

@@ -56,13 +56,16 @@ public:
     bool richText = true;
     FontStyle style = FontStyle::Normal;
 
-    LaidText laid() const;
+    // Laid out again only after a change.
+    const LaidText& laid() const;
     // World units per font pixel, scale included (x axis).
     float unitsPerFontPixel() const;
     Bounds bounds() const override;
     void emit(DrawContext& ctx) const override;
     const Material& defaultMaterial() const override { return *Material::font(); }
     std::string describe() const override;
+private:
+    mutable LaidTextCache laidCache_;
 };
 
 class LineRenderer : public ComponentT<LineRenderer, Renderer> {

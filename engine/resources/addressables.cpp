@@ -82,6 +82,7 @@ int Addressables::latencyFrames() { return as().latency; }
 size_t Addressables::pendingCount() { return as().queue.size(); }
 
 void Addressables::deliverDue() {
+    if (as().queue.empty()) return;
     // Requests made by the callbacks below land in the emptied queue and wait for a later frame.
     std::deque<Request> batch;
     batch.swap(as().queue);

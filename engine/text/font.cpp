@@ -44,9 +44,16 @@ const FontMetrics& FontRef::metrics() const {
     return *it->second;
 }
 
+namespace {
+uint64_t g_metricsGeneration = 1;
+}
+
 void setFontMetricsFactory(FontMetricsFactory f) {
     fs().factory = std::move(f);
     fs().byFile.clear();
+    ++g_metricsGeneration;
 }
+
+uint64_t fontMetricsGeneration() { return g_metricsGeneration; }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // Fonts as the engine sees them: a name, the file behind it and the metrics that measure it.
 // Layout only ever asks the metrics, so the headless build, the window and the tests agree on every
 // width; the window backend installs a measuring hook that reads the real font file.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,5 +57,7 @@ private:
 // file and answers metrics for it, or null to keep the fixed metrics. Results are kept per file.
 using FontMetricsFactory = std::function<std::shared_ptr<const FontMetrics>(const std::string& file)>;
 void setFontMetricsFactory(FontMetricsFactory f);
+// Changes with every new measuring hook: metrics (and layouts) from before are stale.
+uint64_t fontMetricsGeneration();
 
 }  // namespace eng

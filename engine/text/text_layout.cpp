@@ -356,4 +356,19 @@ LaidText TextLayout::layout(std::string_view utf8, const TextStyle& style, Vec2 
     return layoutAt(spansFor(style), style, box, metrics);
 }
 
+const LaidText& LaidTextCache::get(std::string_view utf8, const TextStyle& style, Vec2 box, const FontMetrics& metrics) {
+    const uint64_t generation = fontMetricsGeneration();
+    if (valid_ && box_ == box && &metrics == metrics_ && metricsGeneration_ == generation && style_ == style &&
+        text_ == utf8)
+        return laid_;
+    laid_ = TextLayout::layout(utf8, style, box, metrics);
+    text_.assign(utf8);
+    style_ = style;
+    box_ = box;
+    metrics_ = &metrics;
+    metricsGeneration_ = generation;
+    valid_ = true;
+    return laid_;
+}
+
 }  // namespace eng

@@ -33,6 +33,7 @@ struct TextStyle {
     int minSize = 10;
     int maxSize = 40;
     Color color = Color::white();
+    bool operator==(const TextStyle&) const = default;
 };
 
 // A stretch of one line in one style.
@@ -80,6 +81,22 @@ struct TextLayout {
     static std::string stripTags(std::string_view utf8);
     // Width of one line of plain text.
     static float measure(std::string_view utf8, int px, FontStyle style, const FontMetrics& metrics);
+};
+
+// The last layout of one text, laid out again only when the text, its style, its box or the
+// metrics changed: a text nobody touches costs a comparison per drawn frame, not a layout.
+class LaidTextCache {
+public:
+    const LaidText& get(std::string_view utf8, const TextStyle& style, Vec2 box, const FontMetrics& metrics);
+
+private:
+    bool valid_ = false;
+    std::string text_;
+    TextStyle style_;
+    Vec2 box_;
+    const FontMetrics* metrics_ = nullptr;
+    uint64_t metricsGeneration_ = 0;
+    LaidText laid_;
 };
 
 }  // namespace eng

@@ -23,10 +23,10 @@ TextStyle Text::layoutStyle() const {
     return st;
 }
 
-LaidText Text::laid() const {
+const LaidText& Text::laid() const {
     Vec2 box;
     if (auto* rt = rectTransform()) box = rt->rect().size();
-    return TextLayout::layout(text, layoutStyle(), box, font.metrics());
+    return laidCache_.get(text, layoutStyle(), box, font.metrics());
 }
 
 float Text::preferredWidth() const {

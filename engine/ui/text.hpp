@@ -25,8 +25,8 @@ public:
     Vec2 shadowOffset{1, -1};
 
     TextStyle layoutStyle() const;
-    // The layout in the element's rectangle (best fit applied).
-    LaidText laid() const;
+    // The layout in the element's rectangle (best fit applied); laid out again only after a change.
+    const LaidText& laid() const;
     // The width of the text on one line per explicit line break (no wrapping), at fontSize.
     float preferredWidth() const;
     // The height of the text wrapped at the rectangle's width (when wrapping), at fontSize.
@@ -34,6 +34,9 @@ public:
     void emit(DrawContext& ctx) const override;
     // rect=(x,y,w,h) "text"
     std::string describe() const override;
+
+private:
+    mutable LaidTextCache laidCache_;
 };
 
 }  // namespace eng
