@@ -1,0 +1,398 @@
+// The frame visits only what is due: components with a frame hook, routines and delayed tweens and
+// destructions by due time, layouts after a change. These tests hold it to the orders and timings
+// a walk of the whole scene gave.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "engine/core/application.hpp"
+#include "engine/core/object.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/testing/test_app.hpp"
+#include "engine/text/text_layout.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/text.hpp"
+#include "tests/engine/ui_test_support.hpp"
+
+using namespace eng;
+
+namespace {
+std::vector<std::string>* g_trace = nullptr;
+void note(const std::string& s) {
+    if (g_trace) g_trace->push_back(s);
+}
+
+// Every frame hook, traced with a tag.
+struct Hooks : ComponentT<Hooks> {
+    std::string tag;
+    std::function<void(Hooks&)> onFrameDo;  // runs inside onFrame, after the trace
+    explicit Hooks(std::string t = "h") : tag(std::move(t)) {}
+    void onFixedStep() override { note(tag + ".fixed"); }
+    void onFrame() override {
+        note(tag + ".frame");
+        if (onFrameDo) onFrameDo(*this);
+    }
+    void onLateFrame() override { note(tag + ".late"); }
+};
+
+// Only a late-frame hook.
+struct LateOnly : ComponentT<LateOnly> {
+    std::string tag;
+    explicit LateOnly(std::string t = "l") : tag(std::move(t)) {}
+    void onStart() override { note(tag + ".start"); }
+    void onLateFrame() override { note(tag + ".late"); }
+};
+
+// No frame hook at all: hosts routines.
+struct Host : ComponentT<Host> {
+    std::string tag;
+    explicit Host(std::string t = "r") : tag(std::move(t)) {}
+    Routine waitThenNote(double s, std::string what) {
+        co_await Wait{s};
+        note(what);
+    }
+    Routine nextFrameThenNote(std::string what) {
+        co_await NextFrame{};
+        note(what);
+    }
+    Routine realWaitThenNote(double s, std::string what) {
+        co_await WaitRealtime{s};
+        note(what);
+    }
+    Routine untilThenNote(const bool* flag, std::string what) {
+        co_await WaitUntil{[flag] { return *flag; }};
+        note(what);
+    }
+    // Sets *alive while its frame exists.
+    struct Alive {
+        bool* flag;
+        explicit Alive(bool* f) : flag(f) { *flag = true; }
+        ~Alive() { *flag = false; }
+    };
+    Routine longWait(bool* alive) {
+        Alive guard(alive);
+        co_await Wait{1000};
+        note("long wait over");
+    }
+};
+
+// A class below a ComponentT class without its own ComponentT: its hook must still run.
+struct PlainBase : ComponentT<PlainBase> {};
+struct SkipsComponentT : PlainBase {
+    void onFrame() override { note("skip.frame"); }
+};
+
+struct FrameScheduleTest : ::testing::Test {
+    TestApp app;
+    std::vector<std::string> trace;
+    void SetUp() override { g_trace = &trace; }
+    void TearDown() override { g_trace = nullptr; }
+    std::vector<std::string> take() { return std::exchange(trace, {}); }
+    // The frames (counted from now, 1 = the next step) in which each traced line came.
+    std::map<std::string, int64_t> framesOf(int frames) {
+        std::map<std::string, int64_t> at;
+        const int64_t start = Time::frameCount();
+        for (int i = 0; i < frames; ++i) {
+            app.step();
+            for (auto& s : take()) at.emplace(s, Time::frameCount() - start);
+        }
+        return at;
+    }
+};
+using Trace = std::vector<std::string>;
+}  // namespace
+
+TEST_F(FrameScheduleTest, HooksRunInHierarchyOrderAsTheHierarchyChanges) {
+    GameObject* a = create("A");
+    a->add<Hooks>("a1");
+    a->add<Host>();  // no hook: never visited
+    a->add<Hooks>("a2");
+    GameObject* child = create("Child", &a->transform());
+    child->add<Hooks>("c");
+    GameObject* b = create("B");
+    b->add<Hooks>("b");
+    GameObject* keeper = create("Keeper");
+    keeper->add<Hooks>("p");
+    SceneManager::makePersistent(keeper);
+    app.step();  // starts
+    take();
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Trace frames;  // the onFrame lines of the next frame
+    };
+    std::vector<Case> cases = {
+        {"persistent first, components before children", [] {}, {"p.frame", "a1.frame", "a2.frame", "c.frame", "b.frame"}},
+        {"B moved first among the roots", [&] { b->transform().setAsFirstSibling(); },
+         {"p.frame", "b.frame", "a1.frame", "a2.frame", "c.frame"}},
+        {"the child moved under B", [&] { child->transform().setParent(&b->transform()); },
+         {"p.frame", "b.frame", "c.frame", "a1.frame", "a2.frame"}},
+        {"B deactivated: its subtree is skipped", [&] { b->setActive(false); }, {"p.frame", "a1.frame", "a2.frame"}},
+        {"a component disabled", [&] { a->getAll<Hooks>()[0]->setEnabled(false); }, {"p.frame", "a2.frame"}},
+        {"B back, A marked for destruction", [&] {
+             b->setActive(true);
+             destroy(a);
+         },
+         {"p.frame", "b.frame", "c.frame"}},
+    };
+    for (auto& c : cases) {
+        c.change();
+        app.step();
+        Trace frames;
+        for (auto& s : take())
+            if (s.ends_with(".frame")) frames.push_back(s);
+        EXPECT_EQ(frames, c.frames) << c.what;
+    }
+
+    // One frame, all three hooks, in the frame's order.
+    app.step();
+    EXPECT_EQ(take(), (Trace{"p.fixed", "b.fixed", "c.fixed", "p.frame", "b.frame", "c.frame", "p.late", "b.late", "c.late"}));
+}
+
+TEST_F(FrameScheduleTest, ChangesDuringAPhaseTakeEffectFromTheRightFrame) {
+    GameObject* first = create("First");
+    auto& driver = first->add<Hooks>("d");
+    GameObject* later = create("Later");
+    later->add<Hooks>("x");
+    GameObject* gone = create("Gone");
+    gone->add<Hooks>("g");
+    app.step();
+    take();
+
+    // Deactivated earlier in the same phase: skipped at once; activated: visited from the next phase.
+    later->setActive(false);
+    driver.onFrameDo = [&](Hooks& h) {
+        later->setActive(true);
+        gone->setActive(false);
+        h.onFrameDo = nullptr;
+    };
+    app.step();
+    EXPECT_EQ(take(), (Trace{"d.fixed", "g.fixed", "d.frame", "d.late", "x.late"}));
+
+    // A component added during onFrame starts in the next frame's start phase.
+    driver.onFrameDo = [&](Hooks& h) {
+        later->add<LateOnly>("n");
+        h.onFrameDo = nullptr;
+    };
+    app.step();
+    EXPECT_EQ(take(), (Trace{"d.fixed", "x.fixed", "d.frame", "x.frame", "d.late", "x.late"}));
+    app.step();
+    EXPECT_EQ(take(), (Trace{"n.start", "d.fixed", "x.fixed", "d.frame", "x.frame", "d.late", "x.late", "n.late"}));
+
+    // A component destroyed earlier in the phase is not visited any more.
+    driver.onFrameDo = [&](Hooks& h) {
+        destroy(later->get<Hooks>());
+        h.onFrameDo = nullptr;
+    };
+    app.step();
+    EXPECT_EQ(take(), (Trace{"d.fixed", "x.fixed", "d.frame", "d.late", "n.late"}));
+
+    // A hook of a class that skipped ComponentT still runs.
+    create("Skip")->add<SkipsComponentT>();
+    app.step(2);
+    Trace t = take();
+    EXPECT_EQ(std::count(t.begin(), t.end(), "skip.frame"), 2);
+}
+
+TEST_F(FrameScheduleTest, RoutinesDueTogetherResumeInHierarchyThenStartOrder) {
+    auto& second = create("Second")->add<Host>();
+    auto& first = create("First")->add<Host>();
+    first.transform().setAsFirstSibling();
+    bool flag = false;
+    // Booked differently (timed, next frame, condition), all due in the same frame.
+    second.startRoutine(second.waitThenNote(0.02, "second timed"));
+    first.startRoutine(first.untilThenNote(&flag, "first until"));
+    second.startRoutine(second.nextFrameThenNote("second next"));
+    first.startRoutine(first.waitThenNote(0.01, "first timed"));
+    flag = true;
+    app.step();
+    EXPECT_EQ(take(), (Trace{"first until", "first timed", "second timed", "second next"}));
+
+    // A routine stopped before its time never comes back when its booking comes due.
+    RoutineHandle h = first.startRoutine(first.waitThenNote(0.04, "stopped"));
+    first.startRoutine(first.waitThenNote(0.04, "kept"));
+    first.stopRoutine(h);
+    app.step(3);
+    EXPECT_EQ(take(), (Trace{"kept"}));
+    EXPECT_EQ(first.runningRoutineCount(), 0u);
+}
+
+TEST_F(FrameScheduleTest, TimedThingsComeDueExactlyAtTheirTimeUnderTheTimeScale) {
+    // Frames of 0.02 s; everything waits 0.1 s from before the first frame.
+    struct Case {
+        double scale;
+        std::optional<int64_t> scaled;  // a routine's wait, a tween's delay, a delayed destruction
+        int64_t real;                   // a routine's real-time wait, an unscaled tween's delay
+    };
+    const std::vector<Case> cases = {{1, 5, 5}, {0.5, 10, 5}, {2, 3, 5}, {0, std::nullopt, 5}};
+    for (const auto& c : cases) {
+        Time::setTimeScale(c.scale);
+        GameObject* g = create("Timed");
+        auto& host = g->add<Host>();
+        host.startRoutine(host.waitThenNote(0.1, "wait"));
+        host.startRoutine(host.realWaitThenNote(0.1, "real wait"));
+        tw::value(0, 1, 0, [](float) { note("tween"); }, g).delay(0.1);
+        tw::value(0, 1, 0, [](float) { note("unscaled tween"); }, g).delay(0.1).unscaled();
+        struct Goner : ComponentT<Goner> {
+            void onDestroyed() override { note("destroyed"); }
+        };
+        GameObject* goner = create("Goner");
+        goner->add<Goner>();
+        destroy(goner, 0.1);
+        auto at = framesOf(12);
+        auto frameOf = [&](const std::string& s) -> std::optional<int64_t> {
+            auto it = at.find(s);
+            return it == at.end() ? std::nullopt : std::optional<int64_t>(it->second);
+        };
+        EXPECT_EQ(frameOf("wait"), c.scaled) << "scale " << c.scale;
+        EXPECT_EQ(frameOf("tween"), c.scaled) << "scale " << c.scale;
+        EXPECT_EQ(frameOf("destroyed"), c.scaled) << "scale " << c.scale;
+        EXPECT_EQ(frameOf("real wait"), c.real) << "scale " << c.scale;
+        EXPECT_EQ(frameOf("unscaled tween"), c.real) << "scale " << c.scale;
+        Time::setTimeScale(1);
+        destroy(g);
+        if (!c.scaled) destroy(goner);  // still waiting at a time scale of 0
+        app.step();
+        take();
+    }
+}
+
+TEST_F(FrameScheduleTest, DelayedAndMovingThingsDueTogetherKeepTheirCreationOrder) {
+    GameObject* g = create("T");
+    // A delayed tween made first and a plain one made four frames later both end in frame 5.
+    tw::value(0, 1, 0, nullptr, g).delay(0.1).onComplete([] { note("held first"); });
+    app.step(4);
+    tw::value(0, 1, 0, nullptr, g).onComplete([] { note("moving second"); });
+    app.step();
+    EXPECT_EQ(take(), (Trace{"held first", "moving second"}));
+
+    // Killing with completion goes through held and moving tweens in creation order.
+    tw::value(0, 1, 1, nullptr, &g->transform()).delay(5).onComplete([] { note("k1 held"); });
+    tw::value(0, 1, 1, nullptr, &g->transform()).onComplete([] { note("k2 moving"); });
+    tw::value(0, 1, 1, nullptr, &g->transform()).delay(3).onComplete([] { note("k3 held"); });
+    app.step(2);
+    EXPECT_EQ(tw::countActive(g->transform()), 3);
+    EXPECT_EQ(tw::complete(g->transform()), 3);
+    EXPECT_EQ(take(), (Trace{"k1 held", "k2 moving", "k3 held"}));
+
+    // A delayed destruction and a plain one due in the same frame go in the order asked.
+    struct Goner : ComponentT<Goner> {
+        std::string tag;
+        explicit Goner(std::string t) : tag(std::move(t)) {}
+        void onDestroyed() override { note(tag); }
+    };
+    GameObject* later = create("Later");
+    later->add<Goner>("delayed, asked first");
+    GameObject* now = create("Now");
+    now->add<Goner>("plain, asked second");
+    destroy(later, 0.1);
+    app.step(4);
+    destroy(now);
+    app.step();
+    EXPECT_EQ(take(), (Trace{"delayed, asked first", "plain, asked second"}));
+}
+
+TEST_F(FrameScheduleTest, ADestroyedTargetTakesItsWaitingTweensAndRoutinesAlong) {
+    GameObject* g = create("Target");
+    auto& host = g->add<Host>();
+    bool frameAlive = false;
+    host.startRoutine(host.longWait(&frameAlive));
+    int applied = 0, completed = 0;
+    TweenHandle held = tw::value(0, 1, 0.1, [&](float) { ++applied; }, &g->transform()).delay(0.5).onComplete([&] {
+        ++completed;
+    });
+    app.step();
+    ASSERT_TRUE(frameAlive);
+    ASSERT_TRUE(held.active());
+    destroy(g);
+    app.step();
+    EXPECT_FALSE(frameAlive);  // freed with its host, not when its wait would have ended
+    EXPECT_FALSE(held.active());
+    EXPECT_EQ(tw::countAll(), 0);
+    app.advance(2);
+    EXPECT_EQ(applied, 0);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(take().empty());
+}
+
+namespace {
+// Fixed metrics that count how often layout asks them.
+struct CountingMetrics : FontMetrics {
+    mutable int asked = 0;
+    float advance(char32_t c, int px, FontStyle s) const override {
+        ++asked;
+        return FixedMetrics::instance().advance(c, px, s);
+    }
+    float lineHeight(int px) const override { return FixedMetrics::instance().lineHeight(px); }
+};
+}  // namespace
+
+TEST_F(FrameScheduleTest, LayoutRunsAgainOnlyAfterAChange) {
+    CountingMetrics metrics, other;
+    LaidTextCache cache;
+    TextStyle style;
+    std::string text = "Hello world";
+    Vec2 box{200, 50};
+    cache.get(text, style, box, metrics);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool laysOut;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [] {}, false},
+        {"the text", [&] { text = "Hello there"; }, true},
+        {"the size", [&] { style.fontSize = 20; }, true},
+        {"the colour", [&] { style.color = Color{1, 0, 0, 1}; }, true},
+        {"the box", [&] { box = {120, 50}; }, true},
+        {"nothing again", [] {}, false},
+    };
+    for (auto& c : cases) {
+        c.change();
+        int before = metrics.asked;
+        cache.get(text, style, box, metrics);
+        EXPECT_EQ(metrics.asked > before, c.laysOut) << c.what;
+    }
+    int before = other.asked;
+    cache.get(text, style, box, other);
+    EXPECT_GT(other.asked, before) << "other metrics";
+
+    // Through the drawn path: a UI text and a world text measured by the installed hook.
+    auto measured = std::make_shared<CountingMetrics>();
+    setFontMetricsFactory([measured](const std::string&) { return measured; });
+    GameObject* canvas = uitest::canvas();
+    GameObject* label = uitest::element(canvas, "Label", {10, 10, 200, 40}, false);
+    auto& uiText = label->add<Text>();
+    uiText.text = "Score 10";
+    uiText.font = FontRef("Fonts/Counting", "/fonts/counting.ttf");
+    uitest::camera();
+    auto& worldText = create("Caption")->add<MeshText>();
+    worldText.text = "Caption";
+    worldText.font = uiText.font;
+    DrawList list;
+    RenderSystem::build(list);
+    struct Drawn {
+        const char* what;
+        std::function<void()> change;
+        bool laysOut;
+    };
+    const std::vector<Drawn> drawn = {
+        {"untouched", [] {}, false},
+        {"the UI text changed", [&] { uiText.text = "Score 11"; }, true},
+        {"its rectangle resized", [&] { uiRectOf(*label)->setSizeDelta({150, 40}); }, true},
+        {"the world text changed", [&] { worldText.text = "Other caption"; }, true},
+        {"untouched again", [] {}, false},
+    };
+    for (auto& d : drawn) {
+        d.change();
+        int was = measured->asked;
+        RenderSystem::build(list);
+        EXPECT_EQ(measured->asked > was, d.laysOut) << d.what;
+    }
+    setFontMetricsFactory(nullptr);
+}
