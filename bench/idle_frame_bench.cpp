@@ -24,6 +24,18 @@ namespace {
 struct Inert : eng::ComponentT<Inert> {
     int value = 0;
     eng::Routine parked() { co_await eng::Wait{1e9}; }
+    eng::Routine everyFrame() {
+        for (;;) {
+            co_await eng::NextFrame{};
+            ++value;
+        }
+    }
+};
+
+// A frame hook, as a few battle components have.
+struct Ticking : eng::ComponentT<Ticking> {
+    int frames = 0;
+    void onFrame() override { ++frames; }
 };
 
 void buildIdleScene(int objects) {
@@ -58,5 +70,40 @@ void BM_IdleFrame(benchmark::State& state) {
     state.counters["objects"] = double(state.range(0));
 }
 BENCHMARK(BM_IdleFrame)->Arg(0)->Arg(100)->Arg(1000);
+
+// The same scenes with one thing due every frame: a routine that resumes each frame, beside 20
+// components with a frame hook. The cost is that work, whatever the scene's size.
+void BM_FrameWithOneRoutineDue(benchmark::State& state) {
+    eng::TestApp app;
+    eng::RenderSystem::setEnabled(false);
+    buildIdleScene(int(state.range(0)));
+    for (int i = 0; i < 20; ++i) eng::create("Ticker")->add<Ticking>();
+    auto& busy = eng::create("Busy")->add<Inert>();
+    busy.startRoutine(busy.everyFrame());
+    app.step(2);
+    const int64_t dt = eng::Time::toUs(0.02);
+    for (auto _ : state) eng::Application::frame(dt);
+    benchmark::DoNotOptimize(busy.value);
+}
+BENCHMARK(BM_FrameWithOneRoutineDue)->Arg(0)->Arg(1000);
+
+// An object switched on or off every frame: the frame hooks' order is worked out again, at a cost
+// that grows with the components that have a hook, not with the scene.
+void BM_FrameAfterAnActivationChange(benchmark::State& state) {
+    eng::TestApp app;
+    eng::RenderSystem::setEnabled(false);
+    buildIdleScene(int(state.range(0)));
+    for (int i = 0; i < 20; ++i) eng::create("Ticker")->add<Ticking>();
+    eng::GameObject* blinking = eng::create("Blinking");
+    app.step(2);
+    const int64_t dt = eng::Time::toUs(0.02);
+    bool on = true;
+    for (auto _ : state) {
+        on = !on;
+        blinking->setActive(on);
+        eng::Application::frame(dt);
+    }
+}
+BENCHMARK(BM_FrameAfterAnActivationChange)->Arg(0)->Arg(1000);
 
 }  // namespace

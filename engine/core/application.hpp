@@ -4,7 +4,9 @@
 //  fixed-step routines); (4) pointer router; (5) onFrame; (6) routines; (7) async completions;
 //  (8) tweens and animators; (9) onLateFrame; (10) layout and render; (11) end-of-frame routines;
 //  (12) deferred destruction; (13) scene swap; (14) network poll.
-// Modules plug their work into a phase with addHook.
+// Modules plug their work into a phase with addHook. A frame costs what is due: phases (3), (5) and
+// (9) visit only the components whose class has that hook, and routines, delayed destructions and
+// delayed tweens wait in queues by due time (see FrameSchedule).
 #include <cstdint>
 #include <functional>
 

@@ -55,6 +55,13 @@ struct TimedQueue {
     }
 };
 
+// A routine due in this phase, with the place of its component in the hierarchy.
+struct Due {
+    std::vector<uint32_t> key;
+    std::shared_ptr<RoutineEntry> e;
+    Component* owner;
+};
+
 struct State {
     // Components with a frame hook; each knows its slot.
     std::vector<Component*> hooked;
@@ -64,6 +71,9 @@ struct State {
     TimedQueue scaled, realtime;
     std::vector<Booking> everyFrame, fixedStep, endOfFrame;
     uint64_t tickets = 0, seqs = 0;
+    // Kept between phases so that a phase with a little due allocates nothing.
+    std::vector<Booking> taken;
+    std::vector<Due> due;
 };
 State& st() {
     static State s;
@@ -183,30 +193,23 @@ void FrameSchedule::book(const std::shared_ptr<RoutineEntry>& e, Component& owne
 
 void FrameSchedule::stepRoutines(RoutinePhase phase) {
     auto& s = st();
-    std::vector<Booking> taken;
+    auto& taken = s.taken;
+    auto takeAll = [&taken](std::vector<Booking>& from) {
+        taken.insert(taken.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+        from.clear();
+    };
     switch (phase) {
         case RoutinePhase::Frame:
             s.scaled.takeDue(Time::timeUs(), taken);
             s.realtime.takeDue(Time::realtimeUs(), taken);
-            if (taken.empty()) taken.swap(s.everyFrame);
-            else {
-                taken.insert(taken.end(), std::make_move_iterator(s.everyFrame.begin()),
-                             std::make_move_iterator(s.everyFrame.end()));
-                s.everyFrame.clear();
-            }
+            takeAll(s.everyFrame);
             break;
-        case RoutinePhase::Fixed: taken.swap(s.fixedStep); break;
-        case RoutinePhase::EndOfFrame: taken.swap(s.endOfFrame); break;
+        case RoutinePhase::Fixed: takeAll(s.fixedStep); break;
+        case RoutinePhase::EndOfFrame: takeAll(s.endOfFrame); break;
     }
     if (taken.empty()) return;
 
-    struct Due {
-        OrderKey key;
-        std::shared_ptr<RoutineEntry> e;
-        Component* owner;
-    };
-    std::vector<Due> due;
-    due.reserve(taken.size());
+    auto& due = s.due;
     for (auto& b : taken) {
         auto e = b.entry.lock();
         if (!e || e->finished || e->ticket != b.ticket) continue;
@@ -218,6 +221,7 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
         }
         due.push_back({{}, std::move(e), b.owner});
     }
+    taken.clear();
     if (due.size() > 1) {
         for (auto& d : due) d.key = orderKey(*d.owner);
         std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
@@ -241,6 +245,7 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
         if (!d.e->finished) book(d.e, *owner);
     }
     prune(owner);
+    due.clear();
 }
 
 void FrameSchedule::reset() {
