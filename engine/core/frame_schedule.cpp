@@ -55,18 +55,58 @@ struct TimedQueue {
     }
 };
 
+// Hierarchy order as a sortable key: the scene (the persistent one first), the sibling index plus
+// one of every object from the root down, then 0 and the component's index, so that an object's
+// components sort before its children. Keys of many components lie side by side in one buffer,
+// kept between uses.
+struct OrderKeys {
+    struct Span {
+        uint32_t off = 0, len = 0;
+    };
+    std::vector<uint32_t> pool;
+    Span add(const Component& c) {
+        const auto start = pool.size();
+        const GameObject& g = c.gameObject();
+        const auto& comps = g.components();
+        uint32_t ci = 0;
+        for (size_t i = 0; i < comps.size(); ++i)
+            if (comps[i].get() == &c) ci = uint32_t(i);
+        pool.push_back(ci);
+        pool.push_back(0);
+        const GameObject* o = &g;
+        for (; o; o = o->parent()) pool.push_back(o->orderIndex() + 1);
+        pool.push_back(g.scene() == &SceneManager::persistent() ? 0 : 1);
+        std::reverse(pool.begin() + std::ptrdiff_t(start), pool.end());
+        return {uint32_t(start), uint32_t(pool.size() - start)};
+    }
+    bool less(Span a, Span b) const {
+        auto pa = pool.begin() + a.off, pb = pool.begin() + b.off;
+        return std::lexicographical_compare(pa, pa + a.len, pb, pb + b.len);
+    }
+};
+
 // A routine due in this phase, with the place of its component in the hierarchy.
 struct Due {
-    std::vector<uint32_t> key;
+    OrderKeys::Span key;
     std::shared_ptr<RoutineEntry> e;
     Component* owner;
 };
 
 struct State {
-    // Components with a frame hook; each knows its slot.
+    // Components with a frame hook (each knows its slot) and the hooks each has.
     std::vector<Component*> hooked;
+    std::vector<unsigned> hookMasks;
     uint64_t generation = 1, builtGeneration = 0;
     std::array<FrameSchedule::ComponentList, 3> lists;
+    // Working space of a rebuild, kept so that one that finds the same order allocates nothing.
+    struct Keyed {
+        OrderKeys::Span key;
+        Component* c;
+        unsigned hooks;
+    };
+    OrderKeys listKeys, dueKeys;
+    std::vector<Keyed> keyed;
+    std::array<std::vector<Component*>, 3> built;
 
     TimedQueue scaled, realtime;
     std::vector<Booking> everyFrame, fixedStep, endOfFrame;
@@ -80,57 +120,29 @@ State& st() {
     return s;
 }
 
-// Hierarchy order as a sortable key: the sibling index (plus one) of every object from the root
-// down, then 0 and the component's index, so that an object's components sort before its children.
-// The persistent scene sorts first.
-using OrderKey = std::vector<uint32_t>;
-
-uint32_t indexIn(const std::vector<std::unique_ptr<GameObject>>& list, const GameObject* g) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == g) return uint32_t(i);
-    return 0;
-}
-
-OrderKey orderKey(const Component& c) {
-    OrderKey key;
-    const GameObject& g = c.gameObject();
-    const auto& comps = g.components();
-    uint32_t ci = 0;
-    for (size_t i = 0; i < comps.size(); ++i)
-        if (comps[i].get() == &c) ci = uint32_t(i);
-    key.push_back(ci);
-    key.push_back(0);
-    const GameObject* o = &g;
-    for (; o->parent(); o = o->parent()) key.push_back(indexIn(o->parent()->children(), o) + 1);
-    key.push_back(indexIn(o->scene()->roots(), o) + 1);
-    key.push_back(o->scene() == &SceneManager::persistent() ? 0 : 1);
-    std::reverse(key.begin(), key.end());
-    return key;
-}
-
 size_t listIndex(unsigned hook) {
     return hook == Component::kHookFrame ? 0 : hook == Component::kHookFixed ? 1 : 2;
 }
 
 void rebuildLists() {
     auto& s = st();
-    struct Keyed {
-        OrderKey key;
-        Component* c;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(s.hooked.size());
-    for (Component* c : s.hooked)
-        if (FrameSchedule::visited(c->gameObject())) keyed.push_back({orderKey(*c), c});
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-    std::array<std::vector<Component*>, 3> out;
-    for (auto& k : keyed) {
-        unsigned hooks = k.c->frameHooks();
-        for (unsigned h : {Component::kHookFrame, Component::kHookFixed, Component::kHookLate})
-            if (hooks & h) out[listIndex(h)].push_back(k.c);
+    auto& keys = s.listKeys;
+    keys.pool.clear();
+    s.keyed.clear();
+    for (size_t i = 0; i < s.hooked.size(); ++i) {
+        Component* c = s.hooked[i];
+        if (FrameSchedule::visited(c->gameObject())) s.keyed.push_back({keys.add(*c), c, s.hookMasks[i]});
     }
-    for (size_t i = 0; i < out.size(); ++i)
-        s.lists[i] = std::make_shared<const std::vector<Component*>>(std::move(out[i]));
+    std::sort(s.keyed.begin(), s.keyed.end(),
+              [&keys](const State::Keyed& a, const State::Keyed& b) { return keys.less(a.key, b.key); });
+    for (auto& b : s.built) b.clear();
+    for (auto& k : s.keyed)
+        for (unsigned h : {Component::kHookFrame, Component::kHookFixed, Component::kHookLate})
+            if (k.hooks & h) s.built[listIndex(h)].push_back(k.c);
+    // Most changes leave the order of the hooked components as it was: the lists stay.
+    for (size_t i = 0; i < s.built.size(); ++i)
+        if (!s.lists[i] || *s.lists[i] != s.built[i])
+            s.lists[i] = std::make_shared<const std::vector<Component*>>(s.built[i]);
     s.builtGeneration = s.generation;
 }
 
@@ -141,6 +153,7 @@ void FrameSchedule::componentCreated(Component& c) {
     auto& s = st();
     c.hookSlot_ = int(s.hooked.size());
     s.hooked.push_back(&c);
+    s.hookMasks.push_back(c.frameHooks());
     ++s.generation;
 }
 
@@ -149,8 +162,10 @@ void FrameSchedule::componentGone(Component& c) {
     auto& s = st();
     Component* last = s.hooked.back();
     s.hooked[size_t(c.hookSlot_)] = last;
+    s.hookMasks[size_t(c.hookSlot_)] = s.hookMasks.back();
     last->hookSlot_ = c.hookSlot_;
     s.hooked.pop_back();
+    s.hookMasks.pop_back();
     c.hookSlot_ = -1;
     ++s.generation;
 }
@@ -223,9 +238,12 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
     }
     taken.clear();
     if (due.size() > 1) {
-        for (auto& d : due) d.key = orderKey(*d.owner);
-        std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-            if (a.key != b.key) return a.key < b.key;
+        auto& keys = s.dueKeys;
+        keys.pool.clear();
+        for (auto& d : due) d.key = keys.add(*d.owner);
+        std::sort(due.begin(), due.end(), [&keys](const Due& a, const Due& b) {
+            if (keys.less(a.key, b.key)) return true;
+            if (keys.less(b.key, a.key)) return false;
             return a.e->seq < b.e->seq;
         });
     }

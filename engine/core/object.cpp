@@ -18,6 +18,7 @@ namespace eng {
 namespace {
 std::atomic<ObjectId> g_nextId{1};
 UiTransformFactory g_uiFactory = nullptr;
+uint64_t g_siblingsVersion = 0;
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 }  // namespace
@@ -58,6 +59,15 @@ void warnMessageArg(std::string_view cls, std::string_view want) {
 // ---------------------------------------------------------------- lifecycle helpers
 
 struct LifecycleOps {
+    // g was just appended to a sibling list of that version: its place is the last one.
+    static void placedLast(GameObject& g, size_t size, uint64_t version) {
+        g.siblingIndex_ = uint32_t(size - 1);
+        g.siblingsVersion_ = version;
+    }
+    static void siblingsChanged(GameObject& g) {
+        if (g.parent_) g.parent_->childrenVersion_ = ++g_siblingsVersion;
+        else if (g.scene_) g.scene_->rootsVersion_ = ++g_siblingsVersion;
+    }
     static void create(Component& c) {
         if (c.created_) return;
         c.created_ = true;
@@ -135,6 +145,7 @@ struct LifecycleOps {
         else if (g.scene_) list = &g.scene_->roots_;
         if (!list) return;
         auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == &g; });
+        detail::siblingsChanged(g);
         if (it != list->end()) list->erase(it);  // deletes g
         FrameSchedule::hierarchyChanged();
     }
@@ -145,6 +156,7 @@ struct LifecycleOps {
         if (!list) return nullptr;
         auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == &g; });
         if (it == list->end()) return nullptr;
+        detail::siblingsChanged(g);
         auto owned = std::move(*it);
         list->erase(it);
         FrameSchedule::hierarchyChanged();
@@ -293,11 +305,13 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
         g.parent_ = np;
         LifecycleOps::setScene(g, np->scene_);
         np->children_.push_back(std::move(owned));
+        LifecycleOps::placedLast(g, np->children_.size(), np->childrenVersion_);
     } else {
         g.parent_ = nullptr;
         Scene* s = g.scene_ ? g.scene_ : &SceneManager::active();
         LifecycleOps::setScene(g, s);
         s->roots_.push_back(std::move(owned));
+        LifecycleOps::placedLast(g, s->roots_.size(), s->rootsVersion_);
     }
     if (keepWorld) {
         setPosition(worldPos);
@@ -379,6 +393,7 @@ void Transform::setSiblingIndex(int index) {
     auto* list = siblings(gameObject());
     if (!list) return;
     int cur = siblingIndex();
+    detail::siblingsChanged(gameObject());
     auto owned = std::move((*list)[size_t(cur)]);
     list->erase(list->begin() + cur);
     index = std::clamp(index, 0, int(list->size()));
@@ -417,6 +432,26 @@ std::unique_ptr<GameObject> GameObject::makeDetached(std::string name, bool ui) 
 }
 
 bool GameObject::live() const { return scene_ != nullptr; }
+
+uint32_t GameObject::orderIndex() const {
+    const std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+    uint64_t version = 0;
+    if (parent_) {
+        list = &parent_->children_;
+        version = parent_->childrenVersion_;
+    } else if (scene_) {
+        list = &scene_->roots_;
+        version = scene_->rootsVersion_;
+    } else {
+        return 0;
+    }
+    if (siblingsVersion_ != version)
+        for (size_t i = 0; i < list->size(); ++i) {
+            (*list)[i]->siblingIndex_ = uint32_t(i);
+            (*list)[i]->siblingsVersion_ = version;
+        }
+    return siblingIndex_;
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* g = this; g; g = g->parent_)
@@ -493,6 +528,8 @@ void detail::destroyObjectNow(GameObject& g) {
     LifecycleOps::unlink(g);
 }
 
+void detail::siblingsChanged(GameObject& g) { LifecycleOps::siblingsChanged(g); }
+
 void detail::destroyComponentNow(Component& c) {
     LifecycleOps::componentDestroyHooks(c);
     LifecycleOps::removeComponent(c);
@@ -506,10 +543,12 @@ GameObject* create(std::string name, Transform* parent, bool ui) {
         g->parent_ = &p;
         g->scene_ = p.scene_;
         p.children_.push_back(std::move(owned));
+        LifecycleOps::placedLast(*g, p.children_.size(), p.childrenVersion_);
     } else {
         Scene& s = SceneManager::active();
         g->scene_ = &s;
         s.roots_.push_back(std::move(owned));
+        LifecycleOps::placedLast(*g, s.roots_.size(), s.rootsVersion_);
     }
     FrameSchedule::hierarchyChanged();
     if (g->live() && g->activeInHierarchy()) LifecycleOps::activateTree(*g);
@@ -533,12 +572,14 @@ GameObject* instantiate(const GameObject& proto, Transform* parent, bool keepWor
         g->parent_ = &p;
         LifecycleOps::setScene(*g, p.scene_);
         p.children_.push_back(std::move(root));
+        LifecycleOps::placedLast(*g, p.children_.size(), p.childrenVersion_);
         if (keepWorld) g->transform().setPosition(protoWorld);
         g->transform().reparented(proto.transform().parent(), keepWorld);
     } else {
         Scene& s = SceneManager::active();
         LifecycleOps::setScene(*g, &s);
         s.roots_.push_back(std::move(root));
+        LifecycleOps::placedLast(*g, s.roots_.size(), s.rootsVersion_);
         if (proto.transform().parent()) g->transform().reparented(proto.transform().parent(), false);
     }
     FrameSchedule::hierarchyChanged();

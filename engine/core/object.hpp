@@ -347,6 +347,8 @@ public:
     }
     // In a live scene (not a template prototype): hooks run.
     bool live() const;
+    // Engine side: the place among its siblings (or its scene's roots), kept until that list changes.
+    uint32_t orderIndex() const;
 
     // Objects outside every scene (template prototypes): no hooks ever run on them.
     static std::unique_ptr<GameObject> makeDetached(std::string name, bool ui = false);
@@ -371,6 +373,10 @@ private:
     bool destroying_ = false;
     bool hooksDone_ = false;
     bool ui_ = false;
+    // orderIndex() as last worked out, good while the sibling list's version is siblingsVersion_.
+    mutable uint32_t siblingIndex_ = 0;
+    mutable uint64_t siblingsVersion_ = UINT64_MAX;
+    uint64_t childrenVersion_ = 0;  // changes whenever a child leaves or the children are reordered
 };
 
 // Makes a new object, a root of the active scene or a child of parent.
@@ -418,6 +424,9 @@ std::string demangle(const char* mangled);
 // Engine side: runs the destruction hooks and frees at once.
 void destroyObjectNow(GameObject& g);
 void destroyComponentNow(Component& c);
+// The list g sits in (its parent's children or its scene's roots) is about to lose a member or be
+// reordered: every place kept for it is stale.
+void siblingsChanged(GameObject& g);
 
 template <class C, class Obj, class R, class... P>
 MessageTable::Handler makeHandler(R (Obj::*pm)(P...));

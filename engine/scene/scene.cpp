@@ -85,6 +85,7 @@ void SceneManager::makePersistent(GameObject* root) {
     auto& roots = scenes().active->roots_;
     auto it = std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == root; });
     if (it == roots.end()) return;
+    detail::siblingsChanged(*root);
     auto owned = std::move(*it);
     roots.erase(it);
     std::function<void(GameObject&)> setScene = [&](GameObject& g) {

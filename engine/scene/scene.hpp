@@ -33,6 +33,7 @@ private:
     int buildIndex_;
     bool persistent_;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    uint64_t rootsVersion_ = 0;  // as GameObject's childrenVersion_
 };
 
 struct SceneBuilder {

@@ -152,6 +152,29 @@ TEST_F(FrameScheduleTest, HooksRunInHierarchyOrderAsTheHierarchyChanges) {
     // One frame, all three hooks, in the frame's order.
     app.step();
     EXPECT_EQ(take(), (Trace{"p.fixed", "b.fixed", "c.fixed", "p.frame", "b.frame", "c.frame", "p.late", "b.late", "c.late"}));
+
+    // Places among siblings after a sibling left, a new one came and the order changed.
+    GameObject* x = create("X");
+    x->add<LateOnly>("x");
+    GameObject* y = create("Y");
+    y->add<LateOnly>("y");
+    app.step(2);  // starts; then Y goes at the end of the frame
+    destroy(y);
+    take();
+    auto lateOrder = [&] {
+        app.step();
+        Trace late;
+        for (auto& s : take())
+            if (s.ends_with(".late")) late.push_back(s);
+        return late;
+    };
+    EXPECT_EQ(lateOrder(), (Trace{"p.late", "b.late", "c.late", "x.late"}));
+    create("Z")->add<LateOnly>("z");
+    app.step();  // starts Z
+    take();
+    EXPECT_EQ(lateOrder(), (Trace{"p.late", "b.late", "c.late", "x.late", "z.late"}));
+    x->transform().setAsLastSibling();
+    EXPECT_EQ(lateOrder(), (Trace{"p.late", "b.late", "c.late", "z.late", "x.late"}));
 }
 
 TEST_F(FrameScheduleTest, ChangesDuringAPhaseTakeEffectFromTheRightFrame) {
