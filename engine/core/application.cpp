@@ -9,6 +9,7 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/time/due_queue.hpp"
 #include "engine/time/time.hpp"
 
 namespace eng {
@@ -18,22 +19,18 @@ struct LifecycleOps;
 namespace {
 struct PendingDestroy {
     Ref<Object> target;
-    int64_t dueUs;
     uint64_t seq;  // destructions due together run in the order they were asked for
 };
-// Later due time first out of the heap.
-struct DueLater {
-    bool operator()(const PendingDestroy& a, const PendingDestroy& b) const {
-        if (a.dueUs != b.dueUs) return a.dueUs > b.dueUs;
-        return a.seq > b.seq;
-    }
+// A delayed destruction of something destroyed since.
+struct DestroyStale {
+    bool operator()(const PendingDestroy& p) const { return !p.target; }
 };
 struct AppState {
     std::array<std::vector<std::function<void()>>, size_t(Phase::Count)> hooks;
     std::vector<Ref<Component>> pendingStart;
     // Destructions at the end of this frame, and delayed ones in a queue by due time.
     std::vector<PendingDestroy> destroyNow;
-    std::vector<PendingDestroy> destroyLater;
+    DueQueue<PendingDestroy, DestroyStale> destroyLater;
     uint64_t destroySeq = 0;
     bool quitting = false;
 };
@@ -107,11 +104,10 @@ void Application::scheduleDestroy(Object* obj, double delaySeconds) {
         }
     }
     auto& a = app();
-    PendingDestroy p{Ref<Object>(obj), INT64_MIN, ++a.destroySeq};
+    PendingDestroy p{Ref<Object>(obj), ++a.destroySeq};
     if (delaySeconds > 0) {
-        p.dueUs = Time::timeUs() + Time::toUs(delaySeconds);
-        a.destroyLater.push_back(std::move(p));
-        std::push_heap(a.destroyLater.begin(), a.destroyLater.end(), DueLater{});
+        const uint64_t seq = p.seq;
+        a.destroyLater.push(Time::timeUs() + Time::toUs(delaySeconds), seq, std::move(p));
         return;
     }
     // Marked at once: it takes part in nothing more this frame and reports itself as going.
@@ -159,14 +155,11 @@ void Application::processDestroys() {
     for (int round = 0; round < 16; ++round) {
         std::vector<PendingDestroy> due = std::move(a.destroyNow);
         a.destroyNow.clear();
-        auto& later = a.destroyLater;
         size_t fromLater = 0;
-        while (!later.empty() && (later.front().dueUs <= Time::timeUs() || isQuitting())) {
-            std::pop_heap(later.begin(), later.end(), DueLater{});
-            due.push_back(std::move(later.back()));
-            later.pop_back();
+        a.destroyLater.takeDue(isQuitting() ? INT64_MAX : Time::timeUs(), [&](PendingDestroy&& p) {
+            due.push_back(std::move(p));
             ++fromLater;
-        }
+        });
         if (fromLater)
             std::sort(due.begin(), due.end(), [](const PendingDestroy& x, const PendingDestroy& y) { return x.seq < y.seq; });
         std::erase_if(due, [](const PendingDestroy& p) { return !p.target; });

@@ -6,6 +6,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/time/due_queue.hpp"
 #include "engine/time/time.hpp"
 
 namespace eng {
@@ -18,42 +19,14 @@ struct Booking {
     uint64_t ticket = 0;
     uint64_t seq = 0;
 };
-struct Timed {
-    int64_t dueUs;
-    Booking b;
-};
-// Earliest first; equal times in start order.
-struct Later {
-    bool operator()(const Timed& a, const Timed& b) const {
-        if (a.dueUs != b.dueUs) return a.dueUs > b.dueUs;
-        return a.b.seq > b.b.seq;
+// A booking of a stopped (or since re-booked) routine.
+struct BookingStale {
+    bool operator()(const Booking& b) const {
+        auto e = b.entry.lock();
+        return !e || e->finished || e->ticket != b.ticket;
     }
 };
-
-// A min-heap of timed bookings that drops the bookings of stopped routines now and then, so that
-// routines stopped long before their time do not pile up.
-struct TimedQueue {
-    std::vector<Timed> heap;
-    size_t compactAt = 64;
-    void push(Timed t) {
-        heap.push_back(std::move(t));
-        std::push_heap(heap.begin(), heap.end(), Later{});
-        if (heap.size() < compactAt) return;
-        std::erase_if(heap, [](const Timed& x) {
-            auto e = x.b.entry.lock();
-            return !e || e->finished || e->ticket != x.b.ticket;
-        });
-        std::make_heap(heap.begin(), heap.end(), Later{});
-        compactAt = std::max<size_t>(64, heap.size() * 2);
-    }
-    void takeDue(int64_t nowUs, std::vector<Booking>& out) {
-        while (!heap.empty() && heap.front().dueUs <= nowUs) {
-            std::pop_heap(heap.begin(), heap.end(), Later{});
-            out.push_back(std::move(heap.back().b));
-            heap.pop_back();
-        }
-    }
-};
+using TimedQueue = DueQueue<Booking, BookingStale>;
 
 // Hierarchy order as a sortable key: the scene (the persistent one first), the sibling index plus
 // one of every object from the root down, then 0 and the component's index, so that an object's
@@ -195,8 +168,8 @@ void FrameSchedule::book(const std::shared_ptr<RoutineEntry>& e, Component& owne
     e->ticket = ++s.tickets;
     Booking b{e, &owner, e->ticket, e->seq};
     switch (w->kind) {
-        case WaitKind::Scaled: s.scaled.push({w->wakeUs, std::move(b)}); break;
-        case WaitKind::Realtime: s.realtime.push({w->wakeUs, std::move(b)}); break;
+        case WaitKind::Scaled: s.scaled.push(w->wakeUs, e->seq, std::move(b)); break;
+        case WaitKind::Realtime: s.realtime.push(w->wakeUs, e->seq, std::move(b)); break;
         case WaitKind::Fixed: s.fixedStep.push_back(std::move(b)); break;
         case WaitKind::EndOfFrame: s.endOfFrame.push_back(std::move(b)); break;
         case WaitKind::None:
@@ -215,8 +188,8 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
     };
     switch (phase) {
         case RoutinePhase::Frame:
-            s.scaled.takeDue(Time::timeUs(), taken);
-            s.realtime.takeDue(Time::realtimeUs(), taken);
+            s.scaled.takeDue(Time::timeUs(), [&taken](Booking&& b) { taken.push_back(std::move(b)); });
+            s.realtime.takeDue(Time::realtimeUs(), [&taken](Booking&& b) { taken.push_back(std::move(b)); });
             takeAll(s.everyFrame);
             break;
         case RoutinePhase::Fixed: takeAll(s.fixedStep); break;
@@ -268,8 +241,8 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
 
 void FrameSchedule::reset() {
     auto& s = st();
-    s.scaled = {};
-    s.realtime = {};
+    s.scaled.clear();
+    s.realtime.clear();
     s.everyFrame.clear();
     s.fixedStep.clear();
     s.endOfFrame.clear();

@@ -8,6 +8,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/statics.hpp"
+#include "engine/time/due_queue.hpp"
 #include "engine/time/time.hpp"
 
 namespace eng {
@@ -39,37 +40,11 @@ struct TweenState {
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
 
-// A delayed tween, held out of the frame's walk until its delay is over.
-struct Held {
-    int64_t dueUs;
-    std::shared_ptr<TweenState> s;
+// Killed tweens and those of destroyed targets would otherwise wait out their delays.
+struct HeldStale {
+    bool operator()(const std::shared_ptr<TweenState>& s) const { return s->dead || !s->targetAlive(); }
 };
-struct DueLater {
-    bool operator()(const Held& a, const Held& b) const {
-        if (a.dueUs != b.dueUs) return a.dueUs > b.dueUs;
-        return a.s->seq > b.s->seq;
-    }
-};
-struct HeldQueue {
-    std::vector<Held> heap;
-    size_t compactAt = 64;
-    void push(Held h) {
-        heap.push_back(std::move(h));
-        std::push_heap(heap.begin(), heap.end(), DueLater{});
-        if (heap.size() < compactAt) return;
-        // Killed tweens and those of destroyed targets would otherwise wait out their delays here.
-        std::erase_if(heap, [](const Held& x) { return x.s->dead || !x.s->targetAlive(); });
-        std::make_heap(heap.begin(), heap.end(), DueLater{});
-        compactAt = std::max<size_t>(64, heap.size() * 2);
-    }
-    void takeDue(int64_t nowUs, std::vector<std::shared_ptr<TweenState>>& out) {
-        while (!heap.empty() && heap.front().dueUs <= nowUs) {
-            std::pop_heap(heap.begin(), heap.end(), DueLater{});
-            out.push_back(std::move(heap.back().s));
-            heap.pop_back();
-        }
-    }
-};
+using HeldQueue = DueQueue<std::shared_ptr<TweenState>, HeldStale>;
 
 struct Registry {
     // The tweens the frame walks (moving, or new), in creation order; delayed ones wait in
@@ -91,7 +66,7 @@ std::vector<std::shared_ptr<TweenState>> allTweens() {
     auto& r = reg();
     std::vector<std::shared_ptr<TweenState>> out = r.tweens;
     for (auto* q : {&r.heldScaled, &r.heldUnscaled})
-        for (auto& h : q->heap) out.push_back(h.s);
+        for (auto& h : q->entries()) out.push_back(h.item);
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a->seq < b->seq; });
     return out;
 }
@@ -253,8 +228,9 @@ void Tweens::update() {
     auto& list = r.tweens;
     // Delays that end now: back into the walk, in creation order.
     std::vector<std::shared_ptr<TweenState>> woken;
-    r.heldScaled.takeDue(Time::timeUs(), woken);
-    r.heldUnscaled.takeDue(Time::realtimeUs(), woken);
+    auto wake = [&woken](std::shared_ptr<TweenState>&& s) { woken.push_back(std::move(s)); };
+    r.heldScaled.takeDue(Time::timeUs(), wake);
+    r.heldUnscaled.takeDue(Time::realtimeUs(), wake);
     if (!woken.empty()) {
         for (auto& w : woken) w->held = false;
         auto bySeq = [](const std::shared_ptr<TweenState>& a, const std::shared_ptr<TweenState>& b) {
@@ -284,7 +260,7 @@ void Tweens::update() {
             const int64_t due = (s->unscaled ? s->delayFromRealUs : s->delayFromUs) + Time::toUs(s->delayLeft);
             if (now < due) {
                 s->held = true;
-                (s->unscaled ? r.heldUnscaled : r.heldScaled).push({due, list[i]});
+                (s->unscaled ? r.heldUnscaled : r.heldScaled).push(due, s->seq, list[i]);
                 continue;
             }
             dt = double(now - due) / 1e6;
@@ -323,8 +299,8 @@ void Tweens::update() {
 
 void Tweens::clear() {
     reg().tweens.clear();
-    reg().heldScaled = {};
-    reg().heldUnscaled = {};
+    reg().heldScaled.clear();
+    reg().heldUnscaled.clear();
 }
 
 namespace tw {

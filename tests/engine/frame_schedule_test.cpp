@@ -399,12 +399,7 @@ TEST_F(FrameScheduleTest, LayoutRunsAgainOnlyAfterAChange) {
     worldText.font = uiText.font;
     DrawList list;
     RenderSystem::build(list);
-    struct Drawn {
-        const char* what;
-        std::function<void()> change;
-        bool laysOut;
-    };
-    const std::vector<Drawn> drawn = {
+    const std::vector<Case> drawn = {
         {"untouched", [] {}, false},
         {"the UI text changed", [&] { uiText.text = "Score 11"; }, true},
         {"its rectangle resized", [&] { uiRectOf(*label)->setSizeDelta({150, 40}); }, true},
