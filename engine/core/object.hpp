@@ -209,13 +209,14 @@ private:
 
 namespace detail {
 // The frame hooks D overrides: &D::onFrame names Component's own only when no class on the way
-// down overrides it.
+// down overrides it. A hook overridden out of reach (protected or private) counts as overridden.
 template <class D>
 constexpr unsigned frameHooksOf() {
+    using Own = void (Component::*)();
     unsigned m = 0;
-    if constexpr (!std::is_same_v<decltype(&D::onFrame), void (Component::*)()>) m |= Component::kHookFrame;
-    if constexpr (!std::is_same_v<decltype(&D::onFixedStep), void (Component::*)()>) m |= Component::kHookFixed;
-    if constexpr (!std::is_same_v<decltype(&D::onLateFrame), void (Component::*)()>) m |= Component::kHookLate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&D::onFrame), Own>; }) m |= Component::kHookFrame;
+    if constexpr (!requires { requires std::is_same_v<decltype(&D::onFixedStep), Own>; }) m |= Component::kHookFixed;
+    if constexpr (!requires { requires std::is_same_v<decltype(&D::onLateFrame), Own>; }) m |= Component::kHookLate;
     return m;
 }
 }  // namespace detail

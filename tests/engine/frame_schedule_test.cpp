@@ -86,6 +86,18 @@ struct SkipsComponentT : PlainBase {
     void onFrame() override { note("skip.frame"); }
 };
 
+// A hook overridden out of the engine's reach still runs.
+class HiddenHook : public ComponentT<HiddenHook> {
+protected:
+    void onFrame() override { note("hidden.frame"); }
+};
+
+// What each class is visited for is known from the class alone.
+static_assert(detail::frameHooksOf<Host>() == 0);
+static_assert(detail::frameHooksOf<LateOnly>() == Component::kHookLate);
+static_assert(detail::frameHooksOf<Hooks>() == Component::kAllFrameHooks);
+static_assert(detail::frameHooksOf<HiddenHook>() == Component::kHookFrame);
+
 struct FrameScheduleTest : ::testing::Test {
     TestApp app;
     std::vector<std::string> trace;
@@ -215,11 +227,13 @@ TEST_F(FrameScheduleTest, ChangesDuringAPhaseTakeEffectFromTheRightFrame) {
     app.step();
     EXPECT_EQ(take(), (Trace{"d.fixed", "x.fixed", "d.frame", "d.late", "n.late"}));
 
-    // A hook of a class that skipped ComponentT still runs.
+    // Hooks of a class that skipped ComponentT, or that hid its hook, still run.
     create("Skip")->add<SkipsComponentT>();
+    create("Hidden")->add<HiddenHook>();
     app.step(2);
     Trace t = take();
     EXPECT_EQ(std::count(t.begin(), t.end(), "skip.frame"), 2);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "hidden.frame"), 2);
 }
 
 TEST_F(FrameScheduleTest, RoutinesDueTogetherResumeInHierarchyThenStartOrder) {
