@@ -89,8 +89,10 @@ struct State {
     std::vector<Due> due;
 };
 State& st() {
-    static State s;
-    return s;
+    // Never destroyed: components that outlive static destruction (objects of a scene never
+    // unloaded at exit) still sign off here.
+    static State* s = new State;
+    return *s;
 }
 
 size_t listIndex(unsigned hook) {
