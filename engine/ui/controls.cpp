@@ -180,7 +180,7 @@ void InputField::onFrame() {
         next = utf::encode(cps);
     }
     setText(next);
-    if (Input::keyDown(Key::Return)) {
+    if (Input::keyDown(Key::Return) || Input::keyDown(Key::KeypadEnter)) {
         endEdit();
         if (UiEvents::selected() == &gameObject()) UiEvents::setSelected(nullptr);
     }

@@ -7,6 +7,7 @@
 #include "engine/core/statics.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider2d.hpp"
+#include "engine/physics/volume.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -73,8 +74,7 @@ GameObject* colliderUnder(Vec2 screenPx) {
     GameObject* best = nullptr;
     float bestZ = 0;
     int bestOrder = 0;
-    for (Collider2D* c : PointQuery::overlapPointAll(w)) {
-        GameObject* g = &c->gameObject();
+    auto consider = [&](GameObject* g) {
         float z = g->transform().position().z;
         auto* rend = g->get<Renderer>();
         int order = rend ? rend->sortingOrder : 0;
@@ -83,7 +83,10 @@ GameObject* colliderUnder(Vec2 screenPx) {
             bestZ = z;
             bestOrder = order;
         }
-    }
+    };
+    for (Collider2D* c : PointQuery::overlapPointAll(w)) consider(&c->gameObject());
+    // The world's boxes are picked the same way as the flat colliders.
+    for (BoxVolume* v : Volumes::overlapPointAll(w)) consider(&v->gameObject());
     return best;
 }
 

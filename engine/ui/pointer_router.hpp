@@ -15,9 +15,9 @@
 //     click handler under the pointer is the one it was pressed on, then the drop and the drag's end;
 //   - enter and exit follow the hovered handler; the wheel goes to the scroll handler under the
 //     pointer.
-// Colliders: for a left press (mouse or touch) the topmost 2D collider under the world point gets
-// onColliderPress on every component of its object; on the release, first onColliderClick when
-// released over that same collider, then onColliderRelease wherever. They fire whether or not the
+// Colliders: for a left press (mouse or touch) the topmost 2D collider or box volume under the world
+// point gets onColliderPress on every component of its object; on the release, first
+// onColliderClick when released over that same collider, then onColliderRelease wherever. They fire whether or not the
 // pointer is over the UI; the game asks UiEvents::pointerOverUi itself.
 #include <vector>
 
