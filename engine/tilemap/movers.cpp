@@ -15,13 +15,17 @@ namespace eng {
 namespace {
 struct TeleportState {
     int64_t lastFrame = -1000;
-    TeleporterBase::Handler handler;
 };
 TeleportState& tp() {
     static TeleportState s;
     return s;
 }
 [[maybe_unused]] const bool kReset = Statics::onReset([] { tp() = TeleportState{}; });
+// Installed once by the game at start-up; it survives the resets between tests like a hook.
+TeleporterBase::Handler& teleportHandler() {
+    static TeleporterBase::Handler h;
+    return h;
+}
 
 void placeXY(Transform& t, Vec2 p) {
     Vec3 cur = t.position();
@@ -222,14 +226,14 @@ void Steering::onFixedStep() {
 
 // ---------------------------------------------------------------- teleporter
 
-void TeleporterBase::setHandler(Handler h) { tp().handler = std::move(h); }
+void TeleporterBase::setHandler(Handler h) { teleportHandler() = std::move(h); }
 
 bool TeleporterBase::targetsSameScene() const {
     return std::all_of(targetScene.begin(), targetScene.end(), [](char c) { return std::isspace((unsigned char)c); });
 }
 
 void TeleporterBase::doTeleport(GameObject& who) {
-    if (tp().handler) tp().handler(*this, who);
+    if (teleportHandler()) teleportHandler()(*this, who);
     else Log::warning("no teleport handler is installed; " + gameObject().name() + " does nothing");
 }
 

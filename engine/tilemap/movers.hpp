@@ -137,6 +137,7 @@ public:
     Key activationKey = Key::Count;  // Count: none
 
     using Handler = std::function<void(TeleporterBase&, GameObject& who)>;
+    // The game's move, installed once; it outlives the resets between tests. Null: nothing moves.
     static void setHandler(Handler h);
     // A blank or white-space target scene names this scene.
     bool targetsSameScene() const;

@@ -28,7 +28,8 @@
 #include "game/world/MapObjects.hpp"
 #include "game/world/MapZone.hpp"
 #include "game/world/Player.hpp"
-#include "game/world/TileMapSeam.hpp"
+#include "engine/tilemap/tile_map.hpp"
+#include "game/world/WorldTeleport.hpp"
 #include "game/world/WorldScenes.hpp"
 
 void BaseScene::log(std::string_view text) { MyUtils::log(text); }
@@ -74,6 +75,7 @@ void BaseScene::onCreate() {
     bIniting = true;
     delayProcess(0.5f, [this] { bIniting = false; });
     GameManager::startManagers();
+    WorldTeleport::install();
     if (UICanvas) {
         if (eng::Transform* temp = UICanvas->find("Temp Objects")) {
             for (size_t i = 0; i < temp->childCount(); ++i) temp->childAt(i)->gameObject().setActive(false);
@@ -89,7 +91,7 @@ void BaseScene::onStart() {
     TempData* td = TempData::Instance();
     if (td && td->currMapIndex == 0 && !MapScene::Instance && GameData::Instance)
         td->currMapIndex = GameData::Instance->stayCityIndex;
-    if (TileMapSeam* tm = TileMapSeam::instance()) {
+    if (eng::TileMap* tm = eng::TileMap::instance()) {
         bHaneleMapBySelf = tm->keepsOwnState;
         if (bHaneleMapBySelf) loadMapData();
     }
@@ -225,7 +227,7 @@ void BaseScene::playBGM(bool bForce) {
 std::string BaseScene::getMapDataName() const { return "MapData_" + MyUtils::getCurrentSceneName(); }
 
 void BaseScene::loadMapData() {
-    TileMapSeam* tm = TileMapSeam::instance();
+    eng::TileMap* tm = eng::TileMap::instance();
     if (!tm) return;
     if (MapData::Instance) {
         if (auto text = MapData::Instance->getData(getMapDataName()); text && !text->empty()) tm->textToData(*text);
@@ -238,7 +240,7 @@ void BaseScene::saveMapData(bool bForce) {
         log("In editor mode, don't save map data!");
         return;
     }
-    TileMapSeam* tm = TileMapSeam::instance();
+    eng::TileMap* tm = eng::TileMap::instance();
     if (!tm) {
         logWarning("there is no tile map!");
         return;
@@ -248,7 +250,7 @@ void BaseScene::saveMapData(bool bForce) {
 }
 
 void BaseScene::clearFog() {
-    if (TileMapSeam* tm = TileMapSeam::instance()) tm->clearFog();
+    if (eng::TileMap* tm = eng::TileMap::instance()) tm->clearFog();
     else logWarning("there is no tile map!");
 }
 
@@ -442,7 +444,7 @@ eng::Routine BaseScene::freezeTimeRoutine(float duration) {
 void BaseScene::testingHook(int n) {
     log("[testing" + std::to_string(n) + "] >>> testingIndex: " + std::to_string(testingIndex));
     ++testingIndex;
-    if (TileMapSeam* tm = TileMapSeam::instance()) {
+    if (eng::TileMap* tm = eng::TileMap::instance()) {
         if (n == 8) tm->setFogVisible(true);
         if (n == 9) tm->setFogVisible(false);
     }

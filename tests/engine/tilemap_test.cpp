@@ -235,4 +235,5 @@ TEST_F(Field, TeleportersGoAtMostOncePerTenFrames) {
     app.input().hold(Key::Space, 10);
     EXPECT_EQ(used, (std::vector<std::string>{"A:Walker", "B:Walker"}));
     EXPECT_TRUE(a->targetsSameScene());
+    TeleporterBase::setHandler(nullptr);
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@
 #include "game/world/MapObjects.hpp"
 #include "game/world/MapZone.hpp"
 #include "game/world/Player.hpp"
-#include "game/world/TileMapSeam.hpp"
+#include "engine/tilemap/tile_map.hpp"
 #include "game/world/WorldScenes.hpp"
 
 using namespace eng;
@@ -74,8 +75,13 @@ TEST_F(SceneFixture, ChangeSceneTellsTheLeavingSceneAndForgetsTheDialogsWithoutH
     BaseScene* home = scene();
     ASSERT_NE(home, nullptr);
     // The leaving scene stores its map's own state on exit.
-    auto& tm = create("TileMap")->add<TileMapSeam>();
-    tm.state = "explored";
+    auto& tm = create("TileMap")->add<eng::TileMap>();
+    auto set = std::make_shared<eng::TileSet>();
+    uint16_t fog = set->add({"fog", '%', eng::PassAir, eng::Color::black()});
+    tm.tileset = set;
+    tm.resize(3, 1);
+    int fogLayer = tm.addLayer("fog", eng::TileMap::Layer::Fog, 9);
+    tm.setTile(fogLayer, 2, 0, fog);  // the rest explored
     home->bHaneleMapBySelf = true;
     home->alert("S_ALERT_EVENT_MEET_ENEMY");
     MyAlertDialog* dlg = shownAlert();
@@ -88,7 +94,8 @@ TEST_F(SceneFixture, ChangeSceneTellsTheLeavingSceneAndForgetsTheDialogsWithoutH
     EXPECT_TRUE(app.log().contains(">>> curr scene: The Scene Controller"));
     EXPECT_TRUE(app.log().contains("target scene: MainScene"));
     ASSERT_TRUE(MapData::Instance);
-    EXPECT_EQ(MapData::Instance->getData("MapData_HomeScene").value_or(""), "explored");
+    EXPECT_EQ(MapData::Instance->getData("MapData_HomeScene").value_or(""),
+              R"({"v":1,"w":3,"h":1,"layers":{"fog":"0*2,1*1"}})");
     EXPECT_EQ(SceneTransition::instance().effect(), "Transitions/blinds");
     app.step();
     EXPECT_EQ(app.currentScene(), "MainScene");
