@@ -26,3 +26,10 @@ std::vector<MapArea::Type> MapArea::getAllTypes() {
 std::string MapArea::getNameByType(Type t) {
     return localised("Map/S_MAP_AREA_" + upper(enum_support::nameOrNumber(t)));
 }
+
+int MapZone::deriveMapIndex(Type t, int current) {
+    const int v = static_cast<int>(t);
+    if (isCity(t)) return v;
+    if (isVillage(t)) return (v - 501) / 3 + 1;
+    return current;
+}

@@ -170,27 +170,52 @@ struct EnumTable<MapAreaType> {
     };
 };
 
-// Also the scene component of a zone: the part of a map (or the whole scene) that belongs to one
-// zone, with its type and whether entering it changes the music.
+enum class QuestState : int;
+
+// The zone of a scene, placed once in it: where the player is as a whole (a city, a village, a
+// maze...). Created with the scene's objects, it writes the zone and the world-map index into the
+// hand-over state; at start it may change the music by a quest's state.
 class MapZone : public eng::ComponentT<MapZone> {
 public:
     using Type = MapZoneType;
     Type type = Type::Unknown;
+    int mapIndex = 0;  // 0: derived from the type
     bool bChangeBGM = false;
+    std::string questId;
+    QuestState questState = static_cast<QuestState>(3);  // Completed
+    std::string newBgmName;
+
     // The localised name of this zone's type.
     std::string getName() const { return getNameByType(type); }
     static bool isCity(Type t) { return static_cast<int>(t) >= 1 && static_cast<int>(t) <= 5; }
     static bool isVillage(Type t) { return static_cast<int>(t) >= 501 && static_cast<int>(t) <= 515; }
     static bool isMaze(Type t) { return static_cast<int>(t) >= 1001 && static_cast<int>(t) <= 3000; }
+    bool isCity() const { return isCity(type); }
+    bool isVillage() const { return isVillage(type); }
+    bool isMaze() const { return isMaze(type); }
     // The localised "Map/S_ZONE_" + the type's name in upper case.
     static std::string getNameByType(Type t);
+    // The world-map index a zone of that type lies on (cities their own number, villages three to
+    // a map); current otherwise.
+    static int deriveMapIndex(Type t, int current);
+
+    // Bodies in MapZoneScene.cpp: they reach the hand-over state, the saved quests and the scene.
+    void onCreate() override;
+    void onStart() override;
 };
 
-class MapArea {
+// A region of a world map with a trigger volume: entering it makes it the current area.
+class MapArea : public eng::ComponentT<MapArea> {
 public:
     using Type = MapAreaType;
+    Type type = Type::Unknown;
+
+    std::string getName() const { return getNameByType(type); }
     // The 20 elemental areas, Earth_1 .. Wind_5 (Unknown not listed).
     static std::vector<Type> getAllTypes();
     // The localised "Map/S_MAP_AREA_" + the type's name in upper case.
     static std::string getNameByType(Type t);
+
+    // Only the player's mover counts; leaving changes nothing (the last area entered stays).
+    void onVolumeEnter(eng::BoxVolume& other) override;
 };
