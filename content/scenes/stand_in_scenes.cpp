@@ -1,6 +1,7 @@
 #include "content/scenes/StandInScenes.hpp"
 
 #include "content/scenes/ControlParts.hpp"
+#include "content/maps/MapFile.hpp"
 #include "content/scenes/SceneParts.hpp"
 #include "content/templates/BattleTemplates.hpp"
 #include "engine/render/renderer.hpp"
@@ -11,6 +12,9 @@
 #include "engine/ui/text.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
+#include "game/core/EnumSupport.hpp"
+#include "game/util/SmoothCamera2D.hpp"
+#include "game/world/MapZone.hpp"
 #include "game/world/WorldScenes.hpp"
 
 void StandInBattleScene::onStart() {
@@ -66,6 +70,42 @@ void addBattlefield(BattleScene& scene) {
     scene.consumableTemplate = eng::instantiate(*BattleTemplates::buildConsumable(), &holder->transform());
 }
 
+// A scene made from its map file: camera, layers, the controller with its fields, the on-screen
+// controls, the tile map and the objects. A missing or broken file leaves what is valid.
+template <class T>
+eng::GameObject* buildMapScene(const char* sceneName, eng::Color background) {
+    eng::GameObject& cam = SceneParts::addCamera(background);
+    eng::GameObject* objects = eng::create("ObjectLayer");
+    eng::GameObject* characters = eng::create("CharacterLayer");
+    eng::GameObject* enemies = eng::create("EnemyLayer");
+    eng::GameObject& canvas = SceneParts::addCanvas();
+    eng::GameObject* ctrl = nullptr;
+    auto& scene = addSceneController<T>(canvas, ctrl);
+    scene.objectLayer = &objects->transform();
+    scene.characterLayer = &characters->transform();
+    scene.enemyLayer = &enemies->transform();
+    scene.playerTemplateArray = {"Player", "Player1", "Player2", "Player3"};
+    ControlParts::addOnScreenControls(scene, canvas.transform());
+    std::optional<MapFile> file = MapFile::load(sceneName);
+    if (!file) return ctrl;
+    const eng::Json& f = file->controllerFields;
+    scene.bgmName = f["music"].asString().value_or("");
+    scene.bEnemyTriggerable = f["encounters"].asBool();
+    if (f.has("zone") || f.has("index")) {
+        auto& zone = ctrl->add<MapZone>();
+        zone.type = enum_support::fromNameIgnoreCase<MapZone::Type>(f["zone"].asString().value_or(""));
+        zone.mapIndex = f["index"].asInt();
+    }
+    eng::TileMap* map = file->build(scene);
+    if (eng::Transform* stand = objects->transform().find("PlayerStandPoint")) scene.playerStandPoint = &stand->gameObject();
+    // The camera follows the player and keeps within the map.
+    auto& follow = cam.add<SmoothCamera2D>();
+    eng::Rect r = map->worldRect();
+    follow.minX = r.x, follow.maxX = r.x + r.width, follow.minY = r.y, follow.maxY = r.y + r.height;
+    follow.setTargetWorldSize({r.width, r.height});
+    return ctrl;
+}
+
 const bool registered = [] {
     eng::Statics::onReset([] {
         StandInBattleScene::chosenResult = Const::BattleResult::Victory;
@@ -88,21 +128,12 @@ const bool registered = [] {
     });
 
     eng::SceneRegistry::add(2, "HomeScene", [](eng::SceneBuilder&) {
-        SceneParts::addCamera(eng::Color::fromBytes(40, 70, 40));
-        eng::GameObject* objects = eng::create("ObjectLayer");
-        eng::GameObject* characters = eng::create("CharacterLayer");
-        eng::GameObject* stand = eng::create("PlayerStandPoint", &objects->transform());
-        stand->transform().localPosition = {1, 2, 0};
-        eng::GameObject& canvas = SceneParts::addCanvas();
-        eng::GameObject* ctrl = nullptr;
-        auto& scene = addSceneController<HomeScene>(canvas, ctrl);
-        scene.objectLayer = &objects->transform();
-        scene.characterLayer = &characters->transform();
-        scene.playerStandPoint = stand;
-        scene.playerTemplateArray = {"Player"};
-        scene.bgmName = "home_bgm";
-        scene.bEnemyTriggerable = true;
-        ControlParts::addOnScreenControls(scene, canvas.transform());
+        eng::GameObject* ctrl = buildMapScene<HomeScene>("HomeScene", eng::Color::fromBytes(40, 70, 40));
+        ctrl->setActive(true);
+    });
+
+    eng::SceneRegistry::add(4, "Map1Scene", [](eng::SceneBuilder&) {
+        eng::GameObject* ctrl = buildMapScene<MapScene>("Map1Scene", eng::Color::fromBytes(20, 30, 20));
         ctrl->setActive(true);
     });
 

@@ -1,5 +1,5 @@
-// Templates the game scene base makes objects from: the flash panel of an encounter and the
-// player characters (one per selectable character, by index).
+// Templates the game scene base makes objects from: the flash panel of an encounter (the player
+// characters are among the world's templates).
 #include "content/ui_dsl.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/renderer.hpp"
@@ -22,19 +22,8 @@ std::unique_ptr<eng::GameObject> buildFlashPanel() {
     return root;
 }
 
-std::unique_ptr<eng::GameObject> buildPlayer() {
-    auto root = eng::GameObject::makeDetached("Player");
-    auto& sr = root->add<eng::SpriteRenderer>();
-    sr.sprite = eng::Resources::sprite("Images/main_atlas/white_block");
-    sr.color = eng::Color::fromBytes(230, 200, 90);
-    root->transform().localScale = {0.32f, 0.48f, 1};
-    root->add<Player>();
-    return root;
-}
-
 [[maybe_unused]] const bool kRegistered = [] {
     eng::TemplateRegistry::add(MyUtils::templateKey("Flash Panel"), buildFlashPanel);
-    eng::TemplateRegistry::add(MyUtils::templateKey("Player"), buildPlayer);
     return true;
 }();
 

@@ -29,6 +29,7 @@
 #include "game/world/MapZone.hpp"
 #include "game/world/Player.hpp"
 #include "engine/tilemap/tile_map.hpp"
+#include "game/util/SmoothCamera2D.hpp"
 #include "game/world/WorldTeleport.hpp"
 #include "game/world/WorldScenes.hpp"
 
@@ -133,6 +134,10 @@ void BaseScene::createPlayer() {
     p->setCenterBottomPos(spawn);
     p->init();
     if (GameData::Instance) p->nameKey = GameData::Instance->playerName;
+    // The player uncovers the map's fog, and a following camera follows it.
+    if (eng::TileMap* tm = eng::TileMap::instance(); tm && !tm->fogRevealer) tm->fogRevealer = &p->transform();
+    if (SmoothCamera2D* follower = mainCamera ? mainCamera->gameObject().get<SmoothCamera2D>() : nullptr)
+        follower->setTargetObject(&p->transform());
     if (btnReleaseObj) {
         btnReleaseObj->targetObject = &p->gameObject();
         btnReleaseObj->targetMethodName = "releaseObject";

@@ -44,6 +44,9 @@ using namespace eng;
 
 namespace {
 
+// Where the home's map file puts the player.
+Vec2 standPoint() { return GameManager::getCurrScene()->playerStandPoint->transform().position().xy(); }
+
 struct SceneFixture : ::testing::Test {
     TestApp app;
     std::vector<std::string> sounds;
@@ -75,13 +78,10 @@ TEST_F(SceneFixture, ChangeSceneTellsTheLeavingSceneAndForgetsTheDialogsWithoutH
     BaseScene* home = scene();
     ASSERT_NE(home, nullptr);
     // The leaving scene stores its map's own state on exit.
-    auto& tm = create("TileMap")->add<eng::TileMap>();
-    auto set = std::make_shared<eng::TileSet>();
-    uint16_t fog = set->add({"fog", '%', eng::PassAir, eng::Color::black()});
-    tm.tileset = set;
-    tm.resize(3, 1);
-    int fogLayer = tm.addLayer("fog", eng::TileMap::Layer::Fog, 9);
-    tm.setTile(fogLayer, 2, 0, fog);  // the rest explored
+    eng::TileMap* tm = eng::TileMap::instance();
+    ASSERT_NE(tm, nullptr);
+    tm->setTile(0, 1, 1, 0);  // a cell changed by play
+    std::string before = tm->dataToText();
     home->bHaneleMapBySelf = true;
     home->alert("S_ALERT_EVENT_MEET_ENEMY");
     MyAlertDialog* dlg = shownAlert();
@@ -94,8 +94,9 @@ TEST_F(SceneFixture, ChangeSceneTellsTheLeavingSceneAndForgetsTheDialogsWithoutH
     EXPECT_TRUE(app.log().contains(">>> curr scene: The Scene Controller"));
     EXPECT_TRUE(app.log().contains("target scene: MainScene"));
     ASSERT_TRUE(MapData::Instance);
-    EXPECT_EQ(MapData::Instance->getData("MapData_HomeScene").value_or(""),
-              R"({"v":1,"w":3,"h":1,"layers":{"fog":"0*2,1*1"}})");
+    std::string stored = MapData::Instance->getData("MapData_HomeScene").value_or("");
+    EXPECT_NE(stored, before);
+    EXPECT_NE(stored.find("\"ground\":\"14*5,15*1,14*7,0*1,13*9,"), std::string::npos) << stored;
     EXPECT_EQ(SceneTransition::instance().effect(), "Transitions/blinds");
     app.step();
     EXPECT_EQ(app.currentScene(), "MainScene");
@@ -243,7 +244,7 @@ TEST(SceneDefeatRoundTrip, TheLossIsTakenAtHomeOnlyWhenHeldAndThePlayerStartsAtT
             [&] { return app.currentScene() == "HomeScene" && GameManager::getCurrScene() && GameManager::getPlayer(); },
             3.0));
         // A defeat forgets the saved place.
-        EXPECT_EQ(GameManager::getPlayer()->transform().position().xy(), (Vec2{1, 2}));
+        EXPECT_EQ(GameManager::getPlayer()->transform().position().xy(), standPoint());
         EXPECT_EQ(HomeScene::endedBattles, (std::vector<Const::BattleResult>{Const::BattleResult::Defeated}));
         EXPECT_EQ(TempData::Instance()->battleResult, Const::BattleResult::Unknown);
         sounds.clear();
@@ -283,7 +284,7 @@ TEST_F(SceneFixture, TheScenesMusicGivesWayToAZoneThatPlaysItsOwn) {
 }
 
 TEST_F(SceneFixture, WithoutAStoredPlaceThePlayerStandsAtTheStandPoint) {
-    EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{1, 2}));
+    EXPECT_EQ(scene()->player->transform().position().xy(), standPoint());
     // A title scene records nothing either.
     GameManager::changeSceneWithGeneralEffect("MainScene");
     app.step(2);

@@ -1,0 +1,123 @@
+// The map test: the shipped map files pass; small planted faults each fail with a line naming the
+// file.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game_settings.hpp"
+#include "tools/maptool/MapCheck.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+// A tree with the shipped tile set, quests and texts, and two small maps: a room whose door leads
+// to a field, and the field.
+struct MapTree : ::testing::Test {
+    fs::path root;
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("mapcheck_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        const fs::path shipped(game_settings::kAssetsDir);
+        for (const char* dir : {"Maps", "Data", "Localization"}) fs::create_directories(root / dir);
+        fs::copy_file(shipped / "Maps" / "tileset.json", root / "Maps" / "tileset.json");
+        fs::copy_file(shipped / "Data" / "quests_data.json", root / "Data" / "quests_data.json");
+        for (const char* l : {"en.json", "zh-TW.json"}) fs::copy_file(shipped / "Localization" / l, root / "Localization" / l);
+        writeRoom(roomRows(), roomObjects());
+        write("FieldScene", R"({"scene": "FieldScene", "controller": {"kind": "MapScene"}, "size": [4, 2],
+            "layers": [{"name": "ground", "kind": "ground", "rows": ["....", "...."]}],
+            "objects": [{"kind": "Teleporter", "name": "Field Gate", "cell": [0, 1],
+                         "fields": {"targetScene": "RoomScene", "targetTeleporter": "Door"}}]})");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void write(const std::string& scene, const std::string& text) { std::ofstream(root / "Maps" / (scene + ".json")) << text; }
+    static std::vector<std::string> roomRows() { return {"#####", "#___#", "#___#", "##D##"}; }
+    static std::string roomObjects() {
+        return R"({"kind": "StandPoint", "name": "PlayerStandPoint", "cell": [2, 1]},
+                  {"kind": "Teleporter", "name": "Door", "cell": [2, 3],
+                   "fields": {"targetScene": "FieldScene", "targetTeleporter": "Field Gate"}},
+                  {"kind": "Chest", "name": "Chest", "cell": [3, 2], "fields": {"guid": "00112233445566778899aabbccddeeff"}})";
+    }
+    void writeRoom(const std::vector<std::string>& rows, const std::string& objects) {
+        std::string r;
+        for (auto& row : rows) r += (r.empty() ? "\"" : ", \"") + row + "\"";
+        write("RoomScene", R"({"scene": "RoomScene", "controller": {"kind": "HomeScene"}, "size": [5, 4],
+            "layers": [{"name": "ground", "kind": "ground", "rows": [)" + r + R"(]}], "objects": [)" + objects + "]}");
+    }
+    std::string problems() { return joined(MapCheck::run(root.string())); }
+};
+}  // namespace
+
+TEST(MapCheckShipped, TheShippedMapsPass) {
+    EXPECT_EQ(joined(MapCheck::run(game_settings::kAssetsDir)), "");
+}
+
+TEST_F(MapTree, TheFixturePasses) { EXPECT_EQ(problems(), ""); }
+
+TEST_F(MapTree, EachPlantedFaultIsNamed) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        std::string objects;
+        const char* want;
+    };
+    const std::string base = roomObjects();
+    const Case cases[] = {
+        {"a short row", {"#####", "#___", "#___#", "##D##"}, base, "RoomScene.json: layer \"ground\" row 2: 4 cells, not 5"},
+        {"an unknown tile", {"#####", "#_Q_#", "#___#", "##D##"}, base, "row 2: unknown tile 'Q' at column 3"},
+        {"an unknown kind", roomRows(), base + R"(, {"kind": "Dragon", "name": "Smaug", "cell": [1, 1]})", "unknown kind \"Dragon\""},
+        {"a guid used twice", roomRows(),
+         base + R"(, {"kind": "Chest", "name": "Chest 2", "cell": [1, 2], "fields": {"guid": "00112233445566778899aabbccddeeff"}})",
+         "object \"Chest 2\": the guid is used again"},
+        {"a short guid", roomRows(),
+         base + R"(, {"kind": "Chest", "name": "Chest 3", "cell": [1, 2], "fields": {"guid": "0011"}})",
+         "the guid is not 32 hexadecimal digits"},
+        {"a gate to a missing scene", roomRows(),
+         base + R"(, {"kind": "Teleporter", "name": "Hole", "cell": [1, 1], "fields": {"targetScene": "NoScene"}})",
+         "the target scene \"NoScene\" has no map file"},
+        {"a gate to a missing object", roomRows(),
+         base + R"(, {"kind": "Teleporter", "name": "Hatch", "cell": [1, 1], "fields": {"targetScene": "FieldScene", "targetTeleporter": "Nowhere"}})",
+         "the target \"Nowhere\" is not in FieldScene"},
+        {"a chest walled in", {"#####", "#_#_#", "#_#_#", "##D##"}, base, "object \"Chest\" cannot be reached"},
+        {"a stand point on a wall", roomRows(),
+         R"({"kind": "StandPoint", "name": "PlayerStandPoint", "cell": [0, 0]})", "stands on a cell one cannot walk on"},
+        {"an unknown quest", roomRows(),
+         base + R"(, {"kind": "Spot", "name": "Q", "cell": [1, 1], "fields": {"questId": "NoSuchQuest"}})", "unknown quest \"NoSuchQuest\""},
+        {"a missing text", roomRows(),
+         base + R"(, {"kind": "Spot", "name": "T", "cell": [1, 1], "fields": {"nameKey": "S_NO_SUCH_NAME"}})",
+         "the text Character/S_NO_SUCH_NAME is missing in en"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeRoom(c.rows, c.objects);
+        std::string p = problems();
+        EXPECT_NE(p.find(c.want), std::string::npos) << p;
+    }
+}
+
+TEST_F(MapTree, ABoatOfTheMapReachesTheFarShore) {
+    write("FieldScene", R"({"scene": "FieldScene", "controller": {"kind": "MapScene"}, "size": [5, 1],
+        "layers": [{"name": "ground", "kind": "ground", "rows": ["..~.."]}],
+        "objects": [{"kind": "Teleporter", "name": "Field Gate", "cell": [0, 0],
+                     "fields": {"targetScene": "RoomScene", "targetTeleporter": "Door"}},
+                    {"kind": "Villager", "name": "Ferryman", "cell": [4, 0]}]})");
+    EXPECT_NE(problems().find("\"Ferryman\" cannot be reached"), std::string::npos);
+    write("FieldScene", R"({"scene": "FieldScene", "controller": {"kind": "MapScene"}, "size": [5, 1],
+        "layers": [{"name": "ground", "kind": "ground", "rows": ["..~.."]}],
+        "objects": [{"kind": "Teleporter", "name": "Field Gate", "cell": [0, 0],
+                     "fields": {"targetScene": "RoomScene", "targetTeleporter": "Door"}},
+                    {"kind": "Boat", "name": "Boat", "cell": [2, 0]},
+                    {"kind": "Villager", "name": "Ferryman", "cell": [4, 0]}]})");
+    EXPECT_EQ(problems(), "");
+}

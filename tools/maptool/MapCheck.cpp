@@ -1,0 +1,240 @@
+#include "tools/maptool/MapCheck.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "content/maps/MapFile.hpp"
+#include "engine/resources/addressables.hpp"
+#include "game/core/EnumSupport.hpp"
+#include "game/util/MyUtilsResources.hpp"
+#include "game/world/MapZone.hpp"
+#include "game/world/Player.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::optional<std::string> readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::optional<eng::Json> readJson(const fs::path& p) {
+    auto t = readAll(p);
+    return t ? eng::Json::parse(*t) : std::nullopt;
+}
+
+bool isGuid(const std::string& s) {
+    return s.size() == 32 && std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit((unsigned char)c) != 0; });
+}
+
+void walk(const std::vector<MapObjectSpec>& list, const std::function<void(const MapObjectSpec&, const MapObjectSpec*)>& fn,
+          const MapObjectSpec* parent = nullptr) {
+    for (const MapObjectSpec& o : list) {
+        fn(o, parent);
+        walk(o.children, fn, &o);
+    }
+}
+
+bool isCharacterKind(const std::string& kind) {
+    if (MapFile::isBuiltInKind(kind)) return false;
+    const eng::GameObject* proto = eng::TemplateRegistry::get(MyUtils::templateKey(kind));
+    return proto && proto->get<Character>() && !proto->get<Player>();
+}
+
+struct Grid {
+    int w = 0, h = 0;
+    std::vector<uint32_t> pass;  // by map cell (bottom row first)
+    uint32_t at(int x, int yTop) const {
+        if (x < 0 || yTop < 0 || x >= w || yTop >= h) return 0;
+        return pass[size_t(h - 1 - yTop) * size_t(w) + size_t(x)];
+    }
+};
+
+Grid gridOf(const MapFile& m) {
+    auto holder = eng::GameObject::makeDetached("Check");
+    auto& map = holder->add<eng::TileMap>();
+    m.fillTileMap(map);
+    Grid g{m.width, m.height, {}};
+    g.pass.resize(size_t(m.width) * size_t(m.height));
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x) g.pass[size_t(y) * size_t(m.width) + size_t(x)] = map.passAt({x, y});
+    return g;
+}
+
+// Cells reachable (top-left counting, as an index yTop * w + x) on foot, and by boat from boats
+// reached on foot.
+std::vector<char> reachable(const Grid& g, const std::vector<eng::Vec2i>& starts, const std::vector<eng::Vec2i>& boats) {
+    std::vector<char> foot(size_t(g.w) * size_t(g.h), 0), water(foot.size(), 0);
+    std::deque<std::pair<eng::Vec2i, bool>> q;  // cell, afloat
+    auto idx = [&](eng::Vec2i c) { return size_t(c.y) * size_t(g.w) + size_t(c.x); };
+    auto push = [&](eng::Vec2i c, bool afloat) {
+        if (c.x < 0 || c.y < 0 || c.x >= g.w || c.y >= g.h) return;
+        uint32_t p = g.at(c.x, c.y);
+        if (afloat ? !(p & eng::PassBoat) : !(p & eng::PassWalk)) return;
+        std::vector<char>& seen = afloat ? water : foot;
+        if (seen[idx(c)]) return;
+        seen[idx(c)] = 1;
+        q.push_back({c, afloat});
+    };
+    for (eng::Vec2i s : starts) push(s, false);
+    std::set<std::pair<int, int>> boatCells;
+    for (eng::Vec2i b : boats) boatCells.insert({b.x, b.y});
+    bool boatReached = false;
+    while (!q.empty()) {
+        auto [c, afloat] = q.front();
+        q.pop_front();
+        const eng::Vec2i n[4] = {{c.x + 1, c.y}, {c.x - 1, c.y}, {c.x, c.y + 1}, {c.x, c.y - 1}};
+        if (!afloat) {
+            for (eng::Vec2i d : n)
+                if (!boatReached && boatCells.count({d.x, d.y})) {
+                    boatReached = true;
+                    for (eng::Vec2i b : boats) push(b, true);
+                }
+        }
+        for (eng::Vec2i d : n) {
+            push(d, afloat);
+            if (afloat) push(d, false);  // landing on a shore
+        }
+    }
+    return foot;
+}
+}  // namespace
+
+std::vector<std::string> MapCheck::run(const std::string& assetsDir, const std::vector<std::string>& files) {
+    std::vector<std::string> problems;
+    const fs::path root(assetsDir);
+    std::vector<std::string> errors;
+    auto tileJson = readJson(root / "Maps" / "tileset.json");
+    if (!tileJson) return {"Maps/tileset.json: missing or does not parse"};
+    eng::TileSet tiles = eng::TileSet::fromJson(*tileJson, &errors);
+    for (auto& e : errors) problems.push_back("Maps/tileset.json: " + e);
+
+    std::set<std::string> quests;
+    if (auto q = readJson(root / "Data" / "quests_data.json"))
+        for (auto& k : q->keys()) quests.insert(k);
+    std::vector<std::pair<std::string, eng::Json>> langs;
+    for (const char* l : {"en", "zh-TW"})
+        langs.push_back({l, readJson(root / "Localization" / (std::string(l) + ".json")).value_or(eng::Json::object())});
+
+    // Every map file of the tree, by scene; the ones reported on.
+    std::map<std::string, MapFile> maps;
+    std::vector<fs::path> all;
+    if (fs::is_directory(root / "Maps"))
+        for (auto& e : fs::directory_iterator(root / "Maps"))
+            if (e.path().extension() == ".json" && e.path().filename() != "tileset.json") all.push_back(e.path());
+    std::vector<fs::path> wanted;
+    for (const std::string& f : files) wanted.push_back(fs::path(f));
+    for (const fs::path& p : wanted)
+        if (std::find(all.begin(), all.end(), p) == all.end()) all.push_back(p);
+    std::sort(all.begin(), all.end());
+    if (wanted.empty()) wanted = all;
+    std::set<std::string> report;
+    std::map<std::string, MapFile> byFile;
+    for (const fs::path& p : all) {
+        auto text = readAll(p);
+        std::string name = p.filename().string();
+        MapFile m = text ? MapFile::parse(name, *text, tiles) : MapFile{};
+        if (!text) m.errors.push_back(name + ": cannot be read");
+        if (std::find(wanted.begin(), wanted.end(), p) != wanted.end()) report.insert(name);
+        if (!m.scene.empty()) maps[m.scene] = m;
+        byFile[name] = std::move(m);
+    }
+
+    std::map<std::string, std::string> guidOwner;
+    for (auto& [name, m] : byFile) {
+        const bool mine = report.count(name) > 0;
+        auto fail = [&](const std::string& line) {
+            if (mine) problems.push_back(line);
+        };
+        for (auto& e : m.errors) fail(e);
+        if (!m.scene.empty() && m.scene + ".json" != name) fail(name + ": the scene is named \"" + m.scene + "\"");
+        if (m.controllerFields.has("zone")) {
+            std::string z = m.controllerFields["zone"].asString().value_or("");
+            if (z != "Unknown" && enum_support::fromNameIgnoreCase<MapZoneType>(z) == MapZoneType::Unknown)
+                fail(name + ": unknown zone \"" + z + "\"");
+        }
+        Grid grid = gridOf(m);
+        std::set<std::string> names;
+        walk(m.objects, [&](const MapObjectSpec& o, const MapObjectSpec*) { names.insert(o.name); });
+        std::vector<eng::Vec2i> starts, boats;
+        walk(m.objects, [&](const MapObjectSpec& o, const MapObjectSpec* parent) {
+            std::string at = name + ": object \"" + o.name + "\"";
+            const eng::RectI& c = o.cells;
+            if (c.x < 0 || c.y < 0 || c.x + c.width > m.width || c.y + c.height > m.height) fail(at + ": outside the map");
+            if (o.kind == "StandPoint" || o.kind == "Teleporter" || (o.name == "ExitSpot" && parent)) {
+                if (!(grid.at(c.x, c.y) & eng::PassWalk)) fail(at + ": stands on a cell one cannot walk on");
+                if (o.kind == "StandPoint" || o.name == "ExitSpot") starts.push_back({c.x, c.y});
+            }
+            if (o.kind == "Boat") boats.push_back({c.x, c.y});
+            if (o.fields.has("guid")) {
+                std::string g = o.fields["guid"].asString().value_or("");
+                if (!isGuid(g)) fail(at + ": the guid is not 32 hexadecimal digits");
+                else if (auto it = guidOwner.find(g); it != guidOwner.end()) {
+                    if (mine || report.count(it->second.substr(0, it->second.find(':'))))
+                        problems.push_back(at + ": the guid is used again (first by " + it->second + ")");
+                } else {
+                    guidOwner[g] = name + ": \"" + o.name + "\"";
+                }
+            }
+            for (const std::string& k : o.fields.keys()) {
+                std::string v = o.fields[k].asString().value_or("");
+                bool questField = k == "questId" || k == "reqQuestId" || k == "revealQuestId";
+                if (questField && !v.empty() && !quests.count(v)) fail(at + ": unknown quest \"" + v + "\"");
+                if (k.size() > 3 && k.ends_with("Key") && v.starts_with("S_"))
+                    for (auto& [lang, table] : langs)
+                        if (!table.has("Character/" + v)) fail(at + ": the text Character/" + v + " is missing in " + lang);
+            }
+            if (o.kind == "Area") {
+                std::string t = o.fields["type"].asString().value_or("");
+                if (enum_support::fromNameIgnoreCase<MapAreaType>(t) == MapAreaType::Unknown)
+                    fail(at + ": unknown area \"" + t + "\"");
+            }
+            for (auto& [field, target] : o.refs)
+                if (!names.count(target)) fail(at + ": " + field + " refers to a missing object \"" + target + "\"");
+            if (o.kind == "Teleporter") {
+                std::string scene = o.fields["targetScene"].asString().value_or("");
+                std::string target = o.fields["targetTeleporter"].asString().value_or("");
+                bool same = std::all_of(scene.begin(), scene.end(), [](char ch) { return std::isspace((unsigned char)ch); });
+                const MapFile* dest = same ? &m : nullptr;
+                if (!same) {
+                    auto it = maps.find(scene);
+                    if (it == maps.end()) fail(at + ": the target scene \"" + scene + "\" has no map file");
+                    else dest = &it->second;
+                }
+                if (dest) {
+                    bool found = false;
+                    walk(dest->objects, [&](const MapObjectSpec& d, const MapObjectSpec*) { found = found || d.name == target; });
+                    if (!found) fail(at + ": the target \"" + target + "\" is not in " + dest->scene);
+                }
+                bool hasExit = std::any_of(o.children.begin(), o.children.end(), [](auto& ch) { return ch.name == "ExitSpot"; });
+                if (!hasExit) starts.push_back({c.x, c.y});
+            }
+        });
+        if (starts.empty() && !m.objects.empty()) fail(name + ": no arrival spot (a stand point or a teleporter)");
+        std::vector<char> foot = reachable(grid, starts, boats);
+        auto reached = [&](const eng::RectI& r) {
+            for (int y = r.y - 1; y <= r.y + r.height; ++y)
+                for (int x = r.x - 1; x <= r.x + r.width; ++x) {
+                    bool corner = (y < r.y || y >= r.y + r.height) && (x < r.x || x >= r.x + r.width);
+                    if (corner || x < 0 || y < 0 || x >= m.width || y >= m.height) continue;
+                    if (foot[size_t(y) * size_t(m.width) + size_t(x)]) return true;
+                }
+            return false;
+        };
+        walk(m.objects, [&](const MapObjectSpec& o, const MapObjectSpec*) {
+            bool must = o.kind == "StandPoint" || o.kind == "Teleporter" || o.kind == "Chest" || isCharacterKind(o.kind);
+            if (must && !reached(o.cells)) fail(name + ": object \"" + o.name + "\" cannot be reached from the arrival spots");
+        });
+    }
+    return problems;
+}
