@@ -2,6 +2,8 @@
 // picking an object up and releasing it refresh the scene's interact and release buttons.
 #include "game/world/Player.hpp"
 
+#include "engine/input/input.hpp"
+#include "engine/time/time.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/scene/BaseScene.hpp"
@@ -45,4 +47,46 @@ void Player::releaseObject() {
     if (!pickedObj) return;
     pickedObj.reset();
     if (BaseScene* scene = GameManager::getCurrScene()) scene->updateReleaseObjButton();
+}
+
+void Player::onFrame() {
+    if (bPaused) return;
+    const float ax = eng::Input::axis("Horizontal"), ay = eng::Input::axis("Vertical");
+    if (ax != 0 || ay != 0) {
+        moveTarget.reset();
+        moveToCallback_ = {};
+        keyMoving_ = true;
+        moveByDistance(ax, ay);
+        return;
+    }
+    if (keyMoving_) {
+        keyMoving_ = false;
+        stop(false);
+    }
+    if (!moveTarget) return;
+    // The foot point is the bottom of the body's foot box.
+    eng::Vec2 foot = transform().position().xy();
+    if (auto* body = gameObject().get<eng::TileBody>()) foot = foot + body->footOffset;
+    eng::Vec2 d = *moveTarget - foot;
+    float dist = d.length();
+    eng::Vec2 here = transform().position().xy();
+    // Judged only across a physics step: a frame without one moves nothing.
+    const int64_t step = eng::Time::fixedStepCount();
+    bool blocked = false;
+    if (step != lastStep_) {
+        blocked = !skipDeltaCheck_ && eng::Vec2::distance(here, lastStepPos_) < 0.0001f;
+        skipDeltaCheck_ = false;
+        lastStepPos_ = here;
+        lastStep_ = step;
+    }
+    if (dist > 0.05f && !blocked) {
+        if (auto* mover = gameObject().get<eng::CharacterMover>()) mover->move(d.x / dist, d.y / dist);
+        return;
+    }
+    moveTarget.reset();
+    stop(true);
+    if (auto cb = std::move(moveToCallback_)) {
+        moveToCallback_ = {};
+        cb();
+    }
 }

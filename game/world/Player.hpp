@@ -9,6 +9,7 @@
 #include "engine/core/object.hpp"
 #include "engine/math/math.hpp"
 #include "engine/time/routine.hpp"
+#include "engine/tilemap/movers.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/util/Fade.hpp"
 #include "game/util/MyUtils.hpp"
@@ -88,9 +89,9 @@ public:
         (void)bShowTitle;
         return nameKey.empty() ? gameObject().name() : nameKey;
     }
-    // Movement. The stand-in does not walk: it keeps the motion asked of it, so that the scene's
-    // controls can be followed. moveByDistance heads by (dx, dy) (each -1..1) until stopped; stop
-    // ends any motion and answers whether there was one.
+    // Movement through the object's tile-map mover (none: the motion is only kept, so that the
+    // scene's controls can be followed). moveByDistance heads by (dx, dy) (each -1..1) until
+    // stopped; stop ends any motion and answers whether there was one.
     bool bMoving = false;
     eng::Vec2 moveDistance;
     int moveByDistanceCalls = 0, stopCalls = 0;
@@ -98,6 +99,7 @@ public:
         ++moveByDistanceCalls;
         bMoving = true;
         moveDistance = {dx, dy};
+        if (auto* mover = gameObject().get<eng::CharacterMover>()) mover->move(dx, dy);
     }
     virtual bool stop(bool bForce) {
         (void)bForce;
@@ -105,6 +107,7 @@ public:
         const bool was = bMoving;
         bMoving = false;
         moveDistance = {};
+        if (auto* mover = gameObject().get<eng::CharacterMover>()) mover->move(0, 0);
         return was;
     }
     void playDeathSFX() {
@@ -172,15 +175,19 @@ public:
     bool hasPickedObj() const { return bool(pickedObj); }
     void pickObject(eng::GameObject* obj);
     void releaseObject();
-    // Walks to pos, then runs callback (none: nothing). The stand-in only records the target.
+    // Walks its foot point to pos (stopping within 0.05, or when a step gets nowhere), then runs
+    // callback once.
     std::optional<eng::Vec2> moveTarget;
     int moveToCalls = 0;
     virtual void moveTo(eng::Vec2 pos, MyUtils::MyCallback callback) {
         ++moveToCalls;
         bMoving = true;
         moveTarget = pos;
-        (void)callback;
+        moveToCallback_ = std::move(callback);
+        skipDeltaCheck_ = true;
     }
+    // The arrow keys (or W, A, S, D) walk while held; a tap target walks to it.
+    void onFrame() override;
     // The stand-in has no target object: a held object is released, else the scene's nearby
     // objects answer (a character among them becomes interactingChar).
     bool interact() override;
@@ -193,6 +200,13 @@ public:
 
     // The release button sends "releaseObject" to the player.
     ENG_MESSAGES(Player, eng::Component, ENG_MSG(releaseObject))
+
+private:
+    MyUtils::MyCallback moveToCallback_;
+    bool skipDeltaCheck_ = false;
+    bool keyMoving_ = false;
+    eng::Vec2 lastStepPos_;
+    int64_t lastStep_ = -1;
 };
 
 class TownPortal : public eng::ComponentT<TownPortal> {
