@@ -1,5 +1,7 @@
 #include "content/scenes/StandInScenes.hpp"
 
+#include <algorithm>
+
 #include "content/scenes/ControlParts.hpp"
 #include "content/maps/MapFile.hpp"
 #include "content/scenes/SceneParts.hpp"
@@ -7,6 +9,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/core/statics.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
@@ -97,11 +100,19 @@ eng::GameObject* buildMapScene(const char* sceneName, eng::Color background) {
         zone.mapIndex = f["index"].asInt();
     }
     eng::TileMap* map = file->build(scene);
+    // A map changed by play (its fog) keeps its state in the map-state store.
+    map->keepsOwnState = std::any_of(map->layers.begin(), map->layers.end(),
+                                     [](const eng::TileMap::Layer& l) { return l.kind == eng::TileMap::Layer::Fog; });
     if (eng::Transform* stand = objects->transform().find("PlayerStandPoint")) scene.playerStandPoint = &stand->gameObject();
-    // The camera follows the player and keeps within the map.
+    // Close enough to read the placeholders; the camera follows the player and keeps within a
+    // map larger than its view (a smaller one, a room, it simply follows).
+    auto* camera = cam.get<eng::Camera>();
+    camera->orthoSize = 2.5f;
     auto& follow = cam.add<SmoothCamera2D>();
     eng::Rect r = map->worldRect();
-    follow.minX = r.x, follow.maxX = r.x + r.width, follow.minY = r.y, follow.maxY = r.y + r.height;
+    const float viewH = 2 * camera->orthoSize, viewW = viewH * camera->aspect();
+    if (r.width > viewW) follow.minX = r.x, follow.maxX = r.x + r.width;
+    if (r.height > viewH * 1.2f) follow.minY = r.y, follow.maxY = r.y + r.height;
     follow.setTargetWorldSize({r.width, r.height});
     return ctrl;
 }

@@ -1,17 +1,58 @@
 // Checks that a picture of a frame is not blank: several colours, and light text pixels in the
-// band where the first scene writes the game's name.
+// band where the first scene writes the game's name. With --tiles TILESET N it checks a map's
+// frame instead: at least N of the tile set's colours each cover a patch of the picture.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
+#include <string>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+namespace {
+// The tile colours are read from the "color": "#rrggbb" entries of the tile set.
+int checkTiles(const char* png, const char* tileset, int wanted) {
+    std::ifstream in(tileset);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string text = ss.str();
+    std::map<unsigned, int> seen;
+    for (size_t at = text.find("\"color\""); at != std::string::npos; at = text.find("\"color\"", at + 1)) {
+        size_t hash = text.find('#', at);
+        if (hash == std::string::npos) break;
+        seen[unsigned(std::strtoul(text.substr(hash + 1, 6).c_str(), nullptr, 16))] = 0;
+    }
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(png, &w, &h, &n, 4);
+    if (!px || seen.empty()) {
+        std::fprintf(stderr, "cannot read %s or %s\n", png, tileset);
+        return 1;
+    }
+    for (long i = 0; i < long(w) * h; ++i) {
+        const unsigned char* p = px + i * 4;
+        auto it = seen.find(unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2]);
+        if (it != seen.end()) ++it->second;
+    }
+    stbi_image_free(px);
+    int shown = 0;
+    for (auto& [colour, count] : seen)
+        if (count >= 200) ++shown;
+    std::printf("%s: %d tile colours shown\n", png, shown);
+    return shown >= wanted ? 0 : 1;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: frame_check FILE.png\n");
+        std::fprintf(stderr, "usage: frame_check FILE.png [--tiles TILESET.json N]\n");
         return 2;
     }
+    if (argc == 5 && std::strcmp(argv[2], "--tiles") == 0) return checkTiles(argv[1], argv[3], std::atoi(argv[4]));
     int w = 0, h = 0, n = 0;
     unsigned char* px = stbi_load(argv[1], &w, &h, &n, 4);
     if (!px) {
