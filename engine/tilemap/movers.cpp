@@ -27,6 +27,18 @@ TeleporterBase::Handler& teleportHandler() {
     return h;
 }
 
+// A move turns the facing to its main axis (as the walk sprites are drawn) and plays the walk; no
+// move stops it.
+void faceAlong(DirectionalAnimation* anim, float ax, float ay) {
+    if (!anim) return;
+    if (ax != 0 || ay != 0) {
+        anim->facing = std::fabs(ax) >= std::fabs(ay) ? Vec2{ax > 0 ? 1.0f : -1.0f, 0} : Vec2{0, ay > 0 ? 1.0f : -1.0f};
+        anim->animating = true;
+    } else {
+        anim->animating = false;
+    }
+}
+
 void placeXY(Transform& t, Vec2 p) {
     Vec3 cur = t.position();
     t.setPosition({p.x, p.y, cur.z});
@@ -97,15 +109,7 @@ void DirectionalAnimation::onFrame() {
 void CharacterMover::move(float ax, float ay) {
     axes_ = {ax, ay};
     if (auto* body = gameObject().get<TileBody>()) body->direction = axes_;
-    if (auto* anim = gameObject().get<DirectionalAnimation>()) {
-        if (ax != 0 || ay != 0) {
-            // Facing keeps to the main axis of the move, as the walk sprites are drawn.
-            anim->facing = std::fabs(ax) >= std::fabs(ay) ? Vec2{ax > 0 ? 1.0f : -1.0f, 0} : Vec2{0, ay > 0 ? 1.0f : -1.0f};
-            anim->animating = true;
-        } else {
-            anim->animating = false;
-        }
-    }
+    faceAlong(gameObject().get<DirectionalAnimation>(), ax, ay);
 }
 
 void PlayerMover::move(float ax, float ay) {
@@ -127,14 +131,7 @@ int VehicleMover::direction8() const {
 void VehicleMover::move(float ax, float ay) {
     if (landing) return;
     if (auto* body = gameObject().get<TileBody>()) body->direction = {ax, ay};
-    if (auto* anim = gameObject().get<DirectionalAnimation>()) {
-        if (ax != 0 || ay != 0) {
-            anim->facing = std::fabs(ax) >= std::fabs(ay) ? Vec2{ax > 0 ? 1.0f : -1.0f, 0} : Vec2{0, ay > 0 ? 1.0f : -1.0f};
-            anim->animating = true;
-        } else {
-            anim->animating = false;
-        }
-    }
+    faceAlong(gameObject().get<DirectionalAnimation>(), ax, ay);
 }
 
 void VehicleMover::link(PlayerMover& p) {

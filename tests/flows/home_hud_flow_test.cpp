@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.hpp"
+#include "tests/flows/FlowSupport.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/scene/BaseScene.hpp"
@@ -27,16 +28,7 @@ TEST(HomeHudFlow, FromTheTitleIntoTheHomeAndThroughAMenuScreenAndBack) {
     TestApp app(opt);
     UserPref::setLanguageCode("en");
 
-    GameObject* play = nullptr;
-    ASSERT_TRUE(app.runUntil(
-        [&] {
-            MyScene* title = MyScene::getCurrScene();
-            play = title && title->UICanvas ? title->UICanvas->gameObject().child("BtnPlay") : nullptr;
-            return play != nullptr;
-        },
-        2.0));
-    app.input().tap(centreOf(play));
-    ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene"; }, 3.0));
+    ASSERT_TRUE(flows::playFromTitle(app));
 
     auto* scene = dynamic_cast<BaseScene*>(MyScene::getCurrScene());
     ASSERT_NE(scene, nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.hpp"
+#include "tests/flows/FlowSupport.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/tilemap/tile_map.hpp"
@@ -25,16 +26,8 @@ TEST(WalkTheWorldFlow, FromHomeThroughTheDoorOntoTheWorldMapAndBack) {
     opt.firstScene = "MainScene";
     TestApp app(opt);
     UserPref::setLanguageCode("en");
-    GameObject* play = nullptr;
-    ASSERT_TRUE(app.runUntil(
-        [&] {
-            MyScene* title = MyScene::getCurrScene();
-            play = title && title->UICanvas ? title->UICanvas->gameObject().child("BtnPlay") : nullptr;
-            return play != nullptr;
-        },
-        2.0));
-    app.input().tap(MyUtils::getRectArea(play).center());
-    ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && player(); }, 3.0));
+    ASSERT_TRUE(flows::playFromTitle(app));
+    ASSERT_TRUE(app.runUntil([&] { return player() != nullptr; }, 1.0));
 
     // The stand point is three cells above the door: holding Down walks into it.
     Vec2 start = player()->transform().position().xy();

@@ -1,14 +1,14 @@
 #include "tools/maptool/MapCheck.hpp"
 
+#include "tools/assetcheck/SourceScan.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "content/maps/MapFile.hpp"
 #include "engine/resources/addressables.hpp"
@@ -20,13 +20,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::optional<std::string> readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::optional<std::string> readAll(const fs::path& p) { return assetcheck::readText(p); }
 
 std::optional<eng::Json> readJson(const fs::path& p) {
     auto t = readAll(p);

@@ -6,29 +6,20 @@
 //                                            a seeded starting layout, finished by hand
 #include <CLI/CLI.hpp>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "content/maps/MapFile.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/image_codec.hpp"
 #include "engine/render/bitmap.hpp"
 #include "game_settings.hpp"
+#include "tools/assetcheck/SourceScan.hpp"
 #include "tools/maptool/MapCheck.hpp"
 
 namespace {
-std::optional<std::string> readAll(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 int drawPng(const std::string& assets, const std::string& file, const std::string& out, int cell) {
-    auto tj = readAll(assets + "/Maps/tileset.json");
-    auto mj = readAll(file);
+    auto tj = assetcheck::readText(assets + "/Maps/tileset.json");
+    auto mj = assetcheck::readText(file);
     if (!tj || !mj) {
         std::cerr << "cannot read " << (tj ? file : assets + "/Maps/tileset.json") << "\n";
         return 1;
