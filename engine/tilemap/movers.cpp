@@ -63,13 +63,13 @@ void TileBody::stepBy(float dt) {
     prevPos = pos;
     if (direction.x == 0 && direction.y == 0) return;
     Vec2 d = direction * (maxSpeed * dt);
-    if (!collisions) {
-        placeXY(transform(), pos + d);
-        return;
-    }
-    if (!collidesAt(pos + d)) placeXY(transform(), pos + d);
-    else if (d.x != 0 && !collidesAt(pos + Vec2{d.x, 0})) placeXY(transform(), pos + Vec2{d.x, 0});
-    else if (d.y != 0 && !collidesAt(pos + Vec2{0, d.y})) placeXY(transform(), pos + Vec2{0, d.y});
+    Vec2 to = pos;
+    if (!collisions || !collidesAt(pos + d)) to = pos + d;
+    else if (d.x != 0 && !collidesAt(pos + Vec2{d.x, 0})) to = pos + Vec2{d.x, 0};
+    else if (d.y != 0 && !collidesAt(pos + Vec2{0, d.y})) to = pos + Vec2{0, d.y};
+    if (to == pos) return;
+    placeXY(transform(), to);
+    travelled += Vec2::distance(pos, to);
 }
 
 void TileBody::onStart() { prevPos = transform().position().xy(); }

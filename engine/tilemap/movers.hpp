@@ -23,6 +23,13 @@ class TileBody : public ComponentT<TileBody> {
 public:
     Vec2 direction;  // per unit of maxSpeed; set by the movers
     Vec2 prevPos;    // the position before the last step
+    // World units really moved by the steps since the last takeTravelled (a teleport is no step).
+    float travelled = 0;
+    float takeTravelled() {
+        float t = travelled;
+        travelled = 0;
+        return t;
+    }
     float maxSpeed = 1;  // world units per second at a direction of length 1
     bool collisions = true;
     uint32_t passMask = 1;  // PassWalk

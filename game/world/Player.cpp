@@ -4,7 +4,10 @@
 
 #include "engine/input/input.hpp"
 #include "engine/time/time.hpp"
+#include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/model/Monster.hpp"
+#include "game/util/MyUtilsRandom.hpp"
 #include "game/core/TempData.hpp"
 #include "game/scene/BaseScene.hpp"
 
@@ -49,7 +52,35 @@ void Player::releaseObject() {
     if (BaseScene* scene = GameManager::getCurrScene()) scene->updateReleaseObjButton();
 }
 
+void Player::onMoving(float deltaDistance) {
+    if (!isAbleToTriggerEnemy()) return;
+    walkDistance += deltaDistance;
+    if (walkDistance <= WALK_DISTANCE_TRIGGER) return;
+    walkDistance = 0;
+    if (GameData::Instance)
+        for (const MonsterPtr& m : GameData::Instance->getActiveMonsters())
+            if (m && m->isAlive()) {
+                m->increaseHp(1);
+                m->increaseMp(1);
+            }
+    attemptTriggerEenmy(7);
+}
+
+bool Player::isAbleToTriggerEnemy() const {
+    BaseScene* scene = GameManager::getCurrScene();
+    return scene && scene->isAbleToTriggerEnemy();
+}
+
+bool Player::attemptTriggerEenmy(int chanceNum) {
+    if (!isAbleToTriggerEnemy()) return false;
+    if (!MyUtils::chance(chanceNum)) return false;
+    GameManager::getCurrScene()->meetEnemy();
+    return true;
+}
+
 void Player::onFrame() {
+    if (auto* body = gameObject().get<eng::TileBody>())
+        if (float d = body->takeTravelled(); d > 0) onMoving(d);
     if (bPaused) return;
     const float ax = eng::Input::axis("Horizontal"), ay = eng::Input::axis("Vertical");
     if (ax != 0 || ay != 0) {

@@ -149,6 +149,17 @@ class MapVehicle : public eng::ComponentT<MapVehicle> {};
 
 class Player : public eng::ComponentT<Player, Character> {
 public:
+    // World units walked per regeneration step and encounter roll.
+    static constexpr float WALK_DISTANCE_TRIGGER = 3.0f;
+    // Distance walked since the last regeneration step (only while encounters are allowed).
+    float walkDistance = 0;
+    // A step of deltaDistance walked: past 3.0 units the living active monsters regain 1 HP and
+    // 1 MP and an encounter is rolled at 7 percent (the excess is dropped).
+    void onMoving(float deltaDistance);
+    // False when the scene allows no encounters; else a percent roll, the scene meeting the enemy
+    // on success.
+    bool attemptTriggerEenmy(int chanceNum);
+    bool isAbleToTriggerEnemy() const;
     // The player's four portraits, indexed by the chosen avatar (the saved character index).
     static constexpr std::array<const char*, 4> FACE_SPRITE_NAMES{"face_m_08", "face_f_04", "face_m_40", "face_f_14"};
     eng::Ref<Character> interactingChar;

@@ -9,6 +9,7 @@
 #include "engine/testing/test_app.hpp"
 #include "engine/tilemap/tile_map.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/MyScene.hpp"
@@ -28,6 +29,8 @@ TEST(WalkTheWorldFlow, FromHomeThroughTheDoorOntoTheWorldMapAndBack) {
     UserPref::setLanguageCode("en");
     ASSERT_TRUE(flows::playFromTitle(app));
     ASSERT_TRUE(app.runUntil([&] { return player() != nullptr; }, 1.0));
+    // This walk is about the ways between the scenes: no monster interrupts it.
+    TempData::Instance()->bDisableMeetEnemy = true;
 
     // The stand point is three cells above the door: holding Down walks into it.
     Vec2 start = player()->transform().position().xy();
