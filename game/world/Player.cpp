@@ -26,10 +26,16 @@ void Player::savePosition() {
 }
 
 void Player::loadDirection() {
-    if (TempData* td = TempData::Instance()) facing = td->playerDir;
+    TempData* td = TempData::Instance();
+    if (!td) return;
+    facing = td->playerDir;
+    if (auto* anim = gameObject().get<eng::DirectionalAnimation>(); anim && (facing.x != 0 || facing.y != 0))
+        anim->facing = facing;
 }
 
 void Player::saveDirection() {
+    // The walk's facing is the animation's.
+    if (auto* anim = gameObject().get<eng::DirectionalAnimation>()) facing = anim->facing;
     if (TempData* td = TempData::Instance()) td->playerDir = facing;
 }
 

@@ -37,6 +37,7 @@
 #include "game/world/MapObjects.hpp"
 #include "game/world/MapZone.hpp"
 #include "game/world/Player.hpp"
+#include "engine/tilemap/movers.hpp"
 #include "engine/tilemap/tile_map.hpp"
 #include "game/world/WorldScenes.hpp"
 
@@ -198,7 +199,8 @@ TEST_F(SceneFixture, EncounterPausesSavesFlashesAlertsThenEntersTheBattle) {
 
 TEST_F(SceneFixture, VictoryReturnsThePlayerToTheSavedPlaceAndHandsTheResultOnOnce) {
     scene()->player->setCenterBottomPos({5, 6});
-    scene()->player->facing = {1, 0};
+    // The player faces the way its walk animation does.
+    scene()->player->gameObject().get<eng::DirectionalAnimation>()->facing = {1, 0};
     scene()->saveState();
     HomeScene::endedBattles.clear();
     StandInBattleScene::chosenResult = Const::BattleResult::Victory;
