@@ -88,6 +88,15 @@ void Player::onFrame() {
     if (auto* body = gameObject().get<eng::TileBody>())
         if (float d = body->takeTravelled(); d > 0) onMoving(d);
     if (bPaused) return;
+    // The action key: Return or the keypad's Enter, on release; nothing under a pop-up. (Leaving a
+    // driven vehicle by it comes with the vehicles.)
+    if ((eng::Input::keyUp(eng::Key::Return) || eng::Input::keyUp(eng::Key::KeypadEnter)) && !vehicle) {
+        BaseScene* scene = GameManager::getCurrScene();
+        if (!scene || !scene->isShowingPopupDlg()) {
+            stop(false);
+            interact();
+        }
+    }
     const float ax = eng::Input::axis("Horizontal"), ay = eng::Input::axis("Vertical");
     if (ax != 0 || ay != 0) {
         moveTarget.reset();

@@ -80,3 +80,28 @@ TEST_F(WalkFixture, WalkingCountsWhatTheStepsMovedAndAWallStopsIt) {
     app.step(2);
     EXPECT_FLOAT_EQ(p.walkDistance, walked);
 }
+
+TEST_F(WalkFixture, TheActionKeyUsesWhatIsInFrontUnlessAPopUpShows) {
+    struct Case {
+        Key key;
+        bool popup;
+        bool released;
+    };
+    const Case cases[] = {{Key::Return, false, true}, {Key::KeypadEnter, false, true}, {Key::Return, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.key));
+        BaseScene* scene = GameManager::getCurrScene();
+        GameObject* piece = create("Piece");
+        player().pickObject(piece);
+        ASSERT_TRUE(player().hasPickedObj());
+        if (c.popup) {
+            scene->alert("S_ALERT_EVENT_MEET_ENEMY");
+            ASSERT_TRUE(app.runUntil([&] { return scene->isShowingPopupDlg(); }, 2.0));
+        }
+        app.input().key(c.key);
+        app.step();
+        // Using with a piece in hand puts it down.
+        EXPECT_EQ(player().hasPickedObj(), !c.released);
+        player().releaseObject();
+    }
+}
