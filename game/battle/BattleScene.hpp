@@ -339,7 +339,7 @@ public:
     bool bFightingBandit = false;
     bool bTesting = false;
     // The shuffles of the set-up draw from here (a seeded source makes a battle repeatable).
-    MyUtils::ByteSource shuffleBytes;
+    static inline MyUtils::ByteSource shuffleBytes;
 
 private:
     std::vector<eng::Ref<eng::GameObject>> gridObjects_;

@@ -185,11 +185,11 @@ eng::Routine BattleScene::_processNextMonsterAction() {
     waitingActList->erase(waitingActList->begin());
     MonsterSprite* ms = ref.get();
     if (ms && ms->isActionable(false, false) && ms->action == MonsterSprite::Action::Unknown) {
+        // The turn is handed to the action routine, whose end starts the next monster: nothing
+        // polls for it frame by frame.
         stopRoutine(processMonsterActionRoutine);
         processMonsterActionRoutine = startRoutine(processMonsterAction(ms));
         updateActionMessage(ms, false);
-        eng::RoutineHandle h = processMonsterActionRoutine;
-        co_await eng::WaitUntil{[h] { return !h.running(); }};
         co_return;
     }
     co_await eng::Wait{0.03};
@@ -203,7 +203,6 @@ eng::Routine BattleScene::processMonsterAction(MonsterSprite* msIn) {
         else zoomIn(msIn);
     }
     co_await eng::Wait{PROCESS_NEXT_ACTION_DELAY};
-    bool bOwn = false;
     for (;;) {
         MonsterSprite* ms = ref.get();
         if (!ms || !ms->isValid()) {
@@ -215,7 +214,7 @@ eng::Routine BattleScene::processMonsterAction(MonsterSprite* msIn) {
             co_await eng::Wait{PROCESS_NEXT_ACTION_DELAY};
             break;
         }
-        bProcessingActions = bOwn = true;
+        bProcessingActions = true;
         if (!ms->isActionable(false, false)) {
             log(ms->getName() + " is not active.");
             co_await eng::Wait{PROCESS_NEXT_ACTION_DELAY};
@@ -242,7 +241,6 @@ eng::Routine BattleScene::processMonsterAction(MonsterSprite* msIn) {
     }
     if (MonsterSprite* m = ref.get()) m->hideActiveSymbol();
     bProcessingActions = false;
-    (void)bOwn;
     onMonsterFinishAction(ref.get());
 }
 
