@@ -22,6 +22,8 @@
 #include "game/util/MyUtilsRandom.hpp"
 #include "game/world/MapZone.hpp"
 
+class TempData;
+
 class BattleScene : public eng::ComponentT<BattleScene, BaseScene>, public BattleQueries {
 public:
     static constexpr int BATTLE_FIELD_ROW = BattleBoard::BATTLE_FIELD_ROW;
@@ -342,5 +344,7 @@ public:
     static inline MyUtils::ByteSource shuffleBytes;
 
 private:
+    TempData* handOverResult(Const::BattleResult result);
+    std::vector<MonsterSprite*> sameLine(MonsterSprite* aMonster, bool bColumn) const;
     std::vector<eng::Ref<eng::GameObject>> gridObjects_;
 };

@@ -68,27 +68,20 @@ MonsterSprite* BattleScene::getRandomAttackableHostileTarget(MonsterSprite* refM
     return pick(getAttackableHostileTargets(refMonster));
 }
 
-std::vector<MonsterSprite*> BattleScene::getSameColMonsters(MonsterSprite* aMonster) {
+std::vector<MonsterSprite*> BattleScene::sameLine(MonsterSprite* aMonster, bool bColumn) const {
     if (!valid(aMonster)) {
         logWarning("aMonster is null or invalid!");
         return {};
     }
+    auto line = [bColumn](int index) { return bColumn ? index / BATTLE_FIELD_ROW : index % BATTLE_FIELD_ROW; };
     std::vector<MonsterSprite*> out;
     for (MonsterSprite* ms : sideOf(aMonster->bEnemy))
-        if (ms->currPosIndex / BATTLE_FIELD_ROW == aMonster->currPosIndex / BATTLE_FIELD_ROW) out.push_back(ms);
+        if (line(ms->currPosIndex) == line(aMonster->currPosIndex)) out.push_back(ms);
     return out;
 }
 
-std::vector<MonsterSprite*> BattleScene::getSameRowMonsters(MonsterSprite* aMonster) {
-    if (!valid(aMonster)) {
-        logWarning("aMonster is null or invalid!");
-        return {};
-    }
-    std::vector<MonsterSprite*> out;
-    for (MonsterSprite* ms : sideOf(aMonster->bEnemy))
-        if (ms->currPosIndex % BATTLE_FIELD_ROW == aMonster->currPosIndex % BATTLE_FIELD_ROW) out.push_back(ms);
-    return out;
-}
+std::vector<MonsterSprite*> BattleScene::getSameColMonsters(MonsterSprite* aMonster) { return sameLine(aMonster, true); }
+std::vector<MonsterSprite*> BattleScene::getSameRowMonsters(MonsterSprite* aMonster) { return sameLine(aMonster, false); }
 
 std::vector<BattlefieldObject*> BattleScene::getNearbyObjects(BattlefieldObject* refObj) {
     std::vector<BattlefieldObject*> out;

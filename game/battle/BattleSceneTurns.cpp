@@ -353,30 +353,30 @@ MonsterSprite* BattleScene::getEnemyBoss() const {
 
 // ---- the end of the battle
 
-void BattleScene::processVictory() {
-    if (battleResult != Const::BattleResult::Unknown) return;
-    battleResult = Const::BattleResult::Victory;
+// The result is set once and handed over with the fight's fields cleared; none when it is set.
+TempData* BattleScene::handOverResult(Const::BattleResult result) {
+    if (battleResult != Const::BattleResult::Unknown) return nullptr;
+    battleResult = result;
     bEnding = true;
     TempData* td = TempData::Instance();
-    if (!td) return;
-    td->battleResult = battleResult;
+    if (!td) return nullptr;
+    td->battleResult = result;
     td->comingEnemies.clear();
     td->battleTargetQuest.reset();
     td->fightingNpcGuid.reset();
+    return td;
+}
+
+void BattleScene::processVictory() {
+    TempData* td = handOverResult(Const::BattleResult::Victory);
+    if (!td) return;
     td->ragePts = ragePts;
     loadState();
 }
 
 void BattleScene::processDefeated(bool bFlee) {
-    if (battleResult != Const::BattleResult::Unknown) return;
-    battleResult = bFlee ? Const::BattleResult::Flee : Const::BattleResult::Defeated;
-    bEnding = true;
-    TempData* td = TempData::Instance();
+    TempData* td = handOverResult(bFlee ? Const::BattleResult::Flee : Const::BattleResult::Defeated);
     if (!td) return;
-    td->battleResult = battleResult;
-    td->comingEnemies.clear();
-    td->battleTargetQuest.reset();
-    td->fightingNpcGuid.reset();
     td->ragePts = 0;
     if (bFlee) {
         loadState();

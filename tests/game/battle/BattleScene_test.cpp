@@ -57,6 +57,9 @@ TEST_F(BattleQueriesTest, ChaosSwapsTheSidesAndTheMonsterIsNeverInEither) {
     EXPECT_EQ(bs->getHostileTargets(a), (std::vector<MonsterSprite*>{e}));
     EXPECT_EQ(bs->getFriends(a, true), (std::vector<MonsterSprite*>{b}));
     EXPECT_EQ(bs->getFriends(a, false), (std::vector<MonsterSprite*>{a, b}));
+    // Rows and columns of the own side, Chaos or not.
+    EXPECT_EQ(bs->getSameRowMonsters(a), (std::vector<MonsterSprite*>{a, b}));
+    EXPECT_EQ(bs->getSameColMonsters(a), (std::vector<MonsterSprite*>{a}));
     auto chaos = std::make_shared<Effect>();
     chaos->type = Effect::Type::Chaos;
     a->effectList.push_back(chaos);
