@@ -4,6 +4,13 @@
 // enemies, home after the team.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/platform/data_dir.hpp"
 #include "engine/scene/scene_transition.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/battle/BattleScene.hpp"
@@ -85,3 +92,37 @@ TEST(BattleFlow, RemovingTheTeamBringsThePlayerHome) {
     // A defeat forgets the saved place: the player starts at the stand point.
     EXPECT_NE(GameManager::getPlayer()->transform().position().xy(), (Vec2{3, 4}));
 }
+
+#ifdef FRAME_CHECK_EXE
+// The program started straight into the battle on a data directory holding a saved team: a
+// second in, the picture shows the board, both sides and the turn label.
+TEST(BattleFlow, TheProgramStartedInTheBattleDrawsItsFirstSecond) {
+    const std::string dir = ::testing::TempDir() + "battle_flow_data";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        TestApp app;
+        app.loadScene("HomeScene");
+        app.step();
+        for (int i = 0; i < 3; ++i) {
+            MonsterPtr m = Monster::getInstance(MonsterType::Treant, 3);
+            m->status = MonsterStatus::Active;
+            GameData::Instance->monsters.push_back(m);
+        }
+        DataDir::install(std::make_shared<FileDataDir>(dir));
+        EXPECT_TRUE(GameData::save());
+        DataDir::install(nullptr);
+    }
+    const std::string png = dir + "/battle.png";
+    const std::string logFile = dir + "/battle.log";
+    const std::string run = std::string("'") + MENAGERIE_EXE + "' --headless --scene BattleScene --frames 55 --seed 7" +
+                            " --data-dir '" + dir + "' --log '" + logFile + "' --dump-frame '" + png + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    EXPECT_EQ(std::system((std::string("'") + FRAME_CHECK_EXE + "' '" + png + "' >/dev/null 2>&1").c_str()), 0);
+    std::ifstream in(logFile);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The saved team was read (no defeat for want of monsters) and the enemies were made.
+    EXPECT_NE(log.find("chosenType: "), std::string::npos);
+    EXPECT_EQ(log.find("target scene: HomeScene"), std::string::npos);
+}
+#endif
