@@ -441,9 +441,10 @@ std::vector<MonsterSprite*> BattleScene::createIllusions(MonsterSprite* caster, 
 // ---- developer hooks
 
 void BattleScene::testing1() {
+    // The current monster draws a random enemy's hate.
     MonsterSprite* target = currMonster.get();
     MonsterSprite* enemy = getRandomEnemy();
-    if (enemy && target) enemy->addEffect(Effect::Type::Hate, 2, 120, 0, 0);
+    if (enemy && target) enemy->affectEffect(Effect::Type::Hate, 2, 120, 0, 0, target, true);
 }
 
 void BattleScene::testing2() {
