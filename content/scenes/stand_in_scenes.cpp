@@ -5,41 +5,17 @@
 #include "content/scenes/ControlParts.hpp"
 #include "content/maps/MapFile.hpp"
 #include "content/scenes/SceneParts.hpp"
-#include "content/templates/BattleTemplates.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/resources/resources.hpp"
-#include "engine/core/statics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/GameManager.hpp"
-#include "game/core/TempData.hpp"
 #include "game/core/EnumSupport.hpp"
 #include "game/util/SmoothCamera2D.hpp"
 #include "game/world/MapZone.hpp"
 #include "game/world/WorldScenes.hpp"
-
-void StandInBattleScene::onStart() {
-    BattleScene::onStart();
-    resetBattlefield();
-    const Const::BattleResult result = chosenResult;
-    delayProcess(chosenDuration, [this, result] { endBattle(result); }, "endBattle");
-}
-
-void StandInBattleScene::endBattle(Const::BattleResult result) {
-    TempData* td = TempData::Instance();
-    if (!td) return;
-    td->battleResult = result;
-    if (result == Const::BattleResult::Defeated) {
-        td->lostMoney += chosenLostMoney;
-        td->playerStartingMsg = "S_CHAR_MSG_PLAYER_DEAD";
-        clearState();
-        GameManager::changeSceneWithGeneralEffect("HomeScene");
-        return;
-    }
-    loadState();
-}
 
 namespace {
 
@@ -51,26 +27,6 @@ T& addSceneController(eng::GameObject& canvas, eng::GameObject*& ctrlObj) {
     T& scene = ctrlObj->add<T>();
     scene.UICanvas = &canvas.transform();
     return scene;
-}
-
-// The board picture, its background and the cell, obstacle and pick-up templates (kept inactive
-// in the scene, as a scene's own templates are).
-void addBattlefield(BattleScene& scene) {
-    eng::GameObject* bg = eng::create("BattlefieldBG");
-    auto& bgSr = bg->add<eng::SpriteRenderer>();
-    bgSr.sortingOrder = -200;
-    scene.battlefieldBG = &bgSr;
-    eng::GameObject* bf = eng::create("Battlefield");
-    bf->transform().localPosition = {0, -0.6f, 0};
-    auto& bfSr = bf->add<eng::SpriteRenderer>();
-    bfSr.sprite = eng::Resources::sprite("Images/battlefield_atlas/bf_battlefield");
-    bfSr.sortingOrder = -100;
-    scene.battlefield = &bfSr;
-    eng::GameObject* holder = eng::create("Battle Templates");
-    holder->setActive(false);
-    scene.gridTemplate = eng::instantiate(*BattleTemplates::buildGrid(), &holder->transform());
-    scene.obstacleTemplate = eng::instantiate(*BattleTemplates::buildObstacle(), &holder->transform());
-    scene.consumableTemplate = eng::instantiate(*BattleTemplates::buildConsumable(), &holder->transform());
 }
 
 // A scene made from its map file: camera, layers, the controller with its fields, the on-screen
@@ -118,12 +74,6 @@ eng::GameObject* buildMapScene(const char* sceneName, eng::Color background) {
 }
 
 const bool registered = [] {
-    eng::Statics::onReset([] {
-        StandInBattleScene::chosenResult = Const::BattleResult::Victory;
-        StandInBattleScene::chosenDuration = 1.0f;
-        StandInBattleScene::chosenLostMoney = 0;
-    });
-
     eng::SceneRegistry::add(1, "MainScene", [](eng::SceneBuilder&) {
         SceneParts::addCamera(eng::Color::fromBytes(24, 30, 52));
         eng::GameObject& canvas = SceneParts::addCanvas();
@@ -148,17 +98,6 @@ const bool registered = [] {
         ctrl->setActive(true);
     });
 
-    eng::SceneRegistry::add(3, "BattleScene", [](eng::SceneBuilder&) {
-        SceneParts::addCamera(eng::Color::fromBytes(60, 20, 20));
-        eng::GameObject& canvas = SceneParts::addCanvas();
-        SceneParts::addLabel(canvas.transform(), "Title", "Battle", 40, 200);
-        eng::GameObject* ctrl = nullptr;
-        auto& scene = addSceneController<StandInBattleScene>(canvas, ctrl);
-        addBattlefield(scene);
-        SceneParts::withoutMapParts(scene);
-        scene.bgmName = "battle_bgm";
-        ctrl->setActive(true);
-    });
     return true;
 }();
 

@@ -4,6 +4,11 @@
 
 #include "engine/physics/collider2d.hpp"
 #include "engine/render/renderer.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/TempData.hpp"
+#include "game/town/City.hpp"
+#include "game/util/MyUtilsDisplay.hpp"
+#include "game/util/MyUtilsLog.hpp"
 #include "game/util/MyUtilsRandom.hpp"
 #include "game/util/MyUtilsResources.hpp"
 
@@ -34,7 +39,42 @@ BattleScene::BattleScene(const BattleScene& o)
       consumableTemplate(o.consumableTemplate),
       battlefield(o.battlefield),
       battlefieldBG(o.battlefieldBG),
-      btnFinishMove(o.btnFinishMove) {}
+      btnFinishMove(o.btnFinishMove),
+      TESTING_MONSTER_TYPE(o.TESTING_MONSTER_TYPE),
+      TESTING_ENEMY_TYPE(o.TESTING_ENEMY_TYPE),
+      topPanel(o.topPanel),
+      actionMsgPanel(o.actionMsgPanel),
+      ragePanel(o.ragePanel),
+      rageTemplateBlock(o.rageTemplateBlock),
+      lblBattleWave(o.lblBattleWave),
+      lblRound(o.lblRound),
+      lblRemainRound(o.lblRemainRound),
+      lblCommand(o.lblCommand),
+      endingMask(o.endingMask),
+      victoryPanel(o.victoryPanel),
+      defeatPanel(o.defeatPanel),
+      rewardPanel(o.rewardPanel),
+      turnPanel(o.turnPanel),
+      notifyMsgPanel(o.notifyMsgPanel),
+      lblProceed(o.lblProceed),
+      specialAnimPanel(o.specialAnimPanel),
+      actionPerformPanel(o.actionPerformPanel),
+      controlPanel(o.controlPanel),
+      actButtonsPanel(o.actButtonsPanel),
+      actionMask(o.actionMask),
+      skillsPanel(o.skillsPanel),
+      magicsPanel(o.magicsPanel),
+      btnAI(o.btnAI),
+      btnSwitchZoom(o.btnSwitchZoom),
+      btnChangeSide(o.btnChangeSide),
+      btnFlee(o.btnFlee),
+      btnCancelChoose(o.btnCancelChoose),
+      btnCancelChooseUI(o.btnCancelChooseUI),
+      confirmActPanel(o.confirmActPanel),
+      draggingArrow(o.draggingArrow),
+      monsterTemplate(o.monsterTemplate),
+      behindLight(o.behindLight),
+      resurrectLight(o.resurrectLight) {}
 
 BattleScene::~BattleScene() {
     if (Instance == this) Instance = nullptr;
@@ -48,13 +88,86 @@ void BattleScene::visitRefs(const eng::RefVisitor& v) {
     v(battlefield);
     v(battlefieldBG);
     v(btnFinishMove);
+    v(topPanel);
+    v(actionMsgPanel);
+    v(ragePanel);
+    v(rageTemplateBlock);
+    v(lblBattleWave);
+    v(lblRound);
+    v(lblRemainRound);
+    v(lblCommand);
+    v(endingMask);
+    v(victoryPanel);
+    v(defeatPanel);
+    v(rewardPanel);
+    v(turnPanel);
+    v(notifyMsgPanel);
+    v(lblProceed);
+    v(specialAnimPanel);
+    v(actionPerformPanel);
+    v(controlPanel);
+    v(actButtonsPanel);
+    v(actionMask);
+    v(skillsPanel);
+    v(magicsPanel);
+    v(btnAI);
+    v(btnSwitchZoom);
+    v(btnChangeSide);
+    v(btnFlee);
+    v(btnCancelChoose);
+    v(btnCancelChooseUI);
+    v(confirmActPanel);
+    v(draggingArrow);
+    v(monsterTemplate);
+    v(behindLight);
+    v(resurrectLight);
+    for (auto& r : monsters) v(r);
+    for (auto& r : enemies) v(r);
 }
 
 void BattleScene::onCreate() {
+    BaseScene::onCreate();
+    if (Instance && Instance != this) {
+        // One battle at a time: a second scene removes itself.
+        eng::destroy(&gameObject());
+        return;
+    }
     Instance = this;
     BattleQueries::Instance = this;
-    BaseScene::onCreate();
+    // The layers sit right after the board picture, in this order.
+    if (eng::SpriteRenderer* bf = battlefield.get()) {
+        int at = bf->transform().siblingIndex();
+        for (eng::Transform* layer : {baseLayer.get(), objectLayer.get(), effectLayer.get(), uiLayer.get()})
+            if (layer && layer->parent() == bf->transform().parent()) layer->setSiblingIndex(++at);
+    }
+    if (eng::GameObject* p = actionPerformPanel.get()) {
+        auto childOf = [p](std::string_view n) -> eng::GameObject* {
+            eng::Transform* t = p->transform().find(n);
+            return t ? &t->gameObject() : nullptr;
+        };
+        actButtonsPanel = childOf("Buttons Panel");
+        actionMask = childOf("Mask Panel");
+        skillsPanel = childOf("Skills Panel");
+        magicsPanel = childOf("Magics Panel");
+    }
+    for (auto* o : {&specialAnimPanel, &btnCancelChoose, &btnFinishMove, &btnCancelChooseUI, &confirmActPanel, &gridTemplate,
+                    &obstacleTemplate, &consumableTemplate})
+        if (eng::GameObject* g = o->get()) g->setActive(false);
     initBattlefield();
+    if (eng::GameObject* rp = ragePanel.get()) ragePanelColor = MyUtils::getColor(rp);
+    if (eng::GameObject* bp = actButtonsPanel.get())
+        for (size_t i = 0; i < bp->transform().childCount(); ++i) {
+            eng::Transform* c = bp->transform().childAt(i);
+            actionBtnPosDic[c->gameObject().name()] = c->localPosition;
+        }
+    TempData* td = TempData::Instance();
+    currArea = td ? td->currMapArea : MapAreaType::Unknown;
+    if (currArea == MapAreaType::Unknown && td && GameData::Instance)
+        if (CityPtr city = GameData::Instance->getCity(td->currZone)) currArea = city->belongArea;
+    if (currArea == MapAreaType::Unknown) {
+        MyUtils::logPurple("area is unknown, so it's testing mode.");
+        bTesting = true;
+    }
 }
 
 void BattleScene::onDestroyed() {
@@ -244,12 +357,6 @@ void BattleScene::keepAliveFor(std::shared_ptr<void> record, float seconds) {
 
 // ---- later work
 
-MonsterSprite* BattleScene::createFriend(MonsterSprite* /*refMs*/, MonsterType type, int level, int standPosIndex) {
-    log("createFriend " + std::to_string(int(type)) + " level " + std::to_string(level) + " at " +
-        std::to_string(standPosIndex) + ": not available yet");
-    return nullptr;
-}
-
 void BattleScene::showControlButton(eng::GameObject* btn, float duration) {
     log(std::string("showControlButton ") + (btn ? btn->name() : "none") + " " + std::to_string(duration) +
         ": not available yet");
@@ -288,31 +395,6 @@ void BattleScene::showFlyingParalyzed(eng::Vec2 pos) { log("showFlyingParalyzed"
 void BattleScene::showFlyingCursed(eng::Vec2 pos) { log("showFlyingCursed" + at(pos)); }
 void BattleScene::showFlyingWeakened(eng::Vec2 pos) { log("showFlyingWeakened" + at(pos)); }
 void BattleScene::showFlyingSlowed(eng::Vec2 pos) { log("showFlyingSlowed" + at(pos)); }
-
-std::vector<MonsterSprite*> BattleScene::getHostileTargets(MonsterSprite*) { return {}; }
-std::vector<MonsterSprite*> BattleScene::getFriends(MonsterSprite*, bool) { return {}; }
-MonsterSprite* BattleScene::getRandomHostileTarget(MonsterSprite*) { return nullptr; }
-MonsterSprite* BattleScene::getRandomFriend(MonsterSprite*, bool) { return nullptr; }
-std::vector<MonsterSprite*> BattleScene::getAttackableHostileTargets(MonsterSprite*) { return {}; }
-std::vector<AttackableObject*> BattleScene::getNearbyAttackableObjects(BattlefieldObject*) { return {}; }
-std::vector<MonsterSprite*> BattleScene::getNearbyMonsters(BattlefieldObject*, MonsterSprite*, bool) { return {}; }
-MonsterSprite* BattleScene::getAllyNearbyAttackableHostileTarget(MonsterSprite*, MonsterSprite*) { return nullptr; }
-std::vector<MonsterSprite*> BattleScene::getHostileTargetsWithin(MonsterSprite*, int, MonsterSprite*) { return {}; }
-MonsterSprite* BattleScene::getRandomFriendWithin(MonsterSprite*, int, MonsterSprite*) { return nullptr; }
-MonsterSprite* BattleScene::getClosestHostileTarget(MonsterSprite*, bool) { return nullptr; }
-MonsterSprite* BattleScene::getClosestFriend(MonsterSprite*, bool) { return nullptr; }
-
-std::vector<BattlefieldObject*> BattleScene::getNearbyObjects(BattlefieldObject*) { return {}; }
-std::vector<Obstacle*> BattleScene::getNearbyObstacles(BattlefieldObject*) { return {}; }
-std::vector<MonsterSprite*> BattleScene::getNearbyHostileTargets(MonsterSprite*, MonsterSprite*) { return {}; }
-std::vector<MonsterSprite*> BattleScene::getNearbyTombs(MonsterSprite*, int) { return {}; }
-std::vector<MonsterSprite*> BattleScene::getTombsWithin(MonsterSprite*, int, int) { return {}; }
-std::vector<MonsterSprite*> BattleScene::getAttackableHostileTargetsWithin(MonsterSprite*, int, MonsterSprite*) {
-    return {};
-}
-std::vector<MonsterSprite*> BattleScene::getNearbyAttackableHostileTargets(MonsterSprite*, MonsterSprite*) { return {}; }
-std::vector<MonsterSprite*> BattleScene::getFriendsWithin(MonsterSprite*, int, MonsterSprite*) { return {}; }
-std::vector<MonsterSprite*> BattleScene::getNearbyFriends(MonsterSprite*, MonsterSprite*) { return {}; }
 
 void BattleScene::markAffectedMonsters(const std::vector<MonsterSprite*>& list) {
     tmpMarkedMonsterList.clear();

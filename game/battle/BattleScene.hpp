@@ -2,9 +2,11 @@
 // BattleScene: the battle's controller on the game scene base. It owns the board (a plain model,
 // drawn here as one tappable object per cell), the obstacles and pick-ups placed at each reset,
 // the battlefield picture and its background, and answers the ability records through the narrow
-// BattleQueries interface. Turn flow, set-up, commands, queries and presentation come with later
-// work: their entries here are neutral (empty answers, logged calls).
+// BattleQueries interface. It reads the fight from the hand-over state, places the team and each
+// wave of enemies, plays rounds and side-turns and answers the board queries. Commands, camera and
+// presentation come with later work: their entries here are neutral (logged calls or no-ops).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,13 @@
 #include "game/battle/BattlefieldObject.hpp"
 #include "game/battle/MyGrid.hpp"
 #include "game/combat/MonsterSprite.hpp"
+#include "engine/codec/ordered_map.hpp"
+#include "engine/render/renderer.hpp"
 #include "game/scene/BaseScene.hpp"
+#include "game/util/MyUtilsRandom.hpp"
+#include "game/world/MapZone.hpp"
+
+class TempData;
 
 class BattleScene : public eng::ComponentT<BattleScene, BaseScene>, public BattleQueries {
 public:
@@ -119,9 +127,7 @@ public:
     // Keeps a record alive until its delayed calls are done (the pick-ups' talents).
     void keepAliveFor(std::shared_ptr<void> record, float seconds);
 
-    // ---- set-up, commands and rage (later work; neutral here)
-    // A summoned ally of refMs's side on standPosIndex (-1: a free start cell); none for now.
-    virtual MonsterSprite* createFriend(MonsterSprite* refMs, MonsterType type, int level, int standPosIndex);
+    // ---- commands and rage (later work; neutral here)
     virtual void showControlButton(eng::GameObject* btn, float duration);
     virtual void onClickGrid(MyGrid* grid);
     virtual void onClickObject(BattlefieldObject* obj);
@@ -148,32 +154,197 @@ public:
     void showFlyingWeakened(eng::Vec2 pos);
     void showFlyingSlowed(eng::Vec2 pos);
 
-    // ---- battlefield queries (later work; empty answers here)
+    // ---- battlefield queries (BattleSceneQueries.cpp). Every list is new; the side lists are
+    // `monsters` and `enemies`, swapped for a monster under Chaos.
     std::vector<MonsterSprite*> getHostileTargets(MonsterSprite* refMonster);
     std::vector<MonsterSprite*> getFriends(MonsterSprite* refMonster, bool bExceptSelf);
     MonsterSprite* getRandomHostileTarget(MonsterSprite* refMonster);
     MonsterSprite* getRandomFriend(MonsterSprite* refMonster, bool bExceptSelf);
     std::vector<MonsterSprite*> getAttackableHostileTargets(MonsterSprite* refMonster);
-    std::vector<AttackableObject*> getNearbyAttackableObjects(BattlefieldObject* refObj);
-    std::vector<MonsterSprite*> getNearbyMonsters(BattlefieldObject* refObj, MonsterSprite* exceptMs, bool bOnlyAlive);
-    MonsterSprite* getAllyNearbyAttackableHostileTarget(MonsterSprite* refMonster, MonsterSprite* exceptMs);
-    std::vector<MonsterSprite*> getHostileTargetsWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs);
-    MonsterSprite* getRandomFriendWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs);
-    MonsterSprite* getClosestHostileTarget(MonsterSprite* refMonster, bool bAttackable);
-    MonsterSprite* getClosestFriend(MonsterSprite* refMonster, bool bExceptSelf);
+    MonsterSprite* getRandomAttackableHostileTarget(MonsterSprite* refMonster);
+    std::vector<MonsterSprite*> getSameColMonsters(MonsterSprite* aMonster);
+    std::vector<MonsterSprite*> getSameRowMonsters(MonsterSprite* aMonster);
     std::vector<BattlefieldObject*> getNearbyObjects(BattlefieldObject* refObj);
+    std::vector<AttackableObject*> getNearbyAttackableObjects(BattlefieldObject* refObj);
     std::vector<Obstacle*> getNearbyObstacles(BattlefieldObject* refObj);
-    std::vector<MonsterSprite*> getNearbyHostileTargets(MonsterSprite* refMonster, MonsterSprite* exceptMs);
+    std::vector<MonsterSprite*> getNearbyMonsters(BattlefieldObject* refObj, MonsterSprite* exceptMs, bool bOnlyAlive);
     std::vector<MonsterSprite*> getNearbyTombs(MonsterSprite* refMonster, int targetSide) override;
-    std::vector<MonsterSprite*> getTombsWithin(MonsterSprite* refMonster, int range, int targetSide) override;
-    std::vector<MonsterSprite*> getAttackableHostileTargetsWithin(MonsterSprite* refMonster, int range,
-                                                                  MonsterSprite* exceptMs) override;
+    std::vector<MonsterSprite*> getNearbyHostileTargets(MonsterSprite* refMonster, MonsterSprite* exceptMs);
     std::vector<MonsterSprite*> getNearbyAttackableHostileTargets(MonsterSprite* refMonster,
                                                                   MonsterSprite* exceptMs) override;
+    MonsterSprite* getRandomNearbyAttackableHostileTarget(MonsterSprite* refMonster, MonsterSprite* exceptMs);
+    MonsterSprite* getAllyNearbyAttackableHostileTarget(MonsterSprite* refMonster, MonsterSprite* exceptMs);
+    std::vector<MonsterSprite*> getMonstersWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs,
+                                                  bool bOnlyAlive);
+    std::vector<MonsterSprite*> getHostileTargetsWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs);
+    std::vector<MonsterSprite*> getAttackableHostileTargetsWithin(MonsterSprite* refMonster, int range,
+                                                                  MonsterSprite* exceptMs) override;
+    MonsterSprite* getRandomAttackableHostileTargetsWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs);
     std::vector<MonsterSprite*> getFriendsWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs) override;
     std::vector<MonsterSprite*> getNearbyFriends(MonsterSprite* refMonster, MonsterSprite* exceptMs) override;
+    MonsterSprite* getRandomFriendWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs);
+    std::vector<MonsterSprite*> getTombsWithin(MonsterSprite* refMonster, int range, int targetSide) override;
+    MonsterSprite* getClosestHostileTarget(MonsterSprite* refMonster, bool bAttackable);
+    MonsterSprite* getClosestFriend(MonsterSprite* refMonster, bool bExceptSelf);
+    MonsterSprite* getRandomMonster();
+    MonsterSprite* getRandomEnemy();
+    // Cells from a simulated reach search (its marks stay on the cells).
+    MyGrid* getFrontestMovableGrid(MonsterSprite* refMonster);
+    MyGrid* getClosestGridForAttack(MonsterSprite* refMonster, int maxSteps);
+    MyGrid* getClosestGridNearbyTarget(MonsterSprite* refMonster, MonsterSprite* targetMonster, int maxSteps);
+    MyGrid* getClosestMovableGridNearHostileTarget(MonsterSprite* refMonster);
+    MyGrid* getFurtherMovableGrid(MonsterSprite* refMonster);
     void markAffectedMonsters(const std::vector<MonsterSprite*>& list) override;
 
+    // ---- set-up and enemy generation (BattleSceneSetup.cpp)
+    void onStart() override;
+    void reset() override;
+    void tick() override;
+    std::vector<MonsterSprite*> createMonsters();
+    void decideEnemies();
+    std::vector<MonsterSprite*> createComingEnemies();
+    MonsterSprite* createEpicMonster();
+    std::vector<MonsterSprite*> createEnemies(int number);
+    MonsterType decideEnemyMonsterType();
+    int decideEnemyNumber();
+    int decideEnemyLevel();
+    static std::vector<int> getPuttablePosIndexList(bool bEnemySide);
+    std::vector<int> getEmptyPuttablePosIndexList(bool bEnemySide) const;
+    int getRandomEmptyPosIndex(bool bEnemySide) const;
+    void decideMonstersPosIndex(const std::vector<MonsterPtr>& list, bool bEnemySide);
+    bool changeMonsterPosIndex(MonsterSprite* ms, int newPosIndex);
+    std::vector<MonsterSprite*> generateMonsterSprites(std::vector<MonsterPtr>& dataList, bool bEnemySide,
+                                                       bool bPlayAnim);
+    // A summoned ally of refMs's side on standPosIndex (-1: a free start cell); none when no
+    // start cell is free or no monster can be made.
+    virtual MonsterSprite* createFriend(MonsterSprite* refMs, MonsterType type, int level, int standPosIndex);
+    std::vector<MonsterSprite*> createIllusions(MonsterSprite* caster, int number, float hpFactor);
+    MonsterSprite* getMonsterSpriteByData(const Monster* m, bool bEnemy) const;
+    // Developer hooks.
+    void testing1() override;
+    void testing2() override;
+    void testing3() override;
+    void testing4() override;
+    void testing5() override;
+    void testing6() override;
+
+    // ---- turn flow (BattleSceneTurns.cpp)
+    void processNewBattle();
+    void animationDidStop();
+    void processNextRound();
+    void processNextWave(int incrWave);
+    void resetRemainRounds(int offset);
+    void showTurnLabel(bool bPlayer, float duration, float opacity);
+    eng::Routine changeSide();
+    void onAllMonstersFinishAction();
+    void processNextMonsterAction();
+    eng::Routine _processNextMonsterAction();
+    eng::Routine processMonsterAction(MonsterSprite* ms);
+    void onMonsterFinishAction(MonsterSprite* ms);
+    void addWaitingList(MonsterSprite* ms);
+    static void resetMonsterAsInactive(const std::vector<MonsterSprite*>& list);
+    static void resetMonsterStatus(const std::vector<MonsterSprite*>& list);
+    void onMonsterJoin(MonsterSprite* ms);
+    void onMonsterHurt(MonsterSprite* ms);
+    void onMonsterDead(MonsterSprite* ms);
+    void onMonsterRemove(MonsterSprite* ms, bool bBeingCaptured);
+    void onMonsterDisappear(MonsterSprite*) {}
+    void onMonsterInvisible(MonsterSprite*) {}
+    static bool checkRemainAliveList(const std::vector<MonsterSprite*>& list);
+    void onAllEnemiesRemoved();
+    void onAllMonstersRemoved();
+    MonsterSprite* getEnemyBoss() const;
+    bool isFightingBoss() const { return getEnemyBoss() != nullptr; }
+    float getAnimationDuration() const { return ANIMATION_DURATION; }
+    void stopProcessActionRoutine();
+    // A side list as it stands now (live actors only): walked instead of the list itself, which a
+    // death or a summon may change meanwhile.
+    std::vector<MonsterSprite*> sideOf(bool bEnemySide) const;
+    std::vector<MonsterSprite*> getMonsters() const { return sideOf(false); }
+    std::vector<MonsterSprite*> getEnemies() const { return sideOf(true); }
+    void addRewardMoney(int money);
+
+    // ---- the end of the battle (stand-ins: the result is set once and the scene is left)
+    virtual void processVictory();
+    virtual void processDefeated(bool bFlee);
+
+    // ---- controls, camera and message line (later work; no-ops here)
+    virtual void zoomIn(MonsterSprite*) {}
+    virtual void zoomOut() {}
+    void moveCamera(eng::Vec2, float) {}
+    virtual void resetUIDisplay() {}
+    virtual void updateActionMessage(MonsterSprite*, bool) {}
+    virtual void updateAIButton() {}
+    virtual void initRagePanel() {}
+    virtual void updateRagePanel() {}
+    virtual int getSelectedActionRange(MonsterSprite*) const { return 0; }
+    // Starts the side's monsters acting in turn (with the auto battle, or the enemy side).
+    void startMonsterActions();
+    // No command panel exists yet: the auto battle is switched on and the side acts by itself.
+    virtual void focusNextMonster();
+
+    // ---- constants and state of the fight
+    static constexpr bool DEBUG = false;
+    static constexpr int TESTING_MONSTER_NUMBER = 2;
+    static constexpr int TESTING_ENEMY_NUMBER = 2;
+    static constexpr int TESTING_ENEMY_LEVEL = 0;
+    static constexpr float CAMERA_SIZE_DEFAULT = 5.0f;
+    static constexpr float CAMERA_SIZE_LARGE = 8.0f;
+    static constexpr float MONSTER_OFFSET_Y = 0.5f;
+    static constexpr float CHANGE_SIDE_DELAY = 1.5f;
+    static constexpr float ANIMATION_DURATION = 1.0f;
+    static constexpr float PROCESS_NEXT_ACTION_DELAY = 0.3f;
+    static constexpr int FLYING_TEXT_DEFAULT_FONT_SIZE = 60;
+    static constexpr int FLEE_CHANCE = 30;
+    static constexpr int DEVILDOM_ENEMY_NUMBER = 10;
+    static constexpr float PARTIAL_REWARD_FACTOR = 0.5f;
+    static constexpr eng::Color DISABLED_TEXT_COLOR = eng::Color::fromBytes(100, 100, 100, 255);
+    MonsterType TESTING_MONSTER_TYPE = MonsterType::Unknown;
+    MonsterType TESTING_ENEMY_TYPE = MonsterType::Unknown;
+
+    // Scene objects (each may be missing).
+    eng::Ref<eng::GameObject> topPanel, actionMsgPanel, ragePanel, rageTemplateBlock, lblBattleWave, lblRound,
+        lblRemainRound, lblCommand, endingMask, victoryPanel, defeatPanel, rewardPanel, turnPanel, notifyMsgPanel,
+        lblProceed, specialAnimPanel, actionPerformPanel, controlPanel, actButtonsPanel, actionMask, skillsPanel,
+        magicsPanel, btnAI, btnSwitchZoom, btnChangeSide, btnFlee, btnCancelChoose, btnCancelChooseUI,
+        confirmActPanel, draggingArrow, monsterTemplate;
+    eng::Ref<eng::Light2D> behindLight, resurrectLight;
+
+    std::vector<MonsterSpriteRef> monsters;
+    std::vector<MonsterSpriteRef> enemies;
+    std::optional<std::vector<MonsterSpriteRef>> waitingActList;
+    eng::Vec2 monsterSize{1, 1};
+    MapAreaType currArea = MapAreaType::Unknown;
+    int battleWave = 0;
+    int rounds = 0;
+    int remainRounds = 0;
+    eng::OrderedMap<std::string, int> rewardDic;
+    eng::OrderedMap<std::string, eng::Vec3> actionBtnPosDic;
+    eng::Color ragePanelColor = eng::Color::white();
+    float orgLightRadius = 0;
+    float orgResurrectLightRadius = 0;
+    Const::BattleResult battleResult = Const::BattleResult::Unknown;
+    eng::RoutineHandle processNextRoutine, processMonsterActionRoutine, processLightRoutine;
+    bool bEnding = false;
+    bool bLeavable = false;
+    bool bPlayerTurn = true;
+    bool bEnableAI = false;
+    bool bProcessingActions = false;
+    bool bAnimating = false;
+    bool bSelectingTarget = false;
+    bool bInNewbieWorld = false;
+    bool bInDevildom = false;
+    bool bFightingTrial = false;
+    bool bFightingNPC = false;
+    bool bFightingTempNPC = false;
+    bool bFightingGhost = false;
+    bool bFightingBandit = false;
+    bool bTesting = false;
+    // The shuffles of the set-up draw from here (a seeded source makes a battle repeatable).
+    static inline MyUtils::ByteSource shuffleBytes;
+
 private:
+    TempData* handOverResult(Const::BattleResult result);
+    std::vector<MonsterSprite*> sameLine(MonsterSprite* aMonster, bool bColumn) const;
     std::vector<eng::Ref<eng::GameObject>> gridObjects_;
 };

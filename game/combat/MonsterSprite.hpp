@@ -370,8 +370,10 @@ public:
     // Computer-controlled behaviour.
     void processAI();
     float processMoveAI();
-    // Action execution.
+    // Action execution. checkCondition: false when confusion takes the turn, with the seconds to
+    // wait; startAction performs the chosen action (Rest when none) and ends after a 0.03 s wait.
     eng::Routine startAction();
+    bool checkCondition(float& retDuration);
     float performTalent(bool bForce);
     int getActionReqAp(Action act) const;
     int getSkillMinApCost() const;

@@ -151,7 +151,12 @@ float MonsterSprite::processMoveAI() {
 }
 eng::Routine MonsterSprite::startAction() {
     notBuiltYet("startAction");
-    co_return;
+    if (action == Action::Unknown) action = Action::Rest;
+    co_await eng::Wait{0.03};
+}
+bool MonsterSprite::checkCondition(float& retDuration) {
+    retDuration = 0;
+    return true;
 }
 float MonsterSprite::performTalent(bool /*bForce*/) {
     notBuiltYet("performTalent");

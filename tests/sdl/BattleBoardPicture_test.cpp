@@ -17,6 +17,7 @@
 #include "engine/testing/test_app.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/model/Monster.hpp"
+#include "tests/game/battle/BattleTestSupport.hpp"
 
 namespace {
 
@@ -56,13 +57,9 @@ TEST_F(BoardPicture, CellsObstaclesPickUpsAndActorsShowWhereTheyStand) {
     app.step(2);
     BattleScene* bs = BattleScene::Instance;
     ASSERT_NE(bs, nullptr);
-    bs->resetAllGrids(true);
-    for (auto& ob : bs->obstacles)
-        if (ob) ob->destroySelf(false, 0);
-    for (auto& co : bs->consumableList)
-        if (co) co->destroySelf(false, 0);
-    bs->obstacles.clear();
-    bs->consumableList.clear();
+    battle_test::clearBattle(*bs);
+    // The board alone, without the battle's panels over it.
+    if (eng::Transform* canvas = bs->UICanvas.get()) canvas->gameObject().setActive(false);
 
     Obstacle* rock = bs->createObstacle(bs->getGrid(1, 5), Obstacle::Type::Rock_1);
     ConsumableObject* ball = bs->createConsumableObj(bs->getGrid(4, 4), ConsumableObject::Type::IncrHp);

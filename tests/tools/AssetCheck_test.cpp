@@ -123,8 +123,7 @@ TEST_F(AssetCheckTest, EachPlantedFaultIsReported) {
          "game/core/GameManagerRules.cpp:"},
         {"a bare pop-up key of the content, missing",
          [](const fs::path& r) {
-             replaceIn(r / "content/scenes/stand_in_scenes.cpp", "\"S_CHAR_MSG_PLAYER_DEAD\"",
-                       "\"S_CHAR_MSG_PLAYER_DIED\"");
+             write(r / "content/scenes/planted_scene.cpp", "const char* line = \"S_CHAR_MSG_PLAYER_DIED\";\n");
          },
          "\"Character/S_CHAR_MSG_PLAYER_DIED\" is missing"},
         {"a key built at run time from an enumeration value, missing",

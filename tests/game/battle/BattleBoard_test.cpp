@@ -277,7 +277,7 @@ TEST(BattlePickUps, EachOfTheEightAsksWhatItShouldAndReturnsItsWait) {
         {T::IncrMaxSteps, false, "affectEffect Extra_Steps rounds 15 value 2 0 0", 0.7f, 30},
         {T::IncrPhyDmg, false, "affectEffect Attack_Up rounds 15 value 1500 0 0", 0.7f, 30},
         {T::MagicShield, false, "affectEffect Magic_Shield rounds 15 value 150 0 0", 0.7f, 30},
-        {T::CallCompanion, false, "createFriend 1 level 5 at -1", 0.7f, 30},
+        {T::CallCompanion, false, nullptr, 0.7f, 30},
         {T::Explosion, false, nullptr, 2.2f, 30},
         {T::Guardian, false, nullptr, 1.2f, 30},
     };
@@ -296,6 +296,14 @@ TEST(BattlePickUps, EachOfTheEightAsksWhatItShouldAndReturnsItsWait) {
         EXPECT_EQ(f.bs->ragePts, c.rageAfter) << what;
         if (c.asked) {
             EXPECT_TRUE(f.app.log().contains(c.asked)) << what;
+        }
+        // The companion is a summoned ally of the walker's side on a start cell.
+        const std::vector<MonsterSprite*> side = c.enemy ? f.bs->getEnemies() : f.bs->getMonsters();
+        EXPECT_EQ(side.size(), c.type == T::CallCompanion ? 1u : 0u) << what;
+        if (c.type == T::CallCompanion && side.size() == 1) {
+            EXPECT_TRUE(side[0]->bSummoned);
+            EXPECT_EQ(side[0]->summoner.get(), ms);
+            EXPECT_LT(side[0]->currPosIndex, 12);
         }
         EXPECT_EQ(ms->getHp() == ms->getMaxHp(), c.type == T::IncrHp) << what;
         const std::vector<std::string> talent = c.type == T::Explosion  ? std::vector<std::string>{"Magic_Implosion level 0"}

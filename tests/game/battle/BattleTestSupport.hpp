@@ -12,6 +12,23 @@
 
 namespace battle_test {
 
+// The battle's own flow stands still and what its start placed is gone: the test lays out the
+// board.
+inline void clearBattle(BattleScene& bs) {
+    bs.stopAllRoutines();
+    for (MonsterSprite* ms : bs.getMonsters()) ms->removeSelf(0);
+    for (MonsterSprite* ms : bs.getEnemies()) ms->removeSelf(0);
+    bs.monsters.clear();
+    bs.enemies.clear();
+    bs.resetAllGrids(true);
+    for (auto& ob : bs.obstacles)
+        if (ob) ob->destroySelf(false, 0);
+    bs.obstacles.clear();
+    for (auto& co : bs.consumableList)
+        if (co) co->destroySelf(false, 0);
+    bs.consumableList.clear();
+}
+
 struct BattleFixture {
     eng::TestApp app;
     BattleScene* bs = nullptr;
@@ -20,14 +37,7 @@ struct BattleFixture {
         app.loadScene("BattleScene");
         app.step(2);
         bs = BattleScene::Instance;
-        // The scene's own start places nothing: every test lays out its board.
-        bs->resetAllGrids(true);
-        for (auto& ob : bs->obstacles)
-            if (ob) ob->destroySelf(false, 0);
-        bs->obstacles.clear();
-        for (auto& co : bs->consumableList)
-            if (co) co->destroySelf(false, 0);
-        bs->consumableList.clear();
+        clearBattle(*bs);
     }
 
     // An actor of a new level-5 monster on the cell; an epic one holds its whole footprint.

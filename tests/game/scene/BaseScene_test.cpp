@@ -17,6 +17,7 @@
 
 #include "content/scenes/SceneParts.hpp"
 #include "content/scenes/StandInScenes.hpp"
+#include "game/battle/BattleScene.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_transition.hpp"
@@ -191,7 +192,6 @@ TEST_F(SceneFixture, EncounterPausesSavesFlashesAlertsThenEntersTheBattle) {
     ASSERT_NE(dlg, nullptr);
     EXPECT_FALSE(home->flashPanel->activeInHierarchy());
     EXPECT_EQ(app.currentScene(), "HomeScene");
-    StandInBattleScene::chosenDuration = 100;
     dlg->doOkay();
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "BattleScene"; }, 2.0));
     EXPECT_EQ(SceneTransition::instance().effect(), "Transitions/pixelate");
@@ -203,13 +203,16 @@ TEST_F(SceneFixture, VictoryReturnsThePlayerToTheSavedPlaceAndHandsTheResultOnOn
     scene()->player->gameObject().get<eng::DirectionalAnimation>()->facing = {1, 0};
     scene()->saveState();
     HomeScene::endedBattles.clear();
-    StandInBattleScene::chosenResult = Const::BattleResult::Victory;
     GameManager::changeSceneWithPixelEffect("BattleScene");
     app.step();
     ASSERT_EQ(app.currentScene(), "BattleScene");
     // The battle records no state of its own.
     scene()->saveState();
     EXPECT_EQ(temp().lastSceneName.value_or(""), "HomeScene");
+    // Won through the battle's own end once it has started; a second end changes nothing.
+    ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->battleWave == 1; }, 1.0));
+    BattleScene::Instance->processVictory();
+    BattleScene::Instance->processDefeated(false);
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && scene() && scene()->player; }, 3.0));
     app.step();
     EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{5, 6}));
@@ -234,14 +237,16 @@ TEST(SceneDefeatRoundTrip, TheLossIsTakenAtHomeOnlyWhenHeldAndThePlayerStartsAtT
         SoundManager::setListener([&](const std::string& name, bool) { sounds.push_back(name); });
         GameData::Instance->money = c.money;
         HomeScene::endedBattles.clear();
-        StandInBattleScene::chosenResult = Const::BattleResult::Defeated;
-        StandInBattleScene::chosenLostMoney = 30;
         BaseScene* home = GameManager::getCurrScene();
         home->player->setCenterBottomPos({5, 6});
         home->meetEnemy();
         ASSERT_TRUE(app.runUntil([&] { return home->isShowingAlert() && !home->alertDlg->bAnimating; }, 2.0));
         home->alertDlg->doOkay();
         ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "BattleScene"; }, 2.0));
+        // The battle's defeat, with the money the fight cost.
+        TempData::Instance()->lostMoney += 30;
+        ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->battleWave == 1; }, 1.0));
+        BattleScene::Instance->processDefeated(false);
         ASSERT_TRUE(app.runUntil(
             [&] { return app.currentScene() == "HomeScene" && GameManager::getCurrScene() && GameManager::getPlayer(); },
             3.0));

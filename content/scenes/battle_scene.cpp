@@ -1,0 +1,162 @@
+// The battle scene: the board picture with its background, the layers right after it, the cell,
+// obstacle, pick-up and actor templates, the turn panel with its "Text", the two lights and every
+// panel, label and button the battle refers to. Panels and buttons that later work brings to life
+// are named placeholders: a flat rectangle in the scene's colours with the element's name on it.
+#include "content/scenes/SceneParts.hpp"
+#include "content/templates/BattleTemplates.hpp"
+#include "content/ui_dsl.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/controls.hpp"
+#include "engine/ui/text.hpp"
+#include "game/battle/BattleScene.hpp"
+#include "game/core/MyColor.hpp"
+
+namespace {
+
+using eng::GameObject;
+
+// A named rectangle the battle shows or hides; its name is written on it.
+GameObject* placeholder(GameObject& parent, const char* name, const ui::Place& where, eng::Color color) {
+    GameObject* g = ui::child(parent, name, where);
+    ui::image(*g, {.color = color, .raycastTarget = false});
+    ui::label(*g, {.fontSize = 18, .color = eng::Color::white()}).text = name;
+    return g;
+}
+
+GameObject* button(GameObject& parent, const char* name, const ui::Place& where) {
+    GameObject* g = placeholder(parent, name, where, MyColor::darkblue);
+    g->add<eng::Button>();
+    return g;
+}
+
+GameObject* layer(const char* name) { return eng::create(name); }
+
+const bool registered = [] {
+    eng::SceneRegistry::add(3, "BattleScene", [](eng::SceneBuilder&) {
+        SceneParts::addCamera(eng::Color::fromBytes(60, 20, 20));
+        GameObject* bg = eng::create("BattlefieldBG");
+        auto& bgSr = bg->add<eng::SpriteRenderer>();
+        bgSr.sortingOrder = -200;
+        GameObject* bf = eng::create("Battlefield");
+        bf->transform().localPosition = {0, -0.6f, 0};
+        auto& bfSr = bf->add<eng::SpriteRenderer>();
+        bfSr.sprite = eng::Resources::sprite("Images/battlefield_atlas/bf_battlefield");
+        bfSr.sortingOrder = -100;
+        GameObject* base = layer("BaseLayer");
+        GameObject* objects = layer("ObjectLayer");
+        GameObject* effects = layer("EffectLayer");
+        GameObject* uiL = layer("UILayer");
+        GameObject* characters = layer("CharacterLayer");
+
+        GameObject* behind = eng::create("Behind Light");
+        auto& behindL = behind->add<eng::Light2D>();
+        behindL.radius = 3;
+        GameObject* resurrect = eng::create("Resurrect Light");
+        auto& resurrectL = resurrect->add<eng::Light2D>();
+        resurrectL.radius = 2;
+
+        GameObject* holder = eng::create("Battle Templates");
+        holder->setActive(false);
+
+        GameObject& canvas = SceneParts::addCanvas();
+        const eng::Color panel = MyColor::darkblue;
+        const eng::Color dim = eng::Color::fromBytes(0, 0, 0, 160);
+        GameObject* top = placeholder(canvas, "Top Panel", ui::Pin{.anchor = ui::Top, .pivot = ui::Top, .size = {900, 70}}, panel);
+        auto lbl = [&](GameObject& parent, const char* name, float x) {
+            GameObject* g = ui::child(parent, name, ui::Pin{.pos = {x, 0}, .size = {160, 50}});
+            ui::text(*g, {.fontSize = 24, .color = eng::Color::white()}).text = "0";
+            return g;
+        };
+        GameObject* wave = lbl(*top, "Battle Wave", -300);
+        GameObject* round = lbl(*top, "Round", 0);
+        GameObject* remain = lbl(*top, "Remain Round", 300);
+        GameObject* msg = placeholder(canvas, "Action Message Panel", ui::Pin{.anchor = ui::Top, .pos = {0, -110}, .size = {700, 50}}, dim);
+        GameObject* rage = placeholder(canvas, "Rage Panel", ui::Pin{.anchor = ui::Bottom, .pos = {0, 150}, .size = {400, 30}}, panel);
+        GameObject* rageBlock = placeholder(*rage, "Rage Block", ui::Pin{.size = {20, 20}}, MyColor::red);
+        GameObject* command = lbl(canvas, "Command", 0);
+        command->transform().localPosition.y = -260;
+        GameObject* mask = placeholder(canvas, "Ending Mask", ui::Fill, dim);
+        GameObject* victory = placeholder(canvas, "Victory Panel", ui::Pin{.size = {600, 300}}, panel);
+        GameObject* defeat = placeholder(canvas, "Defeat Panel", ui::Pin{.size = {600, 300}}, panel);
+        GameObject* reward = placeholder(canvas, "Reward Panel", ui::Pin{.size = {600, 400}}, panel);
+        GameObject* turn = ui::child(canvas, "Turn Panel", ui::Pin{.size = {900, 140}});
+        ui::image(*turn, {.color = dim, .raycastTarget = false});
+        ui::label(*turn, {.fontSize = 48, .color = eng::Color::white()});
+        GameObject* notify = placeholder(canvas, "Notify Message Panel", ui::Pin{.pos = {0, 120}, .size = {700, 60}}, dim);
+        GameObject* proceed = lbl(canvas, "Proceed", 0);
+        proceed->transform().localPosition.y = -300;
+        GameObject* special = placeholder(canvas, "Special Animation Panel", ui::Fill, dim);
+        GameObject* perform = placeholder(canvas, "Action Perform Panel", ui::Pin{.anchor = ui::Bottom, .pos = {0, 70}, .size = {900, 120}}, panel);
+        GameObject* buttons = ui::child(*perform, "Buttons Panel", ui::Fill);
+        for (const char* b : {"Btn Attack", "Btn Defend", "Btn Skill", "Btn Magic", "Btn Capture", "Btn Rest", "Btn Talent"})
+            button(*buttons, b, ui::Pin{.size = {110, 60}});
+        placeholder(*perform, "Mask Panel", ui::Fill, dim);
+        placeholder(*perform, "Skills Panel", ui::Pin{.pos = {0, 160}, .size = {700, 200}}, panel);
+        placeholder(*perform, "Magics Panel", ui::Pin{.pos = {0, 160}, .size = {700, 200}}, panel);
+        GameObject* control = placeholder(canvas, "Control Panel", ui::Pin{.anchor = ui::TopRight, .pivot = ui::TopRight, .size = {120, 400}}, dim);
+        GameObject* btnAI = button(*control, "Btn AI", ui::Pin{.pos = {0, 150}, .size = {100, 60}});
+        GameObject* btnZoom = button(*control, "Btn Switch Zoom", ui::Pin{.pos = {0, 70}, .size = {100, 60}});
+        GameObject* btnSide = button(*control, "Btn Change Side", ui::Pin{.pos = {0, -10}, .size = {100, 60}});
+        GameObject* btnFlee = button(*control, "Btn Flee", ui::Pin{.pos = {0, -90}, .size = {100, 60}});
+        GameObject* cancel = button(canvas, "Btn Cancel Choose", ui::Pin{.anchor = ui::BottomLeft, .pos = {80, 60}, .size = {120, 60}});
+        GameObject* finish = button(canvas, "Btn Finish Move", ui::Pin{.anchor = ui::BottomRight, .pos = {-80, 60}, .size = {120, 60}});
+        GameObject* cancelUI = button(canvas, "Btn Cancel Choose UI", ui::Pin{.anchor = ui::BottomLeft, .pos = {80, 140}, .size = {120, 60}});
+        GameObject* confirm = placeholder(canvas, "Confirm Action Panel", ui::Pin{.size = {400, 160}}, panel);
+        GameObject* arrow = eng::create("Dragging Arrow");
+        arrow->add<eng::SpriteRenderer>();
+        arrow->setActive(false);
+
+        GameObject& ctrl = SceneParts::addController();
+        ctrl.setActive(false);
+        auto& s = ctrl.add<BattleScene>();
+        s.UICanvas = &canvas.transform();
+        s.battlefieldBG = &bgSr;
+        s.battlefield = &bfSr;
+        s.baseLayer = &base->transform();
+        s.objectLayer = &objects->transform();
+        s.effectLayer = &effects->transform();
+        s.uiLayer = &uiL->transform();
+        s.characterLayer = &characters->transform();
+        s.behindLight = &behindL;
+        s.resurrectLight = &resurrectL;
+        s.gridTemplate = eng::instantiate(*BattleTemplates::buildGrid(), &holder->transform());
+        s.obstacleTemplate = eng::instantiate(*BattleTemplates::buildObstacle(), &holder->transform());
+        s.consumableTemplate = eng::instantiate(*BattleTemplates::buildConsumable(), &holder->transform());
+        s.monsterTemplate = eng::instantiate(*BattleTemplates::buildMonsterSprite(), &holder->transform());
+        s.topPanel = top;
+        s.actionMsgPanel = msg;
+        s.ragePanel = rage;
+        s.rageTemplateBlock = rageBlock;
+        s.lblBattleWave = wave;
+        s.lblRound = round;
+        s.lblRemainRound = remain;
+        s.lblCommand = command;
+        s.endingMask = mask;
+        s.victoryPanel = victory;
+        s.defeatPanel = defeat;
+        s.rewardPanel = reward;
+        s.turnPanel = turn;
+        s.notifyMsgPanel = notify;
+        s.lblProceed = proceed;
+        s.specialAnimPanel = special;
+        s.actionPerformPanel = perform;
+        s.controlPanel = control;
+        s.btnAI = btnAI;
+        s.btnSwitchZoom = btnZoom;
+        s.btnChangeSide = btnSide;
+        s.btnFlee = btnFlee;
+        s.btnCancelChoose = cancel;
+        s.btnFinishMove = finish;
+        s.btnCancelChooseUI = cancelUI;
+        s.confirmActPanel = confirm;
+        s.draggingArrow = arrow;
+        SceneParts::withoutMapParts(s);
+        s.bgmName = "bgm_battle";
+        ctrl.setActive(true);
+    });
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,333 @@
+// The battle's questions about the board: hostiles and friends of a monster, its neighbours and
+// those within a range, tombs, the closest target and cells to walk to. They change nothing but
+// the search marks of the cell queries, and every scan keeps the first candidate on a tie.
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/battle/BattleScene.hpp"
+#include "game/util/MyUtilsRandom.hpp"
+
+namespace {
+template <class T>
+T* pick(const std::vector<T*>& list) {
+    return list.empty() ? nullptr : list[size_t(MyUtils::randomInt(int(list.size())))];
+}
+bool valid(const MonsterSprite* ms) { return ms && ms->isValid(); }
+bool onSide(const MonsterSprite* ms, int targetSide) {
+    return targetSide == 0 || (targetSide == 1 && !ms->bEnemy) || (targetSide == 2 && ms->bEnemy);
+}
+int manhattan(int a, int b) {
+    const eng::Vec2 x = BattleBoard::getAxisByIndex(a), y = BattleBoard::getAxisByIndex(b);
+    return int(std::abs(x.x - y.x) + std::abs(x.y - y.y));
+}
+}  // namespace
+
+std::vector<MonsterSprite*> BattleScene::sideOf(bool bEnemySide) const {
+    std::vector<MonsterSprite*> out;
+    for (const MonsterSpriteRef& r : bEnemySide ? enemies : monsters)
+        if (MonsterSprite* ms = r.get()) out.push_back(ms);
+    return out;
+}
+
+std::vector<MonsterSprite*> BattleScene::getHostileTargets(MonsterSprite* refMonster) {
+    if (!valid(refMonster)) {
+        logWarning("refMonster is invalid!");
+        return {};
+    }
+    std::vector<MonsterSprite*> out;
+    for (MonsterSprite* ms : sideOf(refMonster->bEnemy == refMonster->isChaos()))
+        if (ms != refMonster && ms->isAlive()) out.push_back(ms);
+    return out;
+}
+
+std::vector<MonsterSprite*> BattleScene::getFriends(MonsterSprite* refMonster, bool bExceptSelf) {
+    if (!valid(refMonster)) {
+        logWarning("refMonster is invalid!");
+        return {};
+    }
+    std::vector<MonsterSprite*> out;
+    for (MonsterSprite* ms : sideOf(refMonster->bEnemy != refMonster->isChaos()))
+        if (ms->isAlive() && !(bExceptSelf && ms == refMonster)) out.push_back(ms);
+    return out;
+}
+
+MonsterSprite* BattleScene::getRandomHostileTarget(MonsterSprite* refMonster) { return pick(getHostileTargets(refMonster)); }
+
+MonsterSprite* BattleScene::getRandomFriend(MonsterSprite* refMonster, bool bExceptSelf) {
+    return pick(getFriends(refMonster, bExceptSelf));
+}
+
+std::vector<MonsterSprite*> BattleScene::getAttackableHostileTargets(MonsterSprite* refMonster) {
+    std::vector<MonsterSprite*> out;
+    for (MonsterSprite* ms : getHostileTargets(refMonster))
+        if (ms->isAttackable()) out.push_back(ms);
+    return out;
+}
+
+MonsterSprite* BattleScene::getRandomAttackableHostileTarget(MonsterSprite* refMonster) {
+    return pick(getAttackableHostileTargets(refMonster));
+}
+
+std::vector<MonsterSprite*> BattleScene::sameLine(MonsterSprite* aMonster, bool bColumn) const {
+    if (!valid(aMonster)) {
+        logWarning("aMonster is null or invalid!");
+        return {};
+    }
+    auto line = [bColumn](int index) { return bColumn ? index / BATTLE_FIELD_ROW : index % BATTLE_FIELD_ROW; };
+    std::vector<MonsterSprite*> out;
+    for (MonsterSprite* ms : sideOf(aMonster->bEnemy))
+        if (line(ms->currPosIndex) == line(aMonster->currPosIndex)) out.push_back(ms);
+    return out;
+}
+
+std::vector<MonsterSprite*> BattleScene::getSameColMonsters(MonsterSprite* aMonster) { return sameLine(aMonster, true); }
+std::vector<MonsterSprite*> BattleScene::getSameRowMonsters(MonsterSprite* aMonster) { return sameLine(aMonster, false); }
+
+std::vector<BattlefieldObject*> BattleScene::getNearbyObjects(BattlefieldObject* refObj) {
+    std::vector<BattlefieldObject*> out;
+    if (!refObj) return out;
+    std::vector<MyGrid*> cells;
+    auto* ms = dynamic_cast<MonsterSprite*>(refObj);
+    if (ms && ms->isEpic() && !ms->tmpOccupiedGrids.empty()) cells = ms->tmpOccupiedGrids;
+    else if (MyGrid* g = getGrid(refObj)) cells.push_back(g);
+    for (MyGrid* g : cells)
+        for (MyGrid* n : board.getNearbyGrids(g))
+            if (BattlefieldObject* o = n->getOccupiedObject()) out.push_back(o);
+    return out;
+}
+
+std::vector<AttackableObject*> BattleScene::getNearbyAttackableObjects(BattlefieldObject* refObj) {
+    std::vector<AttackableObject*> out;
+    for (BattlefieldObject* o : getNearbyObjects(refObj))
+        if (auto* a = dynamic_cast<AttackableObject*>(o); a && a->isAttackable()) out.push_back(a);
+    return out;
+}
+
+std::vector<Obstacle*> BattleScene::getNearbyObstacles(BattlefieldObject* refObj) {
+    std::vector<Obstacle*> out;
+    for (BattlefieldObject* o : getNearbyObjects(refObj))
+        if (auto* ob = dynamic_cast<Obstacle*>(o)) out.push_back(ob);
+    return out;
+}
+
+std::vector<MonsterSprite*> BattleScene::getNearbyMonsters(BattlefieldObject* refObj, MonsterSprite* exceptMs,
+                                                           bool bOnlyAlive) {
+    std::vector<MonsterSprite*> out;
+    for (BattlefieldObject* o : getNearbyObjects(refObj)) {
+        auto* ms = dynamic_cast<MonsterSprite*>(o);
+        if (!ms || ms == refObj || ms == exceptMs) continue;
+        if (bOnlyAlive && !ms->isAlive()) continue;
+        out.push_back(ms);
+    }
+    return out;
+}
+
+std::vector<MonsterSprite*> BattleScene::getNearbyTombs(MonsterSprite* refMonster, int targetSide) {
+    std::vector<MonsterSprite*> out;
+    if (!valid(refMonster)) return out;
+    for (MonsterSprite* ms : getNearbyMonsters(refMonster, nullptr, false))
+        if (ms->isDead() && onSide(ms, targetSide)) out.push_back(ms);
+    return out;
+}
+
+std::vector<MonsterSprite*> BattleScene::getNearbyHostileTargets(MonsterSprite* refMonster, MonsterSprite* exceptMs) {
+    std::vector<MonsterSprite*> out;
+    if (!valid(refMonster)) return out;
+    for (MonsterSprite* ms : getNearbyMonsters(refMonster, exceptMs, true))
+        if (refMonster->isHostile(ms)) out.push_back(ms);
+    return out;
+}
+
+std::vector<MonsterSprite*> BattleScene::getNearbyAttackableHostileTargets(MonsterSprite* refMonster,
+                                                                           MonsterSprite* exceptMs) {
+    std::vector<MonsterSprite*> out;
+    for (MonsterSprite* ms : getNearbyHostileTargets(refMonster, exceptMs))
+        if (ms->isAttackable()) out.push_back(ms);
+    return out;
+}
+
+MonsterSprite* BattleScene::getRandomNearbyAttackableHostileTarget(MonsterSprite* refMonster, MonsterSprite* exceptMs) {
+    return pick(getNearbyAttackableHostileTargets(refMonster, exceptMs));
+}
+
+MonsterSprite* BattleScene::getAllyNearbyAttackableHostileTarget(MonsterSprite* refMonster, MonsterSprite* exceptMs) {
+    MonsterSprite* best = nullptr;
+    int most = 0;
+    for (MonsterSprite* ms : getNearbyAttackableHostileTargets(refMonster, exceptMs)) {
+        const int n = ms->getNearbyEnemies();
+        if (n > most) {
+            most = n;
+            best = ms;
+        }
+    }
+    return best;
+}
+
+std::vector<MonsterSprite*> BattleScene::getMonstersWithin(MonsterSprite* refMonster, int range,
+                                                           MonsterSprite* /*exceptMs*/, bool bOnlyAlive) {
+    std::vector<MonsterSprite*> out;
+    if (!valid(refMonster)) return out;
+    for (MyGrid* g : board.getGridsWithin(getGrid(refMonster), range)) {
+        MonsterSprite* ms = g->getOccupiedMonster();
+        if (ms && (!bOnlyAlive || ms->isAlive())) out.push_back(ms);
+    }
+    return out;
+}
+
+std::vector<MonsterSprite*> BattleScene::getHostileTargetsWithin(MonsterSprite* refMonster, int range,
+                                                                 MonsterSprite* exceptMs) {
+    std::vector<MonsterSprite*> out;
+    for (MonsterSprite* ms : getMonstersWithin(refMonster, range, exceptMs, true))
+        if (refMonster->isHostile(ms)) out.push_back(ms);
+    return out;
+}
+
+std::vector<MonsterSprite*> BattleScene::getAttackableHostileTargetsWithin(MonsterSprite* refMonster, int range,
+                                                                           MonsterSprite* exceptMs) {
+    std::vector<MonsterSprite*> out;
+    for (MonsterSprite* ms : getHostileTargetsWithin(refMonster, range, exceptMs))
+        if (ms->isAttackable()) out.push_back(ms);
+    return out;
+}
+
+MonsterSprite* BattleScene::getRandomAttackableHostileTargetsWithin(MonsterSprite* refMonster, int range,
+                                                                    MonsterSprite* exceptMs) {
+    return pick(getAttackableHostileTargetsWithin(refMonster, range, exceptMs));
+}
+
+std::vector<MonsterSprite*> BattleScene::getFriendsWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs) {
+    std::vector<MonsterSprite*> out;
+    for (MonsterSprite* ms : getMonstersWithin(refMonster, range, exceptMs, true))
+        if (refMonster->isFriend(ms) && !ms->bFake) out.push_back(ms);
+    return out;
+}
+
+std::vector<MonsterSprite*> BattleScene::getNearbyFriends(MonsterSprite* refMonster, MonsterSprite* exceptMs) {
+    std::vector<MonsterSprite*> out;
+    if (!valid(refMonster)) return out;
+    for (MonsterSprite* ms : getNearbyMonsters(refMonster, exceptMs, true))
+        if (refMonster->isFriend(ms) && !ms->bFake) out.push_back(ms);
+    return out;
+}
+
+MonsterSprite* BattleScene::getRandomFriendWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs) {
+    return pick(getFriendsWithin(refMonster, range, exceptMs));
+}
+
+std::vector<MonsterSprite*> BattleScene::getTombsWithin(MonsterSprite* refMonster, int range, int targetSide) {
+    std::vector<MonsterSprite*> out;
+    for (MonsterSprite* ms : getMonstersWithin(refMonster, range, nullptr, false))
+        if (ms->isDead() && onSide(ms, targetSide)) out.push_back(ms);
+    return out;
+}
+
+MonsterSprite* BattleScene::getClosestHostileTarget(MonsterSprite* refMonster, bool bAttackable) {
+    MonsterSprite* best = nullptr;
+    int d = 999;
+    for (MonsterSprite* ms : bAttackable ? getAttackableHostileTargets(refMonster) : getHostileTargets(refMonster)) {
+        const int v = refMonster->getDistanceBetween(ms);
+        if (v < d) {
+            d = v;
+            best = ms;
+        }
+    }
+    return best;
+}
+
+MonsterSprite* BattleScene::getClosestFriend(MonsterSprite* refMonster, bool bExceptSelf) {
+    MonsterSprite* best = nullptr;
+    int d = 999;
+    for (MonsterSprite* ms : getFriends(refMonster, bExceptSelf)) {
+        const int v = refMonster->getDistanceBetween(ms);
+        if (v < d) {
+            d = v;
+            best = ms;
+        }
+    }
+    return best;
+}
+
+MonsterSprite* BattleScene::getRandomMonster() { return pick(getMonsters()); }
+MonsterSprite* BattleScene::getRandomEnemy() { return pick(getEnemies()); }
+
+// ---- cells from a simulated reach search
+
+MyGrid* BattleScene::getFrontestMovableGrid(MonsterSprite* refMonster) {
+    if (!valid(refMonster)) return nullptr;
+    const bool toRight = !refMonster->bEnemy;
+    int best = refMonster->currPosIndex / BATTLE_FIELD_ROW;
+    MyGrid* out = nullptr;
+    for (MyGrid* g : searchPath(refMonster, refMonster->steps, true)) {
+        if (toRight ? g->col > best : g->col < best) {
+            best = g->col;
+            out = g;
+        }
+    }
+    return out;
+}
+
+MyGrid* BattleScene::getClosestGridForAttack(MonsterSprite* refMonster, int maxSteps) {
+    if (!valid(refMonster)) return nullptr;
+    MyGrid* out = nullptr;
+    int best = 999;
+    for (MyGrid* g : searchPath(refMonster, maxSteps, true)) {
+        if (g->isNearbyEnemy() && g->tmpReqSteps < best) {
+            best = g->tmpReqSteps;
+            out = g;
+        }
+    }
+    return out;
+}
+
+MyGrid* BattleScene::getClosestGridNearbyTarget(MonsterSprite* refMonster, MonsterSprite* targetMonster, int maxSteps) {
+    if (!valid(refMonster) || !targetMonster) return nullptr;
+    MyGrid* out = nullptr;
+    int best = 999;
+    for (MyGrid* g : searchPath(refMonster, maxSteps, true)) {
+        if (!g->isNearbyEnemy()) continue;
+        bool touches = false;
+        for (MyGrid* n : board.getNearbyGrids(g))
+            if (n->getOccupiedObject() == targetMonster) touches = true;
+        if (!touches) continue;
+        const eng::Vec2 a = g->axis();
+        log("###### grid: (" + std::to_string(int(a.x)) + ", " + std::to_string(int(a.y)) + "), req steps: " +
+            std::to_string(g->tmpReqSteps));
+        if (g->tmpReqSteps < best) {
+            best = g->tmpReqSteps;
+            out = g;
+        }
+    }
+    return out;
+}
+
+MyGrid* BattleScene::getClosestMovableGridNearHostileTarget(MonsterSprite* refMonster) {
+    if (!valid(refMonster)) return nullptr;
+    MonsterSprite* target = getClosestHostileTarget(refMonster, true);
+    if (!target) return nullptr;
+    std::vector<MyGrid*> cells = searchPath(refMonster, refMonster->steps, true);
+    if (MyGrid* own = getGrid(refMonster)) cells.push_back(own);
+    MyGrid* out = nullptr;
+    int best = 999;
+    for (MyGrid* g : cells) {
+        const int d = manhattan(g->index(), target->currPosIndex);
+        if (d < best) {
+            best = d;
+            out = g;
+        }
+    }
+    return out;
+}
+
+MyGrid* BattleScene::getFurtherMovableGrid(MonsterSprite* refMonster) {
+    if (!valid(refMonster)) return nullptr;
+    MyGrid* out = nullptr;
+    int best = 0;
+    for (MyGrid* g : searchPath(refMonster, refMonster->steps - 1, true)) {
+        const int d = manhattan(g->index(), refMonster->currPosIndex);
+        if (d > best) {
+            best = d;
+            out = g;
+        }
+    }
+    return out;
+}

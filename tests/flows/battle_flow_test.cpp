@@ -1,0 +1,128 @@
+// Into a battle and out again as the program runs it: the title's Play, the home, an encounter
+// with its alert, the battle by the pixel transition with the saved team on the left and the
+// enemies on the right, and out through the actors' removal: back to the saved place after the
+// enemies, home after the team.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/platform/data_dir.hpp"
+#include "engine/scene/scene_transition.hpp"
+#include "engine/testing/test_app.hpp"
+#include "game/battle/BattleScene.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/UserPref.hpp"
+#include "game/model/Monster.hpp"
+#include "game/scene/BaseScene.hpp"
+#include "game/scene/MyAlertDialog.hpp"
+#include "game/scene/MyScene.hpp"
+#include "game/util/MyUtils.hpp"
+#include "game/world/Player.hpp"
+
+using namespace eng;
+
+namespace {
+
+// From the title to the battle; the player stands at (3, 4) at home when the monsters appear.
+BattleScene* enterBattle(TestApp& app) {
+    UserPref::setLanguageCode("en");
+    GameObject* play = nullptr;
+    EXPECT_TRUE(app.runUntil(
+        [&] {
+            MyScene* title = MyScene::getCurrScene();
+            play = title && title->UICanvas ? title->UICanvas->gameObject().child("BtnPlay") : nullptr;
+            return play != nullptr;
+        },
+        2.0));
+    if (!play) return nullptr;
+    app.input().tap(MyUtils::getRectArea(play).center());
+    EXPECT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && GameManager::getPlayer(); }, 3.0));
+    BaseScene* home = GameManager::getCurrScene();
+    if (!home || !GameData::Instance) return nullptr;
+    for (int i = 0; i < 3; ++i) {
+        MonsterPtr m = Monster::getInstance(MonsterType::Treant, 3);
+        m->status = MonsterStatus::Active;
+        GameData::Instance->monsters.push_back(m);
+    }
+    home->player->setCenterBottomPos({3, 4});
+    home->meetEnemy();
+    EXPECT_TRUE(app.runUntil([&] { return home->isShowingAlert() && home->alertDlg && !home->alertDlg->bAnimating; }, 2.0));
+    if (!home->alertDlg) return nullptr;
+    home->alertDlg->doOkay();
+    EXPECT_TRUE(app.runUntil([&] { return app.currentScene() == "BattleScene"; }, 2.0));
+    EXPECT_EQ(SceneTransition::instance().effect(), "Transitions/pixelate");
+    EXPECT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->rounds == 1; }, 3.0));
+    return BattleScene::Instance;
+}
+
+}  // namespace
+
+TEST(BattleFlow, RemovingEveryEnemyBringsThePlayerBackToTheSavedPlace) {
+    TestOptions opt;
+    opt.firstScene = "MainScene";
+    TestApp app(opt);
+    BattleScene* bs = enterBattle(app);
+    ASSERT_NE(bs, nullptr);
+    ASSERT_EQ(bs->getMonsters().size(), 3u);
+    for (MonsterSprite* ms : bs->getMonsters()) EXPECT_LT(ms->currPosIndex, 12);
+    ASSERT_FALSE(bs->getEnemies().empty());
+    for (MonsterSprite* ms : bs->getEnemies()) EXPECT_GE(ms->currPosIndex, 48);
+    // The actors' events: each enemy leaves the field (the last one ends the battle).
+    for (MonsterSprite* ms : bs->getEnemies()) bs->onMonsterRemove(ms, false);
+    ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && GameManager::getPlayer(); }, 4.0));
+    app.step();
+    EXPECT_EQ(GameManager::getPlayer()->transform().position().xy(), (Vec2{3, 4}));
+}
+
+TEST(BattleFlow, RemovingTheTeamBringsThePlayerHome) {
+    TestOptions opt;
+    opt.firstScene = "MainScene";
+    TestApp app(opt);
+    BattleScene* bs = enterBattle(app);
+    ASSERT_NE(bs, nullptr);
+    for (MonsterSprite* ms : bs->getMonsters()) bs->onMonsterRemove(ms, false);
+    EXPECT_TRUE(bs->bEnding);
+    ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && GameManager::getPlayer(); }, 4.0));
+    app.step();
+    // A defeat forgets the saved place: the player starts at the stand point.
+    EXPECT_NE(GameManager::getPlayer()->transform().position().xy(), (Vec2{3, 4}));
+}
+
+#ifdef FRAME_CHECK_EXE
+// The program started straight into the battle on a data directory holding a saved team: a
+// second in, the picture shows the board, both sides and the turn label.
+TEST(BattleFlow, TheProgramStartedInTheBattleDrawsItsFirstSecond) {
+    const std::string dir = ::testing::TempDir() + "battle_flow_data";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        TestApp app;
+        app.loadScene("HomeScene");
+        app.step();
+        for (int i = 0; i < 3; ++i) {
+            MonsterPtr m = Monster::getInstance(MonsterType::Treant, 3);
+            m->status = MonsterStatus::Active;
+            GameData::Instance->monsters.push_back(m);
+        }
+        DataDir::install(std::make_shared<FileDataDir>(dir));
+        EXPECT_TRUE(GameData::save());
+        DataDir::install(nullptr);
+    }
+    const std::string png = dir + "/battle.png";
+    const std::string logFile = dir + "/battle.log";
+    const std::string run = std::string("'") + MENAGERIE_EXE + "' --headless --scene BattleScene --frames 55 --seed 7" +
+                            " --data-dir '" + dir + "' --log '" + logFile + "' --dump-frame '" + png + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    EXPECT_EQ(std::system((std::string("'") + FRAME_CHECK_EXE + "' '" + png + "' >/dev/null 2>&1").c_str()), 0);
+    std::ifstream in(logFile);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The saved team was read (no defeat for want of monsters) and the enemies were made.
+    EXPECT_NE(log.find("chosenType: "), std::string::npos);
+    EXPECT_EQ(log.find("target scene: HomeScene"), std::string::npos);
+}
+#endif
