@@ -3,7 +3,7 @@
 // player stood, facing the way it walked.
 #include <gtest/gtest.h>
 
-#include "content/scenes/StandInScenes.hpp"
+#include "game/battle/BattleScene.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/tilemap/movers.hpp"
 #include "game/core/GameManager.hpp"
@@ -23,7 +23,6 @@ TEST(EncounterFlow, AWalkMeetsAMonsterAndTheBattleReturnsToTheSamePlace) {
     ASSERT_TRUE(app.runUntil([&] { return player() != nullptr; }, 2.0));
     app.step(2);
     BaseScene* map = GameManager::getCurrScene();
-    StandInBattleScene::chosenDuration = 0.5f;
     // East along the road, west back, until a roll succeeds.
     Vec2 where;
     Vec2 facing;
@@ -45,6 +44,9 @@ TEST(EncounterFlow, AWalkMeetsAMonsterAndTheBattleReturnsToTheSamePlace) {
     ASSERT_TRUE(app.runUntil([&] { return map->isShowingAlert() && !map->alertDlg->bAnimating; }, 2.0));
     map->alertDlg->doOkay();
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "BattleScene"; }, 3.0));
+    // Won through the battle's own end once it has started.
+    ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->battleWave == 1; }, 2.0));
+    BattleScene::Instance->processVictory();
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "Map1Scene" && player(); }, 5.0));
     app.step(2);
     EXPECT_NEAR(player()->transform().position().x, where.x, 0.05f);
