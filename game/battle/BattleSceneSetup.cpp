@@ -7,13 +7,18 @@
 #include "engine/physics/collider2d.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/battle/BattleScene.hpp"
+#include "game/combat/MagicPerformer.hpp"
 #include "game/core/EnumSupport.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/StaticTables.hpp"
 #include "game/core/TempData.hpp"
+#include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
+#include "game/model/MonsterPref.hpp"
+#include "game/model/Skill.hpp"
+#include "game/model/Talent.hpp"
 #include "game/town/City.hpp"
 #include "game/util/MyUtilsDisplay.hpp"
 #include "game/util/MyUtilsLog.hpp"
@@ -441,6 +446,7 @@ std::vector<MonsterSprite*> BattleScene::createIllusions(MonsterSprite* caster, 
 // ---- developer hooks
 
 void BattleScene::testing1() {
+    GameManager::logTalents();
     // The current monster draws a random enemy's hate.
     MonsterSprite* target = currMonster.get();
     MonsterSprite* enemy = getRandomEnemy();
@@ -458,11 +464,47 @@ void BattleScene::testing2() {
 
 void BattleScene::testing3() {
     MonsterSprite* ms = currMonster.get();
-    if (ms) ms->performTalent(true);
+    if (!ms || !ms->dataobj) return;
+    Monster* m = ms->dataobj.get();
+    if (m->talent && m->talent->owner == m) m->talent->owner = nullptr;
+    m->talent = Talent::getInstance(TalentType::Nature_Force);
+    if (!m->talent) return;
+    m->talent->level = 1;
+    m->talent->owner = m;
+    m->talent->ownerSprite = ms;
+    ms->performTalent(true);
 }
 
-void BattleScene::testing4() {}
-void BattleScene::testing5() {}
+void BattleScene::testing4() {
+    MonsterSprite* ms = currMonster.get();
+    if (!ms || !ms->dataobj) return;
+    Monster* m = ms->dataobj.get();
+    m->clearSkills();
+    if (SkillPtr s = Skill::getInstance(SkillType::Angel_Bless, 5, m)) {
+        s->ownerSprite = ms;
+        m->skills.push_back(s);
+    }
+}
+
+void BattleScene::testing5() {
+    MonsterSprite* ms = currMonster.get();
+    if (!ms || !ms->dataobj) return;
+    Monster* m = ms->dataobj.get();
+    m->mp = 999;
+    m->clearMagics();
+    // The chance list follows the magics one for one.
+    if (m->pref) m->pref->magicChanceList.clear();
+    if (!m->learnMagic(MagicType::Fireball)) return;
+    MagicPtr fireball = m->getMagic(MagicType::Fireball);
+    fireball->ownerSprite = ms;
+    const std::vector<MonsterSprite*> targets = fireball->getTargetMonsters();
+    if (targets.empty()) {
+        log("testing5: no target in range of the fireball");
+        return;
+    }
+    MonsterSprite* target = targets[size_t(MyUtils::randomInt(int(targets.size())))];
+    if (MagicPerformer* performer = MagicPerformer::Instance) performer->performFireball(ms, fireball.get(), target);
+}
 
 void BattleScene::testing6() {
     TempData* td = TempData::Instance();
@@ -473,10 +515,30 @@ void BattleScene::testing6() {
         if (MonsterPtr m = Monster::getInstance(type, decideEnemyLevel(), Monster::Kind::Normal, false, true)) {
             m->feedSkillsLevel(false, 1);
             m->feedRandomMagics(-1);
+            if (m->talent) m->talent->level = 1;
             team.push_back(m);
         }
     }
     td->comingMonsters = team;
     reset();
+    // Two babies on the first free of these cells; the new battle keeps a free kept cell.
+    static constexpr int ENEMY_CELLS[] = {19, 20, 21, 25, 26, 31};
+    std::vector<int> taken;
+    std::vector<MonsterPtr> babies;
+    for (int i = 0; i < 2; ++i) {
+        MonsterPtr m = Monster::getInstance(Monster::getRandomType(), 1, Monster::Kind::Baby, false, true);
+        if (!m) continue;
+        if (m->talent) m->talent->level = MyUtils::chance(50) ? 1 : 0;
+        m->tmpStandPosIndex = -1;
+        for (int cell : ENEMY_CELLS) {
+            const MyGrid* g = getGrid(cell);
+            if (!g || g->isOccupied() || std::find(taken.begin(), taken.end(), cell) != taken.end()) continue;
+            m->tmpStandPosIndex = cell;
+            taken.push_back(cell);
+            break;
+        }
+        babies.push_back(m);
+    }
+    td->comingEnemies = babies;
     processNewBattle();
 }

@@ -1,9 +1,10 @@
 // The battle scene: its board queries, the enemies of a wave by the fight's description, the start
 // cells, friends and illusions, the countdown to the next wave and the turn flow on the stubbed
-// actions.
+// actions, and the developers' hooks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <set>
 #include <string>
@@ -18,6 +19,9 @@
 #include "game/core/GameData.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
+#include "game/model/Magic.hpp"
+#include "game/model/Skill.hpp"
+#include "game/model/Talent.hpp"
 #include "game/town/City.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
 
@@ -561,4 +565,67 @@ TEST(BattleHeadless, ASeededBattleLogsTheSameLinesWithTheDrawListOff) {
     BattleScene::shuffleBytes = {};
     EXPECT_GT(drawn.size(), 20u);
     EXPECT_EQ(drawn, bare);
+}
+
+// ---- developer hooks
+
+TEST(BattleDeveloperHooks, TheHooksReplaceTheCurrentMonstersAbilitiesAndResetWithTwoBabies) {
+    RunningBattle b;
+    ASSERT_TRUE(b.app.runUntil([&] { return b.bs->rounds == 1; }, 2.0));
+    ASSERT_FALSE(b.bs->getMonsters().empty());
+    MonsterSprite* ms = b.bs->getMonsters().front();
+    b.bs->currMonster = ms;
+    Monster* m = ms->dataobj.get();
+    struct Case {
+        const char* name;
+        void (BattleScene::*hook)();
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {"testing3 gives Nature_Force at level 1", &BattleScene::testing3,
+         [&] {
+             ASSERT_NE(m->talent, nullptr);
+             EXPECT_EQ(m->talent->type, TalentType::Nature_Force);
+             EXPECT_EQ(m->talent->level, 1);
+             EXPECT_EQ(m->talent->owner, m);
+         }},
+        {"testing4 replaces the skills by Angel_Bless 5", &BattleScene::testing4,
+         [&] {
+             ASSERT_EQ(m->skills.size(), 1u);
+             EXPECT_EQ(m->skills[0]->type, SkillType::Angel_Bless);
+             EXPECT_EQ(m->skills[0]->level, 5);
+             EXPECT_EQ(m->skills[0]->owner, m);
+         }},
+        {"testing5 gives 999 MP and only Fireball", &BattleScene::testing5,
+         [&] {
+             EXPECT_EQ(m->mp, 999);
+             ASSERT_EQ(m->magics.size(), 1u);
+             EXPECT_EQ(m->magics[0]->type, MagicType::Fireball);
+             EXPECT_EQ(m->magics[0]->owner, m);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (b.bs->*c.hook)();
+        c.check();
+    }
+
+    // testing6: a new battle against two level 1 babies on the first two free cells of its list.
+    b.bs->testing6();
+    b.app.step();
+    ASSERT_EQ(b.bs->getEnemies().size(), 2u);
+    std::set<int> cells;
+    for (MonsterSprite* e : b.bs->getEnemies()) {
+        EXPECT_TRUE(e->dataobj->isBaby());
+        EXPECT_EQ(e->dataobj->level, 1);
+        cells.insert(e->currPosIndex);
+    }
+    EXPECT_EQ(cells, (std::set<int>{19, 20}));
+    ASSERT_EQ(b.bs->getMonsters().size(), 2u);
+    for (MonsterSprite* p : b.bs->getMonsters()) {
+        if (p->dataobj->talent) {
+            EXPECT_EQ(p->dataobj->talent->level, 1);
+        }
+    }
+    TempData::Instance()->comingMonsters.reset();
 }
