@@ -372,6 +372,8 @@ public:
     float processMoveAI();
     // Action execution. checkCondition: false when confusion takes the turn, with the seconds to
     // wait; startAction performs the chosen action (Rest when none) and ends after a 0.03 s wait.
+    // Moves the battle camera toward the actor, or toward the midpoint with another when given.
+    void moveCamera(const BattlefieldObject* another);
     eng::Routine startAction();
     bool checkCondition(float& retDuration);
     float performTalent(bool bForce);

@@ -51,48 +51,6 @@ void MonsterSprite::onEffectUnaffected(const Effect& e) {
     }
 }
 
-// ---- attack and damage
-int MonsterSprite::hurt(int /*points*/, MonsterSprite* /*attacker*/) {
-    notBuiltYet("hurt");
-    return 0;
-}
-int MonsterSprite::hurt(int /*physicalDmg*/, int /*magicalDmg*/, MonsterSprite* /*attacker*/) {
-    notBuiltYet("hurt");
-    return 0;
-}
-float MonsterSprite::moveToAttack(BattlefieldObject* /*target*/, float /*dmgFactor*/, bool /*bSupport*/) {
-    notBuiltYet("moveToAttack");
-    return 0;
-}
-void MonsterSprite::attack(BattlefieldObject* /*target*/, float /*dmgFactor*/, MyUtils::MyCallback callback) {
-    notBuiltYet("attack");
-    if (callback) callback();  // the callback runs at the end in every case
-}
-MonsterSprite* MonsterSprite::getProtector() { return nullptr; }
-int MonsterSprite::decideActualDamage(float /*factor*/, MonsterSprite* /*target*/) {
-    notBuiltYet("decideActualDamage");
-    return 0;
-}
-float MonsterSprite::compareElement(const MonsterSprite* /*defender*/) const { return 1; }
-float MonsterSprite::compareElement(const eng::OrderedMap<Const::Element, int>& /*attacker*/,
-                                    const eng::OrderedMap<Const::Element, int>& /*defender*/) {
-    return 1;
-}
-int MonsterSprite::calculatePhysicalDamage(const MonsterSprite* /*target*/, int dmg) { return dmg; }
-int MonsterSprite::calculateMagicalDamage(const MonsterSprite* /*target*/, int dmg) { return dmg; }
-void MonsterSprite::checkLossHp() {}
-void MonsterSprite::saveHurtDic(MonsterSprite* /*attacker*/, int /*dmg*/) { notBuiltYet("saveHurtDic"); }
-void MonsterSprite::showFlyingDodged() { notBuiltYet("showFlyingDodged"); }
-void MonsterSprite::showFlyingBackstab() { notBuiltYet("showFlyingBackstab"); }
-void MonsterSprite::showFlyingCriticalHit() { notBuiltYet("showFlyingCriticalHit"); }
-void MonsterSprite::showFlyingCounter() { notBuiltYet("showFlyingCounter"); }
-void MonsterSprite::playBloodSprayAnim(bool /*bLarge*/) { notBuiltYet("playBloodSprayAnim"); }
-float MonsterSprite::playShieldAnim(bool /*bFade*/, float duration) {
-    notBuiltYet("playShieldAnim");
-    return duration;
-}
-void MonsterSprite::playMagicShieldEffect(bool /*bPlaySFX*/) { notBuiltYet("playMagicShieldEffect"); }
-
 // ---- effects, capture, death and experience
 std::shared_ptr<Effect> MonsterSprite::affectEffect(Effect::Type type, int rounds, int value1, int value2, int value3,
                                                     MonsterSprite* /*caster*/, bool /*bPlaySFX*/) {
@@ -141,6 +99,7 @@ int MonsterSprite::shareExp(const std::vector<MonsterSprite*>& /*list*/, int tot
 void MonsterSprite::showFlyingExpByRecord() { notBuiltYet("showFlyingExpByRecord"); }
 
 // ---- behaviour and action execution
+void MonsterSprite::moveCamera(const BattlefieldObject* /*another*/) { notBuiltYet("moveCamera"); }
 void MonsterSprite::processAI() {
     notBuiltYet("processAI");
     action = Action::Rest;  // always a payable action
