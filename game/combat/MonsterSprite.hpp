@@ -350,7 +350,12 @@ public:
     virtual void appear();
     void attemptCapture(MonsterSprite* target, MyUtils::MyCallback callback);
     bool decideCapture(float luckFactor);
+    // The capture chance in percent at an HP share (whole percent) and a luck factor.
+    static int getCaptureChance(int hpPercent, float luckFactor);
+    void playCaptureAnim();
     void setAsCaptured();
+    // Frees every cell that still holds this actor (an epic's whole footprint).
+    void freeOccupiedCells();
     void checkDeadRoutine(MonsterSprite* killer);
     virtual void processDeadRoutine(MonsterSprite* killer);
     void onDead();
@@ -358,8 +363,9 @@ public:
     virtual void onDeathMarkGone(MonsterSprite* killer);
     float resurrectMe(float hpShare, float delay);
     void playRiseFromGroundAnimation(float duration);
-    void showTomb();
-    void hideTomb();
+    void showTomb(float duration = 0.3f);
+    void hideTomb(float duration = 0.5f);
+    static std::string deathSoundName(MonsterCreatureCategory c);
     void playDeathSFX();
     bool isAbleToGainExp() const;
     virtual int increaseExp(int amount);
@@ -394,6 +400,7 @@ public:
     bool isFlipHorizontal() const;
     void updateObjectDisplayByDirection(eng::GameObject* obj) const;
     void hideShieldAnim();
+    void playSmokeAnim(bool bPlaySFX);
     virtual void playParalyzedStatus();
     virtual void removeParalyzedStatus();
     virtual void playStunnedStatus();

@@ -51,53 +51,6 @@ void MonsterSprite::onEffectUnaffected(const Effect& e) {
     }
 }
 
-// ---- effects, capture, death and experience
-std::shared_ptr<Effect> MonsterSprite::affectEffect(Effect::Type type, int rounds, int value1, int value2, int value3,
-                                                    MonsterSprite* /*caster*/, bool /*bPlaySFX*/) {
-    log("affectEffect " + std::string(Effect::typeName(type)) + " rounds " + std::to_string(rounds) + " value " +
-        std::to_string(value1) + " " + std::to_string(value2) + " " + std::to_string(value3) + ": not available yet");
-    return nullptr;
-}
-std::shared_ptr<Effect> MonsterSprite::addEffect(Effect::Type /*type*/, int /*rounds*/, int /*value1*/, int /*value2*/,
-                                                 int /*value3*/) {
-    notBuiltYet("addEffect");
-    return nullptr;
-}
-void MonsterSprite::removeEffect(const std::shared_ptr<Effect>& /*effect*/) { notBuiltYet("removeEffect"); }
-void MonsterSprite::removeEffect(Effect::Type /*type*/) { notBuiltYet("removeEffect"); }
-void MonsterSprite::removeAllEffects() { notBuiltYet("removeAllEffects"); }
-void MonsterSprite::invisible(int /*rounds*/) { notBuiltYet("invisible"); }
-void MonsterSprite::disappear() { notBuiltYet("disappear"); }
-void MonsterSprite::appear() { notBuiltYet("appear"); }
-void MonsterSprite::attemptCapture(MonsterSprite* /*target*/, MyUtils::MyCallback callback) {
-    notBuiltYet("attemptCapture");
-    if (callback) callback();
-}
-bool MonsterSprite::decideCapture(float /*luckFactor*/) { return false; }
-void MonsterSprite::setAsCaptured() { notBuiltYet("setAsCaptured"); }
-void MonsterSprite::checkDeadRoutine(MonsterSprite* /*killer*/) { notBuiltYet("checkDeadRoutine"); }
-void MonsterSprite::processDeadRoutine(MonsterSprite* /*killer*/) { notBuiltYet("processDeadRoutine"); }
-void MonsterSprite::onDead() { notBuiltYet("onDead"); }
-void MonsterSprite::onTombDestroyed() { notBuiltYet("onTombDestroyed"); }
-void MonsterSprite::onDeathMarkGone(MonsterSprite* /*killer*/) { notBuiltYet("onDeathMarkGone"); }
-float MonsterSprite::resurrectMe(float /*hpShare*/, float delay) {
-    notBuiltYet("resurrectMe");
-    return delay;
-}
-void MonsterSprite::playRiseFromGroundAnimation(float /*duration*/) { notBuiltYet("playRiseFromGroundAnimation"); }
-void MonsterSprite::showTomb() { notBuiltYet("showTomb"); }
-void MonsterSprite::hideTomb() { notBuiltYet("hideTomb"); }
-void MonsterSprite::playDeathSFX() { notBuiltYet("playDeathSFX"); }
-bool MonsterSprite::isAbleToGainExp() const { return false; }
-int MonsterSprite::increaseExp(int /*amount*/) {
-    notBuiltYet("increaseExp");
-    return 0;
-}
-bool MonsterSprite::checkLevelUp() { return false; }
-void MonsterSprite::levelUp(bool /*bPlaySFX*/) { notBuiltYet("levelUp"); }
-int MonsterSprite::shareExp(const std::vector<MonsterSprite*>& /*list*/, int total) { return total; }
-void MonsterSprite::showFlyingExpByRecord() { notBuiltYet("showFlyingExpByRecord"); }
-
 // ---- behaviour and action execution
 void MonsterSprite::moveCamera(const BattlefieldObject* /*another*/) { notBuiltYet("moveCamera"); }
 void MonsterSprite::processAI() {
@@ -185,6 +138,7 @@ bool MonsterSprite::isFlipHorizontal() const {
 void MonsterSprite::updateObjectDisplayByDirection(eng::GameObject* obj) const {
     if (obj && isFlipHorizontal()) obj->transform().localScale.x = -obj->transform().localScale.x;
 }
+void MonsterSprite::playSmokeAnim(bool /*bPlaySFX*/) { notBuiltYet("playSmokeAnim"); }
 void MonsterSprite::hideShieldAnim() {
     if (eng::GameObject* o = shieldAnim.get()) o->setActive(false);
 }

@@ -388,8 +388,10 @@ TEST_F(ActorValues, EffectsHoldTheirActorsWeaklyAGoneCasterOrOwnerIsSafe) {
     eng::destroy(&caster->gameObject());
     f.app.step();
     EXPECT_FALSE(mark->caster);
-    mark->unaffect();  // the mark ends in nobody's name
-    EXPECT_TRUE(f.app.log().contains("onDeathMarkGone"));
+    mark->unaffect();  // the mark ends in nobody's name: the owner still dies of it
+    EXPECT_TRUE(owner->bWillDead);
+    f.app.advance(1.1);
+    EXPECT_FALSE(owner->isAlive());
 
     auto stun = Effect::getInstance(owner, Effect::Type::Stunned, 2, 100);
     eng::destroy(&owner->gameObject());

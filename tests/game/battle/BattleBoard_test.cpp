@@ -263,23 +263,26 @@ public:
 
 TEST(BattlePickUps, EachOfTheEightAsksWhatItShouldAndReturnsItsWait) {
     using T = ConsumableObject::Type;
+    using E = Effect::Type;
     struct Case {
         T type;
         bool enemy;
-        const char* asked;  // a log line the pick-up's effect leaves, or none
+        Effect::Type effect;  // the effect the pick-up puts on, or Unknown
+        int value;
+        const char* asked;  // a log line the pick-up leaves, or none
         float wait;
         int rageAfter;      // from 30
     };
     const Case cases[] = {
-        {T::IncrRage, false, nullptr, 0.7f, 80},
-        {T::IncrRage, true, nullptr, 0.7f, 30},  // an enemy consumes it for nothing
-        {T::IncrHp, false, nullptr, 0.7f, 30},
-        {T::IncrMaxSteps, false, "affectEffect Extra_Steps rounds 15 value 2 0 0", 0.7f, 30},
-        {T::IncrPhyDmg, false, "affectEffect Attack_Up rounds 15 value 1500 0 0", 0.7f, 30},
-        {T::MagicShield, false, "affectEffect Magic_Shield rounds 15 value 150 0 0", 0.7f, 30},
-        {T::CallCompanion, false, nullptr, 0.7f, 30},
-        {T::Explosion, false, nullptr, 2.2f, 30},
-        {T::Guardian, false, nullptr, 1.2f, 30},
+        {T::IncrRage, false, E::Unknown, 0, nullptr, 0.7f, 80},
+        {T::IncrRage, true, E::Unknown, 0, nullptr, 0.7f, 30},  // an enemy consumes it for nothing
+        {T::IncrHp, false, E::Unknown, 0, nullptr, 0.7f, 30},
+        {T::IncrMaxSteps, false, E::Extra_Steps, 2, nullptr, 0.7f, 30},
+        {T::IncrPhyDmg, false, E::Attack_Up, 1500, nullptr, 0.7f, 30},
+        {T::MagicShield, false, E::Magic_Shield, 150, nullptr, 0.7f, 30},
+        {T::CallCompanion, false, E::Unknown, 0, nullptr, 0.7f, 30},
+        {T::Explosion, false, E::Unknown, 0, nullptr, 2.2f, 30},
+        {T::Guardian, false, E::Unknown, 0, nullptr, 1.2f, 30},
     };
     for (const Case& c : cases) {
         BattleFixture f;
@@ -304,6 +307,13 @@ TEST(BattlePickUps, EachOfTheEightAsksWhatItShouldAndReturnsItsWait) {
             EXPECT_TRUE(side[0]->bSummoned);
             EXPECT_EQ(side[0]->summoner.get(), ms);
             EXPECT_LT(side[0]->currPosIndex, 12);
+        }
+        if (c.effect != E::Unknown) {
+            // 15 rounds, one more since the actor has no turn running now.
+            const Effect* e = ms->getEffect(c.effect);
+            ASSERT_NE(e, nullptr) << what;
+            EXPECT_EQ(e->remainRounds, 16) << what;
+            EXPECT_EQ(e->value1, c.value) << what;
         }
         EXPECT_EQ(ms->getHp() == ms->getMaxHp(), c.type == T::IncrHp) << what;
         const std::vector<std::string> talent = c.type == T::Explosion  ? std::vector<std::string>{"Magic_Implosion level 0"}
