@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/codec/ordered_map.hpp"
 #include "engine/core/object.hpp"
+#include "engine/time/routine.hpp"
 #include "game/battle/BattleBoard.hpp"
 #include "game/battle/BattleQueries.hpp"
 #include "game/battle/BattlefieldObject.hpp"
@@ -262,11 +264,30 @@ public:
     std::vector<MonsterSprite*> sideOf(bool bEnemySide) const;
     std::vector<MonsterSprite*> getMonsters() const { return sideOf(false); }
     std::vector<MonsterSprite*> getEnemies() const { return sideOf(true); }
-    void addRewardMoney(int money);
 
-    // ---- the end of the battle (stand-ins: the result is set once and the scene is left)
+    // ---- the end of the battle and its rewards (BattleSceneEnd.cpp)
+    static constexpr int REWARD_BLOCKS_PER_COLUMN = 3;
+    void addRewardDic(const std::string& key, int value);
+    void addRewardMoney(int money);
+    void addRewardGem(int gem);
+    void addRewardMaterial(ItemMaterialType matType, int value);
+    // Each runs once: a later end call does nothing.
     virtual void processVictory();
-    virtual void processDefeated(bool bFlee);
+    virtual void processDefeated(bool bFleeSuccess);
+    void processDefeated() { processDefeated(false); }
+    // Grants the table (halved with bPartial) and shows it; the amounts granted.
+    eng::OrderedMap<std::string, int> gainReward(bool bPartial);
+    eng::Routine _processShowRewardBlocks(eng::OrderedMap<std::string, int> rewards);
+    // Where the count-th block of that size stands: columns of three, top to bottom.
+    static eng::Vec2 rewardBlockPosition(int count, eng::Vec2 size);
+    // The end screen's control: leaves once the continue hint is up.
+    void doFinishBattle();
+    void leave();
+    void backHome();
+    // Later work (neutral here): the action panel, the control buttons and the continue hint.
+    virtual void hideActionPerformPanel() {}
+    virtual void hideAllControlButtons(float /*fadeDur*/) {}
+    virtual void showContinueMessage() {}
 
     // ---- controls, camera and message line (later work; no-ops here)
     virtual void zoomIn(MonsterSprite*) {}
@@ -343,8 +364,13 @@ public:
     // The shuffles of the set-up draw from here (a seeded source makes a battle repeatable).
     static inline MyUtils::ByteSource shuffleBytes;
 
+    ENG_MESSAGES(BattleScene, BaseScene, ENG_MSG(doFinishBattle))
+
 private:
-    TempData* handOverResult(Const::BattleResult result);
+    void showEndScreen(eng::GameObject* panel, const std::string& music);
+    void makeLeavableLater();
+    eng::RoutineHandle rewardBlocksRoutine;
+    bool bEndedInTrial = false;  // the trial state as it was when the battle was lost
     std::vector<MonsterSprite*> sameLine(MonsterSprite* aMonster, bool bColumn) const;
     std::vector<eng::Ref<eng::GameObject>> gridObjects_;
 };

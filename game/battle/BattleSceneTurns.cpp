@@ -293,7 +293,6 @@ void BattleScene::onMonsterHurt(MonsterSprite* ms) {
     }
 }
 
-void BattleScene::addRewardMoney(int money) { rewardDic["Money"] += money; }
 
 void BattleScene::onMonsterDead(MonsterSprite* ms) {
     if (!ms) return;
@@ -349,40 +348,4 @@ MonsterSprite* BattleScene::getEnemyBoss() const {
     for (MonsterSprite* ms : sideOf(true))
         if (ms->isEpic()) return ms;
     return nullptr;
-}
-
-// ---- the end of the battle
-
-// The result is set once and handed over with the fight's fields cleared; none when it is set.
-TempData* BattleScene::handOverResult(Const::BattleResult result) {
-    if (battleResult != Const::BattleResult::Unknown) return nullptr;
-    battleResult = result;
-    bEnding = true;
-    TempData* td = TempData::Instance();
-    if (!td) return nullptr;
-    td->battleResult = result;
-    td->comingEnemies.clear();
-    td->battleTargetQuest.reset();
-    td->fightingNpcGuid.reset();
-    return td;
-}
-
-void BattleScene::processVictory() {
-    TempData* td = handOverResult(Const::BattleResult::Victory);
-    if (!td) return;
-    td->ragePts = ragePts;
-    loadState();
-}
-
-void BattleScene::processDefeated(bool bFlee) {
-    TempData* td = handOverResult(bFlee ? Const::BattleResult::Flee : Const::BattleResult::Defeated);
-    if (!td) return;
-    td->ragePts = 0;
-    if (bFlee) {
-        loadState();
-        return;
-    }
-    td->playerStartingMsg = "S_CHAR_MSG_PLAYER_DEAD";
-    clearState();
-    GameManager::changeSceneWithGeneralEffect("HomeScene");
 }
