@@ -10,21 +10,11 @@
 #include "tests/game/battle/BattleTestSupport.hpp"
 
 using battle_test::BattleFixture;
+using battle_test::neutral;
 
 namespace {
 int at(int r, int c) { return BattleFixture::cellOf(r, c); }
 
-// A monster that strikes for exactly `dmg`, with no resists, dodge, critical, elements or skills.
-void neutral(MonsterSprite* ms, int dmg = 10, int hp = 100) {
-    Monster& m = *ms->dataobj;
-    m.dmgBase = dmg;
-    m.dmgDiceNumber = 0;
-    m.r_criticalChance = m.r_dodgeChance = m.r_physicalResist = m.r_magicalResist = 0;
-    m.skills.clear();
-    m.extraAttrDic.clear();
-    m.elementDic.clear();
-    m.maxHp = m.hp = hp;
-}
 
 std::shared_ptr<Effect> give(MonsterSprite* ms, Effect::Type t, int value, MonsterSprite* caster = nullptr) {
     auto e = Effect::getInstance(ms, t, 3, value);
@@ -34,19 +24,7 @@ std::shared_ptr<Effect> give(MonsterSprite* ms, Effect::Type t, int value, Monst
 }
 }  // namespace
 
-struct Damage : ::testing::Test {
-    BattleFixture f;
-    MonsterSprite* me = nullptr;
-    MonsterSprite* foe = nullptr;
-    void SetUp() override {
-        me = f.place(at(2, 2), false);
-        foe = f.place(at(2, 3), true);
-        neutral(me);
-        neutral(foe);
-        foe->bRevertDir = true;  // facing the attacker: no backstab
-        f.app.step();
-    }
-};
+struct Damage : ::testing::Test, battle_test::Duel {};
 
 TEST_F(Damage, DefendingThenTheMagicShieldThenTheHpAndASpentShieldLeavesTheList) {
     foe->bDefend = true;

@@ -11,35 +11,14 @@
 #include "tests/game/battle/BattleTestSupport.hpp"
 
 using battle_test::BattleFixture;
+using battle_test::neutral;
 
 namespace {
 int at(int r, int c) { return BattleFixture::cellOf(r, c); }
 
-void neutral(MonsterSprite* ms, int dmg = 10, int hp = 100) {
-    Monster& m = *ms->dataobj;
-    m.dmgBase = dmg;
-    m.dmgDiceNumber = 0;
-    m.r_criticalChance = m.r_dodgeChance = m.r_physicalResist = m.r_magicalResist = 0;
-    m.skills.clear();
-    m.extraAttrDic.clear();
-    m.elementDic.clear();
-    m.maxHp = m.hp = hp;
-}
 }  // namespace
 
-struct ActorEffects : ::testing::Test {
-    BattleFixture f;
-    MonsterSprite* me = nullptr;
-    MonsterSprite* foe = nullptr;
-    void SetUp() override {
-        me = f.place(at(2, 2), false);
-        foe = f.place(at(2, 3), true);
-        neutral(me);
-        neutral(foe);
-        foe->bRevertDir = true;
-        f.app.step();
-    }
-};
+struct ActorEffects : ::testing::Test, battle_test::Duel {};
 
 TEST_F(ActorEffects, StackingRules) {
     using T = Effect::Type;

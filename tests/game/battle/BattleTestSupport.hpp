@@ -60,4 +60,32 @@ struct BattleFixture {
     static int cellOf(int row, int col) { return row + col * 6; }
 };
 
+// Makes the actor strike for exactly dmg, with the HP given and no resists, dodge, critical,
+// elements or skills, so a test reads its damage plainly.
+inline void neutral(MonsterSprite* ms, int dmg = 10, int hp = 100) {
+    Monster& m = *ms->dataobj;
+    m.dmgBase = dmg;
+    m.dmgDiceNumber = 0;
+    m.r_criticalChance = m.r_dodgeChance = m.r_physicalResist = m.r_magicalResist = 0;
+    m.skills.clear();
+    m.extraAttrDic.clear();
+    m.elementDic.clear();
+    m.maxHp = m.hp = hp;
+}
+
+// An ally and an enemy face to face in the middle row (ally left, enemy right), both neutral.
+struct Duel {
+    BattleFixture f;
+    MonsterSprite* me = nullptr;
+    MonsterSprite* foe = nullptr;
+    Duel() {
+        me = f.place(BattleFixture::cellOf(2, 2), false);
+        foe = f.place(BattleFixture::cellOf(2, 3), true);
+        neutral(me);
+        neutral(foe);
+        foe->bRevertDir = true;  // facing the ally: no backstab
+        f.app.step();
+    }
+};
+
 }  // namespace battle_test
