@@ -2,6 +2,7 @@
 // obstacle, pick-up and actor templates, the turn panel with its "Text", the two lights and every
 // panel, label and button the battle refers to. Panels and buttons that later work brings to life
 // are named placeholders: a flat rectangle in the scene's colours with the element's name on it.
+#include "content/scenes/BattleEndParts.hpp"
 #include "content/scenes/SceneParts.hpp"
 #include "content/templates/BattleTemplates.hpp"
 #include "content/ui_dsl.hpp"
@@ -77,16 +78,10 @@ const bool registered = [] {
         GameObject* rageBlock = placeholder(*rage, "Rage Block", ui::Pin{.size = {20, 20}}, MyColor::red);
         GameObject* command = lbl(canvas, "Command", 0);
         command->transform().localPosition.y = -260;
-        GameObject* mask = placeholder(canvas, "Ending Mask", ui::Fill, dim);
-        GameObject* victory = placeholder(canvas, "Victory Panel", ui::Pin{.size = {600, 300}}, panel);
-        GameObject* defeat = placeholder(canvas, "Defeat Panel", ui::Pin{.size = {600, 300}}, panel);
-        GameObject* reward = placeholder(canvas, "Reward Panel", ui::Pin{.size = {600, 400}}, panel);
         GameObject* turn = ui::child(canvas, "Turn Panel", ui::Pin{.size = {900, 140}});
         ui::image(*turn, {.color = dim, .raycastTarget = false});
         ui::label(*turn, {.fontSize = 48, .color = eng::Color::white()});
         GameObject* notify = placeholder(canvas, "Notify Message Panel", ui::Pin{.pos = {0, 120}, .size = {700, 60}}, dim);
-        GameObject* proceed = lbl(canvas, "Proceed", 0);
-        proceed->transform().localPosition.y = -300;
         GameObject* special = placeholder(canvas, "Special Animation Panel", ui::Fill, dim);
         GameObject* perform = placeholder(canvas, "Action Perform Panel", ui::Pin{.anchor = ui::Bottom, .pos = {0, 70}, .size = {900, 120}}, panel);
         GameObject* buttons = ui::child(*perform, "Buttons Panel", ui::Fill);
@@ -133,13 +128,10 @@ const bool registered = [] {
         s.lblRound = round;
         s.lblRemainRound = remain;
         s.lblCommand = command;
-        s.endingMask = mask;
-        s.victoryPanel = victory;
-        s.defeatPanel = defeat;
-        s.rewardPanel = reward;
         s.turnPanel = turn;
         s.notifyMsgPanel = notify;
-        s.lblProceed = proceed;
+        // The end screen over everything else: mask, result panels, rewards and the hint.
+        BattleEndParts::add(s, canvas.transform());
         s.specialAnimPanel = special;
         s.actionPerformPanel = perform;
         s.controlPanel = control;

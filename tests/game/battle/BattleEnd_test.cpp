@@ -9,6 +9,7 @@
 #include "game/progression/Quest.hpp"
 #include "game/world/CharacterData.hpp"
 #include "game/world/EnemyData.hpp"
+#include "game/util/MyButton.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
 
 using battle_test::BattleFixture;
@@ -188,4 +189,30 @@ TEST_F(BattleEnd, InTheNewbieWorldTheNewbieWorldFollows) {
     EXPECT_EQ(td->ragePts, 0);
     EXPECT_TRUE(f.app.log().contains("target scene: NewbieWorldScene"));
     td->currZone = MapZoneType::Unknown;
+}
+
+TEST_F(BattleEnd, TheVictoryScreenShowsFourRewardBlocksAndItsMaskLeavesOnceTheHintIsUp) {
+    BattleFixture g;
+    BattleScene* bs = g.bs;
+    const int moneyBefore = GameData::Instance->money;
+    bs->addRewardMoney(20);
+    bs->addRewardGem(1);
+    bs->addRewardMaterial(ItemMaterialType(1), 2);
+    bs->addRewardMaterial(ItemMaterialType(2), 3);
+    bs->processVictory();
+    ASSERT_TRUE(bs->victoryPanel && bs->rewardPanel && bs->endingMask);
+    EXPECT_TRUE(bs->victoryPanel->activeSelf());
+    g.app.advance(2.2);
+    eng::Transform* shown = bs->rewardPanel->transform().find("Display Panel");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->childCount(), 4u);
+    EXPECT_EQ(shown->childAt(0)->localPosition.x, shown->childAt(2)->localPosition.x);
+    EXPECT_GT(shown->childAt(3)->localPosition.x, shown->childAt(0)->localPosition.x);
+    EXPECT_EQ(shown->childAt(3)->localPosition.y, shown->childAt(0)->localPosition.y);
+    EXPECT_EQ(GameData::Instance->money - moneyBefore, 20);
+    // The mask's button reaches the scene's finishing operation by its name.
+    ASSERT_NE(bs->endingMask->get<MyButton>(), nullptr);
+    bs->endingMask->get<MyButton>()->didClick();
+    g.app.step(3);
+    EXPECT_TRUE(g.app.log().contains("target scene"));
 }
