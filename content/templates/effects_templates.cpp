@@ -8,6 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/MyColor.hpp"
+#include "game/util/AnimationComponents.hpp"
 #include "game/util/FlyingText.hpp"
 #include "game/util/LayoutBehaviours.hpp"
 #include "game/util/MotionEffects.hpp"
@@ -92,6 +93,15 @@ std::unique_ptr<eng::GameObject> buildAnimatingTextMaskBlock() {
     return root;
 }
 
+// The capture over the monster, gone after a second; its picture ("anim_capture") is given when
+// it plays.
+std::unique_ptr<eng::GameObject> buildCaptureAnim() {
+    auto root = eng::GameObject::makeDetached("capture");
+    root->add<eng::SpriteRenderer>();
+    root->add<AnimationAutoDestroy>().delay = 1.0f;
+    return root;
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
     using eng::TemplateRegistry;
     TemplateRegistry::add(MyUtils::templateKey("FlyingTextMesh"), buildFlyingTextMesh);
@@ -99,6 +109,7 @@ std::unique_ptr<eng::GameObject> buildAnimatingTextMaskBlock() {
     TemplateRegistry::add(MyUtils::templateKey("Tooltip"), buildTooltip);
     TemplateRegistry::add(MyUtils::templateKey("Progress Bar"), buildProgressBar);
     TemplateRegistry::add(MyUtils::templateKey("AnimatingTextMaskBlock"), buildAnimatingTextMaskBlock);
+    TemplateRegistry::add(MyUtils::templateKey("capture", "Anim"), buildCaptureAnim);
     struct Rich {
         const char* name;
         eng::Color color;

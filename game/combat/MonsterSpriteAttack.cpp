@@ -361,7 +361,7 @@ float MonsterSprite::playShieldAnim(bool bFade, float duration) {
     if (!o) {
         eng::Transform* layer = effectLayer.get();
         if (!layer) return duration;
-        o = MyUtils::createSpriteObject(MyUtils::getSpriteFromSheet("effect_shield"));
+        o = MyUtils::createSpriteObject(MyUtils::getSpriteOrPlaceholder("effect_shield"));
         if (!o) return duration;
         o->setName("Shield Animation");
         o->transform().setParent(layer, false);

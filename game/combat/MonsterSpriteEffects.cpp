@@ -168,6 +168,7 @@ void MonsterSprite::playCaptureAnim() {
         eng::GameObject* o = eng::instantiate(*tmpl, b->getEffectLayer());
         o->setName("Capture Animation");
         o->setActive(true);
+        if (auto* r = o->get<eng::SpriteRenderer>(); r && !r->sprite) r->sprite = MyUtils::getSpriteOrPlaceholder("anim_capture");
         const bool baby = ms->isBaby();
         const eng::Vec2 size = ms->getSpriteActualSize();
         const float h = size.y * (baby ? 0.25f : 0.5f);

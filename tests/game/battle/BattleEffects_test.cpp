@@ -262,3 +262,17 @@ TEST_F(ActorEffects, ACapturedEnemyHasItsSkillPointsRecountedWithoutLibraAndCoun
     EXPECT_FALSE(ref);  // faded out and gone
     td->tmpCapturedMonsters.clear();
 }
+
+TEST_F(ActorEffects, TheCaptureAnimationStandsOverTheTargetAndADefenderShowsItsShield) {
+    me->attemptCapture(foe, {});
+    f.app.step(3);
+    eng::Transform* layer = f.bs->getEffectLayer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_NE(layer->find("Capture Animation"), nullptr);
+    me->bDefend = true;
+    me->hurt(10, nullptr);
+    ASSERT_TRUE(me->shieldAnim);
+    EXPECT_TRUE(me->shieldAnim->activeSelf());
+    f.app.advance(0.4);
+    EXPECT_FALSE(me->shieldAnim->activeSelf());
+}
