@@ -299,7 +299,7 @@ void BattleScene::onMonsterDead(MonsterSprite* ms) {
     log(ms->getName() + " is dead...");
     if (ms->bEnemy && !ms->bEverDead && ms->dataobj) {
         addRewardMoney(ms->dataobj->getDeadReward());
-        if (ms->isEpic()) rewardDic["Gem"] += 1;
+        if (ms->isEpic()) addRewardGem(1);
     }
     if (waitingActList) eraseFrom(*waitingActList, ms);
     if (checkRemainAliveList(sideOf(ms->bEnemy))) {

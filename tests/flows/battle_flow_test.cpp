@@ -74,6 +74,9 @@ TEST(BattleFlow, RemovingEveryEnemyBringsThePlayerBackToTheSavedPlace) {
     for (MonsterSprite* ms : bs->getEnemies()) EXPECT_GE(ms->currPosIndex, 48);
     // The actors' events: each enemy leaves the field (the last one ends the battle).
     for (MonsterSprite* ms : bs->getEnemies()) bs->onMonsterRemove(ms, false);
+    // The end screen is left by its control once the continue hint is up.
+    ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->bLeavable; }, 4.0));
+    BattleScene::Instance->doFinishBattle();
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && GameManager::getPlayer(); }, 4.0));
     app.step();
     EXPECT_EQ(GameManager::getPlayer()->transform().position().xy(), (Vec2{3, 4}));
@@ -87,6 +90,9 @@ TEST(BattleFlow, RemovingTheTeamBringsThePlayerHome) {
     ASSERT_NE(bs, nullptr);
     for (MonsterSprite* ms : bs->getMonsters()) bs->onMonsterRemove(ms, false);
     EXPECT_TRUE(bs->bEnding);
+    // The end screen is left by its control once the continue hint is up.
+    ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->bLeavable; }, 4.0));
+    BattleScene::Instance->doFinishBattle();
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && GameManager::getPlayer(); }, 4.0));
     app.step();
     // A defeat forgets the saved place: the player starts at the stand point.

@@ -47,6 +47,9 @@ TEST(EncounterFlow, AWalkMeetsAMonsterAndTheBattleReturnsToTheSamePlace) {
     // Won through the battle's own end once it has started.
     ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->battleWave == 1; }, 2.0));
     BattleScene::Instance->processVictory();
+    // The end screen is left by its control once the continue hint is up.
+    ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->bLeavable; }, 4.0));
+    BattleScene::Instance->doFinishBattle();
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "Map1Scene" && player(); }, 5.0));
     app.step(2);
     EXPECT_NEAR(player()->transform().position().x, where.x, 0.05f);

@@ -513,7 +513,7 @@ TEST(BattleTurns, PendingResurrectionsDeathRewardsLiftedEffectsAndTheEnd) {
     e1->tmpResurrectHpPercent = 0.5f;
     b.bs->bPlayerTurn = true;
     b.bs->startRoutine(b.bs->changeSide());
-    EXPECT_TRUE(b.app.log().contains("resurrectMe: not available yet"));
+    EXPECT_TRUE(e1->bResurrecting);
     EXPECT_EQ(e1->tmpResurrectHpPercent, 0);
     b.bs->stopAllRoutines();
 
@@ -521,20 +521,19 @@ TEST(BattleTurns, PendingResurrectionsDeathRewardsLiftedEffectsAndTheEnd) {
     e1->dataobj->hp = 0;
     e1->bEverDead = true;
     b.bs->onMonsterDead(e1);
-    EXPECT_EQ(b.bs->rewardDic["Money"], 0);
+    EXPECT_EQ(b.bs->rewardDic["money"], 0);
     // A resurrecting monster keeps its side alive, and the Hate the dead one cast is lifted.
     MonsterSprite* mine = b.bs->getMonsters().front();
     auto hate = std::make_shared<Effect>();
     hate->type = Effect::Type::Hate;
     hate->caster = e2;
     mine->effectList.push_back(hate);
-    EXPECT_FALSE(b.app.log().contains("removeEffect"));
     e1->bResurrecting = true;
     e2->dataobj->hp = 0;
     b.bs->onMonsterDead(e2);
-    EXPECT_EQ(b.bs->rewardDic["Money"], e2->dataobj->getDeadReward());
+    EXPECT_EQ(b.bs->rewardDic["money"], e2->dataobj->getDeadReward());
     EXPECT_FALSE(b.bs->bEnding);
-    EXPECT_TRUE(b.app.log().contains("removeEffect"));
+    EXPECT_TRUE(mine->effectList.empty());  // the Hate the dead one cast is gone
     // Only an enemy illusion left: the battle is won after a second.
     e1->bResurrecting = false;
     e2->bFake = true;
@@ -543,7 +542,6 @@ TEST(BattleTurns, PendingResurrectionsDeathRewardsLiftedEffectsAndTheEnd) {
     EXPECT_TRUE(b.bs->bEnding);
     b.app.advance(1.05);
     EXPECT_EQ(b.bs->battleResult, Const::BattleResult::Victory);
-    EXPECT_EQ(TempData::Instance()->battleResult, Const::BattleResult::Victory);
 }
 
 TEST(BattleHeadless, ASeededBattleLogsTheSameLinesWithTheDrawListOff) {

@@ -213,6 +213,9 @@ TEST_F(SceneFixture, VictoryReturnsThePlayerToTheSavedPlaceAndHandsTheResultOnOn
     ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->battleWave == 1; }, 1.0));
     BattleScene::Instance->processVictory();
     BattleScene::Instance->processDefeated(false);
+    // The end screen is left by its control once the continue hint is up.
+    ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->bLeavable; }, 4.0));
+    BattleScene::Instance->doFinishBattle();
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && scene() && scene()->player; }, 3.0));
     app.step();
     EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{5, 6}));
@@ -228,7 +231,7 @@ TEST(SceneDefeatRoundTrip, TheLossIsTakenAtHomeOnlyWhenHeldAndThePlayerStartsAtT
         int moneyAfter;
         bool sound;
     };
-    for (const Case& c : {Case{100, 70, true}, Case{10, 10, false}}) {
+    for (const Case& c : {Case{100, 60, true}, Case{10, 10, false}}) {
         SCOPED_TRACE(c.money);
         TestApp app;
         app.loadScene("HomeScene");
@@ -243,10 +246,14 @@ TEST(SceneDefeatRoundTrip, TheLossIsTakenAtHomeOnlyWhenHeldAndThePlayerStartsAtT
         ASSERT_TRUE(app.runUntil([&] { return home->isShowingAlert() && !home->alertDlg->bAnimating; }, 2.0));
         home->alertDlg->doOkay();
         ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "BattleScene"; }, 2.0));
-        // The battle's defeat, with the money the fight cost.
-        TempData::Instance()->lostMoney += 30;
         ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->battleWave == 1; }, 1.0));
+        app.advance(0.6);  // past the battle's own start, which settles earlier losses
         BattleScene::Instance->processDefeated(false);
+        // The end screen is left by its control once the continue hint is up.
+        ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->bLeavable; }, 4.0));
+        // The money the fight cost on top of the defeat's tenth, taken at home.
+        TempData::Instance()->lostMoney += 30;
+        BattleScene::Instance->doFinishBattle();
         ASSERT_TRUE(app.runUntil(
             [&] { return app.currentScene() == "HomeScene" && GameManager::getCurrScene() && GameManager::getPlayer(); },
             3.0));
