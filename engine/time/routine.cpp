@@ -56,7 +56,7 @@ Routine::SimpleAwaiter Routine::promise_type::await_transform(NextFixedStep) {
 Routine::SimpleAwaiter Routine::promise_type::await_transform(EndOfFrame) {
     return suspendOn(wait, WaitKind::EndOfFrame);
 }
-Routine::SimpleAwaiter Routine::promise_type::await_transform(WaitUntil w) {
+Routine::SimpleAwaiter Routine::promise_type::await_transform(WaitUntil&& w) {
     auto a = suspendOn(wait, WaitKind::Until);
     wait.pred = std::move(w.pred);
     return a;
@@ -135,6 +135,7 @@ void RoutineEntry::step(RoutinePhase phase) {
     while (h.promise().wait.kind == WaitKind::Child && h.promise().child) h = h.promise().child;
     if (h.promise().done || !ready(h.promise().wait, phase)) return;
     h.promise().wait.kind = WaitKind::None;
+    h.promise().wait.pred = nullptr;  // what a met condition captured goes now, not at the next wait
     running = true;
     h.resume();
     for (;;) {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace eng {
 
@@ -22,7 +24,16 @@ struct WaitRealtime {
 struct NextFrame {};
 struct NextFixedStep {};
 struct EndOfFrame {};
+// The condition is given as a named callable: `auto done = [h] { return !h.running(); };
+// co_await eng::WaitUntil{done};`. g++ 12 copies a lambda or aggregate built inside a co_await
+// expression bit for bit and then destroys both copies, so a condition written in place that
+// captured anything with a destructor (a RoutineHandle, a Ref, a string) was freed twice when the
+// wait ended or its scene went. Such a temporary is refused here; one that captures only plain
+// values (this, pointers, numbers) is harmless and allowed.
 struct WaitUntil {
+    template <class F>
+        requires(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>)
+    explicit WaitUntil(F&& f) : pred(std::forward<F>(f)) {}
     std::function<bool()> pred;
 };
 
@@ -78,7 +89,7 @@ public:
         SimpleAwaiter await_transform(NextFrame);
         SimpleAwaiter await_transform(NextFixedStep);
         SimpleAwaiter await_transform(EndOfFrame);
-        SimpleAwaiter await_transform(WaitUntil w);
+        SimpleAwaiter await_transform(WaitUntil&& w);
         ChildAwaiter await_transform(Routine&& r);
     };
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <type_traits>
+
 #include "engine/core/application.hpp"
 #include "engine/core/object.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/time/time.hpp"
 
@@ -132,4 +136,55 @@ TEST_F(RoutineTest, FixedStepsFollowScaledTime) {
     Time::setTimeScale(0.5);
     app.step(10);
     EXPECT_EQ(c.steps, 16);
+}
+
+namespace {
+struct Waiter : ComponentT<Waiter> {
+    int woke = 0;
+    Routine forever() {
+        for (;;) co_await Wait{1.0};
+    }
+    // The condition holds a handle and a token, as a battle's waits on its own routines do.
+    Routine untilEnded(RoutineHandle other, std::shared_ptr<int> token) {
+        auto ended = [other, token] { return !other.running(); };
+        co_await WaitUntil{ended};
+        ++woke;
+        co_await NextFrame{};
+    }
+};
+}  // namespace
+
+// Written in place, such a condition would be miscompiled: only a named one is taken.
+using CapturesAHandle = decltype([h = RoutineHandle{}] { return h.running(); });
+static_assert(!std::is_constructible_v<WaitUntil, CapturesAHandle>);
+static_assert(std::is_constructible_v<WaitUntil, CapturesAHandle&>);
+static_assert(std::is_constructible_v<WaitUntil, decltype([] { return true; })>);
+
+// A condition that captures something with a destructor is released exactly once, whether the
+// wait is met or the scene goes while it waits (it was freed twice, crashing on scene change).
+TEST_F(RoutineTest, AConditionsCapturesAreReleasedOnceWhetherMetOrCutShort) {
+    struct Case {
+        const char* name;
+        bool metFirst;
+    };
+    for (const Case& c : {Case{"met, then the routine ends", true}, Case{"scene destroyed while waiting", false}}) {
+        SCOPED_TRACE(c.name);
+        auto token = std::make_shared<int>(0);
+        auto& w = create("Waiter")->add<Waiter>();
+        RoutineHandle other = w.startRoutine(w.forever());
+        RoutineHandle waiting = w.startRoutine(w.untilEnded(other, token));
+        app.step(2);
+        EXPECT_EQ(w.woke, 0);
+        if (c.metFirst) {
+            w.stopRoutine(other);
+            app.step(3);
+            EXPECT_EQ(w.woke, 1);
+            EXPECT_FALSE(waiting.running());
+            EXPECT_EQ(token.use_count(), 1);
+        }
+        SceneManager::destroyAll();
+        app.step(2);
+        EXPECT_EQ(token.use_count(), 1);
+        EXPECT_FALSE(waiting.running());
+    }
 }
