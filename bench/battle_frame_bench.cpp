@@ -1,0 +1,43 @@
+// A battle frame with nothing due: the battle scene with its layout, 6 actors against 10,
+// obstacles and pick-ups on the board, the turn flow standing still between two waits, headless
+// with the draw list off as in a fast-forwarded battle. Such a frame should cost what is due (here
+// nothing), not the size of the board.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/application.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/time/time.hpp"
+#include "tests/game/battle/BattleTestSupport.hpp"
+
+namespace {
+
+void BM_BattleFrame(benchmark::State& state) {
+    battle_test::BattleFixture f;
+    BattleScene& bs = *f.bs;
+    eng::RenderSystem::setEnabled(false);
+    bs.generateRandomObstacles();
+    bs.generateRandomConsumableObjects();
+    // The team on the free cells of the left columns, the enemies on those of the right ones.
+    auto fill = [&](int count, bool enemy) {
+        for (int col = enemy ? BattleBoard::BATTLE_FIELD_COL - 1 : 0; count > 0 && col >= 0 &&
+                                                                      col < BattleBoard::BATTLE_FIELD_COL;
+             col += enemy ? -1 : 1)
+            for (int row = 0; row < BattleBoard::BATTLE_FIELD_ROW && count > 0; ++row) {
+                const int cell = BattleBoard::getIndexByAxis(row, col);
+                if (bs.getGrid(cell)->isOccupied()) continue;
+                (enemy ? bs.enemies : bs.monsters).emplace_back(f.place(cell, enemy));
+                --count;
+            }
+    };
+    fill(6, false);
+    fill(10, true);
+    f.app.advance(2.0);  // entry tweens and pick-up animations behind us
+    const int64_t dt = eng::Time::toUs(0.02);
+    for (auto _ : state) eng::Application::frame(dt);
+    state.counters["actors"] = double(bs.monsters.size() + bs.enemies.size());
+    state.counters["obstacles"] = double(bs.obstacles.size());
+    state.counters["pickups"] = double(bs.consumableList.size());
+}
+BENCHMARK(BM_BattleFrame);
+
+}  // namespace
