@@ -77,13 +77,18 @@ void Application::runStarts() {
     pending.clear();
     for (auto& r : batch) {
         Component* c = r.get();
-        if (!c || c->started() || c->destroying() || c->gameObject().goingAway()) continue;
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started() || c->destroying() || c->gameObject().goingAway()) continue;
         if (c->isActiveAndEnabled() && c->gameObject().live()) {
             c->started_ = true;
             c->onStart();
-        } else {
-            pending.push_back(r);  // starts once it is active and enabled
+        } else if (c->isActiveAndEnabled()) {
+            c->startQueued_ = true;
+            pending.push_back(r);
         }
+        // An inactive or disabled one is queued again when it is enabled, rather than looked at
+        // every frame (a scene's hidden panels would cost each frame).
     }
 }
 

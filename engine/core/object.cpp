@@ -73,11 +73,18 @@ struct LifecycleOps {
         c.created_ = true;
         FrameSchedule::componentCreated(c);
         c.onCreate();
+        queueStart(c);
+    }
+    static void queueStart(Component& c) {
+        if (c.startQueued_ || c.started_) return;
+        c.startQueued_ = true;
         Application::registerStart(&c);
     }
     static void enable(Component& c) {
         if (c.enabledCalled_ || !c.enabled_ || c.destroying_) return;
         c.enabledCalled_ = true;
+        // One left inactive or disabled since its creation starts once it is active and enabled.
+        if (c.created_) queueStart(c);
         c.onEnabled();
     }
     static void disable(Component& c) {

@@ -202,6 +202,7 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
+    bool startQueued_ = false;  // on the list of starts the next frame looks at
     bool enabledCalled_ = false;
     bool destroying_ = false;
     std::vector<std::shared_ptr<RoutineEntry>> routines_;

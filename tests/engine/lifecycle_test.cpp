@@ -174,3 +174,25 @@ TEST_F(LifecycleTest, WorldPositionThroughParents) {
     child->transform().setParent(nullptr, true);
     EXPECT_EQ(child->transform().position(), (Vec3{5, 6, 0}));
 }
+
+// A component made and then deactivated or disabled before its first frame starts once, in the
+// frame after it is active and enabled again, however long it waited.
+TEST_F(LifecycleTest, AStartPutOffByDeactivationOrDisablingComesOnceWhenBack) {
+    for (bool viaObject : {true, false}) {
+        SCOPED_TRACE(viaObject ? "object deactivated" : "component disabled");
+        GameObject* g = create("G");
+        auto& p = g->add<Probe>("p");
+        if (viaObject) g->setActive(false);
+        else p.setEnabled(false);
+        app.step(3);
+        take();
+        if (viaObject) g->setActive(true);
+        else p.setEnabled(true);
+        app.step(3);
+        auto log = take();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "p.start"), 1);
+        destroy(g);
+        app.step();
+        take();
+    }
+}
