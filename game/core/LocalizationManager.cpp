@@ -12,8 +12,8 @@ bool isBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n\v\f") =
 LocalizationManager& LocalizationManager::instance() {
     if (LocalizationManager* manager = Instance()) return *manager;
     // Never destroyed: it outlives every object of the run on purpose.
-    static LocalizationManager* const standIn = new LocalizationManager();
-    return *standIn;
+    static LocalizationManager* const lateFallback = new LocalizationManager();
+    return *lateFallback;
 }
 
 void LocalizationManager::selectStoredLanguage() {

@@ -35,7 +35,7 @@ public:
     static constexpr const char* PARAM_NOTORIETY_VALUE = "NOTORIETY_VALUE";
 
     // The one manager of the run (Singleton<T>::Instance). Once the managers have ended at
-    // shutdown, a detached stand-in that registers nowhere, so late callers still get texts.
+    // shutdown, a detached fallback that registers nowhere, so late callers still get texts.
     static LocalizationManager& instance();
 
     // Language from the stored code, then the world, god, player-name and notoriety parameters
