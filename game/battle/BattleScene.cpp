@@ -372,10 +372,6 @@ void BattleScene::onLongPressMonster(MonsterSprite* ms) {
     log("onLongPressMonster " + (ms ? ms->ToString() : std::string("none")) + ": not available yet");
 }
 
-void BattleScene::incrRagePts(int pts) {
-    if (ragePts < MAX_RAGE_PTS) ragePts += pts;
-}
-
 void BattleScene::showFlyingDamage(int val, eng::Vec2 pos) {
     log("showFlyingDamage " + std::to_string(val) + at(pos));
 }

@@ -134,9 +134,11 @@ public:
     virtual void onClickGrid(MyGrid* grid);
     virtual void onClickObject(BattlefieldObject* obj);
     virtual void onLongPressMonster(MonsterSprite* ms);
+    // The rage meter of the player's side: full at 100. A rise applies only while the meter is
+    // below full and is not capped (99 + 50 gives 149); each change redraws the gauge.
     bool isRageMaximum() const { return ragePts >= MAX_RAGE_PTS; }
-    // Adds only while the meter is below full; the sum is not capped.
     void incrRagePts(int pts);
+    void resetRagePts();
 
     // ---- floating texts (later work; neutral here: each logs its name and value)
     virtual void showFlyingDamage(int val, eng::Vec2 pos);
@@ -294,10 +296,16 @@ public:
     virtual void zoomOut() {}
     void moveCamera(eng::Vec2, float) {}
     virtual void resetUIDisplay() {}
-    virtual void updateActionMessage(MonsterSprite*, bool) {}
+    virtual void updateActionMessage(MonsterSprite* ms, bool bProcessAction);
     virtual void updateAIButton() {}
-    virtual void initRagePanel() {}
-    virtual void updateRagePanel() {}
+    // The rage gauge's drawing.
+    virtual void initRagePanel();
+    virtual void updateRagePanel();
+    virtual void restoreRagePanel();
+    virtual void highlightRagePanel();
+    // The talent panel: empties the rage meter; the seconds to wait (1.5, or 0.03 without a
+    // monster or talent, which leaves the meter alone).
+    float playSpecialAnimation(MonsterSprite* ms);
     virtual int getSelectedActionRange(MonsterSprite*) const { return 0; }
     // Starts the side's monsters acting in turn (with the auto battle, or the enemy side).
     void startMonsterActions();

@@ -287,10 +287,7 @@ void BattleScene::onMonsterJoin(MonsterSprite* ms) {
 
 void BattleScene::onMonsterHurt(MonsterSprite* ms) {
     if (!ms || ms->bEnemy) return;
-    if (ragePts < MAX_RAGE_PTS) {
-        ++ragePts;
-        updateRagePanel();
-    }
+    incrRagePts(1);
 }
 
 

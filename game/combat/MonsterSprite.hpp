@@ -315,9 +315,8 @@ public:
     void onEffectAffected(const Effect& e);
     void onEffectUnaffected(const Effect& e);
 
-    // ---- attack, effects, death, behaviour, actions and presentation built by later work.
-    // Each body is neutral and logs that it is not there yet; presentation returns its seconds.
-    // Signatures are final.
+    // ---- attack, effects, death, behaviour, actions and presentation. What of the presentation
+    // is still to come is neutral: it logs that it is not there yet and returns its seconds.
     // Attack and damage.
     float moveToAttack(BattlefieldObject* target, float dmgFactor, bool bSupport);
     void attack(BattlefieldObject* target, float dmgFactor, MyUtils::MyCallback callback);
@@ -373,19 +372,44 @@ public:
     virtual void levelUp(bool bPlaySFX);
     static int shareExp(const std::vector<MonsterSprite*>& list, int total);
     void showFlyingExpByRecord();
-    // Computer-controlled behaviour.
+    // Computer-controlled behaviour: the choice of action, target, skill and magic for a monster
+    // without a player's command (processAI always leaves a payable action, at worst Rest), and
+    // the walk before it (processMoveAI returns the walking time).
     void processAI();
+    void processOffensiveAI();
+    void processGeneralAI();
+    void processAIByPref();
+    bool processDangerousAI();
+    bool processSkillAI();
+    bool processMagicAI(MagicKind magicKind);
+    void processAttackAI();
+    bool processSkillAIByPref();
+    bool processMagicAIByPref();
+    void processDefensiveAI();
     float processMoveAI();
     // Action execution. checkCondition: false when confusion takes the turn, with the seconds to
-    // wait; startAction performs the chosen action (Rest when none) and ends after a 0.03 s wait.
-    // Moves the battle camera toward the actor, or toward the midpoint with another when given.
-    void moveCamera(const BattlefieldObject* another);
+    // wait; startAction performs the chosen action (choosing one first when none is) and ends
+    // after a closing 0.03 s wait; what fails spends nothing.
     eng::Routine startAction();
     bool checkCondition(float& retDuration);
+    // The attacker's friends next to the target that can still help, and their support strikes,
+    // each 0.15 s after the last (the total delay is returned). Ally and target are held weakly:
+    // a help whose ally or target has gone does nothing; one whose attacker has gone still runs.
+    std::vector<MonsterSprite*> getTargetNearbyAllies(BattlefieldObject* target);
+    float makeAlliesHelpAttack(BattlefieldObject* target, const std::vector<MonsterSprite*>& allyList,
+                               float dmgFactor);
+    // Moves the battle camera toward the actor, or toward the midpoint with another when given.
+    void moveCamera(const BattlefieldObject* another);
+    // One rage point for an action of one of the player's own monsters.
+    void incrRagePoints();
     float performTalent(bool bForce);
     int getActionReqAp(Action act) const;
     int getSkillMinApCost() const;
     int getMagicMinMpCost() const;
+    // Overlay signs fading in to 0.7 over duration and out in its last 0.2 s; one object each,
+    // reused. Returns duration.
+    float playProtectingEffect(float duration);
+    float playWebAnim(float duration);
     // Presentation played on the actor.
     void playAnimation(const std::string& name, eng::Vec2 localPos, eng::Vec2 scale, const std::string& folder,
                        std::function<void(eng::GameObject*)> callback);
@@ -414,6 +438,8 @@ public:
     float playAttackUpEffect();
     void playBerserkEffect();
     float playPositiveMagicAnim(bool bPlaySFX);
+    void playCastMagicAnim(bool bPlaySFX);
+    float playConfusionEffect(bool bPlaySFX);
 
     // The board of the battle, or none outside battle.
     BattleBoard* board() const;
@@ -422,4 +448,12 @@ private:
     eng::Routine _processBlink(float interval);
     void notBuiltYet(const char* what) const;
     static bool displayEnabled_;
+};
+
+template <>
+struct EnumTable<MonsterSprite::Action> {
+    using A = MonsterSprite::Action;
+    static constexpr EnumEntry<A> entries[] = {{A::Unknown, "Unknown"}, {A::Rest, "Rest"},       {A::Attack, "Attack"},
+                                               {A::Defend, "Defend"},   {A::Skill, "Skill"},     {A::Magic, "Magic"},
+                                               {A::Capture, "Capture"}, {A::Talent, "Talent"}};
 };

@@ -1,6 +1,5 @@
-// The actor's operations that attack resolution, effects and death, the computer-controlled
-// behaviour, action execution and the battle's presentation fill in. Until then each is neutral:
-// it logs that it is not there yet, changes nothing and, for presentation, returns its seconds.
+// The actor's status-effect hooks and its presentation. What of the presentation is still to come
+// is neutral: it logs that it is not there yet, changes nothing and returns its seconds.
 #include <algorithm>
 
 #include "engine/core/object.hpp"
@@ -49,56 +48,6 @@ void MonsterSprite::onEffectUnaffected(const Effect& e) {
         case T::Extra_Steps: extraSteps = 0; break;
         default: break;
     }
-}
-
-// ---- behaviour and action execution
-void MonsterSprite::moveCamera(const BattlefieldObject* /*another*/) { notBuiltYet("moveCamera"); }
-void MonsterSprite::processAI() {
-    notBuiltYet("processAI");
-    action = Action::Rest;  // always a payable action
-}
-float MonsterSprite::processMoveAI() {
-    notBuiltYet("processMoveAI");
-    return 0;
-}
-eng::Routine MonsterSprite::startAction() {
-    notBuiltYet("startAction");
-    if (action == Action::Unknown) action = Action::Rest;
-    co_await eng::Wait{0.03};
-}
-bool MonsterSprite::checkCondition(float& retDuration) {
-    retDuration = 0;
-    return true;
-}
-float MonsterSprite::performTalent(bool /*bForce*/) {
-    notBuiltYet("performTalent");
-    return 0;
-}
-int MonsterSprite::getActionReqAp(Action act) const {
-    switch (act) {
-        case Action::Rest: return 0;
-        case Action::Attack:
-        case Action::Magic:
-        case Action::Capture: return DEFAULT_ACTION_AP_COST;
-        case Action::Defend: return 5;
-        case Action::Skill: return selectedSkill ? selectedSkill->cost : 999;
-        case Action::Talent: return dataobj && dataobj->talent ? dataobj->talent->cost : 999;
-        default: return 999;
-    }
-}
-int MonsterSprite::getSkillMinApCost() const {
-    int v = 9999;
-    if (dataobj)
-        for (const SkillPtr& s : dataobj->getActiveSkills())
-            if (s) v = std::min(v, s->cost);
-    return v;
-}
-int MonsterSprite::getMagicMinMpCost() const {
-    int v = 9999;
-    if (dataobj)
-        for (const MagicPtr& m : dataobj->magics)
-            if (m) v = std::min(v, m->getActualCost());
-    return v;
 }
 
 // ---- presentation played on the actor

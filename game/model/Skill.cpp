@@ -165,6 +165,11 @@ bool Skill::decrLevel() {
     return true;
 }
 
+int Skill::getTombSide(const MonsterSprite& caster) const {
+    if (!isTargetFriend()) return 2;
+    return (caster.bEnemy != caster.isChaos()) ? 2 : 1;
+}
+
 bool Skill::isAbleToPerform(bool bAdvanceCheck) const {
     if (level <= 0 || !owner) return false;
     if (owner->ap < cost) return false;
@@ -176,10 +181,7 @@ bool Skill::isAbleToPerform(bool bAdvanceCheck) const {
 
     bool found = false;
     if (isTargetDead()) {
-        // A friend-targeted one raises the owner's own fallen (as it counts friends, so Chaos turns
-        // it to the other side); the others work on the enemy side's tombs.
-        int side = 2;
-        if (isTargetFriend()) side = (ms->bEnemy != ms->isChaos()) ? 2 : 1;
+        const int side = getTombSide(*ms);
         if (range < 2)
             found = !bs->getNearbyTombs(ms, side).empty();
         else

@@ -62,6 +62,10 @@ public:
     bool isAbleToAffectBoss() const { return isAbleToAffectBoss(type); }
     bool isAbleToWorkOnSelf() const override;
     bool isTargetDead() const override;
+    // The side (0 any, 1 the player's, 2 the enemy's) whose tombs a dead-target skill of this
+    // caster works on: a friend-targeted one raises the caster's own fallen (as the caster counts
+    // friends, so Chaos turns it to the other side); the others work on the enemy side's tombs.
+    int getTombSide(const MonsterSprite& caster) const;
     bool isOnlyWorkOnSameRow() const { return type == Type::Sweep || type == Type::Puncture; }
     int getMaxEffect() const { return effect2; }
 

@@ -8,6 +8,7 @@
 #include <ranges>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace MyUtils {
 
@@ -19,6 +20,12 @@ int randomIntWithin(int min, int max);
 float random(float max);
 // Uniform in [min, max], both ends possible.
 float randomWithin(float min, float max);
+// A uniformly drawn element (randomInt over the indexes); a value-initialised one (none for a
+// pointer) when the list is empty.
+template <class T>
+T randomElement(const std::vector<T>& list) {
+    return list.empty() ? T{} : list[size_t(randomInt(int(list.size())))];
+}
 // True with num percent: randomInt(100) < num.
 bool chance(int num);
 // An index in [0, total) with halving weights: per mille 500, 250, 125, ..., the last index also

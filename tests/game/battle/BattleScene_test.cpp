@@ -461,7 +461,6 @@ TEST(BattleTurns, TheTurnLabelsTimingAndTheSideChangeAfterOneAndAHalfSeconds) {
     EXPECT_NEAR(eng::Time::time() - start, 1.5, 0.03);
     ASSERT_TRUE(b.app.runUntil([&] { return b.bs->rounds == 2; }, 10.0));
     EXPECT_TRUE(b.bs->bPlayerTurn);
-    EXPECT_TRUE(b.app.log().contains("startAction: not available yet"));
 }
 
 TEST(BattleTurns, ASecondRoutineStopsTheFirstAndAPauseStopsAfterTheCurrentMonster) {
