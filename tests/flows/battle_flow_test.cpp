@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/platform/data_dir.hpp"
+#include "engine/platform/log.hpp"
 #include "engine/scene/scene_transition.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/battle/BattleScene.hpp"
@@ -97,6 +98,27 @@ TEST(BattleFlow, RemovingTheTeamBringsThePlayerHome) {
     app.step();
     // A defeat forgets the saved place: the player starts at the stand point.
     EXPECT_NE(GameManager::getPlayer()->transform().position().xy(), (Vec2{3, 4}));
+}
+
+TEST(BattleFlow, BothSidesPlayTheirTurnsByThemselvesToTheEndOfTheBattle) {
+    TestOptions opt;
+    opt.firstScene = "MainScene";
+    TestApp app(opt);
+    BattleScene* bs = enterBattle(app);
+    ASSERT_NE(bs, nullptr);
+    // Without a command panel the player's side is handed to the auto battle; the enemies choose
+    // their own moves: walks, strikes, skills and spells until one side is gone.
+    ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->bEnding; }, 3000.0))
+        << app.log().tail(30);
+    EXPECT_TRUE(bs->bEnableAI);
+    EXPECT_GT(bs->rounds, 1);
+    EXPECT_TRUE(!BattleScene::checkRemainAliveList(bs->getEnemies()) ||
+                !BattleScene::checkRemainAliveList(bs->getMonsters()));
+    EXPECT_TRUE(app.log().contains("showFlyingDamage"));
+    EXPECT_EQ(app.log().count("", int(Log::Level::Error)), 0) << app.log().tail(30);
+    ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->bLeavable; }, 6.0));
+    BattleScene::Instance->doFinishBattle();
+    EXPECT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && GameManager::getPlayer(); }, 4.0));
 }
 
 #ifdef FRAME_CHECK_EXE

@@ -8,7 +8,11 @@
 #include "game/battle/BattleScene.hpp"
 #include "game/combat/MonsterSprite.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/model/Effect.hpp"
+#include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
+#include "game/model/Skill.hpp"
+#include "game/model/Talent.hpp"
 
 namespace battle_test {
 
@@ -87,5 +91,36 @@ struct Duel {
         f.app.step();
     }
 };
+
+// An effect on the actor, with the caster when given.
+inline std::shared_ptr<Effect> giveEffect(MonsterSprite* ms, Effect::Type t, int value, MonsterSprite* caster = nullptr,
+                                          int rounds = 3) {
+    auto e = Effect::getInstance(ms, t, rounds, value);
+    e->caster = MonsterSpriteRef(caster);
+    ms->effectList.push_back(e);
+    return e;
+}
+
+// A skill, magic or talent learned by the actor's monster and bound to the actor.
+inline SkillPtr learn(MonsterSprite* ms, SkillType t, int level = 1) {
+    SkillPtr s = Skill::getInstance(t, level, ms->dataobj.get());
+    s->ownerSprite = MonsterSpriteRef(ms);
+    ms->dataobj->skills.push_back(s);
+    return s;
+}
+inline MagicPtr learn(MonsterSprite* ms, MagicType t, int level = 1) {
+    MagicPtr m = Magic::getInstance(t, level, ms->dataobj.get());
+    m->ownerSprite = MonsterSpriteRef(ms);
+    ms->dataobj->magics.push_back(m);
+    return m;
+}
+inline TalentPtr learn(MonsterSprite* ms, TalentType t) {
+    TalentPtr tal = Talent::getInstance(t);
+    tal->level = 1;
+    tal->owner = ms->dataobj.get();
+    tal->ownerSprite = MonsterSpriteRef(ms);
+    ms->dataobj->talent = tal;
+    return tal;
+}
 
 }  // namespace battle_test
