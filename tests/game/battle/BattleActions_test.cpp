@@ -10,11 +10,13 @@
 
 #include "engine/core/random.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/time/time.hpp"
 #include "game/combat/MagicPerformer.hpp"
 #include "game/combat/SkillPerformer.hpp"
 #include "game/combat/TalentPerformer.hpp"
 #include "game/model/MonsterPref.hpp"
+#include "game/util/SmoothCamera2D.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
 
 using battle_test::BattleFixture;
@@ -448,4 +450,20 @@ TEST(BattleActions, FriendsJoinAnEnemyTargetedSkillButNotOneOnAFriend) {
     EXPECT_NEAR(b.run(me), 0.7 + 0.15 + 0.03, FRAMES);
     b.f.app.advance(1.0);
     EXPECT_EQ(foe->getHp(), 100 - 11);
+}
+
+TEST(BattleActions, TheCameraGoesToTheActorOrToTheMidpointWithAnother) {
+    Field b;
+    MonsterSprite* me = b.place(2, 2, false);
+    MonsterSprite* foe = b.place(2, 5, true);
+    // The battle's bounded follower is the controls' to set up: a plain one stands in.
+    eng::GameObject* cam = eng::findActive("MainCamera");
+    ASSERT_NE(cam, nullptr);
+    b.f.bs->mainCamera = cam->get<eng::Camera>();
+    SmoothCamera2D& follow = cam->add<SmoothCamera2D>();
+    me->moveCamera(nullptr);
+    EXPECT_EQ(follow.getTargetPosition().xy(), me->getPosition());
+    me->moveCamera(foe);
+    const eng::Vec2 p = me->getPosition(), q = foe->getPosition();
+    EXPECT_EQ(follow.getTargetPosition().xy(), (eng::Vec2{(p.x + q.x) / 2, (p.y + q.y) / 2}));
 }
