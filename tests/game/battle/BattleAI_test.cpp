@@ -19,22 +19,6 @@ using Act = MonsterSprite::Action;
 namespace {
 int at(int r, int c) { return BattleFixture::cellOf(r, c); }
 
-// A monster that knows nothing, not smart, with AP and MP to spare and its turn to come.
-MonsterSprite* blank(MonsterSprite* ms, int hp = 100) {
-    battle_test::neutral(ms, 10, hp);
-    Monster& m = *ms->dataobj;
-    m.hp = hp;
-    m.maxHp = 100;
-    m.magics.clear();
-    m.talent.reset();
-    m.pInte = 0;
-    m.ap = m.mp = m.maxMp = 200;
-    m.pref->bCustomize = false;
-    m.pref->bUseTalent = false;
-    ms->bActive = true;
-    return ms;
-}
-
 MonsterSprite* smart(MonsterSprite* ms) {
     ms->dataobj->pInte = 6;
     return ms;
@@ -50,7 +34,7 @@ void customise(MonsterSprite* ms, std::vector<int> actions, std::vector<int> ski
 
 struct Board {
     BattleFixture f;
-    MonsterSprite* place(int row, int col, bool enemy, int hp = 100) { return blank(f.place(at(row, col), enemy), hp); }
+    MonsterSprite* place(int row, int col, bool enemy, int hp = 100) { return battle_test::ready(f.place(at(row, col), enemy), hp); }
 };
 }  // namespace
 
@@ -299,7 +283,7 @@ TEST(BattleAIMovement, WhereTheWalkEnds) {
         {"an epic caster beside an enemy stays",
          [&](Board& b) {
              MonsterSprite* foe = b.f.place(BattleBoard::EPIC_MONSTER_POS_INDEX, true, MonsterKind::Epic);
-             blank(foe);
+             battle_test::ready(foe);
              smart(foe);
              learn(foe, MagicType::Fireball);
              b.place(4, 8, false);

@@ -59,16 +59,10 @@ struct Talents : Installed<TalentPerformer> {
 
 struct Field {
     BattleFixture f;
-    // A neutral monster (strikes for 10, 100 HP) with AP and MP to spare and its turn to come.
+    // A blank monster (strikes for 10, of 100 HP) facing the other side: no backstab.
     MonsterSprite* place(int row, int col, bool enemy, int hp = 100) {
-        MonsterSprite* ms = f.place(at(row, col), enemy);
-        battle_test::neutral(ms, 10, hp);
-        ms->dataobj->hp = hp;
-        ms->dataobj->maxHp = 100;
-        ms->dataobj->magics.clear();
-        ms->dataobj->ap = ms->dataobj->mp = ms->dataobj->maxMp = 200;
-        ms->bRevertDir = enemy;  // the sides face each other: no backstab
-        ms->bActive = true;
+        MonsterSprite* ms = battle_test::ready(f.place(at(row, col), enemy), hp);
+        ms->bRevertDir = enemy;
         return ms;
     }
     // Runs the actor's action routine to its end; the game seconds it took.

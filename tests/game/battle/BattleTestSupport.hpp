@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/templates/BattleTemplates.hpp"
+#include "game/model/MonsterPref.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/combat/MonsterSprite.hpp"
@@ -91,6 +92,22 @@ struct Duel {
         f.app.step();
     }
 };
+
+// A neutral monster (see neutral) of that HP out of 100 that knows no magic or talent, is not
+// smart, follows no preferences, has AP and MP to spare and its turn to come: a blank to teach.
+inline MonsterSprite* ready(MonsterSprite* ms, int hp = 100) {
+    neutral(ms, 10, hp);
+    Monster& m = *ms->dataobj;
+    m.hp = hp;
+    m.maxHp = 100;
+    m.magics.clear();
+    m.talent.reset();
+    m.pInte = 0;
+    m.ap = m.mp = m.maxMp = 200;
+    if (m.pref) m.pref->bCustomize = m.pref->bUseTalent = false;
+    ms->bActive = true;
+    return ms;
+}
 
 // An effect on the actor, with the caster when given.
 inline std::shared_ptr<Effect> giveEffect(MonsterSprite* ms, Effect::Type t, int value, MonsterSprite* caster = nullptr,
