@@ -29,6 +29,7 @@ BattleScene::BattleScene() {
     bShowStatusBar = false;
     bShowAreaName = false;
     bShowEvent = false;
+    bCollectLostMoney = false;
 }
 
 BattleScene::BattleScene(const BattleScene& o)

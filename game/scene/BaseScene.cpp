@@ -102,7 +102,7 @@ void BaseScene::onStart() {
     checkObjects();
     initAppearedObjects();
     initEnemies();
-    processLostMoneyRoutine();
+    if (bCollectLostMoney) processLostMoneyRoutine();
     if (td && td->battleResult != Const::BattleResult::Unknown) {
         didEndBattle(td->battleResult);
         td->battleResult = Const::BattleResult::Unknown;

@@ -56,6 +56,10 @@ public:
     bool bShowStatusBar = true;
     bool bShowAreaName = true;
     bool bShowEvent = true;
+    // Whether this scene settles the money a lost battle left owing. The battle scene does not: a
+    // battle lost within half a second of its start would otherwise pay it there, out of sight,
+    // rather than in the scene the player comes back to.
+    bool bCollectLostMoney = true;
     bool bShowMinimap = false;
     bool bPlayingBGM = true;
     std::string bgmName;

@@ -247,10 +247,14 @@ TEST(SceneDefeatRoundTrip, TheLossIsTakenAtHomeOnlyWhenHeldAndThePlayerStartsAtT
         home->alertDlg->doOkay();
         ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "BattleScene"; }, 2.0));
         ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->battleWave == 1; }, 1.0));
-        app.advance(0.6);  // past the battle's own start, which settles earlier losses
+        // Lost at once: the battle scene itself never settles the debt, even though the defeat
+        // comes before the half second after its start.
         BattleScene::Instance->processDefeated(false);
+        const int owed = TempData::Instance()->lostMoney;
         // The end screen is left by its control once the continue hint is up.
         ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->bLeavable; }, 4.0));
+        EXPECT_EQ(GameData::Instance->money, c.money);
+        EXPECT_EQ(TempData::Instance()->lostMoney, owed);
         // The money the fight cost on top of the defeat's tenth, taken at home.
         TempData::Instance()->lostMoney += 30;
         BattleScene::Instance->doFinishBattle();
