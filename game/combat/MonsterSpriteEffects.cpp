@@ -288,8 +288,9 @@ void MonsterSprite::onDead() {
         if (b) b->onMonsterRemove(this, false);
         freeOccupiedCells();
     } else {
-        bEverDead = true;
+        // The scene pays the death reward only for a first death, so it is told before the mark.
         if (b) b->onMonsterDead(this);
+        bEverDead = true;
     }
     if (bEnemy && dataobj)
         if (GameData* gd = GameData::Instance) {

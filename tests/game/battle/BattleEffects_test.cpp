@@ -131,10 +131,16 @@ TEST_F(ActorEffects, APendingResurrectionLeavesATombWithoutDeathOrExperienceUnti
     EXPECT_EQ(foe->getHp(), 50);
 }
 
-TEST_F(ActorEffects, KilledRaisedAndKilledAgainReportsItsDeathAgainAndARaiseGivesAtLeastOneHp) {
+TEST_F(ActorEffects, KilledRaisedAndKilledAgainReportsItsDeathAgainPaysOnceAndARaiseGivesAtLeastOneHp) {
     neutral(foe, 10, 5);
+    // Another enemy stands, so the battle goes on.
+    f.bs->enemies = {MonsterSpriteRef(foe), MonsterSpriteRef(f.place(at(0, 9), true))};
+    f.bs->rewardDic.clear();
+    const int reward = foe->dataobj->getDeadReward();
+    ASSERT_GT(reward, 0);
     foe->hurt(10, 0, me);
     ASSERT_TRUE(foe->bDead);
+    EXPECT_EQ(f.bs->rewardDic["money"], reward);
     foe->resurrectMe(0.1f, 1);  // 10 % of 5 rounds to 0
     f.app.advance(1.1);
     EXPECT_EQ(foe->getHp(), 1);
@@ -143,6 +149,7 @@ TEST_F(ActorEffects, KilledRaisedAndKilledAgainReportsItsDeathAgainAndARaiseGive
     foe->hurt(10, 0, me);
     EXPECT_TRUE(foe->bDead);
     EXPECT_TRUE(foe->bEverDead);
+    EXPECT_EQ(f.bs->rewardDic["money"], reward);  // the reward of its first death only
 }
 
 TEST_F(ActorEffects, ADeathMarkOnADefenderDealsHalfAndAGoneKillerCountsAsNone) {
