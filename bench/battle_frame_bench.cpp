@@ -1,7 +1,8 @@
 // A battle frame with nothing due: the battle scene with its layout, 6 actors against 10,
 // obstacles and pick-ups on the board, the turn flow standing still between two waits, headless
 // with the draw list off as in a fast-forwarded battle. Such a frame should cost what is due (here
-// nothing), not the size of the board.
+// nothing), not the size of the board, and as much with the layout (panels, labels, buttons) as
+// with the board alone.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/application.hpp"
@@ -11,10 +12,12 @@
 
 namespace {
 
-void BM_BattleFrame(benchmark::State& state) {
+void runIdleBattle(benchmark::State& state, bool withLayout) {
     battle_test::BattleFixture f;
     BattleScene& bs = *f.bs;
     eng::RenderSystem::setEnabled(false);
+    // The board alone: the battle's canvas with every panel, label and button taken away.
+    if (!withLayout) bs.UICanvas->gameObject().setActive(false);
     bs.generateRandomObstacles();
     bs.generateRandomConsumableObjects();
     // The team on the free cells of the left columns, the enemies on those of the right ones.
@@ -37,7 +40,13 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["actors"] = double(bs.monsters.size() + bs.enemies.size());
     state.counters["obstacles"] = double(bs.obstacles.size());
     state.counters["pickups"] = double(bs.consumableList.size());
+    eng::RenderSystem::setEnabled(true);
 }
+
+void BM_BattleFrame(benchmark::State& state) { runIdleBattle(state, true); }
 BENCHMARK(BM_BattleFrame);
+
+void BM_BattleFrameBoardAlone(benchmark::State& state) { runIdleBattle(state, false); }
+BENCHMARK(BM_BattleFrameBoardAlone);
 
 }  // namespace

@@ -58,11 +58,10 @@ std::vector<Component*> snapshot() {
     return out;
 }
 
-// The components whose class has this hook, as the hierarchy stood when the phase began.
+// The components of the list (those with one hook), as the hierarchy stood when the phase began.
 template <class F>
-void forEachRunning(unsigned hook, F&& f) {
+void forEachRunning(const FrameSchedule::ComponentList& current, F&& f) {
     // Pointers stay valid for the whole phase: nothing is freed before the destruction phase.
-    const FrameSchedule::ComponentList& current = FrameSchedule::withHook(hook);
     if (current->empty()) return;
     FrameSchedule::ComponentList list = current;  // the phase keeps this one if the order is redone
     for (Component* c : *list)
@@ -131,19 +130,21 @@ void Application::frame(int64_t unscaledDeltaUs) {
     runStarts();
     runHooks(Phase::Start);
     while (Time::takeFixedStep()) {
-        forEachRunning(Component::kHookFixed, [](Component& c) { c.onFixedStep(); });
+        forEachRunning(FrameSchedule::withHook(Component::kHookFixed), [](Component& c) { c.onFixedStep(); });
         FrameSchedule::stepRoutines(RoutinePhase::Fixed);
         runHooks(Phase::FixedStep);
     }
     Time::endFixedSteps();
     runHooks(Phase::Pointer);
-    forEachRunning(Component::kHookFrame, [](Component& c) { c.onFrame(); });
+    forEachRunning(Input::anyMouseEdge() ? FrameSchedule::frameHooksOnMouseEdge()
+                                         : FrameSchedule::withHook(Component::kHookFrame),
+                   [](Component& c) { c.onFrame(); });
     runHooks(Phase::Frame);
     FrameSchedule::stepRoutines(RoutinePhase::Frame);
     runHooks(Phase::Routines);
     runHooks(Phase::Async);
     runHooks(Phase::Tweens);
-    forEachRunning(Component::kHookLate, [](Component& c) { c.onLateFrame(); });
+    forEachRunning(FrameSchedule::withHook(Component::kHookLate), [](Component& c) { c.onLateFrame(); });
     runHooks(Phase::LateFrame);
     runHooks(Phase::Render);
     FrameSchedule::stepRoutines(RoutinePhase::EndOfFrame);

@@ -70,7 +70,8 @@ struct State {
     std::vector<Component*> hooked;
     std::vector<unsigned> hookMasks;
     uint64_t generation = 1, builtGeneration = 0;
-    std::array<FrameSchedule::ComponentList, 3> lists;
+    // onFrame every frame, onFixedStep, onLateFrame, and onFrame on a frame with a mouse edge.
+    std::array<FrameSchedule::ComponentList, 4> lists;
     // Working space of a rebuild, kept so that one that finds the same order allocates nothing.
     struct Keyed {
         OrderKeys::Span key;
@@ -79,7 +80,7 @@ struct State {
     };
     OrderKeys listKeys, dueKeys;
     std::vector<Keyed> keyed;
-    std::array<std::vector<Component*>, 3> built;
+    std::array<std::vector<Component*>, 4> built;
 
     TimedQueue scaled, realtime;
     std::vector<Booking> everyFrame, fixedStep, endOfFrame;
@@ -98,6 +99,7 @@ State& st() {
 size_t listIndex(unsigned hook) {
     return hook == Component::kHookFrame ? 0 : hook == Component::kHookFixed ? 1 : 2;
 }
+constexpr size_t kOnMouseEdgeList = 3;
 
 void rebuildLists() {
     auto& s = st();
@@ -111,9 +113,14 @@ void rebuildLists() {
     std::sort(s.keyed.begin(), s.keyed.end(),
               [&keys](const State::Keyed& a, const State::Keyed& b) { return keys.less(a.key, b.key); });
     for (auto& b : s.built) b.clear();
-    for (auto& k : s.keyed)
-        for (unsigned h : {Component::kHookFrame, Component::kHookFixed, Component::kHookLate})
+    for (auto& k : s.keyed) {
+        for (unsigned h : {Component::kHookFixed, Component::kHookLate})
             if (k.hooks & h) s.built[listIndex(h)].push_back(k.c);
+        if (k.hooks & Component::kHookFrame) {
+            s.built[kOnMouseEdgeList].push_back(k.c);
+            if (!k.c->frameOnMouseEdgesOnly()) s.built[listIndex(Component::kHookFrame)].push_back(k.c);
+        }
+    }
     // Most changes leave the order of the hooked components as it was: the lists stay.
     for (size_t i = 0; i < s.built.size(); ++i)
         if (!s.lists[i] || *s.lists[i] != s.built[i])
@@ -151,6 +158,12 @@ const FrameSchedule::ComponentList& FrameSchedule::withHook(unsigned hook) {
     auto& s = st();
     if (s.builtGeneration != s.generation) rebuildLists();
     return s.lists[listIndex(hook)];
+}
+
+const FrameSchedule::ComponentList& FrameSchedule::frameHooksOnMouseEdge() {
+    auto& s = st();
+    if (s.builtGeneration != s.generation) rebuildLists();
+    return s.lists[kOnMouseEdgeList];
 }
 
 bool FrameSchedule::visited(const GameObject& g) {

@@ -2,7 +2,7 @@
 // What the frame loop visits, kept so that a frame costs what is due rather than the scene's size.
 //
 // Frame hooks: the components whose class overrides onFrame, onFixedStep or onLateFrame, in
-// hierarchy order (persistent scene first, an object's components before its children). The order
+// hierarchy order, the onFrame ones that only poll mouse edges in a list of their own (persistent scene first, an object's components before its children). The order
 // is worked out again only after the hierarchy changed (objects made, moved, activated or marked
 // for destruction; components added or removed). A phase walks the list as it stood when the phase
 // began, as a walk of the whole scene would: an object activated during a phase is first visited by
@@ -34,8 +34,10 @@ public:
     static void hierarchyChanged();
 
     // The components with that frame hook, in hierarchy order; objects inactive or going away at
-    // this moment are left out.
+    // this moment are left out. The onFrame list leaves out the components that want it only on
+    // a mouse edge (Component::setFrameOnMouseEdgesOnly); the second list has them too.
     static const ComponentList& withHook(unsigned hook);
+    static const ComponentList& frameHooksOnMouseEdge();
 
     // Books a routine after it began or was resumed.
     static void book(const std::shared_ptr<RoutineEntry>& e, Component& owner);

@@ -210,7 +210,14 @@ struct LifecycleOps {
 
 // ---------------------------------------------------------------- Component
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(other), enabled_(other.enabled_), frameOnMouseEdgesOnly_(other.frameOnMouseEdgesOnly_) {}
+
+void Component::setFrameOnMouseEdgesOnly(bool on) {
+    if (frameOnMouseEdgesOnly_ == on) return;
+    frameOnMouseEdgesOnly_ = on;
+    if (hookSlot_ >= 0) FrameSchedule::hierarchyChanged();  // the frame lists are sorted out again
+}
 
 Component::~Component() {
     FrameSchedule::componentGone(*this);

@@ -192,6 +192,12 @@ public:
     bool created() const { return created_; }
     bool destroying() const { return destroying_; }
 
+    // With on, onFrame runs only on frames where a mouse button (or a touch) went down or up, for
+    // a component whose per-frame work only polls those edges; off (the default) every frame. A
+    // copy keeps the setting.
+    void setFrameOnMouseEdgesOnly(bool on);
+    bool frameOnMouseEdgesOnly() const { return frameOnMouseEdgesOnly_; }
+
 private:
     friend class GameObject;
     friend class Application;
@@ -205,6 +211,7 @@ private:
     bool startQueued_ = false;  // on the list of starts the next frame looks at
     bool enabledCalled_ = false;
     bool destroying_ = false;
+    bool frameOnMouseEdgesOnly_ = false;
     std::vector<std::shared_ptr<RoutineEntry>> routines_;
 };
 

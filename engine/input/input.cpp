@@ -162,6 +162,12 @@ float Input::axis(std::string_view name) {
 bool Input::mouse(int b) { return b >= 0 && b < 3 && (st().mouseHeld[size_t(b)] || st().mouseDown[size_t(b)]); }
 bool Input::mouseDown(int b) { return b >= 0 && b < 3 && st().mouseDown[size_t(b)]; }
 bool Input::mouseUp(int b) { return b >= 0 && b < 3 && st().mouseUp[size_t(b)]; }
+bool Input::anyMouseEdge() {
+    const auto& s = st();
+    for (size_t b = 0; b < 3; ++b)
+        if (s.mouseDown[b] || s.mouseUp[b]) return true;
+    return false;
+}
 Vec2 Input::pointerPosition() { return st().pointerPos; }
 Vec2 Input::scrollDelta() { return st().scroll; }
 std::string_view Input::typedText() { return st().typed; }

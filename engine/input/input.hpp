@@ -63,6 +63,8 @@ struct Input {
     static bool mouse(int b);
     static bool mouseDown(int b);
     static bool mouseUp(int b);
+    // Some mouse button (a touch counting as the left one) went down or up this frame.
+    static bool anyMouseEdge();
     static Vec2 pointerPosition();
     static Vec2 scrollDelta();
     static std::string_view typedText();

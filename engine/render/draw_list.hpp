@@ -145,6 +145,7 @@ struct RenderSystem {
     static void clearOverlay();
     // Skips building lists (benchmarks of game logic); on by default.
     static void setEnabled(bool on);
+    static bool isEnabled();
 };
 
 }  // namespace eng

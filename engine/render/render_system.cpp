@@ -87,6 +87,7 @@ void RenderSystem::setRenderer(IRenderer* r) { rs().renderer = r; }
 IRenderer* RenderSystem::renderer() { return rs().renderer; }
 const DrawList& RenderSystem::lastList() { return rs().last; }
 void RenderSystem::setEnabled(bool on) { rs().enabled = on; }
+bool RenderSystem::isEnabled() { return rs().enabled; }
 
 void RenderSystem::setOverlay(std::string effect, float progress) {
     rs().overlay = true;

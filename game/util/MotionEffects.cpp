@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/math.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -134,7 +135,8 @@ void MyScaleChanger::onFrame() {
 // ---- MyShaker -------------------------------------------------------------------------------
 
 void MyShaker::onFixedStep() {
-    if (bStopped) return;
+    // A shake is only seen: with nothing drawn (a fast-forwarded battle) it waits.
+    if (bStopped || !eng::RenderSystem::isEnabled()) return;
     if (bShiftPos) {
         if (elapsedTime > 1 / speed) {
             elapsedTime = 0;

@@ -23,7 +23,9 @@ MyObject::MyObject(const MyObject& other)
       _bDetectClickEvent(other._bDetectClickEvent),
       _bDetectRightClickEvent(other._bDetectRightClickEvent),
       _bDetectDoubleClickEvent(other._bDetectDoubleClickEvent),
-      _bDetectLeftClickByMousePos(other._bDetectLeftClickByMousePos) {}
+      _bDetectLeftClickByMousePos(other._bDetectLeftClickByMousePos) {
+    setFrameOnMouseEdgesOnly(true);
+}
 
 void MyObject::log(std::string_view str) { MyUtils::log(str); }
 void MyObject::logWarning(std::string_view str) { MyUtils::logWarning(str); }
@@ -83,6 +85,7 @@ void MyObject::onColliderRelease() {
 
 void MyObject::didMouseDown(int buttonIdx) {
     bPressed = true;
+    setFrameOnMouseEdgesOnly(false);  // the held time and the swipe are followed every frame
     bLongPressTriggered = false;
     bTriggered = false;
     bSwiping = false;
@@ -102,6 +105,7 @@ void MyObject::didMouseMove() {
 
 void MyObject::didMouseUp(int) {
     bPressed = false;
+    setFrameOnMouseEdgesOnly(true);
     bTriggered = false;
     bSwiping = false;
     pressedTime = 0;

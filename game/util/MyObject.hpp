@@ -10,6 +10,10 @@
 // Gesture thresholds: a click is a press held less than 0.15 s; the pressing indicator appears
 // once a primary press has been held more than 0.15 s without a gesture; the long press fires at
 // 0.5 s; a press moved more than 15 screen pixels on either axis is a swipe.
+//
+// Between presses the per-frame step only polls mouse edges, so the frame loop visits it only on a
+// frame where a mouse button went down or up; while pressed it runs every frame. A subclass with
+// per-frame work of its own calls setFrameOnMouseEdgesOnly(false).
 #include <map>
 #include <optional>
 #include <string>
@@ -52,7 +56,7 @@ public:
     int custValue = 0;
     std::string custStr;
 
-    MyObject() = default;
+    MyObject() { setFrameOnMouseEdgesOnly(true); }
     // A copy (a template instantiated) starts without pending callbacks or a press of its own.
     MyObject(const MyObject& other);
 
@@ -63,7 +67,6 @@ public:
     // Lifecycle and pointer messages.
     void onCreate() override {}
     void onStart() override {}
-    void onFixedStep() override {}
     void onFrame() override;
     void onColliderPress() override;
     void onColliderRelease() override;

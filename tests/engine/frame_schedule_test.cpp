@@ -236,6 +236,53 @@ TEST_F(FrameScheduleTest, ChangesDuringAPhaseTakeEffectFromTheRightFrame) {
     EXPECT_EQ(std::count(t.begin(), t.end(), "hidden.frame"), 2);
 }
 
+TEST_F(FrameScheduleTest, AFrameHookOnMouseEdgesOnlyRunsInItsPlaceOnFramesWithAnEdge) {
+    create("A")->add<Hooks>("a");
+    auto& e = create("E")->add<Hooks>("e");
+    e.setFrameOnMouseEdgesOnly(true);
+    create("B")->add<Hooks>("b");
+    app.step();
+    take();
+    auto next = [&] {
+        app.step();
+        return take();
+    };
+    const Trace quiet{"a.fixed", "e.fixed", "b.fixed", "a.frame", "b.frame", "a.late", "e.late", "b.late"};
+    const Trace edge{"a.fixed", "e.fixed", "b.fixed", "a.frame", "e.frame", "b.frame", "a.late", "e.late", "b.late"};
+    struct Case {
+        const char* what;
+        std::function<void()> input;
+        const Trace& want;
+    };
+    const Vec2 at{10, 10};
+    const std::vector<Case> cases = {
+        {"no input", [] {}, quiet},
+        {"the left button goes down", [&] { app.input().press(at); }, edge},
+        {"held", [] {}, quiet},
+        {"the pointer moves while held", [&] { app.input().move(at + Vec2{30, 0}); }, quiet},
+        {"released", [&] { app.input().release(at); }, edge},
+        {"the right button goes down", [&] { app.input().press(at, 1); }, edge},
+        {"and up", [&] { app.input().release(at, 1); }, edge},
+        {"a touch", [&] { app.input().press(at, 0, 1); }, edge},
+    };
+    for (const Case& c : cases) {
+        c.input();
+        EXPECT_EQ(next(), c.want) << c.what;
+    }
+    app.input().release(at, 0, 1);
+    next();
+
+    // Back to every frame; a copy keeps the setting.
+    e.setFrameOnMouseEdgesOnly(false);
+    EXPECT_EQ(next(), edge);
+    e.setFrameOnMouseEdgesOnly(true);
+    EXPECT_EQ(next(), quiet);
+    instantiate(e.gameObject())->setName("Copy");
+    next();  // starts the copy
+    EXPECT_EQ(next(), (Trace{"a.fixed", "e.fixed", "b.fixed", "e.fixed", "a.frame", "b.frame", "a.late", "e.late",
+                             "b.late", "e.late"}));
+}
+
 TEST_F(FrameScheduleTest, RoutinesDueTogetherResumeInHierarchyThenStartOrder) {
     auto& second = create("Second")->add<Host>();
     auto& first = create("First")->add<Host>();

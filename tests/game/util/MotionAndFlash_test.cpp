@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_animator.hpp"
@@ -86,6 +87,15 @@ TEST_F(MotionAndFlash, AShiftingShakerJumpsBetweenTwoPlacesOncePerPeriod) {
     EXPECT_EQ(g->transform().position().y, 1);
     // 0.2 s plus one physics step.
     for (size_t i = 1; i < changes.size(); ++i) EXPECT_EQ(changes[i] - changes[i - 1], 11);
+
+    // With nothing drawn (a fast-forwarded battle) it stands still, and shakes again once drawn.
+    eng::RenderSystem::setEnabled(false);
+    const float held = g->transform().position().x;
+    app.step(30);
+    EXPECT_EQ(g->transform().position().x, held);
+    eng::RenderSystem::setEnabled(true);
+    app.step(30);
+    EXPECT_NE(g->transform().position().x, held);
 }
 
 TEST_F(MotionAndFlash, AWaveShakerStaysInsideItsBoundary) {
