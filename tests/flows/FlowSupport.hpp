@@ -1,10 +1,20 @@
 #pragma once
-// Steps the flows share: from the title's Play button into the home, as a player taps it.
+// Steps the flows share: from the title's Play button into the home, as a player taps it, and on
+// from there into a battle through an encounter.
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_transition.hpp"
 #include "engine/testing/test_app.hpp"
+#include "game/battle/BattleScene.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/UserPref.hpp"
+#include "game/model/Monster.hpp"
+#include "game/scene/BaseScene.hpp"
+#include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyScene.hpp"
 #include "game/util/MyUtils.hpp"
+#include "game/world/Player.hpp"
 
 namespace flows {
 
@@ -21,6 +31,30 @@ inline bool playFromTitle(eng::TestApp& app) {
     if (!shown) return false;
     app.input().tap(MyUtils::getRectArea(play).center());
     return app.runUntil([&] { return app.currentScene() == "HomeScene"; }, 3.0);
+}
+
+// From the title to the battle with a team of three level-3 Treants; the player stands at (3, 4)
+// at home when the monsters appear, and the battle is in its first round. None on a failure.
+inline BattleScene* enterBattle(eng::TestApp& app) {
+    UserPref::setLanguageCode("en");
+    EXPECT_TRUE(playFromTitle(app));
+    EXPECT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && GameManager::getPlayer(); }, 3.0));
+    BaseScene* home = GameManager::getCurrScene();
+    if (!home || !home->player || !GameData::Instance) return nullptr;
+    for (int i = 0; i < 3; ++i) {
+        MonsterPtr m = Monster::getInstance(MonsterType::Treant, 3);
+        m->status = MonsterStatus::Active;
+        GameData::Instance->monsters.push_back(m);
+    }
+    home->player->setCenterBottomPos({3, 4});
+    home->meetEnemy();
+    EXPECT_TRUE(app.runUntil([&] { return home->isShowingAlert() && home->alertDlg && !home->alertDlg->bAnimating; }, 2.0));
+    if (!home->alertDlg) return nullptr;
+    home->alertDlg->doOkay();
+    EXPECT_TRUE(app.runUntil([&] { return app.currentScene() == "BattleScene"; }, 2.0));
+    EXPECT_EQ(eng::SceneTransition::instance().effect(), "Transitions/pixelate");
+    EXPECT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->rounds == 1; }, 3.0));
+    return BattleScene::Instance;
 }
 
 }  // namespace flows

@@ -12,62 +12,24 @@
 
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/log.hpp"
-#include "engine/scene/scene_transition.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
-#include "game/core/UserPref.hpp"
 #include "game/model/Monster.hpp"
 #include "game/scene/BaseScene.hpp"
-#include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyScene.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/Player.hpp"
+#include "tests/flows/FlowSupport.hpp"
 
 using namespace eng;
-
-namespace {
-
-// From the title to the battle; the player stands at (3, 4) at home when the monsters appear.
-BattleScene* enterBattle(TestApp& app) {
-    UserPref::setLanguageCode("en");
-    GameObject* play = nullptr;
-    EXPECT_TRUE(app.runUntil(
-        [&] {
-            MyScene* title = MyScene::getCurrScene();
-            play = title && title->UICanvas ? title->UICanvas->gameObject().child("BtnPlay") : nullptr;
-            return play != nullptr;
-        },
-        2.0));
-    if (!play) return nullptr;
-    app.input().tap(MyUtils::getRectArea(play).center());
-    EXPECT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && GameManager::getPlayer(); }, 3.0));
-    BaseScene* home = GameManager::getCurrScene();
-    if (!home || !GameData::Instance) return nullptr;
-    for (int i = 0; i < 3; ++i) {
-        MonsterPtr m = Monster::getInstance(MonsterType::Treant, 3);
-        m->status = MonsterStatus::Active;
-        GameData::Instance->monsters.push_back(m);
-    }
-    home->player->setCenterBottomPos({3, 4});
-    home->meetEnemy();
-    EXPECT_TRUE(app.runUntil([&] { return home->isShowingAlert() && home->alertDlg && !home->alertDlg->bAnimating; }, 2.0));
-    if (!home->alertDlg) return nullptr;
-    home->alertDlg->doOkay();
-    EXPECT_TRUE(app.runUntil([&] { return app.currentScene() == "BattleScene"; }, 2.0));
-    EXPECT_EQ(SceneTransition::instance().effect(), "Transitions/pixelate");
-    EXPECT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->rounds == 1; }, 3.0));
-    return BattleScene::Instance;
-}
-
-}  // namespace
 
 TEST(BattleFlow, RemovingEveryEnemyBringsThePlayerBackToTheSavedPlace) {
     TestOptions opt;
     opt.firstScene = "MainScene";
     TestApp app(opt);
-    BattleScene* bs = enterBattle(app);
+    BattleScene* bs = flows::enterBattle(app);
     ASSERT_NE(bs, nullptr);
     ASSERT_EQ(bs->getMonsters().size(), 3u);
     for (MonsterSprite* ms : bs->getMonsters()) EXPECT_LT(ms->currPosIndex, 12);
@@ -87,7 +49,7 @@ TEST(BattleFlow, RemovingTheTeamBringsThePlayerHome) {
     TestOptions opt;
     opt.firstScene = "MainScene";
     TestApp app(opt);
-    BattleScene* bs = enterBattle(app);
+    BattleScene* bs = flows::enterBattle(app);
     ASSERT_NE(bs, nullptr);
     for (MonsterSprite* ms : bs->getMonsters()) bs->onMonsterRemove(ms, false);
     EXPECT_TRUE(bs->bEnding);
@@ -104,7 +66,7 @@ TEST(BattleFlow, BothSidesPlayTheirTurnsByThemselvesToTheEndOfTheBattle) {
     TestOptions opt;
     opt.firstScene = "MainScene";
     TestApp app(opt);
-    BattleScene* bs = enterBattle(app);
+    BattleScene* bs = flows::enterBattle(app);
     ASSERT_NE(bs, nullptr);
     // Without a command panel the player's side is handed to the auto battle; the enemies choose
     // their own moves: walks, strikes, skills and spells until one side is gone.

@@ -1,9 +1,11 @@
-// A picture of a battle board drawn by the SDL code offscreen: the board, its cells offered to a
-// monster, a rock, an energy ball and two actors each show where they stand, in their colours.
+// Pictures of a battle drawn by the SDL code offscreen: the board, its cells offered to a monster,
+// a rock, an energy ball and two actors each show where they stand, in their colours; and the
+// victory screen over it, which the frame check passes.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/testing/test_app.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/model/Monster.hpp"
+#include "game/util/MyUtilsGeometry.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
 
 namespace {
@@ -36,9 +39,33 @@ struct BoardPicture : ::testing::Test {
 
     eng::Color at(eng::Vec2 world) const {
         const eng::Vec3 s = eng::Camera::main()->worldToScreen({world.x, world.y, 0});
+        return atScreen({s.x, s.y});
+    }
+    // Screen pixels, y upward.
+    eng::Color atScreen(eng::Vec2 s) const {
         const int x = int(std::floor(s.x)), y = h - 1 - int(std::floor(s.y));
         const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
         return eng::Color::fromBytes(rgba[i], rgba[i + 1], rgba[i + 2], 255);
+    }
+    // The battle scene with its own flow stopped and nothing placed.
+    BattleScene* battle() {
+        app.loadScene("BattleScene");
+        app.step(2);
+        BattleScene* bs = BattleScene::Instance;
+        if (bs) battle_test::clearBattle(*bs);
+        return bs;
+    }
+    // An actor of a level-5 Treant standing on the cell.
+    MonsterSprite* place(BattleScene& bs, int row, int col, bool enemy) {
+        eng::GameObject* go = eng::instantiate(*BattleTemplates::buildMonsterSprite(), nullptr);
+        auto* ms = go->get<MonsterSprite>();
+        ms->init(Monster::getInstance(MonsterType::Treant, 5));
+        ms->bEnemy = enemy;
+        MyGrid* g = bs.getGrid(row, col);
+        ms->currPosIndex = g->index();
+        g->setOccupiedObject(ms);
+        ms->setPosition(g->getMonsterStandPosition());
+        return ms;
     }
     static bool near(eng::Color a, eng::Color b, float tol = 0.06f) {
         return std::fabs(a.r - b.r) < tol && std::fabs(a.g - b.g) < tol && std::fabs(a.b - b.b) < tol;
@@ -53,29 +80,15 @@ std::string str(eng::Color c) {
 }  // namespace
 
 TEST_F(BoardPicture, CellsObstaclesPickUpsAndActorsShowWhereTheyStand) {
-    app.loadScene("BattleScene");
-    app.step(2);
-    BattleScene* bs = BattleScene::Instance;
+    BattleScene* bs = battle();
     ASSERT_NE(bs, nullptr);
-    battle_test::clearBattle(*bs);
     // The board alone, without the battle's panels over it.
     if (eng::Transform* canvas = bs->UICanvas.get()) canvas->gameObject().setActive(false);
 
     Obstacle* rock = bs->createObstacle(bs->getGrid(1, 5), Obstacle::Type::Rock_1);
     ConsumableObject* ball = bs->createConsumableObj(bs->getGrid(4, 4), ConsumableObject::Type::IncrHp);
-    auto place = [&](int row, int col, bool enemy) {
-        eng::GameObject* go = eng::instantiate(*BattleTemplates::buildMonsterSprite(), nullptr);
-        auto* ms = go->get<MonsterSprite>();
-        ms->init(Monster::getInstance(MonsterType::Treant, 5));
-        ms->bEnemy = enemy;
-        MyGrid* g = bs->getGrid(row, col);
-        ms->currPosIndex = g->index();
-        g->setOccupiedObject(ms);
-        ms->setPosition(g->getMonsterStandPosition());
-        return ms;
-    };
-    MonsterSprite* ally = place(2, 0, false);
-    place(2, 9, true);
+    MonsterSprite* ally = place(*bs, 2, 0, false);
+    place(*bs, 2, 9, true);
     bs->currMonster = ally;
     ally->steps = 2;
     bs->enableGrids();
@@ -103,3 +116,39 @@ TEST_F(BoardPicture, CellsObstaclesPickUpsAndActorsShowWhereTheyStand) {
     const eng::Color m = at(ally->getCenterPosition());
     EXPECT_TRUE(near(m, monster)) << str(m);
 }
+
+#ifdef FRAME_CHECK_EXE
+TEST_F(BoardPicture, TheVictoryScreenShowsItsPanelOverTheBoardAndPassesTheFrameCheck) {
+    BattleScene* bs = battle();
+    ASSERT_NE(bs, nullptr);
+    MonsterSprite* ally = place(*bs, 2, 2, false);
+    MonsterSprite* foe = place(*bs, 2, 7, true);
+    bs->monsters.emplace_back(ally);
+    bs->enemies.emplace_back(foe);
+    bs->addRewardMoney(25);
+    bs->addRewardGem(1);
+    // The last enemy leaves: the victory, its panel and two reward blocks.
+    bs->onMonsterRemove(foe, false);
+    ASSERT_TRUE(app.runUntil([&] { return bs->bLeavable; }, 4.0));
+    ASSERT_EQ(bs->battleResult, Const::BattleResult::Victory);
+    app.step();
+    ASSERT_TRUE(frame->readRgba(rgba, w, h));
+    const std::string png = ::testing::TempDir() + "victory_screen.png";
+    std::filesystem::remove(png);
+    frame->writeLastFrame(png);
+    if (const char* out = std::getenv("VICTORY_PICTURE")) frame->writeLastFrame(out);
+
+    // The panel's gold shows beside its title, and the board under the mask is dimmed.
+    const eng::Rect panel = MyUtils::getRectArea(bs->victoryPanel.get());
+    const eng::Color gold = atScreen({panel.x + 12, panel.y + 12});
+    EXPECT_GT(gold.r, 0.35f) << str(gold);
+    EXPECT_GT(gold.r, gold.b + 0.25f) << str(gold);
+    const eng::Color board = eng::Resources::sprite("Images/battlefield_atlas/bf_battlefield")->placeholderColor;
+    const eng::Color dimmed = at(bs->getGrid(0, 8)->centre);
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, board.r + board.g + board.b - 0.2f) << str(dimmed);
+    EXPECT_EQ(bs->rewardPanel->child("Display Panel")->transform().childCount(), 2u);
+
+    const std::string check = std::string("'") + FRAME_CHECK_EXE + "' '" + png + "' >/dev/null 2>&1";
+    EXPECT_EQ(std::system(check.c_str()), 0);
+}
+#endif
