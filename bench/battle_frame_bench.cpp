@@ -2,7 +2,8 @@
 // obstacles and pick-ups on the board, the turn flow standing still between two waits, headless
 // with the draw list off as in a fast-forwarded battle. Such a frame should cost what is due (here
 // nothing), not the size of the board, and as much with the layout (panels, labels, buttons) as
-// with the board alone.
+// with the board alone. A third run has a mouse resting over the board, as in a window, where
+// the pointer's hover is looked up among the layout's graphics every frame.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/application.hpp"
@@ -12,7 +13,7 @@
 
 namespace {
 
-void runIdleBattle(benchmark::State& state, bool withLayout) {
+void runIdleBattle(benchmark::State& state, bool withLayout, bool mouse = false) {
     battle_test::BattleFixture f;
     BattleScene& bs = *f.bs;
     eng::RenderSystem::setEnabled(false);
@@ -34,6 +35,7 @@ void runIdleBattle(benchmark::State& state, bool withLayout) {
     };
     fill(6, false);
     fill(10, true);
+    if (mouse) f.app.input().move({300, 300});
     f.app.advance(2.0);  // entry tweens and pick-up animations behind us
     const int64_t dt = eng::Time::toUs(0.02);
     for (auto _ : state) eng::Application::frame(dt);
@@ -48,5 +50,8 @@ BENCHMARK(BM_BattleFrame);
 
 void BM_BattleFrameBoardAlone(benchmark::State& state) { runIdleBattle(state, false); }
 BENCHMARK(BM_BattleFrameBoardAlone);
+
+void BM_BattleFrameMouseOver(benchmark::State& state) { runIdleBattle(state, true, true); }
+BENCHMARK(BM_BattleFrameMouseOver);
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/core/application.hpp"
 #include "engine/core/frame_schedule.hpp"
+#include "engine/core/live_list.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/scene/scene.hpp"
 
@@ -614,6 +615,25 @@ void forEachObject(const std::function<void(GameObject&)>& fn, bool includeInact
     };
     for (Scene* s : {&SceneManager::persistent(), &SceneManager::active()})
         for (size_t i = 0; i < s->roots().size(); ++i) walk(*s->roots()[i]);
+}
+
+bool inWalkedScene(const GameObject& g) {
+    const Scene* s = g.scene();
+    return s && (s == &SceneManager::persistent() || s == &SceneManager::active());
+}
+
+bool walkedBefore(const GameObject& a, const GameObject& b) {
+    if (&a == &b) return false;
+    auto path = [](const GameObject& g) {
+        std::vector<uint32_t> p;
+        for (const GameObject* o = &g; o; o = o->parent()) p.push_back(o->orderIndex());
+        p.push_back(g.scene() == &SceneManager::persistent() ? 0 : 1);
+        std::reverse(p.begin(), p.end());
+        return p;
+    };
+    const std::vector<uint32_t> pa = path(a), pb = path(b);
+    // A parent (a prefix of its child's path) comes first.
+    return std::lexicographical_compare(pa.begin(), pa.end(), pb.begin(), pb.end());
 }
 
 GameObject* findActive(std::string_view name) {

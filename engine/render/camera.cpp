@@ -2,22 +2,34 @@
 
 #include <cstdio>
 
+#include "engine/core/live_list.hpp"
 #include "engine/render/screen.hpp"
 
 namespace eng {
 
+Camera::~Camera() { LiveList<Camera>::remove(this); }
+void Camera::onCreate() { LiveList<Camera>::add(this); }
+
 Camera* Camera::main() {
     Camera* found = nullptr;
-    forEachObject(
-        [&](GameObject& g) {
-            if (found || g.destroying() || !g.activeInHierarchy()) return;
-            for (auto* c : g.getAll<Camera>())
-                if (c->enabled()) {
-                    found = c;
-                    return;
-                }
-        },
-        false);
+    size_t foundIndex = 0;
+    auto indexOf = [](const Camera* c) {
+        const auto& comps = c->gameObject().components();
+        for (size_t i = 0; i < comps.size(); ++i)
+            if (comps[i].get() == c) return i;
+        return comps.size();
+    };
+    for (Camera* c : LiveList<Camera>::all()) {
+        const GameObject& g = c->gameObject();
+        if (!c->enabled() || g.destroying() || !g.activeInHierarchy() || !inWalkedScene(g)) continue;
+        // Of one object's cameras the first component; of two objects the first in the walk.
+        const bool first = !found || (&g == &found->gameObject() ? indexOf(c) < foundIndex
+                                                                 : walkedBefore(g, found->gameObject()));
+        if (first) {
+            found = c;
+            foundIndex = indexOf(c);
+        }
+    }
     return found;
 }
 

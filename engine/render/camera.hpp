@@ -14,8 +14,13 @@ public:
     Color background = Color::black();
     Rect viewport{0, 0, 1, 1};  // of the screen, 0..1
 
+    Camera() = default;
+    Camera(const Camera&) = default;
+    ~Camera() override;
+    void onCreate() override;
+
     // The first enabled camera on an active object in hierarchy order (persistent objects first);
-    // null when there is none.
+    // null when there is none. It looks through the cameras alone, never the whole scene.
     static Camera* main();
 
     float pixelWidth() const;

@@ -1,9 +1,17 @@
 #include "engine/ui/canvas.hpp"
 
+#include "engine/core/live_list.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/ui_rect.hpp"
 
 namespace eng {
+
+Canvas::~Canvas() { LiveList<Canvas>::remove(this); }
+
+void Canvas::onCreate() {
+    LiveList<Canvas>::add(this);
+    fitToScreen();
+}
 
 void Canvas::fitToScreen() {
     if (mode != Mode::Screen) return;

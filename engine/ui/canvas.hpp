@@ -12,7 +12,10 @@ public:
     Mode mode = Mode::Screen;
     int sortingOrder = 0;
 
-    void onCreate() override { fitToScreen(); }
+    Canvas() = default;
+    Canvas(const Canvas&) = default;
+    ~Canvas() override;
+    void onCreate() override;
     void onEnabled() override { fitToScreen(); }
     // Sizes a root screen canvas to the screen: pivot 0.5 at (w/2, h/2), size (w, h), scale 1.
     void fitToScreen();

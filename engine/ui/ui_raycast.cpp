@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/live_list.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -27,29 +28,40 @@ bool inside(const UiRect& r, Vec3 world) {
     return r.rect().contains(local.xy());
 }
 
-// Collects hits in draw order.
+// Collects hits in draw order. Whether the point is inside an element is worked out once, when
+// first asked, and the graphics are taken from the components without a list of their own.
 void walk(const GameObject& g, Vec3 world, std::vector<Graphic*>& out) {
     if (!g.activeSelf() || g.destroying()) return;
+    const UiRect* r = uiRectOf(g);
+    int in = -1;
+    auto isIn = [&] {
+        if (in < 0) in = r && inside(*r, world) ? 1 : 0;
+        return in == 1;
+    };
     if (auto* clip = g.get<RectClip>(); clip && clip->enabled())
-        if (auto* r = uiRectOf(g); r && !inside(*r, world)) return;
-    if (auto* r = uiRectOf(g))
-        for (auto* gr : g.getAll<Graphic>())
-            if (gr->enabled() && gr->raycastTarget && inside(*r, world)) out.push_back(gr);
+        if (r && !isIn()) return;
+    if (r)
+        for (auto& c : g.components())
+            if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->enabled() && gr->raycastTarget && isIn())
+                out.push_back(gr);
     for (auto& ch : g.children()) walk(*ch, world, out);
 }
 }  // namespace
 
 std::vector<Graphic*> UiRaycast::graphicsAt(Vec2 screenPx) {
+    // The root canvases, in the order a walk of the scenes meets them; only the canvases are
+    // looked at, never the whole scene.
     std::vector<Canvas*> screen, world;
-    forEachObject(
-        [&](GameObject& g) {
-            if (g.goingAway() || !g.activeInHierarchy()) return;
-            auto* c = g.get<Canvas>();
-            if (!c || !c->isActiveAndEnabled()) return;
-            if (g.parent() && g.parent()->getInParents<Canvas>()) return;
-            (c->mode == Canvas::Mode::Screen ? screen : world).push_back(c);
-        },
-        false);
+    for (Canvas* c : LiveList<Canvas>::all()) {
+        const GameObject& g = c->gameObject();
+        if (!inWalkedScene(g) || g.goingAway() || !g.activeInHierarchy()) continue;
+        if (g.get<Canvas>() != c || !c->isActiveAndEnabled()) continue;
+        if (g.parent() && g.parent()->getInParents<Canvas>()) continue;
+        (c->mode == Canvas::Mode::Screen ? screen : world).push_back(c);
+    }
+    auto walked = [](const Canvas* a, const Canvas* b) { return walkedBefore(a->gameObject(), b->gameObject()); };
+    std::sort(screen.begin(), screen.end(), walked);
+    std::sort(world.begin(), world.end(), walked);
     auto byOrder = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
     std::stable_sort(screen.begin(), screen.end(), byOrder);
     std::stable_sort(world.begin(), world.end(), byOrder);

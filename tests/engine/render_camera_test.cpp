@@ -3,6 +3,7 @@
 #include "engine/core/object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/testing/test_app.hpp"
 
 using namespace eng;
@@ -85,6 +86,28 @@ TEST_F(RenderCamera, MainIsTheFirstEnabledCameraOnAnActiveObject) {
     EXPECT_EQ(Camera::main(), &live);
     hidden.gameObject().setActive(true);
     EXPECT_EQ(Camera::main(), &hidden);
+
+    // The place in the hierarchy decides, not the order of making: an earlier sibling, then a
+    // persistent object; of one object's cameras the first enabled; one going away never.
+    Camera& moved = makeCamera({0, 0, -10});
+    moved.gameObject().transform().setAsFirstSibling();
+    EXPECT_EQ(Camera::main(), &moved);
+    Camera& kept = makeCamera({0, 0, -10});
+    SceneManager::makePersistent(&kept.gameObject());
+    EXPECT_EQ(Camera::main(), &kept);
+    Camera& second = kept.gameObject().add<Camera>();
+    EXPECT_EQ(Camera::main(), &kept);
+    kept.setEnabled(false);
+    EXPECT_EQ(Camera::main(), &second);
+    destroy(&kept.gameObject());
+    EXPECT_EQ(Camera::main(), &moved);
+    app.step();
+    EXPECT_EQ(Camera::main(), &moved);
+    GameObject* holder = create("Holder");
+    holder->transform().setAsFirstSibling();
+    Camera& nested = makeCamera({0, 0, -10});
+    nested.gameObject().transform().setParent(&holder->transform());
+    EXPECT_EQ(Camera::main(), &nested);
 }
 
 }  // namespace

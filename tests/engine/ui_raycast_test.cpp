@@ -50,6 +50,17 @@ TEST_F(UiRaycastHits, TopmostFirstAndOnlyRaycastTargets) {
     top->add<Canvas>().sortingOrder = 10;
     box("Popup", &top->transform(), {0, 0}, {1136, 640});
     EXPECT_EQ(names({160, 160}).front(), "Popup");
+    // Of two canvases of one order the later in the hierarchy is over the other.
+    top->get<Canvas>()->sortingOrder = 0;
+    EXPECT_EQ(names({160, 160}).front(), "Popup");
+    top->transform().setAsFirstSibling();
+    EXPECT_EQ(names({160, 160}).front(), "Back");
+    EXPECT_EQ(names({160, 160}).back(), "Popup");
+    // A canvas disabled or going away takes no hits.
+    top->get<Canvas>()->setEnabled(false);
+    EXPECT_EQ(names({160, 160}), (std::vector<std::string>{"Back", "Front"}));
+    destroy(canvas);
+    EXPECT_TRUE(names({160, 160}).empty());
 }
 
 TEST_F(UiRaycastHits, ClipsHideWhatIsOutsideThem) {
