@@ -28,7 +28,9 @@ void add(BattleScene& scene, eng::Transform& canvasT) {
 
     eng::GameObject* rewards = ui::child(canvas, "Reward Panel", ui::Pin{.pos = {0, -60}, .size = {520, 200}}, false);
     ui::image(*rewards, {.color = eng::Color::fromBytes(20, 20, 40), .raycastTarget = false});
-    eng::GameObject* tmpl = ui::child(*rewards, "Template", ui::Pin{.size = {160, 56}}, false);
+    // Placed by its top-left corner, as the blocks are laid out from the display panel's corner.
+    eng::GameObject* tmpl =
+        ui::child(*rewards, "Template", ui::Pin{.anchor = ui::TopLeft, .pivot = ui::TopLeft, .size = {160, 56}}, false);
     eng::GameObject* icon = ui::child(*tmpl, "Image", ui::Pin{.anchor = ui::Left, .pos = {28, 0}, .size = {48, 48}});
     ui::image(*icon, {.sprite = "icon_coin", .raycastTarget = false});
     ui::label(*tmpl, {.fontSize = 28, .align = eng::TextAnchor::MiddleLeft, .color = MyColor::white},

@@ -146,7 +146,21 @@ TEST_F(BoardPicture, TheVictoryScreenShowsItsPanelOverTheBoardAndPassesTheFrameC
     const eng::Color board = eng::Resources::sprite("Images/battlefield_atlas/bf_battlefield")->placeholderColor;
     const eng::Color dimmed = at(bs->getGrid(0, 8)->centre);
     EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, board.r + board.g + board.b - 0.2f) << str(dimmed);
-    EXPECT_EQ(bs->rewardPanel->child("Display Panel")->transform().childCount(), 2u);
+    // Both reward blocks, each wholly inside the reward panel, its icon drawn in the coin's colour.
+    eng::Transform& blocks = bs->rewardPanel->child("Display Panel")->transform();
+    ASSERT_EQ(blocks.childCount(), 2u);
+    const eng::Rect rewards = MyUtils::getRectArea(bs->rewardPanel.get());
+    for (size_t i = 0; i < blocks.childCount(); ++i) {
+        const eng::Rect b = MyUtils::getRectArea(&blocks.childAt(i)->gameObject());
+        EXPECT_TRUE(b.x >= rewards.x && b.y >= rewards.y && b.x + b.width <= rewards.x + rewards.width &&
+                    b.y + b.height <= rewards.y + rewards.height)
+            << i;
+    }
+    const eng::Rect coin = MyUtils::getRectArea(blocks.childAt(0)->gameObject().child("Image"));
+    const eng::Color coinColour = atScreen({coin.x + 4, coin.y + 4});
+    EXPECT_GT(coinColour.r, 0.8f) << str(coinColour);
+    EXPECT_GT(coinColour.g, 0.6f) << str(coinColour);
+    EXPECT_LT(coinColour.b, 0.3f) << str(coinColour);
 
     const std::string check = std::string("'") + FRAME_CHECK_EXE + "' '" + png + "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(check.c_str()), 0);
