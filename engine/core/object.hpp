@@ -185,6 +185,9 @@ public:
 
     // The frame hooks this class overrides (FrameHook bits); ComponentT works them out from the class.
     virtual unsigned frameHooks() const { return kAllFrameHooks; }
+    // The class whose onFrame this component runs (Component's own when none overrides it); void
+    // when that is not known (a class that skipped ComponentT, or an override out of reach).
+    virtual const std::type_info& onFrameDeclaredBy() const { return typeid(void); }
     static constexpr unsigned kHookFrame = 1, kHookFixed = 2, kHookLate = 4;
     static constexpr unsigned kAllFrameHooks = kHookFrame | kHookFixed | kHookLate;
 
@@ -227,6 +230,19 @@ constexpr unsigned frameHooksOf() {
     if constexpr (!requires { requires std::is_same_v<decltype(&D::onLateFrame), Own>; }) m |= Component::kHookLate;
     return m;
 }
+template <class M>
+struct MemberOf {
+    using type = void;
+};
+template <class C>
+struct MemberOf<void (C::*)()> {
+    using type = C;
+};
+template <class D>
+const std::type_info& onFrameDeclarerOf() {
+    if constexpr (requires { &D::onFrame; }) return typeid(typename MemberOf<decltype(&D::onFrame)>::type);
+    else return typeid(void);
+}
 }  // namespace detail
 
 // Supplies clone() through the derived class's copy constructor, and the frame hooks it overrides.
@@ -238,6 +254,10 @@ public:
         // A class further down that skipped ComponentT may override anything: visit it every frame.
         if (typeid(*this) != typeid(D)) return Component::kAllFrameHooks;
         return detail::frameHooksOf<D>();
+    }
+    const std::type_info& onFrameDeclaredBy() const override {
+        if (typeid(*this) != typeid(D)) return typeid(void);
+        return detail::onFrameDeclarerOf<D>();
     }
     std::unique_ptr<Component> clone() const override {
         if constexpr (std::is_copy_constructible_v<D>) {

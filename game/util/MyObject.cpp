@@ -24,8 +24,10 @@ MyObject::MyObject(const MyObject& other)
       _bDetectRightClickEvent(other._bDetectRightClickEvent),
       _bDetectDoubleClickEvent(other._bDetectDoubleClickEvent),
       _bDetectLeftClickByMousePos(other._bDetectLeftClickByMousePos) {
-    setFrameOnMouseEdgesOnly(true);
+    setFrameOnMouseEdgesOnly(false);  // decided again at the copy's first frame
 }
+
+void MyObject::updateFrameMode() { setFrameOnMouseEdgesOnly(!bPressed && onFrameDeclaredBy() == typeid(MyObject)); }
 
 void MyObject::log(std::string_view str) { MyUtils::log(str); }
 void MyObject::logWarning(std::string_view str) { MyUtils::logWarning(str); }
@@ -49,7 +51,11 @@ void MyObject::onFrame() {
         if (pressedTime > CLICK_MAX_DURATION && !bTriggered && !bSwiping && s && !s->isPressingIndicatorVisible())
             s->showPressingIndicator(eng::Input::pointerPosition());
     }
-    if (!_bDetectClickEvent) return;
+    if (_bDetectClickEvent) pollMouseEdges();
+    updateFrameMode();
+}
+
+void MyObject::pollMouseEdges() {
     if (_bDetectLeftClickByMousePos) {
         if (eng::Input::buttonDown("Fire1") && !MyUtils::isClickingGUI() && isMousePosInside()) didMouseDown(0);
         if (bPressed && eng::Input::buttonUp("Fire1")) {
@@ -105,7 +111,7 @@ void MyObject::didMouseMove() {
 
 void MyObject::didMouseUp(int) {
     bPressed = false;
-    setFrameOnMouseEdgesOnly(true);
+    updateFrameMode();
     bTriggered = false;
     bSwiping = false;
     pressedTime = 0;

@@ -11,9 +11,9 @@
 // once a primary press has been held more than 0.15 s without a gesture; the long press fires at
 // 0.5 s; a press moved more than 15 screen pixels on either axis is a swipe.
 //
-// Between presses the per-frame step only polls mouse edges, so the frame loop visits it only on a
-// frame where a mouse button went down or up; while pressed it runs every frame. A subclass with
-// per-frame work of its own calls setFrameOnMouseEdgesOnly(false).
+// Between presses the per-frame step only polls mouse edges, so after its first frame the frame
+// loop visits it only on a frame where a mouse button went down or up; while pressed it runs every
+// frame. A subclass with an onFrame of its own is visited every frame.
 #include <map>
 #include <optional>
 #include <string>
@@ -56,7 +56,7 @@ public:
     int custValue = 0;
     std::string custStr;
 
-    MyObject() { setFrameOnMouseEdgesOnly(true); }
+    MyObject() = default;
     // A copy (a template instantiated) starts without pending callbacks or a press of its own.
     MyObject(const MyObject& other);
 
@@ -167,6 +167,10 @@ protected:
     std::optional<TempRoutineTable> tempRoutines;
 
 private:
+    // Visited only on mouse edges while not pressed, unless a subclass has its own onFrame.
+    void updateFrameMode();
+    // The clicks found by the mouse position (left, when so routed; right) on this frame's edges.
+    void pollMouseEdges();
     // The text form used in log lines: the object's name and the component's type.
     std::string textForm() const;
     int mouseDownButtonIdx = 0;

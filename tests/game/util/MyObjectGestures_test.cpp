@@ -93,6 +93,35 @@ TEST(MyObjectGestures, HeldTimeAndMovementDecideTheGesture) {
     }
 }
 
+// A subclass with a per-frame step of its own.
+struct Ticking : ComponentT<Ticking, MyObject> {
+    int frames = 0;
+    void onFrame() override {
+        MyObject::onFrame();
+        ++frames;
+    }
+};
+
+TEST(MyObjectGestures, BetweenPressesOnlyMouseEdgesVisitItUnlessASubclassStepsEveryFrame) {
+    Fixture f;
+    auto& ticking = uitest::boxObject("Ticking", {3, 0.5f}, {1, 1})->add<Ticking>();
+    f.app.step(2);
+    EXPECT_TRUE(f.thing->frameOnMouseEdgesOnly());
+    EXPECT_FALSE(ticking.frameOnMouseEdgesOnly());
+    ticking.frames = 0;
+    f.app.step(5);
+    EXPECT_EQ(ticking.frames, 5);
+    // Pressed it is followed every frame, released it waits for edges again.
+    f.app.input().press(f.at);
+    f.app.step();
+    EXPECT_FALSE(f.thing->frameOnMouseEdgesOnly());
+    f.app.step(3);
+    f.app.input().release(f.at);
+    f.app.step();
+    EXPECT_TRUE(f.thing->frameOnMouseEdgesOnly());
+    EXPECT_FALSE(ticking.frameOnMouseEdgesOnly());
+}
+
 TEST(MyObjectGestures, DoubleClickWindowAndRightClicks) {
     struct Case {
         const char* name;
