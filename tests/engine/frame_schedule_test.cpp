@@ -283,6 +283,23 @@ TEST_F(FrameScheduleTest, AFrameHookOnMouseEdgesOnlyRunsInItsPlaceOnFramesWithAn
                              "b.late", "e.late"}));
 }
 
+TEST(FrameHookClasses, TheClassDeclaringOnFrameIsKnownOrVoidWhenOutOfReach) {
+    struct Below : ComponentT<Below, Hooks> {};  // runs the onFrame of Hooks
+    struct Case {
+        const char* what;
+        std::unique_ptr<Component> c;
+        const std::type_info& want;
+    };
+    Case cases[] = {
+        {"no override", std::make_unique<Host>(), typeid(Component)},
+        {"its own", std::make_unique<Hooks>(), typeid(Hooks)},
+        {"inherited", std::make_unique<Below>(), typeid(Hooks)},
+        {"hidden", std::make_unique<HiddenHook>(), typeid(void)},
+        {"below a class without ComponentT", std::make_unique<SkipsComponentT>(), typeid(void)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.c->onFrameDeclaredBy(), c.want) << c.what;
+}
+
 TEST_F(FrameScheduleTest, RoutinesDueTogetherResumeInHierarchyThenStartOrder) {
     auto& second = create("Second")->add<Host>();
     auto& first = create("First")->add<Host>();
