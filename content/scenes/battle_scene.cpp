@@ -12,6 +12,7 @@
 #include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
 #include "game/battle/BattleScene.hpp"
+#include "game/combat/SkillPerformer.hpp"
 #include "game/core/MyColor.hpp"
 
 namespace {
@@ -146,6 +147,7 @@ const bool registered = [] {
         s.draggingArrow = arrow;
         SceneParts::withoutMapParts(s);
         s.bgmName = "bgm_battle";
+        ctrl.add<SkillPerformer>();
         ctrl.setActive(true);
     });
     return true;

@@ -157,6 +157,12 @@ public:
     void showFlyingCursed(eng::Vec2 pos);
     void showFlyingWeakened(eng::Vec2 pos);
     void showFlyingSlowed(eng::Vec2 pos);
+    // Effects at world points that the skills call; the battle presentation work fills them in.
+    float playSpoutHitEffect(eng::Vec2 pos);
+    float playSweepEffect(eng::Vec2 pos, bool bRevertDir);
+    float playPunctureEffect(eng::Vec2 pos, bool bRevertDir);
+    float playDemonTentacleEffect(eng::Vec2 pos, float duration);
+    float playHurricanEffect();
 
     // ---- battlefield queries (BattleSceneQueries.cpp). Every list is new; the side lists are
     // `monsters` and `enemies`, swapped for a monster under Chaos.

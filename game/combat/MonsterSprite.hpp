@@ -440,6 +440,35 @@ public:
     float playPositiveMagicAnim(bool bPlaySFX);
     void playCastMagicAnim(bool bPlaySFX);
     float playConfusionEffect(bool bPlaySFX);
+    // Presentation the skills call; the battle presentation work fills these in (each returns
+    // its seconds, or nothing where the presentation answers none).
+    void playLossApEffect();
+    void playBleedingEffect(float duration, bool bPlaySFX);
+    void playLeechEffect(float duration, bool bPlaySFX);
+    void playClawAttackEffect(bool bPlaySFX);
+    float playAttackDownEffect();
+    float playWeakenEffect(bool bPlaySFX);
+    float playSpeedDownEffect();
+    float playChaosEffect(bool bPlaySFX);
+    void playFearEffect(float duration, bool bPlaySFX);
+    void playRockAttackEffect();
+    void playFrozenEffect();
+    void playFireColumnEffect();
+    void playWindAttackEffect();
+    float playEnhanceElementEffect(Const::Element element, bool bPlaySFX);
+    float playArmorDownEffect();
+    float playArmorUpEffect();
+    float playPoisonedEffect();
+    float playSilentEffect();
+    float playAngelWingsEffect();
+    float playCriticalUpEffect();
+    float playEnergyLostEffect();
+    void playMagicEffect1Anim(bool bPlaySFX);
+    void playSprayAuraAnimation(eng::Color color);
+    void playBlast(float duration, bool bPlaySFX);
+    float playAngerEffect();
+    float playBloodlustEffect();
+    float playResistEffect();
 
     // The board of the battle, or none outside battle.
     BattleBoard* board() const;

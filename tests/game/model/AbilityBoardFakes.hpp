@@ -65,6 +65,7 @@ public:
 // Records which executor ran, with which target, and answers a fixed wait.
 class RecordingSkillPerformer : public SkillPerformer {
 public:
+    RecordingSkillPerformer() { Instance = this; }
     std::vector<std::string> calls;
     MonsterSprite* lastTarget = nullptr;
     float wait = 0.5f;
