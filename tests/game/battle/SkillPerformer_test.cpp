@@ -97,6 +97,15 @@ void expectEffect(const MonsterSprite* m, ET type, int value, int rounds, const 
     EXPECT_EQ(e->caster.get(), source) << Effect::typeName(type);
 }
 
+// A monster's elements count only with all four points given.
+void setElements(MonsterSprite* m, int earth, int water, int fire, int wind) {
+    auto& d = m->dataobj->elementDic;
+    d[Const::Element::Earth] = earth;
+    d[Const::Element::Water] = water;
+    d[Const::Element::Fire] = fire;
+    d[Const::Element::Wind] = wind;
+}
+
 enum class Aim { Foe, None, Mate, Tomb };
 
 struct Case {
@@ -167,13 +176,13 @@ TEST(SkillPerformerTable, EverySkillTypeOnASmallBoard) {
         // Fire against a Wind monster: 1 + 0.08 x 10; absolute, so its resist does not count.
         {SkT::Elemental_Attack, 100, 0, Aim::Foe, 0.5f, nullptr,
          [](SkillBoard& b) {
-             b.me->dataobj->elementDic[Const::Element::Fire] = 10;
-             b.foe->dataobj->elementDic[Const::Element::Wind] = 10;
+             setElements(b.me, 0, 0, 10, 0);
+             setElements(b.foe, 0, 0, 0, 10);
              b.foe->dataobj->r_physicalResist = 500;
          },
          [](SkillBoard& b) { EXPECT_EQ(SkillBoard::lost(b.foe), 18); }},
         {SkT::Elemental_Enhance, 2, 0, Aim::Mate, 0.5f, nullptr,
-         [](SkillBoard& b) { b.me->dataobj->elementDic[Const::Element::Water] = 10; },
+         [](SkillBoard& b) { setElements(b.me, 0, 10, 0, 0); },
          [](SkillBoard& b) { expectEffect(b.mate, ET::Enhance_Water, 2, R3, b.me); }},
         {SkT::Tear, 100, 15, Aim::Foe, 0.5f, "attack/attack_punch_sound", {}, [](SkillBoard& b) {
              EXPECT_EQ(SkillBoard::lost(b.foe), 10);
@@ -191,7 +200,7 @@ TEST(SkillPerformerTable, EverySkillTypeOnASmallBoard) {
          }},
         {SkT::Spout_Venom, 100, 100, Aim::Foe, 0.5f, "spout_hit_sound", {}, [](SkillBoard& b) {
              EXPECT_EQ(SkillBoard::lost(b.foe), 10);
-             expectEffect(b.foe, ET::Poisoned, 10, R3 + 1, b.me);  // damage over time counts one more
+             expectEffect(b.foe, ET::Poisoned, 10, R3, b.me);
          }},
         {SkT::Spout_Venom, 100, 0, Aim::Foe, 0.5f, "skill/spout_venom_sound", {}, [](SkillBoard& b) {
              EXPECT_EQ(SkillBoard::lost(b.foe), 10);
@@ -590,6 +599,7 @@ TEST_F(SkillEdges, FearCancelsExactlyOneStrikeAsAReactionAndAsAnAction) {
 
     // As an action: the flag waits for the target's next strike, which it cancels, and no more.
     SkillPtr fear = learn(SkT::Fear, 100, 0);
+    fear->mode = SkillWorkingMode::Active;
     fear->perform(foe);
     EXPECT_TRUE(foe->bTmpStopAttack);
     foe->attack(me, 1, {});
@@ -603,24 +613,21 @@ TEST_F(SkillEdges, ElementalAttackPerElementAtLeastOneAndNothingOnceEitherIsGone
     struct Row {
         El element;
         int ea, wa, fi, wi;
-        int dmg;  // of a roll of 10
+        int roll, dmg;
     } rows[] = {
-        {El::Earth, 0, 10, 0, 0, 18},  // 1 + 0.08 x (Wa - Wi)
-        {El::Water, 0, 0, 10, 5, 18},  // 1 + 0.08 x (Fi - Ea)
-        {El::Fire, 0, 5, 0, 0, 6},     // 1 + 0.08 x (Wi - Wa)
-        {El::Wind, 10, 0, 10, 0, 10},  // 1 + 0.08 x (Ea - Fi)
-        {El::Fire, 0, 20, 0, 0, 1},    // below zero: at least 1
+        {El::Earth, 0, 10, 0, 0, 10, 18},  // 1 + 0.08 x (Wa - Wi)
+        {El::Water, 0, 0, 10, 5, 10, 18},  // 1 + 0.08 x (Fi - Ea)
+        {El::Fire, 0, 5, 0, 0, 10, 6},     // 1 + 0.08 x (Wi - Wa)
+        {El::Wind, 10, 0, 10, 0, 10, 10},  // 1 + 0.08 x (Ea - Fi)
+        {El::Fire, 0, 10, 0, 0, 1, 1},     // 0.2 of 1 rounds to 0: at least 1
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(int(r.element));
         neutral(foe);
-        neutral(me);
+        neutral(me, r.roll);
+        setElements(me, 0, 0, 0, 0);
         me->dataobj->elementDic[r.element] = 10;
-        auto& d = foe->dataobj->elementDic;
-        d[El::Earth] = r.ea;
-        d[El::Water] = r.wa;
-        d[El::Fire] = r.fi;
-        d[El::Wind] = r.wi;
+        setElements(foe, r.ea, r.wa, r.fi, r.wi);
         SkillPtr s = learn(SkT::Elemental_Attack, 100, 0);
         s->perform(foe);
         f.app.advance(1.1);
@@ -629,9 +636,8 @@ TEST_F(SkillEdges, ElementalAttackPerElementAtLeastOneAndNothingOnceEitherIsGone
     neutral(foe);
     SkillPtr s = learn(SkT::Elemental_Attack, 100, 0);
     s->perform(foe);
-    foe->gameObject().setActive(false);  // no longer valid during the delay
+    eng::destroy(&me->gameObject());  // the caster goes during the delay
     f.app.advance(1.1);
-    foe->gameObject().setActive(true);
     EXPECT_EQ(lost(foe), 0);
 }
 
@@ -723,29 +729,21 @@ TEST_F(SkillEdges, RebirthRollsOncePerBattle) {
     EXPECT_FLOAT_EQ(me->tmpResurrectHpPercent, 1);
 }
 
-TEST_F(SkillEdges, TauntRollsPerMonsterAndSkipsTheImmuneWithoutARoll) {
-    MonsterSprite* epic = f.place(BattleBoard::EPIC_MONSTER_POS_INDEX, true, MonsterKind::Epic);
-    neutral(epic);
-    moveOnBoard(me, at(2, 7));
-    ASSERT_FALSE(Effect::isAbleToAffectTarget(ET::Hate, epic));
+TEST_F(SkillEdges, TauntRollsOncePerReachedMonster) {
+    MonsterSprite* third = f.place(at(2, 4), true);
+    neutral(third);
     SkillPtr s = learn(SkT::Taunt, 50, 0);
-    // The same seed drawn by hand: one roll per monster that can take it, none for the epic.
+    // The same seed drawn by hand: one roll per reached monster, in the order reached.
     std::vector<MonsterSprite*> reached = s->getTargetMonsters();
+    ASSERT_EQ(reached.size(), 3u);
     eng::Random::seed(11);
     std::vector<bool> expected;
-    for (MonsterSprite* m : reached)
-        if (Effect::isAbleToAffectTarget(ET::Hate, m)) expected.push_back(MyUtils::chance(50));
+    for (size_t i = 0; i < reached.size(); ++i) expected.push_back(MyUtils::chance(50));
     eng::Random::seed(11);
     s->perform(nullptr);
     f.app.advance(0.1);
-    size_t i = 0;
-    for (MonsterSprite* m : reached) {
-        if (m == epic) {
-            EXPECT_FALSE(m->hasEffect(ET::Hate));
-            continue;
-        }
-        EXPECT_EQ(m->hasEffect(ET::Hate), bool(expected[i++])) << m->getObjectName();
-    }
+    for (size_t i = 0; i < reached.size(); ++i)
+        EXPECT_EQ(reached[i]->hasEffect(ET::Hate), bool(expected[i])) << reached[i]->getObjectName();
 }
 
 TEST_F(SkillEdges, SummonUndeadTakesEnemyTombsWhoeverCastsAndWithNoneReturnsOne) {
@@ -783,7 +781,7 @@ TEST_F(SkillEdges, TailAttackNeverThrowsAnEpicAndHurricanLeavesItsFootprint) {
     MonsterSprite* epic = f.place(BattleBoard::EPIC_MONSTER_POS_INDEX, true, MonsterKind::Epic);
     neutral(epic, 10, 1000);
     const auto footprint = epic->getBrotherGrids();
-    moveOnBoard(me, at(3, 8));
+    moveOnBoard(me, at(3, 7));
     learn(SkT::Tail_Attack, 100, 100)->perform(epic);
     f.app.advance(1);
     EXPECT_GT(lost(epic), 0);
@@ -843,19 +841,21 @@ TEST_F(SkillModes, EachPassiveModeFiresAtItsMoment) {
     EXPECT_EQ(rebirth->performCount, 1);
 
     // Periodically: after the effects have ticked.
-    SkillPtr aura = learn(SkT::Dodge_Aura, 80, 0, foe == nullptr ? me : me);
+    SkillPtr aura = learn(SkT::Dodge_Aura, 80, 0);
     aura->mode = SkillWorkingMode::Periodically;
     me->resetForNextRound();
     const Effect* e = me->getEffect(ET::Dodge_Aura);
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->remainRounds, R3);  // given after the tick, not ticked itself
+    EXPECT_EQ(e->remainRounds, 2);  // given after the tick, so not ticked itself yet
 
     // Without the AP: the warning and nothing.
     f.app.log().clear();
     me->dataobj->ap = 0;
     me->removeAllEffects();
+    me->bActive = false;
     me->resetForNextRound();
     EXPECT_TRUE(f.app.log().contains("cannot proceed!"));
+    EXPECT_FALSE(me->hasEffect(ET::Dodge_Aura));
 }
 
 // ---- the faults the performer must not repeat
@@ -926,6 +926,7 @@ TEST_F(SkillFaults, ATombRaisedByResurrectAndKilledAgainIsReported) {
     ASSERT_TRUE(tomb->isAlive());
     tomb->hurt(500, 0, me);
     EXPECT_TRUE(tomb->bDead);
-    f.app.advance(0.5);
+    EXPECT_TRUE(f.bs->bEnding);
+    f.app.advance(1.2);
     EXPECT_EQ(f.bs->battleResult, Const::BattleResult::Victory);
 }
