@@ -99,8 +99,10 @@ float SkillPerformer::performTaunt(MonsterSprite* caster, Skill* skill) {
     return performSpray(caster, skill, eng::Color::fromBytes(0, 210, 255, 100),
                         [](MonsterSprite* c, const Skill& s, const std::vector<MonsterSprite*>& reached) {
                             for (MonsterSprite* m : reached) {
-                                // An immune monster is passed over without a roll.
-                                if (!canTake(ET::Hate, m) || !MyUtils::chance(E(s))) continue;
+                                // An immune monster is passed over without a roll; no taunt
+                                // reaches an epic one.
+                                if (!s.isAbleToAffectTarget(m) || !canTake(ET::Hate, m) || !MyUtils::chance(E(s)))
+                                    continue;
                                 if (!m->affectEffect(ET::Hate, R(s), 0, 0, 0, c, true)) continue;
                                 MonsterSpriteRef mr(m);
                                 MyUtils::delayProcess(0.2f, [mr] {

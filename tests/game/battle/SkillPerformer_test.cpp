@@ -729,21 +729,48 @@ TEST_F(SkillEdges, RebirthRollsOncePerBattle) {
     EXPECT_FLOAT_EQ(me->tmpResurrectHpPercent, 1);
 }
 
-TEST_F(SkillEdges, TauntRollsOncePerReachedMonster) {
+TEST_F(SkillEdges, TauntRollsPerMonsterAndSkipsTheImmuneWithoutARoll) {
     MonsterSprite* third = f.place(at(2, 4), true);
     neutral(third);
+    MonsterSprite* epic = f.place(BattleBoard::EPIC_MONSTER_POS_INDEX, true, MonsterKind::Epic);
+    neutral(epic);
     SkillPtr s = learn(SkT::Taunt, 50, 0);
-    // The same seed drawn by hand: one roll per reached monster, in the order reached.
+    s->range = 9;
+    // The same seed drawn by hand: one roll per reached monster that can be taunted, in the order
+    // reached; the epic one is passed over without a roll.
     std::vector<MonsterSprite*> reached = s->getTargetMonsters();
-    ASSERT_EQ(reached.size(), 3u);
+    ASSERT_EQ(reached.size(), 4u);
     eng::Random::seed(11);
     std::vector<bool> expected;
-    for (size_t i = 0; i < reached.size(); ++i) expected.push_back(MyUtils::chance(50));
+    for (MonsterSprite* m : reached) expected.push_back(m != epic && MyUtils::chance(50));
     eng::Random::seed(11);
     s->perform(nullptr);
     f.app.advance(0.1);
     for (size_t i = 0; i < reached.size(); ++i)
         EXPECT_EQ(reached[i]->hasEffect(ET::Hate), bool(expected[i])) << reached[i]->getObjectName();
+}
+
+TEST_F(SkillEdges, AnAreaEffectSoundsForItsFirstReceiverOnly) {
+    for (SkT t : {SkT::War_Cry, SkT::Roar, SkT::Frighten}) {
+        SCOPED_TRACE(Skill::typeName(t));
+        SkillBoard b;
+        b.learn(t, 15, 0)->perform(nullptr);
+        b.f.app.advance(0.5);
+        const ET e = t == SkT::War_Cry ? ET::Attack_Up : t == SkT::Roar ? ET::Armor_Down : ET::Attack_Down;
+        const auto pair = t == SkT::War_Cry ? std::pair{b.me, b.mate} : std::pair{b.foe, b.near};
+        ASSERT_TRUE(pair.first->hasEffect(e) && pair.second->hasEffect(e));
+        EXPECT_NE(pair.first->getEffect(e)->bPlaySoundEffect, pair.second->getEffect(e)->bPlaySoundEffect);
+    }
+}
+
+TEST_F(SkillEdges, ALaterPerformerRemovesItselfAndTheFirstStays) {
+    SkillPerformer* first = SkillPerformer::Instance;
+    ASSERT_NE(first, nullptr);
+    eng::GameObject* other = eng::create("Second Performer");
+    other->add<SkillPerformer>();
+    f.app.step();
+    EXPECT_EQ(SkillPerformer::Instance, first);
+    EXPECT_EQ(eng::findActive("Second Performer"), nullptr);
 }
 
 TEST_F(SkillEdges, SummonUndeadTakesEnemyTombsWhoeverCastsAndWithNoneReturnsOne) {
