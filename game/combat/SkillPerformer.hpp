@@ -120,10 +120,12 @@ public:
     static void logWarning(std::string_view str);
     static void logError(std::string_view str);
 
-private:
-    // War_Cry, Roar, Taunt and Frighten: the reached monsters are taken 0.05 s after the cast.
+    // What a spray (War_Cry, Roar, Taunt, Frighten) does to the monsters it reaches, which are
+    // taken 0.05 s after the cast.
     using SprayEffect = std::function<void(MonsterSprite* caster, const Skill& skill,
                                            const std::vector<MonsterSprite*>& reached)>;
+
+private:
     float performSpray(MonsterSprite* caster, Skill* skill, eng::Color color, SprayEffect effect);
     float performSelfEffect(MonsterSprite* caster, Skill* skill, Effect::Type type,
                             const std::function<void(MonsterSprite*)>& presentation);

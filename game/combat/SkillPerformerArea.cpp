@@ -65,34 +65,31 @@ float SkillPerformer::performSpray(MonsterSprite* caster, Skill* skill, eng::Col
     return SPRAY_DURATION;
 }
 
+namespace {
+// War_Cry, Roar and Frighten: the effect on every reached monster, the first one's sound only.
+SkillPerformer::SprayEffect everyReached(ET type, void (*look)(MonsterSprite* m, bool bFirst)) {
+    return [type, look](MonsterSprite* c, const Skill& s, const std::vector<MonsterSprite*>& reached) {
+        for (size_t i = 0; i < reached.size(); ++i) {
+            reached[i]->affectEffect(type, R(s), E(s) * 10, 0, 0, c, i == 0);
+            look(reached[i], i == 0);
+        }
+    };
+}
+}  // namespace
+
 float SkillPerformer::performWarCry(MonsterSprite* caster, Skill* skill) {
     return performSpray(caster, skill, eng::Color::fromBytes(255, 240, 0, 100),
-                        [](MonsterSprite* c, const Skill& s, const std::vector<MonsterSprite*>& reached) {
-                            for (size_t i = 0; i < reached.size(); ++i) {
-                                reached[i]->affectEffect(ET::Attack_Up, R(s), E(s) * 10, 0, 0, c, i == 0);
-                                reached[i]->playAttackUpEffect();
-                            }
-                        });
+                        everyReached(ET::Attack_Up, [](MonsterSprite* m, bool) { m->playAttackUpEffect(); }));
 }
 
 float SkillPerformer::performRoar(MonsterSprite* caster, Skill* skill) {
     return performSpray(caster, skill, eng::Color::fromBytes(16, 128, 255, 100),
-                        [](MonsterSprite* c, const Skill& s, const std::vector<MonsterSprite*>& reached) {
-                            for (size_t i = 0; i < reached.size(); ++i) {
-                                reached[i]->affectEffect(ET::Armor_Down, R(s), E(s) * 10, 0, 0, c, i == 0);
-                                reached[i]->playWeakenEffect(i == 0);
-                            }
-                        });
+                        everyReached(ET::Armor_Down, [](MonsterSprite* m, bool bFirst) { m->playWeakenEffect(bFirst); }));
 }
 
 float SkillPerformer::performFrighten(MonsterSprite* caster, Skill* skill) {
     return performSpray(caster, skill, eng::Color::fromBytes(255, 73, 0, 100),
-                        [](MonsterSprite* c, const Skill& s, const std::vector<MonsterSprite*>& reached) {
-                            for (size_t i = 0; i < reached.size(); ++i) {
-                                reached[i]->affectEffect(ET::Attack_Down, R(s), E(s) * 10, 0, 0, c, i == 0);
-                                reached[i]->playAttackDownEffect();
-                            }
-                        });
+                        everyReached(ET::Attack_Down, [](MonsterSprite* m, bool) { m->playAttackDownEffect(); }));
 }
 
 float SkillPerformer::performTaunt(MonsterSprite* caster, Skill* skill) {
