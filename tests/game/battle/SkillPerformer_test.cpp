@@ -929,13 +929,18 @@ TEST_F(SkillFaults, DemonDragLeavesAnEpicsFootprintAsItWas) {
     EXPECT_FALSE(f.bs->getGrid(at(2, 6))->isOccupied());
 }
 
-TEST_F(SkillFaults, ALeechCasterKilledByReflectionStaysDead) {
-    neutral(me, 100, 10);
-    foe->dataobj->addExtraAttribute(AttributeType::Physical_Dmg_Reflection, 1000);
-    learn(SkT::Leech, 100, 0)->perform(foe);
-    f.app.advance(1);
-    EXPECT_FALSE(me->isAlive());
-    EXPECT_LE(me->getHp(), 0);
+TEST(SkillFaultRows, ALeechOrCorpseEaterKilledByReflectionInItsOwnHitStaysDead) {
+    for (SkT t : {SkT::Leech, SkT::Eat_Corpse}) {
+        SCOPED_TRACE(Skill::typeName(t));
+        SkillBoard b;
+        MonsterSprite* victim = t == SkT::Leech ? b.foe : b.tomb;
+        neutral(b.me, 100, 10);
+        victim->dataobj->addExtraAttribute(AttributeType::Physical_Dmg_Reflection, 1000);
+        b.learn(t, 100, 0)->perform(victim);
+        b.f.app.advance(1.5);
+        EXPECT_FALSE(b.me->isAlive());
+        EXPECT_LE(b.me->getHp(), 0);
+    }
 }
 
 TEST_F(SkillFaults, ASkeletonStillHoldsItsCellAfterTheTombsFade) {
