@@ -34,6 +34,7 @@ struct SkillBoard {
     MonsterSprite* near = nullptr;
     MonsterSprite* mate = nullptr;
     MonsterSprite* tomb = nullptr;
+    MonsterSpriteRef tombRef;  // a skill may break the tomb and its actor leave
 
     SkillBoard() {
         eng::Random::seed(7);
@@ -51,6 +52,7 @@ struct SkillBoard {
         for (MonsterSprite* m : {foe, near, tomb}) m->bRevertDir = true;
         tomb->dataobj->hp = 0;
         tomb->bDead = true;
+        tombRef = MonsterSpriteRef(tomb);
         f.bs->monsters = {MonsterSpriteRef(me), MonsterSpriteRef(mate)};
         f.bs->enemies = {MonsterSpriteRef(foe), MonsterSpriteRef(near), MonsterSpriteRef(tomb)};
         f.app.step();
@@ -349,7 +351,7 @@ TEST(SkillPerformerTable, EverySkillTypeOnASmallBoard) {
              expectEffect(b.near, ET::Attack_Down, 150, R3, b.me);
          }},
         {SkT::Summon_Undead, 80, 0, Aim::None, 1.0f, "skeleton_sound", {}, [](SkillBoard& b) {
-             EXPECT_TRUE(b.tomb->bWillRemove);
+             EXPECT_FALSE(b.tombRef);  // broken and gone after its fade
              auto made = b.made();
              ASSERT_EQ(made.size(), 1u);
              EXPECT_EQ(made[0]->dataobj->type, MonsterType::Skeleton);
