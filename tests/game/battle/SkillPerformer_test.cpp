@@ -589,6 +589,34 @@ TEST_F(SkillTiming, SkeletonsRiseUpToThreeTenthsAfterTheirTombsGo) {
 
 struct SkillEdges : ::testing::Test, SkillBoard {};
 
+TEST_F(SkillEdges, ValuesGrowWithTheLevelAndOnlyInvisibleAndSilenceGainRounds) {
+    struct Row {
+        SkT type;
+        int effect, level;
+        ET effectType;
+        MonsterSprite* SkillBoard::*on;
+        int value, rounds;
+    } rows[] = {
+        // 10 x 1.25 = 12.5 rounds to even 12; per mille 120.
+        {SkT::Curse_Strike, 10, 3, ET::Attack_Down, &SkillBoard::foe, 120, R3},
+        // 10 x 1.375 = 13.75 rounds to 14.
+        {SkT::Weaken_Strike, 10, 4, ET::Armor_Down, &SkillBoard::foe, 140, R3},
+        // 2 rounds + (5 - 1) / 2 = 4, and one more as it has not acted.
+        {SkT::Silence, 0, 5, ET::Silent, &SkillBoard::foe, 0, 5},
+        {SkT::Invisible, 0, 4, ET::Invisible, &SkillBoard::me, 0, 4},
+        // Per mille already: 100 x 1.5.
+        {SkT::Anger, 100, 5, ET::Anger, &SkillBoard::me, 150, R3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(Skill::typeName(r.type));
+        SkillBoard b;
+        SkillPtr s = b.learn(r.type, r.effect, 0, nullptr, r.level);
+        s->perform(b.foe);
+        b.f.app.advance(0.5);
+        expectEffect(b.*r.on, r.effectType, r.value, r.rounds, b.me);
+    }
+}
+
 TEST_F(SkillEdges, FearCancelsExactlyOneStrikeAsAReactionAndAsAnAction) {
     // As a reaction: the foe fears its attacker, whose strike is then dealt no damage.
     learn(SkT::Fear, 100, 0, foe)->mode = SkillWorkingMode::OnBeAttacked;
