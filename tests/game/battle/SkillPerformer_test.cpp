@@ -992,3 +992,45 @@ TEST_F(SkillFaults, ATombRaisedByResurrectAndKilledAgainIsReported) {
     f.app.advance(1.2);
     EXPECT_EQ(f.bs->battleResult, Const::BattleResult::Victory);
 }
+
+// ---- many skills at once
+
+TEST(SkillBrawl, RandomSkillsOnARandomBoardEndWithoutAnErrorLine) {
+    // Every type with the table's own values, cast at random targets, reactions and all, while
+    // earlier hits are still pending and monsters die, rise and leave.
+    const std::vector<SkT> types = Skill::getAllTypes();
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        BattleFixture f;
+        eng::Random::seed(seed);
+        std::vector<MonsterSprite*> actors;
+        for (int i = 0; i < 8; ++i) {
+            const bool enemy = i % 2 == 1;
+            int cell = at(MyUtils::randomInt(6), enemy ? 5 + MyUtils::randomInt(5) : MyUtils::randomInt(5));
+            if (f.bs->getGrid(cell)->isOccupied()) continue;
+            MonsterSprite* ms = f.place(cell, enemy);
+            ms->dataobj->skills.clear();
+            for (int k = 0; k < 3; ++k) {
+                SkillPtr s = Skill::getInstance(types[size_t(MyUtils::randomInt(int(types.size())))],
+                                                1 + MyUtils::randomInt(5), ms->dataobj.get());
+                s->ownerSprite = MonsterSpriteRef(ms);
+                ms->dataobj->skills.push_back(s);
+            }
+            (enemy ? f.bs->enemies : f.bs->monsters).push_back(MonsterSpriteRef(ms));
+            actors.push_back(ms);
+        }
+        std::vector<MonsterSpriteRef> refs(actors.begin(), actors.end());
+        for (int turn = 0; turn < 40; ++turn) {
+            MonsterSprite* caster = refs[size_t(MyUtils::randomInt(int(refs.size())))].get();
+            MonsterSprite* target = refs[size_t(MyUtils::randomInt(int(refs.size())))].get();
+            if (!caster || !caster->dataobj || caster->dataobj->skills.empty()) continue;
+            caster->dataobj->ap = 999;
+            SkillPtr s = caster->dataobj->skills[size_t(MyUtils::randomInt(int(caster->dataobj->skills.size())))];
+            if (turn % 3 == 0 && target) caster->attack(target, 1, {});  // sets off the reactions
+            else s->perform(target);
+            f.app.advance(0.2);
+        }
+        f.app.advance(4);
+        EXPECT_EQ(f.app.log().count("", eng::Log::Error), 0) << f.app.log().tail(20);
+    }
+}
