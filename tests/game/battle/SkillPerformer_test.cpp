@@ -523,6 +523,22 @@ TEST_F(SkillTiming, AProjectileHitsAfterItsFlight) {
     EXPECT_EQ(lost(foe), 10);
 }
 
+TEST(SkillTimingDisplay, AProjectilesScatterIsDrawnWithTheDisplayOffToo) {
+    // The scatter sets the flight time: a battle replayed without display must draw the same.
+    int after[2] = {0, 0};
+    for (bool display : {true, false}) {
+        MonsterSprite::setDisplayEnabled(display);
+        SkillBoard b;
+        eng::Random::seed(5);
+        b.learn(SkT::Web, 30, 30)->perform(b.foe);
+        b.f.app.advance(1);
+        EXPECT_TRUE(b.foe->hasEffect(ET::Speed_Down));
+        after[display ? 0 : 1] = MyUtils::randomInt(1000000);
+    }
+    MonsterSprite::setDisplayEnabled(true);
+    EXPECT_EQ(after[0], after[1]);
+}
+
 TEST_F(SkillTiming, ASprayCollectsItsTargetsAtFiveHundredthsOfASecond) {
     SkillPtr cry = learn(SkT::War_Cry, 15, 0);
     MonsterSprite* late = f.place(at(4, 2), false);  // placed after the cast, before the collection
