@@ -869,20 +869,27 @@ TEST_F(SkillEdges, TailAttackNeverThrowsAnEpicAndHurricanLeavesItsFootprint) {
 struct SkillModes : ::testing::Test, SkillBoard {};
 
 TEST_F(SkillModes, EachPassiveModeFiresAtItsMoment) {
-    // OnAttack: after the damage, on the attacked monster.
-    SkillPtr curse = learn(SkT::Curse_Strike, 10, 0);
-    curse->mode = SkillWorkingMode::OnAttack;
+    // OnAttack: after the damage, on the attacked monster: the armour it takes away does not
+    // soften the strike that set it off.
+    foe->dataobj->r_physicalResist = 500;
+    const int resisted = MonsterSprite::calculatePhysicalDamage(foe, 10);
+    ASSERT_LT(resisted, 10);
+    SkillPtr weaken = learn(SkT::Weaken_Strike, 50, 0);
+    weaken->mode = SkillWorkingMode::OnAttack;
     me->attack(foe, 1, {});
-    EXPECT_EQ(lost(foe), 10);
-    expectEffect(foe, ET::Attack_Down, 100, R3, me);
+    EXPECT_EQ(lost(foe), resisted);
+    expectEffect(foe, ET::Armor_Down, 500, R3, me);
     me->dataobj->skills.clear();
 
-    // OnBeAttacked: before the strike lands (Resist up first, so the strike is resisted).
+    // OnBeAttacked: before the strike lands, so the resistance it raises counts for that strike.
+    neutral(foe);
+    foe->removeAllEffects();
     SkillPtr resist = learn(SkT::Resist, 500, 0, foe);
     resist->mode = SkillWorkingMode::OnBeAttacked;
     me->attack(foe, 1, {});
-    EXPECT_TRUE(foe->hasEffect(ET::Resist));
-    EXPECT_LT(lost(foe) - 10, 10);
+    ASSERT_TRUE(foe->hasEffect(ET::Resist));
+    EXPECT_EQ(lost(foe), MonsterSprite::calculatePhysicalDamage(foe, 10));
+    EXPECT_LT(lost(foe), 10);
     foe->dataobj->skills.clear();
 
     // OnHurt: only while alive.
