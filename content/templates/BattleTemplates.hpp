@@ -13,4 +13,8 @@ std::unique_ptr<eng::GameObject> buildGrid();
 std::unique_ptr<eng::GameObject> buildObstacle();
 std::unique_ptr<eng::GameObject> buildConsumable();
 std::unique_ptr<eng::GameObject> buildMonsterSprite();
+// Registers the battle's effect templates again (a test that took one away puts them back).
+void registerEffectTemplates();
+// The actor's blood spray (inactive): red drops flung out once, ending their object.
+eng::GameObject* addBloodSpray(eng::GameObject& parent, bool bLarge);
 }  // namespace BattleTemplates

@@ -112,10 +112,8 @@ std::unique_ptr<GameObject> buildMonsterSprite() {
     name->setActive(false);
     auto& box = root->add<eng::BoxCollider2D>();
     box.size = {1.3f, 1.5f};
-    auto& spray = addSprite(*root, "BloodSpray", "Images/battlefield_atlas/bf_blood_spray", {0, 0, 0},
-                            MyColor::white, false);
-    auto& sprayLarge = addSprite(*root, "BloodSprayLarge", "Images/battlefield_atlas/bf_blood_spray_large",
-                                 {0, 0, 0}, MyColor::white, false);
+    GameObject* spray = addBloodSpray(*root, false);
+    GameObject* sprayLarge = addBloodSpray(*root, true);
     auto& ms = root->add<MonsterSprite>();
     ms.sr = &sprite;
     ms.box2d = &box;
@@ -128,8 +126,8 @@ std::unique_ptr<GameObject> buildMonsterSprite() {
     ms.enemySymbol = &enemySym.gameObject();
     ms.targetSign = &target.gameObject();
     ms.lblName = name;
-    ms.templateBloodSpray = &spray.gameObject();
-    ms.templateBloodSprayLarge = &sprayLarge.gameObject();
+    ms.templateBloodSpray = spray;
+    ms.templateBloodSprayLarge = sprayLarge;
     ms.healthBar = &addHealthBar(*root, 1.1f);
     ms.indicator = &addIndicator(*root);
     return root;

@@ -93,15 +93,6 @@ std::unique_ptr<eng::GameObject> buildAnimatingTextMaskBlock() {
     return root;
 }
 
-// The capture over the monster, gone after a second; its picture ("anim_capture") is given when
-// it plays.
-std::unique_ptr<eng::GameObject> buildCaptureAnim() {
-    auto root = eng::GameObject::makeDetached("capture");
-    root->add<eng::SpriteRenderer>();
-    root->add<AnimationAutoDestroy>().delay = 1.0f;
-    return root;
-}
-
 [[maybe_unused]] const bool kRegistered = [] {
     using eng::TemplateRegistry;
     TemplateRegistry::add(MyUtils::templateKey("FlyingTextMesh"), buildFlyingTextMesh);
@@ -109,7 +100,6 @@ std::unique_ptr<eng::GameObject> buildCaptureAnim() {
     TemplateRegistry::add(MyUtils::templateKey("Tooltip"), buildTooltip);
     TemplateRegistry::add(MyUtils::templateKey("Progress Bar"), buildProgressBar);
     TemplateRegistry::add(MyUtils::templateKey("AnimatingTextMaskBlock"), buildAnimatingTextMaskBlock);
-    TemplateRegistry::add(MyUtils::templateKey("capture", "Anim"), buildCaptureAnim);
     struct Rich {
         const char* name;
         eng::Color color;

@@ -1,14 +1,36 @@
 #include "engine/render/particle_system.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/random.hpp"
 #include "engine/render/listing_format.hpp"
 #include "engine/time/time.hpp"
 
 namespace eng {
 
-void ParticleSystem::play() {
-    playing_ = true;
-    time_ = 0;
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+float drawn(float lo, float hi) {
+    if (hi <= lo) return lo;
+    return float(Random::looksWithin(lo, hi));
 }
+
+Vec2 rotated(Vec2 v, float degrees) {
+    const float a = degrees * kDegToRad, c = std::cos(a), s = std::sin(a);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+void collectNearest(const GameObject& g, std::vector<ParticleSystem*>& out) {
+    for (auto& ch : g.children()) {
+        if (ch->goingAway() || !ch->activeSelf()) continue;
+        auto* ps = ch->get<ParticleSystem>();
+        if (ps) out.push_back(ps);
+        else collectNearest(*ch, out);
+    }
+}
+}  // namespace
 
 void ParticleSystem::setStartColorGradient(Color from, Color to) {
     startColorGradient = true;
@@ -24,24 +46,137 @@ Color ParticleSystem::startColorAt(float t) const {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-void ParticleSystem::stop() { playing_ = false; }
+std::vector<ParticleSystem*> ParticleSystem::childSystems() const {
+    std::vector<ParticleSystem*> out;
+    collectNearest(gameObject(), out);
+    return out;
+}
+
+bool ParticleSystem::hasParentSystem() const {
+    for (const GameObject* g = gameObject().parent(); g; g = g->parent())
+        if (g->get<ParticleSystem>()) return true;
+    return false;
+}
+
+void ParticleSystem::play() {
+    playing_ = true;
+    everPlayed_ = true;
+    time_ = 0;
+    emitCarry_ = 0;
+    spawn(burstCount);
+    for (ParticleSystem* c : childSystems()) c->play();
+}
+
+void ParticleSystem::stop() {
+    playing_ = false;
+    for (ParticleSystem* c : childSystems()) c->stop();
+}
+
+void ParticleSystem::clear() { particles_.clear(); }
+
+bool ParticleSystem::isAlive() const {
+    if (playing_ || !particles_.empty()) return true;
+    for (ParticleSystem* c : childSystems())
+        if (c->isAlive()) return true;
+    return false;
+}
+
+void ParticleSystem::spawn(int n) {
+    for (int i = 0; i < n && int(particles_.size()) < maxParticles; ++i) {
+        Particle p;
+        const float angle = directionAngle + drawn(-spreadAngle / 2, spreadAngle / 2);
+        const Vec2 dir = rotated({1, 0}, angle);
+        const float r = shapeRadius > 0 ? drawn(0, shapeRadius) : 0;
+        const Vec2 at = rotated({1, 0}, drawn(0, 360));
+        p.pos = {at.x * r, at.y * r};
+        const float speed = drawn(startSpeed, startSpeedMax);
+        p.vel = {dir.x * speed, dir.y * speed};
+        p.life = std::max(0.01f, startLifetime);
+        p.size = drawn(startSize, startSizeMax);
+        p.rotation = randomRotation ? drawn(0, 360) : 0;
+        p.color = startColorAt(startColorGradient ? drawn(0, 1) : 0);
+        particles_.push_back(p);
+    }
+}
 
 void ParticleSystem::onEnabled() {
-    if (playOnAwake && !playing_) play();
+    // A child of a playing system starts with its parent, not on its own.
+    if (playOnAwake && !playing_ && !hasParentSystem()) play();
 }
 
 void ParticleSystem::onFrame() {
-    if (!playing_) return;
-    time_ += float(Time::deltaTime());
-    if (time_ >= duration) {
-        if (loop) time_ -= duration;
-        else playing_ = false;
+    const float dt = float(Time::deltaTime());
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.vel = {p.vel.x + gravity.x * dt, p.vel.y + gravity.y * dt};
+        p.pos = {p.pos.x + p.vel.x * dt, p.pos.y + p.vel.y * dt};
+        p.rotation += spin * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    if (playing_) {
+        time_ += dt;
+        emitCarry_ += rateOverTime * dt;
+        const int n = int(emitCarry_);
+        emitCarry_ -= float(n);
+        spawn(n);
+        if (time_ >= duration) {
+            if (loop) {
+                time_ -= duration;
+                spawn(burstCount);
+                for (ParticleSystem* c : childSystems())
+                    if (!c->loop || !c->isPlaying()) c->play();
+            } else {
+                playing_ = false;
+            }
+        }
+    }
+    if (stopAction == StopAction::Destroy && everPlayed_ && !destroyAsked_ && !isAlive()) {
+        destroyAsked_ = true;
+        destroy(&gameObject());
+    }
+}
+
+Bounds ParticleSystem::bounds() const {
+    const Vec3 pos = transform().position();
+    if (particles_.empty()) return Bounds(pos, {0, 0, 0});
+    Vec3 lo{1e9f, 1e9f, pos.z}, hi{-1e9f, -1e9f, pos.z};
+    for (const Particle& p : particles_) {
+        const Vec3 w = transform().transformPoint({p.pos.x, p.pos.y, 0});
+        lo = {std::min(lo.x, w.x), std::min(lo.y, w.y), pos.z};
+        hi = {std::max(hi.x, w.x), std::max(hi.y, w.y), pos.z};
+    }
+    return Bounds::fromMinMax(lo, hi);
+}
+
+void ParticleSystem::emit(DrawContext& ctx) const {
+    for (const Particle& p : particles_) {
+        const float k = std::clamp(p.age / p.life, 0.0f, 1.0f);
+        const float half = p.size * (1 + (endSize - 1) * k) / 2;
+        if (half <= 0) continue;
+        QuadCmd q;
+        q.sprite = sprite;
+        const Vec2 local[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 c = p.pos + rotated(local[i], p.rotation);
+            q.corners[i] = ctx.toScreen(transform().transformPoint({c.x, c.y, 0}));
+        }
+        Color tint = p.color;
+        tint.a *= ctx.alpha * (fadeOut ? 1 - k : 1);
+        q.tint = tint;
+        const Material& m = effectiveMaterial();
+        q.mode = m.mode;
+        q.fillColor = m.fillColor;
+        ctx.list.add(q, gameObject().name());
     }
 }
 
 std::string ParticleSystem::describe() const {
-    std::string out = "duration=" + listing::num2(duration) + (loop ? " loop" : "") + (playing_ ? " playing" : "");
+    std::string out = "order=" + std::to_string(sortingOrder) + " duration=" + listing::num2(duration) +
+                      (loop ? " loop" : "") + (playing_ ? " playing" : "");
+    if (sprite) out += " sprite=" + sprite->label();
+    if (!particles_.empty()) out += " particles=" + std::to_string(particles_.size());
     if (startColorGradient) out += " gradient=" + listing::color(startColor) + ".." + listing::color(startColorMax);
+    else out += " color=" + listing::color(startColor);
     return out;
 }
 

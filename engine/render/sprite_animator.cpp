@@ -74,6 +74,11 @@ void SpriteAnimator::onFrame() {
         if (state_ != playing) return;  // an event started another state
     }
     showFrame();
+    if (onEnd != OnEnd::Stay && !s->loop && before < 1 && normalizedTime_ >= 1) {
+        GameObject* gone = &gameObject();
+        if (onEnd == OnEnd::DestroyParent && gone->parent()) gone = gone->parent();
+        destroy(gone);
+    }
 }
 
 void SpriteAnimator::showFrame() {

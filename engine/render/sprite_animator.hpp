@@ -50,8 +50,13 @@ public:
         float normalizedTime = 0;
         bool loop = false;
     };
+    // What happens once a state that does not loop has played its one pass: nothing (its last
+    // frame stays), or the animator's object, or that object's parent (a sheet animation on the
+    // first child of its effect), is destroyed.
+    enum class OnEnd { Stay, DestroyObject, DestroyParent };
     const AnimController* controller = nullptr;
     float speed = 1;
+    OnEnd onEnd = OnEnd::Stay;
 
     // Starts a state (unknown names are logged and ignored).
     void play(std::string_view state, float normalizedTime = 0);

@@ -1,5 +1,7 @@
 #include "engine/resources/resources.hpp"
 
+#include "engine/render/shape_art.hpp"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "engine/codec/json.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/render/shape_art.hpp"
 #include "engine/render/sprite_animator.hpp"
 #include "engine/resources/addressables.hpp"
 #include "game_settings.hpp"
@@ -145,6 +148,12 @@ Sprite spriteFromEntry(std::string name, std::string atlas, const Json& e, float
         sp.texture = texture(baseDir / png);
         sp.rect = {int(num(rect.at(0), 0)), int(num(rect.at(1), 0)), int(num(rect.at(2), 0)), int(num(rect.at(3), 0))};
     }
+    // An entry without a picture may name a shape: drawn by code in its colour, at its size.
+    if (!sp.texture)
+        if (auto shape = ShapeArt::fromName(e["shape"].asString().value_or(""))) {
+            sp.texture = ShapeArt::picture(*shape, px.x, px.y, hexColor(e["color"]).value_or(Color::white()));
+            sp.rect = {0, 0, px.x, px.y};
+        }
     if (!sp.texture) {
         sp.placeholder = true;
         sp.rect = {0, 0, px.x, px.y};

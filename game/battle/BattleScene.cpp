@@ -21,7 +21,6 @@ class KeepAlive : public eng::ComponentT<KeepAlive> {
 public:
     std::shared_ptr<void> record;
 };
-std::string at(eng::Vec2 p) { return " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
 }  // namespace
 
 BattleScene::BattleScene() {
@@ -373,25 +372,6 @@ void BattleScene::onLongPressMonster(MonsterSprite* ms) {
     log("onLongPressMonster " + (ms ? ms->ToString() : std::string("none")) + ": not available yet");
 }
 
-void BattleScene::showFlyingDamage(int val, eng::Vec2 pos) {
-    log("showFlyingDamage " + std::to_string(val) + at(pos));
-}
-void BattleScene::showFlyingRestoredHp(int val, eng::Vec2 /*pos*/) { log("showFlyingRestoredHp " + std::to_string(val)); }
-void BattleScene::showFlyingRestoredMp(int val, eng::Vec2 /*pos*/) { log("showFlyingRestoredMp " + std::to_string(val)); }
-
-void BattleScene::showFlyingExp(int val, eng::Vec2 pos) { log("showFlyingExp " + std::to_string(val) + at(pos)); }
-void BattleScene::showFlyingLevelUp(eng::Vec2 pos) { log("showFlyingLevelUp" + at(pos)); }
-void BattleScene::showFlyingBackstab(eng::Vec2 pos) { log("showFlyingBackstab" + at(pos)); }
-void BattleScene::showFlyingCriticalHit(eng::Vec2 pos) { log("showFlyingCriticalHit" + at(pos)); }
-void BattleScene::showFlyingCounter(eng::Vec2 pos) { log("showFlyingCounter" + at(pos)); }
-void BattleScene::showFlyingMiss(eng::Vec2 pos) { log("showFlyingMiss" + at(pos)); }
-void BattleScene::showFlyingDodged(eng::Vec2 pos) { log("showFlyingDodged" + at(pos)); }
-void BattleScene::showFlyingFeared(eng::Vec2 pos) { log("showFlyingFeared" + at(pos)); }
-void BattleScene::showFlyingChaos(eng::Vec2 pos) { log("showFlyingChaos" + at(pos)); }
-void BattleScene::showFlyingParalyzed(eng::Vec2 pos) { log("showFlyingParalyzed" + at(pos)); }
-void BattleScene::showFlyingCursed(eng::Vec2 pos) { log("showFlyingCursed" + at(pos)); }
-void BattleScene::showFlyingWeakened(eng::Vec2 pos) { log("showFlyingWeakened" + at(pos)); }
-void BattleScene::showFlyingSlowed(eng::Vec2 pos) { log("showFlyingSlowed" + at(pos)); }
 
 void BattleScene::markAffectedMonsters(const std::vector<MonsterSprite*>& list) {
     tmpMarkedMonsterList.clear();

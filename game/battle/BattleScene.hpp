@@ -140,7 +140,9 @@ public:
     void incrRagePts(int pts);
     void resetRagePts();
 
-    // ---- floating texts (later work; neutral here: each logs its name and value)
+    // ---- presentation (BattleScenePresentation.cpp): floating texts over the field, effects at
+    // world points, the talent panel and the light behind the field. Each returns at once the
+    // seconds its caller waits; with the display off nothing is made, the seconds stay.
     virtual void showFlyingDamage(int val, eng::Vec2 pos);
     virtual void showFlyingRestoredHp(int val, eng::Vec2 pos);
     virtual void showFlyingRestoredMp(int val, eng::Vec2 pos);
@@ -157,12 +159,27 @@ public:
     void showFlyingCursed(eng::Vec2 pos);
     void showFlyingWeakened(eng::Vec2 pos);
     void showFlyingSlowed(eng::Vec2 pos);
-    // Effects at world points that the skills call; the battle presentation work fills them in.
     float playSpoutHitEffect(eng::Vec2 pos);
+    void playCartoonExplosionEffect(int index, eng::Vec2 pos, float scale);
+    void playCartoonFlashEffect(int index, eng::Vec2 pos, float scale);
+    float playSwordWaveEffect(eng::Vec2 startPos, eng::Vec2 endPos);
+    float playMagicImplosionEffect(eng::Vec2 pos);
+    float playFleeingSoulsEffect(eng::Vec2 pos);
+    float playWanderingSpiritsEffect();
+    float playAbsorbEnergyEffect(eng::Vec2 pos);
+    float playDarkSunEffect(eng::Vec2 pos);
+    float playExplosionEffect(eng::Vec2 pos, bool bSmall);
+    float playHurricanEffect();
     float playSweepEffect(eng::Vec2 pos, bool bRevertDir);
     float playPunctureEffect(eng::Vec2 pos, bool bRevertDir);
     float playDemonTentacleEffect(eng::Vec2 pos, float duration);
-    float playHurricanEffect();
+    // The talent panel over the field for the monster performing its talent: 1.5, or 0.03 with
+    // nothing shown (no monster or no talent). It empties the rage meter.
+    float playSpecialAnimation(MonsterSprite* ms);
+    // The light behind the field, from the left or the right, pulsing once (a new call restarts).
+    void showBehindLight(bool bFromLeft);
+    eng::Routine _processShow2DLight(eng::Ref<eng::Light2D> lightObj, float maxRadius, int loop, float percentGap);
+    std::vector<eng::Vec2> wordInitPosList;
 
     // ---- battlefield queries (BattleSceneQueries.cpp). Every list is new; the side lists are
     // `monsters` and `enemies`, swapped for a monster under Chaos.
@@ -309,9 +326,6 @@ public:
     virtual void updateRagePanel();
     virtual void restoreRagePanel();
     virtual void highlightRagePanel();
-    // The talent panel: empties the rage meter; the seconds to wait (1.5, or 0.03 without a
-    // monster or talent, which leaves the meter alone).
-    float playSpecialAnimation(MonsterSprite* ms);
     virtual int getSelectedActionRange(MonsterSprite*) const { return 0; }
     // Starts the side's monsters acting in turn (with the auto battle, or the enemy side).
     void startMonsterActions();

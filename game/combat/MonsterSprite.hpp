@@ -410,11 +410,23 @@ public:
     // reused. Returns duration.
     float playProtectingEffect(float duration);
     float playWebAnim(float duration);
-    // Presentation played on the actor.
+    // Presentation played on the actor (MonsterSpritePresentation.cpp). Each returns at once the
+    // seconds its caller waits, whatever the load takes; with the display off nothing is made
+    // and the seconds stay the same. Effects stand on the actor's effect layer under their
+    // template's name, in front of the battlefield (order 30,000), and mirror with the actor.
+    static constexpr int EFFECT_SORTING_ORDER = 30000;
+    // The template of a single animation: "Anim/" + name + the suffix every one of them shares.
+    static std::string animTemplateName(std::string_view name);
     void playAnimation(const std::string& name, eng::Vec2 localPos, eng::Vec2 scale, const std::string& folder,
                        std::function<void(eng::GameObject*)> callback);
     void playEffectsPack(const std::string& name, std::function<void(eng::GameObject*)> callback);
+    void playEffectsPack(const std::string& name, eng::Vec2 localPos, eng::Vec2 scale,
+                         std::function<void(eng::GameObject*)> callback);
     void playCartoonFlash(const std::string& name, std::function<void(eng::GameObject*)> callback);
+    void playCartoonFlash(const std::string& name, eng::Vec2 localPos, eng::Vec2 scale,
+                          std::function<void(eng::GameObject*)> callback);
+    void playCartoonExplosion(const std::string& name, eng::Vec2 localPos, eng::Vec2 scale,
+                              std::function<void(eng::GameObject*)> callback);
     float playParticleEffect(const std::string& name, eng::Vec2 localPos, float duration, const std::string& sound,
                              bool bSetSortingOrder, bool bAutoDestroy);
     void removeStatus(const std::string& name);
@@ -424,51 +436,74 @@ public:
     bool isFlipHorizontal() const;
     void updateObjectDisplayByDirection(eng::GameObject* obj) const;
     void hideShieldAnim();
-    void playSmokeAnim(bool bPlaySFX);
-    virtual void playParalyzedStatus();
-    virtual void removeParalyzedStatus();
-    virtual void playStunnedStatus();
-    virtual void removeStunnedStatus();
-    virtual void playChaosStatus();
-    virtual void removeChaosStatus();
-    virtual void playHateStatus();
-    virtual void removeHateStatus();
-    virtual void playSpeedUpEffect();
-    float playHealEffect(bool bPlaySFX);
-    float playAttackUpEffect();
-    void playBerserkEffect();
-    float playPositiveMagicAnim(bool bPlaySFX);
-    void playCastMagicAnim(bool bPlaySFX);
-    float playConfusionEffect(bool bPlaySFX);
-    // Presentation the skills call; the battle presentation work fills these in (each returns
-    // its seconds, or nothing where the presentation answers none).
-    void playLossApEffect();
+    // "Effects Pack" members.
+    void playBlast(float duration, bool bPlaySFX);
     void playBleedingEffect(float duration, bool bPlaySFX);
     void playLeechEffect(float duration, bool bPlaySFX);
-    void playClawAttackEffect(bool bPlaySFX);
-    float playAttackDownEffect();
-    float playWeakenEffect(bool bPlaySFX);
+    float playConfusionEffect(bool bPlaySFX);
+    float playHealEffect(bool bPlaySFX);
+    float playRejuventationEffect(bool bPlaySFX);
+    float playDispelEffect(bool bPlaySFX);
+    virtual float playSpeedUpEffect();
     float playSpeedDownEffect();
-    float playChaosEffect(bool bPlaySFX);
-    void playFearEffect(float duration, bool bPlaySFX);
+    float playAttackUpEffect();
+    float playAttackDownEffect();
+    float playArmorUpEffect();
+    float playArmorDownEffect();
+    void playMagicProtectionEffect(float duration, bool bPlaySFX);
+    float playSilentEffect();
+    void playBerserkEffect();
     void playRockAttackEffect();
-    void playFrozenEffect();
     void playFireColumnEffect();
     void playWindAttackEffect();
-    float playEnhanceElementEffect(Const::Element element, bool bPlaySFX);
-    float playArmorDownEffect();
-    float playArmorUpEffect();
-    float playPoisonedEffect();
-    float playSilentEffect();
-    float playAngelWingsEffect();
-    float playCriticalUpEffect();
-    float playEnergyLostEffect();
+    void playFrozenEffect();
+    void playFrozenDisappearEffect();
+    void removeFrozenEffect();
+    void playIcicleEffect(float duration, bool bPlaySFX);
+    void playDevourSoulEffect(float duration, bool bPlaySFX);
+    // "Cartoon Flash" members (the revive, recharge and magic shield flashes are above).
+    float playParalyzeMagicAnim(bool bPlaySFX);
+    // Single animations.
+    void playCastMagicAnim(bool bPlaySFX);
     void playMagicEffect1Anim(bool bPlaySFX);
+    void playLightningSparkAnimation(bool bPlaySFX);
+    void playClawAttackEffect(bool bPlaySFX);
+    void playFearEffect(float duration, bool bPlaySFX);
     void playSprayAuraAnimation(eng::Color color);
-    void playBlast(float duration, bool bPlaySFX);
+    void playSmokeAnim(bool bPlaySFX);
+    // Particle members; the status markers exist once per actor.
+    virtual float playParalyzedStatus();
+    virtual void removeParalyzedStatus();
+    virtual float playStunnedStatus();
+    virtual void removeStunnedStatus();
+    virtual float playChaosStatus();
+    virtual void removeChaosStatus();
+    virtual float playHateStatus();
+    virtual void removeHateStatus();
+    float playEnergyLostEffect();
+    float playFuriousStareEffect();
+    float playDarkBeetlesEffect();
+    float playSwordWhirlEffect();
+    float playSwordSlashEffect();
+    float playCriticalUpEffect();
+    float playPoisonedEffect();
     float playAngerEffect();
     float playBloodlustEffect();
     float playResistEffect();
+    float playWeakenEffect(bool bPlaySFX);
+    float playDodgeDownEffect(bool bPlaySFX);
+    float playMagicHitAnim(bool bPlaySFX);
+    float playNegativeMagicAnim(bool bPlaySFX);
+    float playConfusionMagicAnim(bool bPlaySFX);
+    float playChaosEffect(bool bPlaySFX);
+    float playPositiveMagicAnim(bool bPlaySFX);
+    float playLossApEffect();
+    float playEnhanceElementEffect(Const::Element element, bool bPlaySFX);
+    float playResurrectAnim(bool bPlaySFX);
+    // The wings rising from the actor as the scene's floating sprite; 3.
+    float playAngelWingsEffect();
+    // Developer markers at the actor's position, centre, top and head (kept until removed).
+    void testing_createAllPositionPoints();
 
     // The board of the battle, or none outside battle.
     BattleBoard* board() const;

@@ -157,7 +157,7 @@ int MonsterSprite::getCaptureChance(int hpPercent, float luckFactor) {
 void MonsterSprite::playCaptureAnim() {
     if (!bs.get()) return;
     MonsterSpriteRef self(this);
-    MyUtils::loadTemplateAsync("capture", [self](const eng::GameObject* tmpl) {
+    MyUtils::loadTemplateAsync(animTemplateName("capture"), [self](const eng::GameObject* tmpl) {
         MonsterSprite* ms = self.get();
         BattleScene* b = ms ? ms->bs.get() : nullptr;
         if (!ms || !b) return;
@@ -179,7 +179,7 @@ void MonsterSprite::playCaptureAnim() {
         const float dy = size.y / 2 + (baby ? 0.1f : 0.2f);
         o->transform().setPosition({c.x + dx, c.y - size.y / 2 + dy, o->transform().position().z});
         MyUtils::setSortingOrder(o, ms->getSortingOrder() + 1, true);
-    }, "Anim");
+    });
 }
 
 void MonsterSprite::setAsCaptured() {

@@ -13,6 +13,7 @@
 #include "game/combat/TalentPerformer.hpp"
 #include "game/model/Effect.hpp"
 #include "game/model/Talent.hpp"
+#include "game/util/FlyingText.hpp"
 #include "game/util/MyUtilsResources.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
 #include "tests/game/model/AbilityTestSupport.hpp"
@@ -150,7 +151,11 @@ TEST(BattleObstacle, AHitOf250ShowsNumberAndBarLeavesTheListAndFreesItsCells) {
     f.app.step();
     ability_test::SoundRecorder sounds;
     EXPECT_EQ(ob->hurt(250, nullptr), 250);
-    EXPECT_TRUE(f.app.log().contains("showFlyingDamage 250"));
+    f.app.step(2);
+    bool shown = false;
+    for (FlyingText* ft : eng::findAll<FlyingText>())
+        if (auto* m = ft->gameObject().get<eng::MeshText>(); m && m->text == "-250") shown = true;
+    EXPECT_TRUE(shown);
     EXPECT_TRUE(ob->healthBar->activeSelf());
     EXPECT_TRUE(f.bs->obstacles.empty());
     EXPECT_FALSE(f.bs->getGrid(1, 4)->isOccupied());

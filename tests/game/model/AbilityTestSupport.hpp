@@ -48,13 +48,25 @@ public:
     bool isChaos() const override { return chaos; }
     MyGrid* getCurrGrid() const override { return grid; }
     MyGrid* getFrontGrid() const override { return front; }
-    void playParalyzedStatus() override { calls.push_back("playParalyzedStatus"); }
+    float playParalyzedStatus() override {
+        calls.push_back("playParalyzedStatus");
+        return 1.3f;
+    }
     void removeParalyzedStatus() override { calls.push_back("removeParalyzedStatus"); }
-    void playStunnedStatus() override { calls.push_back("playStunnedStatus"); }
+    float playStunnedStatus() override {
+        calls.push_back("playStunnedStatus");
+        return 0.7f;
+    }
     void removeStunnedStatus() override { calls.push_back("removeStunnedStatus"); }
-    void playChaosStatus() override { calls.push_back("playChaosStatus"); }
+    float playChaosStatus() override {
+        calls.push_back("playChaosStatus");
+        return 1;
+    }
     void removeChaosStatus() override { calls.push_back("removeChaosStatus"); }
-    void playHateStatus() override { calls.push_back("playHateStatus"); }
+    float playHateStatus() override {
+        calls.push_back("playHateStatus");
+        return 1;
+    }
     void removeHateStatus() override { calls.push_back("removeHateStatus"); }
     void fadeTo(float toOpacity, float duration, MyUtils::MyCallback) override {
         calls.push_back("fadeTo " + std::to_string(toOpacity).substr(0, 3) + " " + std::to_string(duration).substr(0, 3));
@@ -65,7 +77,10 @@ public:
     void appear() override { calls.push_back("appear"); }
     void showTargetSign() override { calls.push_back("showTargetSign"); }
     void hideTargetSign() override { calls.push_back("hideTargetSign"); }
-    void playSpeedUpEffect() override { calls.push_back("playSpeedUpEffect"); }
+    float playSpeedUpEffect() override {
+        calls.push_back("playSpeedUpEffect");
+        return 0.5f;
+    }
     void onDeathMarkGone(MonsterSprite* killer) override {
         calls.push_back("onDeathMarkGone");
         lastKiller = killer;
