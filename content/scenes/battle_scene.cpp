@@ -14,6 +14,7 @@
 #include "game/battle/BattleScene.hpp"
 #include "game/combat/SkillPerformer.hpp"
 #include "game/core/MyColor.hpp"
+#include "game/util/MotionEffects.hpp"
 
 namespace {
 
@@ -84,6 +85,26 @@ const bool registered = [] {
         ui::label(*turn, {.fontSize = 48, .color = eng::Color::white()});
         GameObject* notify = placeholder(canvas, "Notify Message Panel", ui::Pin{.pos = {0, 120}, .size = {700, 60}}, dim);
         GameObject* special = placeholder(canvas, "Special Animation Panel", ui::Fill, dim);
+        {
+            // The talent panel: the monster's portrait and three words that pulse as it opens.
+            GameObject* area = ui::child(*special, "Display Area", ui::Fill);
+            ui::image(*ui::child(*area, "Monster", ui::Pin{.pos = {-250, 0}, .size = {300, 300}}), {.raycastTarget = false});
+            GameObject* words = ui::child(*area, "Words", ui::Fill);
+            struct Word {
+                const char* name;
+                eng::Vec2 pos, size;
+            };
+            for (const Word& w : {Word{"L", {150, 80}, {360, 110}}, Word{"M", {190, -40}, {280, 90}},
+                                  Word{"S", {220, -140}, {200, 70}}}) {
+                GameObject* g = ui::child(*words, w.name, ui::Pin{.pos = w.pos, .size = w.size});
+                ui::image(*g, {.color = MyColor::orange, .raycastTarget = false});
+                ui::label(*g, {.fontSize = 40, .color = eng::Color::white()}).text = w.name;
+                auto& pulse = g->add<MyScaleChanger>();
+                pulse.scale1 = 1.2f;
+                pulse.scale2 = 1;
+                pulse.bOnlyOnce = true;
+            }
+        }
         GameObject* perform = placeholder(canvas, "Action Perform Panel", ui::Pin{.anchor = ui::Bottom, .pos = {0, 70}, .size = {900, 120}}, panel);
         GameObject* buttons = ui::child(*perform, "Buttons Panel", ui::Fill);
         for (const char* b : {"Btn Attack", "Btn Defend", "Btn Skill", "Btn Magic", "Btn Capture", "Btn Rest", "Btn Talent"})

@@ -5,6 +5,7 @@
 // explosions, the talent panel, the light, effects piling up and the display switched off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_animator.hpp"
 #include "engine/resources/addressables.hpp"
+#include "engine/time/time.hpp"
 #include "game/model/Monster.hpp"
 #include "game/model/Talent.hpp"
 #include "game/util/FlyingText.hpp"
@@ -323,4 +325,276 @@ TEST_F(Presentation, EveryNameTheBattleLoadsResolvesToATemplate) {
         ASSERT_NE(sp, nullptr) << s;
         EXPECT_FALSE(sp->placeholder) << s;
     }
+}
+
+TEST_F(Presentation, AStatusMarkerExistsOnceAndOneRemovalTakesItAway) {
+    me.playChaosStatus();
+    app.step(2);
+    me.playChaosStatus();
+    app.step(2);
+    int count = 0;
+    for (size_t i = 0; i < me.effectLayer->childCount(); ++i)
+        if (me.effectLayer->childAt(i)->gameObject().name() == "pe_chaos_status") ++count;
+    EXPECT_EQ(count, 1);
+    me.removeChaosStatus();
+    app.step();
+    EXPECT_EQ(findOn(me.effectLayer.get(), "pe_chaos_status"), nullptr);
+}
+
+TEST_F(Presentation, ABabysConfusionSitsLowerAndEarthsEnhanceStandsToTheRight) {
+    MonsterSprite* baby = d.f.place(battle_test::BattleFixture::cellOf(4, 1), false, MonsterKind::Baby);
+    app.step();
+    baby->playConfusionEffect(false);
+    me.playEnhanceElementEffect(Const::Element::Earth, false);
+    EXPECT_EQ(me.playEnhanceElementEffect(Const::Element(7), false), 2);  // no element: nothing
+    app.step(2);
+    eng::GameObject* c = findOn(baby->effectLayer.get(), "confusion");
+    ASSERT_NE(c, nullptr);
+    EXPECT_FLOAT_EQ(c->transform().localPosition.y, -4.2f);
+    EXPECT_FLOAT_EQ(c->transform().localScale.y, 2);
+    eng::GameObject* earth = findOn(me.effectLayer.get(), "pe_enhance_earth");
+    ASSERT_NE(earth, nullptr);
+    EXPECT_FLOAT_EQ(earth->transform().localPosition.x, 1);
+    EXPECT_FLOAT_EQ(earth->transform().localPosition.y, -1.5f);
+    EXPECT_EQ(me.effectLayer->childCount(), 1u);
+}
+
+TEST_F(Presentation, AMissingTemplateWarnsThroughTheActorShowsNothingAndTheCallerStillWaits) {
+    const std::string key = MyUtils::templateKey("treatment", "Effects Pack");
+    eng::TemplateRegistry::add(key, [] { return std::unique_ptr<eng::GameObject>(); });
+    eng::TemplateRegistry::clearBuilt();
+    EXPECT_FLOAT_EQ(me.playHealEffect(true), 0.4f);
+    app.step(2);
+    EXPECT_EQ(me.effectLayer->childCount(), 0u);
+    EXPECT_TRUE(app.log().contains("cannot find the template: Effects Pack/treatment"));
+    EXPECT_EQ(app.audio().playCount("magic/heal_sound"), 0);
+    BattleTemplates::registerEffectTemplates();
+    eng::TemplateRegistry::clearBuilt();
+}
+
+TEST_F(Presentation, AFrozenMonsterShowsTheIceThenItsBreakingAndTheIceGoesASecondLater) {
+    me.playFrozenEffect();
+    app.step(2);
+    eng::Transform* layer = me.effectLayer.get();
+    EXPECT_NE(findOn(layer, "frozen_retain"), nullptr);
+    EXPECT_EQ(findOn(layer, "frozen_disappear"), nullptr);
+    app.advance(0.55);
+    EXPECT_NE(findOn(layer, "frozen_retain"), nullptr);
+    EXPECT_NE(findOn(layer, "frozen_disappear"), nullptr);
+    app.advance(0.5);
+    EXPECT_EQ(findOn(layer, "frozen_retain"), nullptr);
+    EXPECT_EQ(app.audio().playCount("frozen_sound"), 1);
+    EXPECT_EQ(app.audio().playCount("frozen_disappear_sound"), 1);
+}
+
+TEST_F(Presentation, AnAnimationOnAMirroredActorIsMirroredAndAParticleIsNot) {
+    me.changeDirection();
+    ASSERT_TRUE(me.isFlipHorizontal());
+    me.playHealEffect(false);
+    me.playCastMagicAnim(false);
+    me.playChaosStatus();
+    app.step(2);
+    EXPECT_LT(findOn(me.effectLayer.get(), "treatment")->transform().localScale.x, 0);
+    EXPECT_FLOAT_EQ(findOn(me.effectLayer.get(), "treatment")->transform().localScale.y, 2);
+    EXPECT_GT(findOn(me.effectLayer.get(), "pe_chaos_status")->transform().localScale.x, 0);
+}
+
+namespace {
+FlyingText* flyingWith(const std::string& text) {
+    for (FlyingText* ft : eng::findAll<FlyingText>())
+        if (auto* m = ft->gameObject().get<eng::MeshText>(); m && m->text == text) return ft;
+    return nullptr;
+}
+}  // namespace
+
+TEST_F(Presentation, FloatingTextsRiseInTheirTemplateSizeAndColourForTheirSeconds) {
+    struct Case {
+        std::function<void()> show;
+        const char* text;
+        int size;
+        eng::Color color;
+        float rise, seconds;
+    };
+    const eng::Vec2 p{1, 2};
+    const Case cases[] = {
+        {[&] { bs.showFlyingDamage(25, p); }, "-25", 7, MyColor::white, 0.5f, 1},
+        {[&] { bs.showFlyingExp(120, p); }, "+120 Exp", 32, MyColor::orange, 0.5f, 2},
+        {[&] { bs.showFlyingRestoredHp(30, p); }, "+30", 7, MyColor::white, 0.5f, 1},
+        {[&] { bs.showFlyingCriticalHit(p); }, "Critical!", 15, MyColor::white, 2, 2},
+        {[&] { bs.showFlyingBackstab(p); }, "Backstab!", 8, MyColor::white, 1, 1.5f},
+        {[&] { bs.showFlyingMiss(p); }, "Miss", 60, MyColor::lightgray, 0.5f, 1},
+        {[&] { bs.showFlyingFeared(p); }, "Feared", 60, eng::Color::fromBytes(29, 61, 126), 0.5f, 1},
+        {[&] { bs.showFlyingParalyzed(p); }, "Paralyzed", 60, MyColor::cyan, 0.5f, 1},
+        {[&] { bs.showFlyingSlowed(p); }, "Slowed", 60, MyColor::orange, 0.5f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        c.show();
+        app.step(2);
+        FlyingText* ft = flyingWith(c.text);
+        ASSERT_NE(ft, nullptr);
+        const eng::MeshText* m = ft->gameObject().get<eng::MeshText>();
+        EXPECT_EQ(m->fontSize, c.size);
+        EXPECT_EQ(eng::Rgba8::from({m->color.r, m->color.g, m->color.b, 1}), eng::Rgba8::from(c.color));  // it fades
+        EXPECT_FLOAT_EQ(ft->distance, c.rise);
+        EXPECT_FLOAT_EQ(ft->duration, c.seconds);
+        EXPECT_TRUE(ft->bAutoResize);
+        EXPECT_EQ(m->sortingOrder, FlyingText::kTopTextOrder);
+    }
+    bs.showFlyingDamage(25, p);
+    app.step(2);
+    EXPECT_EQ(flyingWith("-25")->gameObject().name().rfind("FlyingDamage", 0), 0u);
+    bs.showFlyingLevelUp(p);
+    app.step(2);
+    FlyingText* up = flyingWith("Level Up!");
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->blinkColorA, MyColor::red);
+    EXPECT_EQ(up->blinkColorB, MyColor::green);
+    EXPECT_EQ(up->gameObject().get<eng::MeshText>()->fontSize, 70);
+}
+
+TEST_F(Presentation, TheSwordWaveFromRightToLeftIsMirroredAndTravelsForSevenTenths) {
+    EXPECT_FLOAT_EQ(bs.playSwordWaveEffect({3, 0}, {-3, 0}), 0.7f);
+    app.step(2);
+    eng::GameObject* w = findOn(bs.getEffectLayer(), "pe_sword_wave");
+    ASSERT_NE(w, nullptr);
+    EXPECT_LT(w->transform().localScale.x, 0);
+    app.advance(0.35);
+    EXPECT_NEAR(w->transform().position().x, 0, 0.3);
+    app.advance(0.4);
+    if (eng::GameObject* still = findOn(bs.getEffectLayer(), "pe_sword_wave")) {
+        EXPECT_NEAR(still->transform().position().x, -3, 1e-3);
+    }
+    app.advance(2);
+    ASSERT_EQ(findOn(bs.getEffectLayer(), "pe_sword_wave"), nullptr);  // it has ended itself
+    bs.playSwordWaveEffect({-3, 0}, {3, 0});
+    app.step(2);
+    EXPECT_GT(findOn(bs.getEffectLayer(), "pe_sword_wave")->transform().localScale.x, 0);
+}
+
+namespace {
+eng::Vec2 wordAt(BattleScene& bs, const char* w) {
+    return bs.specialAnimPanel->child(std::string("Display Area/Words/") + w)->transform().localPosition.xy();
+}
+}  // namespace
+
+TEST_F(Presentation, TheTalentPanelJittersItsWordsAroundTheirFirstPlacesEmptiesTheRageAndHides) {
+    ASSERT_TRUE(bs.specialAnimPanel);
+    me.dataobj->talent = Talent::getInstance(TalentType::Fire_Breathing);
+    const eng::Vec2 first[3] = {wordAt(bs, "L"), wordAt(bs, "M"), wordAt(bs, "S")};
+    bs.ragePts = 80;
+    for (int call = 0; call < 4; ++call) {
+        EXPECT_FLOAT_EQ(bs.playSpecialAnimation(&me), 1.5f);
+        EXPECT_EQ(bs.ragePts, 0);
+        EXPECT_TRUE(bs.specialAnimPanel->activeSelf());
+        const char* words[3] = {"L", "M", "S"};
+        for (int i = 0; i < 3; ++i) {
+            const eng::Vec2 at = wordAt(bs, words[i]);
+            EXPECT_LE(std::fabs(at.x - first[i].x), 10);
+            EXPECT_LE(std::fabs(at.y - first[i].y), 10);
+            EXPECT_EQ(at.x - first[i].x, std::floor(at.x - first[i].x));  // whole units
+            EXPECT_EQ(bs.wordInitPosList[size_t(i)], first[i]);
+        }
+    }
+    app.advance(1.45);
+    EXPECT_GE(app.audio().playCount("special_action_sound"), 1);
+    EXPECT_TRUE(bs.specialAnimPanel->activeSelf());
+    app.advance(0.1);
+    EXPECT_FALSE(bs.specialAnimPanel->activeSelf());
+
+    // Without a talent or a monster: nothing shown, the meter left alone.
+    bs.ragePts = 40;
+    me.dataobj->talent.reset();
+    EXPECT_FLOAT_EQ(bs.playSpecialAnimation(&me), 0.03f);
+    EXPECT_FLOAT_EQ(bs.playSpecialAnimation(nullptr), 0.03f);
+    EXPECT_EQ(bs.ragePts, 40);
+    EXPECT_FALSE(bs.specialAnimPanel->activeSelf());
+}
+
+TEST(PresentationLight, TheLightComesFromItsSidePulsesOnceAndRestartsOnASecondCall) {
+    // Frames of a hundredth of a second, so that each 0.03 s step of the pulse is three frames.
+    battle_test::BattleFixture f(eng::TestOptions{.frameDt = 0.01});
+    BattleScene& bs = *f.bs;
+    eng::TestApp& app = f.app;
+    eng::Light2D* light = bs.behindLight.get();
+    ASSERT_NE(light, nullptr);
+    const float full = bs.orgLightRadius;
+    ASSERT_GT(full, 0);
+    light->transform().setPosition({4, 1, 0});
+    const double t0 = eng::Time::time();
+    bs.showBehindLight(true);
+    EXPECT_LT(light->transform().position().x, 0);
+    EXPECT_FLOAT_EQ(light->transform().position().y, 1);
+    EXPECT_FLOAT_EQ(light->transform().rotationZ(), -150);
+    std::vector<float> radii;
+    float last = -1;
+    for (int frame = 0; frame < 400 && light->gameObject().activeSelf(); ++frame) {
+        if (light->radius != last) radii.push_back(light->radius);
+        last = light->radius;
+        app.step();
+    }
+    ASSERT_GE(radii.size(), 58u);
+    EXPECT_FLOAT_EQ(radii.front(), 0);
+    EXPECT_NEAR(*std::max_element(radii.begin(), radii.end()), full, full * 0.02f);
+    EXPECT_NEAR(radii.back(), full * 0.053f, full * 0.01f);
+    EXPECT_FALSE(light->gameObject().activeSelf());
+    EXPECT_NEAR(eng::Time::time() - t0, 1.8, 0.2);
+
+    bs.showBehindLight(false);
+    EXPECT_GT(light->transform().position().x, 0);
+    EXPECT_FLOAT_EQ(light->transform().rotationZ(), 150);
+    app.advance(0.5);
+    EXPECT_GT(light->radius, 0);
+    bs.showBehindLight(false);
+    EXPECT_FLOAT_EQ(light->radius, 0);  // restarted from nothing
+}
+
+TEST_F(Presentation, EffectsEndThemselvesAndAnActorLeavingTheFieldTakesItsEffectsAlong) {
+    for (int i = 0; i < 200; ++i) {
+        me.playHealEffect(false);
+        me.playAttackUpEffect();
+        me.playSpeedUpEffect();
+        me.playPositiveMagicAnim(false);
+        app.advance(0.1);
+    }
+    EXPECT_LT(me.effectLayer->childCount(), 60u);
+    app.advance(4);
+    EXPECT_EQ(me.effectLayer->childCount(), 0u);
+    EXPECT_EQ(bs.getEffectLayer()->childCount(), 0u);
+
+    me.playChaosStatus();
+    me.playHealEffect(false);
+    app.step(2);
+    EXPECT_EQ(me.effectLayer->childCount(), 2u);
+    me.clearExtraDisplay();
+    app.step();
+    EXPECT_EQ(me.effectLayer->childCount(), 0u);
+}
+
+TEST_F(Presentation, WithTheDisplayOffNothingIsMadeTheSecondsStayAndTheGameDrawsTheSame) {
+    auto run = [&](bool display) {
+        MonsterSprite::setDisplayEnabled(display);
+        eng::Random::seed(42);
+        me.dataobj->talent = Talent::getInstance(TalentType::Fire_Breathing);
+        bs.ragePts = 50;
+        std::vector<float> seconds = {me.playHealEffect(true), me.playChaosStatus(), me.playConfusionEffect(true),
+                                      bs.playExplosionEffect({0, 0}, true), bs.playSpecialAnimation(&me),
+                                      me.playAngelWingsEffect()};
+        me.playMagicEffect1Anim(true);
+        me.playLightningSparkAnimation(true);
+        bs.showFlyingDamage(10, {0, 0});
+        app.step(3);
+        seconds.push_back(float(bs.ragePts));
+        seconds.push_back(float(eng::Random::next() % 1000));  // the game's next draw
+        const size_t made = me.effectLayer->childCount() + bs.getEffectLayer()->childCount();
+        me.clearAnimation();
+        app.advance(3);
+        MonsterSprite::setDisplayEnabled(true);
+        return std::make_pair(seconds, made);
+    };
+    const auto on = run(true);
+    const auto off = run(false);
+    EXPECT_EQ(on.first, off.first);
+    EXPECT_GT(on.second, 0u);
+    EXPECT_EQ(off.second, 0u);
 }
