@@ -29,6 +29,8 @@ using eng::Shape;
 
 constexpr int kOrder = MonsterSprite::EFFECT_SORTING_ORDER;
 constexpr int kFrames = 8;
+constexpr float kPackSize = 1.5f;
+constexpr float kParticleSize = 1.4f;  // the same for particles  // the packs' content, in units before the members' scales
 
 Color rgb(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) { return Color::fromBytes(r, g, b, a); }
 
@@ -82,25 +84,24 @@ struct Pack {
 
 std::unique_ptr<GameObject> buildPack(const Pack& p) {
     auto root = GameObject::makeDetached(p.name);
+    const float size = p.size * kPackSize;
+    auto part = [&](const char* name, float k) {
+        GameObject* g = eng::create(name, &root->transform());
+        g->transform().localPosition = {0, p.lift, 0};
+        g->transform().localScale = {size * k, size * k, 1};
+        g->transform().localRotationZ = p.turn;
+        return g;
+    };
     // The first child carries the animation whose pass is the effect's life.
-    GameObject* anim = eng::create(p.firstChild, &root->transform());
-    anim->transform().localPosition = {0, p.lift, 0};
-    anim->transform().localScale = {p.size, p.size, 1};
-    anim->transform().localRotationZ = p.turn;
-    animate(*anim, p.name, p.moving, p.color, p.length, eng::SpriteAnimator::OnEnd::DestroyParent);
-    GameObject* still = eng::create("Shape", &root->transform());
-    still->transform().localPosition = {0, p.lift, 0};
-    still->transform().localScale = {p.size * 0.8f, p.size * 0.8f, 1};
-    still->transform().localRotationZ = p.turn;
+    animate(*part(p.firstChild, 1), p.name, p.moving, p.color, p.length, eng::SpriteAnimator::OnEnd::DestroyParent);
     Color faint = p.color;
-    faint.a *= 0.85f;
-    shapeSprite(*still, p.still, faint);
-    // The root's own picture: a soft glow under the shape, which the members' opacity acts on.
+    faint.a *= 0.9f;
+    shapeSprite(*part("Shape", 0.8f), p.still, faint);
     Color glow = p.color;
     glow.a = 0.35f;
-    auto& sr = shapeSprite(*root, Shape::Disc, glow);
-    (void)sr;
-    root->transform().localScale = {1, 1, 1};
+    shapeSprite(*part("Glow", 1.2f), Shape::Disc, glow);
+    // The root draws nothing itself; its renderer carries the opacity a member gives it.
+    root->add<eng::SpriteRenderer>().sortingOrder = kOrder;
     return root;
 }
 
@@ -163,7 +164,7 @@ const std::vector<Sheet>& sheets() {
 std::unique_ptr<GameObject> buildSheet(const Sheet& s) {
     auto root = GameObject::makeDetached(s.name);
     GameObject* frames = eng::create("Frames", &root->transform());
-    frames->transform().localScale = {s.size, s.size, 1};
+    frames->transform().localScale = {s.size * kPackSize, s.size * kPackSize, 1};
     animate(*frames, s.name, s.shape, s.color, s.length, eng::SpriteAnimator::OnEnd::DestroyParent);
     Color glow = s.color;
     glow.a = 0.3f;
@@ -199,15 +200,13 @@ const std::vector<Single>& singles() {
 std::unique_ptr<GameObject> buildSingle(const Single& s) {
     const std::string key = MonsterSprite::animTemplateName(s.name);
     auto root = GameObject::makeDetached(key.substr(key.rfind('/') + 1));
-    // The aura's picture is its child "Sprite", which takes the colour it is played in.
-    if (std::string(s.name) == "spray_aura") {
-        GameObject* sprite = eng::create("Sprite", &root->transform());
-        sprite->transform().localPosition = {0, s.lift, 0};
-        sprite->transform().localScale = {s.size, s.size, 1};
-        animate(*sprite, s.name, s.shape, s.color, s.length, eng::SpriteAnimator::OnEnd::DestroyParent);
-        return root;
-    }
-    animate(*root, s.name, s.shape, s.color, s.length, eng::SpriteAnimator::OnEnd::DestroyObject);
+    // The picture is the child "Sprite" (the aura takes the colour it is played in there); the
+    // root takes the scale the battle gives and carries the opacity.
+    root->add<eng::SpriteRenderer>().sortingOrder = kOrder;
+    GameObject* pic = eng::create("Sprite", &root->transform());
+    pic->transform().localPosition = {0, s.lift, 0};
+    pic->transform().localScale = {s.size * kPackSize, s.size * kPackSize, 1};
+    animate(*pic, s.name, s.shape, s.color, s.length, eng::SpriteAnimator::OnEnd::DestroyParent);
     return root;
 }
 
@@ -245,8 +244,8 @@ void addSystem(GameObject& o, const Pe& p) {
     ps.startSpeedMax = p.speed;
     ps.directionAngle = p.dir;
     ps.spreadAngle = p.spread;
-    ps.startSize = p.size * 0.7f;
-    ps.startSizeMax = p.size;
+    ps.startSize = p.size * kParticleSize * 0.7f;
+    ps.startSizeMax = p.size * kParticleSize;
     ps.endSize = p.endSize;
     ps.shapeRadius = p.radius;
     ps.gravity = p.gravity;
@@ -281,9 +280,9 @@ const Pe kBubbleChild{"Bubbles", Shape::Ring, rgb(140, 230, 90), rgb(90, 170, 40
 const std::vector<Pe>& particles() {
     static const std::vector<Pe> v = {
         // Markers of a lasting state: they loop until the state ends.
-        {"pe_chaos_status", Shape::Star, kPurple, kYellow, 1, true, 3, 4, 0.8f, 0.4f, 0, 360, 0.22f, 0.6f, 0.4f},
-        {"pe_hate_status", Shape::Drop, kRed, kDarkRed, 1, true, 2, 3, 0.8f, 0.5f, 90, 40, 0.25f, 0.8f, 0.3f},
-        {"pe_stunned_status", Shape::Star, kYellow, kWhite, 0.7f, true, 3, 5, 0.7f, 0.5f, 0, 360, 0.2f, 0.7f, 0.35f},
+        {"pe_chaos_status", Shape::Star, kPurple, kYellow, 1, true, 4, 6, 0.9f, 0.4f, 0, 360, 0.35f, 0.7f, 0.45f},
+        {"pe_hate_status", Shape::Drop, kRed, kDarkRed, 1, true, 3, 5, 0.8f, 0.5f, 90, 40, 0.35f, 0.8f, 0.35f},
+        {"pe_stunned_status", Shape::Star, kYellow, kWhite, 0.7f, true, 4, 7, 0.7f, 0.5f, 0, 360, 0.32f, 0.7f, 0.4f},
         {"pe_paralyzed_status", Shape::Bolt, kYellow, kCyan, 1.3f, true, 2, 4, 0.5f, 0.2f, 90, 360, 0.35f, 1, 0.5f},
         {"pe_aura_1", Shape::Ring, kCyan, kWhite, 1, true, 0, 3, 1.2f, 0.4f, 90, 20, 0.5f, 1.6f, 0.5f},
         {"pe_aura_2", Shape::Arrow, kBlue, kCyan, 1, true, 0, 3, 1.0f, 0.8f, 90, 10, 0.3f, 1, 0.5f},

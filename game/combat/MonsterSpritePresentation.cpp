@@ -199,34 +199,33 @@ float MonsterSprite::playConfusionEffect(bool bPlaySFX) {
     if (bPlaySFX) playSoundEffect("effect/confusion_sound", false);
     return 0.7f;
 }
-float MonsterSprite::playHealEffect(bool bPlaySFX) {
-    MonsterSpriteRef self(this);
-    playEffectsPack("treatment", [self, bPlaySFX](eng::GameObject* o) {
-        MyUtils::setOpacity(o, 0.8f);
-        scaleTo(o, 2);
-        setLocal(o, 0, -1.7f);
-        if (MonsterSprite* ms = self.get(); ms && bPlaySFX) ms->playMagicSFX("heal_sound");
+namespace {
+enum class Dim { None, Root, FirstChild };
+// A pack of the magic family: dimmed to 0.8 (the root or its first child), scaled, placed, and
+// its magic sound once it shows, when asked.
+void magicPack(MonsterSprite* ms, const char* pack, Dim dim, float scale, float y, const char* sound, bool bPlaySFX) {
+    MonsterSpriteRef self(ms);
+    ms->playEffectsPack(pack, [self, dim, scale, y, sound, bPlaySFX](eng::GameObject* o) {
+        if (dim == Dim::Root) MyUtils::setOpacity(o, 0.8f);
+        if (dim == Dim::FirstChild && o->transform().childCount() > 0)
+            MyUtils::setOpacity(&o->transform().childAt(0)->gameObject(), 0.8f);
+        scaleTo(o, scale);
+        setLocal(o, 0, y);
+        if (MonsterSprite* m = self.get(); m && bPlaySFX) m->playMagicSFX(sound);
     });
+}
+}  // namespace
+
+float MonsterSprite::playHealEffect(bool bPlaySFX) {
+    magicPack(this, "treatment", Dim::Root, 2, -1.7f, "heal_sound", bPlaySFX);
     return 0.4f;
 }
 float MonsterSprite::playRejuventationEffect(bool bPlaySFX) {
-    MonsterSpriteRef self(this);
-    playEffectsPack("distortion", [self, bPlaySFX](eng::GameObject* o) {
-        if (o->transform().childCount() > 0) MyUtils::setOpacity(&o->transform().childAt(0)->gameObject(), 0.8f);
-        scaleTo(o, 1.3f);
-        setLocal(o, 0, -1.3f);
-        if (MonsterSprite* ms = self.get(); ms && bPlaySFX) ms->playMagicSFX("rejuvenation_sound");
-    });
+    magicPack(this, "distortion", Dim::FirstChild, 1.3f, -1.3f, "rejuvenation_sound", bPlaySFX);
     return 0.5f;
 }
 float MonsterSprite::playDispelEffect(bool bPlaySFX) {
-    MonsterSpriteRef self(this);
-    playEffectsPack("transfer", [self, bPlaySFX](eng::GameObject* o) {
-        MyUtils::setOpacity(o, 0.8f);
-        scaleTo(o, 1.5f);
-        setLocal(o, 0, -1.5f);
-        if (MonsterSprite* ms = self.get(); ms && bPlaySFX) ms->playMagicSFX("dispel_sound");
-    });
+    magicPack(this, "transfer", Dim::Root, 1.5f, -1.5f, "dispel_sound", bPlaySFX);
     return 0.5f;
 }
 
@@ -266,11 +265,7 @@ float MonsterSprite::playArmorDownEffect() {
     return 0.5f;
 }
 void MonsterSprite::playMagicProtectionEffect(float /*duration*/, bool bPlaySFX) {
-    MonsterSpriteRef self(this);
-    playEffectsPack("damage_bounce", [self, bPlaySFX](eng::GameObject* o) {
-        placed(1.5f, -1.5f)(o);
-        if (MonsterSprite* ms = self.get(); ms && bPlaySFX) ms->playMagicSFX("cast_positive_magic");
-    });
+    magicPack(this, "damage_bounce", Dim::None, 1.5f, -1.5f, "cast_positive_magic", bPlaySFX);
 }
 float MonsterSprite::playSilentEffect() {
     playEffectsPack("silent", {0, 1.3f}, {1.5f, 1.5f}, [](eng::GameObject* o) { eng::destroy(o, 1); });
