@@ -240,30 +240,20 @@ std::function<void(eng::GameObject*)> placed(float scale, float y, float destroy
 }
 }  // namespace
 
-float MonsterSprite::playSpeedUpEffect() {
-    playEffectsPack("speed_up", placed(1.5f, -1.5f));
-    return 0.5f;
+namespace {
+// A buff or a weakening: the pack scaled and placed; the seconds its caller waits.
+float statPack(MonsterSprite* ms, const char* pack, float scale, float y, float seconds, float destroyAfter = -1) {
+    ms->playEffectsPack(pack, placed(scale, y, destroyAfter));
+    return seconds;
 }
-float MonsterSprite::playSpeedDownEffect() {
-    playEffectsPack("slime_trap", placed(1.7f, -1.7f));
-    return 1;
-}
-float MonsterSprite::playAttackUpEffect() {
-    playEffectsPack("attack_up", placed(1.5f, -1.5f));
-    return 0.5f;
-}
-float MonsterSprite::playAttackDownEffect() {
-    playEffectsPack("attack_down", placed(1, -1, 1));
-    return 1;
-}
-float MonsterSprite::playArmorUpEffect() {
-    playEffectsPack("invincible", placed(1.5f, -1.5f));
-    return 0.5f;
-}
-float MonsterSprite::playArmorDownEffect() {
-    playEffectsPack("weakness_analysis", placed(1, -1));
-    return 0.5f;
-}
+}  // namespace
+
+float MonsterSprite::playSpeedUpEffect() { return statPack(this, "speed_up", 1.5f, -1.5f, 0.5f); }
+float MonsterSprite::playSpeedDownEffect() { return statPack(this, "slime_trap", 1.7f, -1.7f, 1); }
+float MonsterSprite::playAttackUpEffect() { return statPack(this, "attack_up", 1.5f, -1.5f, 0.5f); }
+float MonsterSprite::playAttackDownEffect() { return statPack(this, "attack_down", 1, -1, 1, 1); }
+float MonsterSprite::playArmorUpEffect() { return statPack(this, "invincible", 1.5f, -1.5f, 0.5f); }
+float MonsterSprite::playArmorDownEffect() { return statPack(this, "weakness_analysis", 1, -1, 0.5f); }
 void MonsterSprite::playMagicProtectionEffect(float /*duration*/, bool bPlaySFX) {
     magicPack(this, "damage_bounce", Dim::None, 1.5f, -1.5f, "cast_positive_magic", bPlaySFX);
 }
@@ -367,6 +357,18 @@ bool onLayer(MonsterSprite* ms, eng::GameObject* o, float sx, float sy) {
     return true;
 }
 
+// Under the battle scene's effect layer (gone when there is none).
+bool onSceneLayer(MonsterSprite* ms, eng::GameObject* o) {
+    BattleScene* b = ms->bs.get();
+    eng::Transform* layer = b ? b->getEffectLayer() : nullptr;
+    if (!layer) {
+        eng::destroy(o);
+        return false;
+    }
+    o->transform().setParent(layer, false);
+    return true;
+}
+
 // A baby's spark sits low; the others' lands anywhere near the middle, turned any way.
 void scatter(MonsterSprite* ms, eng::GameObject* o) {
     if (ms->isBaby()) setLocal(o, 0, -0.7f);
@@ -421,13 +423,7 @@ void MonsterSprite::playFearEffect(float /*duration*/, bool bPlaySFX) {
 void MonsterSprite::playSprayAuraAnimation(eng::Color color) {
     if (!bs.get()) return;
     singleAnim(this, "spray_aura", [color](MonsterSprite* ms, eng::GameObject* o) {
-        BattleScene* b = ms->bs.get();
-        eng::Transform* layer = b ? b->getEffectLayer() : nullptr;
-        if (!layer) {
-            eng::destroy(o);
-            return;
-        }
-        o->transform().setParent(layer, false);
+        if (!onSceneLayer(ms, o)) return;
         const eng::Vec2 c = ms->getCenterPosition();
         const float bottom = c.y - ms->getSpriteActualSize().y / 2;
         o->transform().setPosition({c.x, bottom, o->transform().position().z});
@@ -436,13 +432,7 @@ void MonsterSprite::playSprayAuraAnimation(eng::Color color) {
 }
 void MonsterSprite::playSmokeAnim(bool bPlaySFX) {
     singleAnim(this, "smoke_puff", [](MonsterSprite* ms, eng::GameObject* o) {
-        BattleScene* b = ms->bs.get();
-        eng::Transform* layer = b ? b->getEffectLayer() : nullptr;
-        if (!layer) {
-            eng::destroy(o);
-            return;
-        }
-        o->transform().setParent(layer, false);
+        if (!onSceneLayer(ms, o)) return;
         const eng::Vec2 size = ms->getSpriteActualSize();
         const float k = size.y * (ms->isBaby() ? 0.25f : 0.5f);
         o->transform().localScale = {k, k, 1};
