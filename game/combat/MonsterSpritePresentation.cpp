@@ -12,6 +12,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_animator.hpp"
 #include "engine/resources/addressables.hpp"
+#include "engine/tween/tween.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/combat/MonsterSprite.hpp"
 #include "game/core/MyColor.hpp"
@@ -517,8 +518,11 @@ float MonsterSprite::playResurrectAnim(bool bPlaySFX) {
 float MonsterSprite::playAngelWingsEffect() {
     BattleScene* b = bs.get();
     if (!b || !isDisplayEnabled()) return 3;
+    // The floating sprites' default order (-9999: on top).
     b->showFlyingSprite(MyUtils::getSpriteOrPlaceholder("effect_angel_wings"), getCenterPosition(), 0.7f, false, 2, 3,
-                        false, 0, [](eng::GameObject* o) {
+                        false, -9999, [](eng::GameObject* o) {
+                            // The wings fade as they say, not as a plain floating sprite does.
+                            if (auto* r = o->get<eng::SpriteRenderer>()) eng::tw::kill(*r);
                             MyUtils::setOpacity(o, 0);
                             Fade::To(o, 0.2f, 0.7f);
                             eng::Ref<eng::GameObject> ref(o);

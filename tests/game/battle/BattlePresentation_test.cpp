@@ -598,3 +598,28 @@ TEST_F(Presentation, WithTheDisplayOffNothingIsMadeTheSecondsStayAndTheGameDraws
     EXPECT_GT(on.second, 0u);
     EXPECT_EQ(off.second, 0u);
 }
+
+TEST_F(Presentation, TheWingsRiseFadingInThenOutAndTheAuraTakesItsColour) {
+    EXPECT_FLOAT_EQ(me.playAngelWingsEffect(), 3);
+    me.playSprayAuraAnimation(MyColor::red);
+    app.step(2);
+    std::vector<FlyingSprite*> wings = eng::findAll<FlyingSprite>();
+    ASSERT_EQ(wings.size(), 1u);
+    FlyingSprite& w = *wings.front();
+    const eng::SpriteRenderer* sr = w.gameObject().get<eng::SpriteRenderer>();
+    ASSERT_NE(sr, nullptr);
+    EXPECT_EQ(sr->sprite->name, "effect_angel_wings");
+    EXPECT_FLOAT_EQ(w.distance, 2);
+    EXPECT_FLOAT_EQ(w.duration, 3);
+    EXPECT_FALSE(w.bAutoResize);
+    EXPECT_NEAR(std::fabs(w.transform().localScale.y), 0.7f, 1e-4);
+    EXPECT_LT(sr->color.a, 0.7f);
+    eng::GameObject* aura = findOn(bs.getEffectLayer(), "spray_aura_anim");
+    ASSERT_NE(aura, nullptr);
+    EXPECT_EQ(aura->child("Sprite")->get<eng::SpriteRenderer>()->color, MyColor::red);
+    app.advance(0.2);
+    EXPECT_NEAR(sr->color.a, 0.75f, 0.1f);  // a fade steps a tenth each 0.02 s frame
+    app.advance(1.5);
+    EXPECT_LT(sr->color.a, 0.5f);
+
+}
