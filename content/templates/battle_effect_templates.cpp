@@ -3,7 +3,7 @@
 // - "Effects Pack/<name>" and the flash and explosion sheets: a faint still shape at the root and,
 //   as its first child, the shape growing and fading over a sheet of frames in one pass, after
 //   which the effect is gone;
-// - "Anim/<name>_anim": one animated shape that removes itself after its pass;
+// - "Anim/<name>": one animated shape that removes itself after its pass;
 // - "Particle Effects/<name>": particle systems (some with a child system) in the effect's
 //   colours; status markers and auras loop until taken away, every other run ends and removes
 //   its object once its last particle has died.

@@ -415,7 +415,8 @@ public:
     // and the seconds stay the same. Effects stand on the actor's effect layer under their
     // template's name, in front of the battlefield (order 30,000), and mirror with the actor.
     static constexpr int EFFECT_SORTING_ORDER = 30000;
-    // The template of a single animation: "Anim/" + name + the suffix every one of them shares.
+    // The template of a single animation: "Anim/" + name (the suffix every one of them shares is
+    // empty).
     static std::string animTemplateName(std::string_view name);
     void playAnimation(const std::string& name, eng::Vec2 localPos, eng::Vec2 scale, const std::string& folder,
                        std::function<void(eng::GameObject*)> callback);

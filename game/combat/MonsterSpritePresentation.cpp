@@ -71,7 +71,8 @@ float heightOf(eng::GameObject* o) {
 
 }  // namespace
 
-std::string MonsterSprite::animTemplateName(std::string_view name) { return "Anim/" + std::string(name) + "_anim"; }
+// Every animation template shares one suffix; it is empty, so "Anim/" + name is the key.
+std::string MonsterSprite::animTemplateName(std::string_view name) { return "Anim/" + std::string(name); }
 
 // ---- mechanisms
 
@@ -330,7 +331,7 @@ float MonsterSprite::playParalyzeMagicAnim(bool bPlaySFX) {
 // ---- single animations
 
 namespace {
-// Loads "Anim/<name>_anim" and hands the instance, named, to place.
+// Loads "Anim/<name>" and hands the instance, named, to place.
 void singleAnim(MonsterSprite* ms, std::string_view name, std::function<void(MonsterSprite*, eng::GameObject*)> place,
                 const std::string& objectName = {}) {
     if (!MonsterSprite::isDisplayEnabled()) return;

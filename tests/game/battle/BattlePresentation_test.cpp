@@ -120,11 +120,11 @@ std::vector<Member> members() {
         {"claw", [](M& m, B&) { return none([&] { m.playClawAttackEffect(true); }); }, kNone, Layer::Actor,
          "Claw Attack Effect", {0, 0}, 2, "skill/claw_attack_sound", kNone, 2},
         {"fear", [](M& m, B&) { return none([&] { m.playFearEffect(1, true); }); }, kNone, Layer::Actor,
-         "fear_effect_anim", {0, 0}, 1, "effect/fear_sound", 0.5f, 2},
+         "fear_effect", {0, 0}, 1, "effect/fear_sound", 0.5f, 2},
         {"smoke", [](M& m, B&) { return none([&] { m.playSmokeAnim(true); }); }, kNone, Layer::Scene,
          "Smoke Puff Animation", {kNone, kNone}, kNone, "smoke_puff_sound", kNone, 2},
         {"spray aura", [](M& m, B&) { return none([&] { m.playSprayAuraAnimation(MyColor::red); }); }, kNone,
-         Layer::Scene, "spray_aura_anim", {kNone, kNone}, 1, nullptr, kNone, 2},
+         Layer::Scene, "spray_aura", {kNone, kNone}, 1, nullptr, kNone, 2},
         // particles on the actor: markers stay, the rest end with their run
         {"chaos marker", [](M& m, B&) { return m.playChaosStatus(); }, 1, Layer::Actor, "pe_chaos_status", {0, 1}, 1,
          nullptr, kNone, -1},
@@ -614,7 +614,7 @@ TEST_F(Presentation, TheWingsRiseFadingInThenOutAndTheAuraTakesItsColour) {
     EXPECT_FALSE(w.bAutoResize);
     EXPECT_NEAR(std::fabs(w.transform().localScale.y), 0.7f, 1e-4);
     EXPECT_LT(sr->color.a, 0.7f);
-    eng::GameObject* aura = findOn(bs.getEffectLayer(), "spray_aura_anim");
+    eng::GameObject* aura = findOn(bs.getEffectLayer(), "spray_aura");
     ASSERT_NE(aura, nullptr);
     EXPECT_EQ(aura->child("Sprite")->get<eng::SpriteRenderer>()->color, MyColor::red);
     app.advance(0.2);
