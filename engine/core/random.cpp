@@ -31,5 +31,11 @@ double Random::value() { return std::uniform_real_distribution<double>(0.0, 1.0)
 std::mt19937_64& Random::engine() { return rng().gen; }
 double Random::looksValue() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng().looks); }
 double Random::looksWithin(double lo, double hi) { return lo + (hi - lo) * looksValue(); }
+int Random::looksRange(int lo, int hiExclusive) {
+    if (hiExclusive <= lo) return lo;
+    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hiExclusive) - lo);
+    std::uniform_int_distribution<uint64_t> d(0, span - 1);
+    return static_cast<int>(static_cast<int64_t>(lo) + static_cast<int64_t>(d(rng().looks)));
+}
 
 }  // namespace eng

@@ -21,6 +21,8 @@ struct Random {
     static double looksValue();
     // Uniform in [lo, hi) of the presentation stream.
     static double looksWithin(double lo, double hi);
+    // Uniform integer in [lo, hi) of the presentation stream; lo when hi <= lo.
+    static int looksRange(int lo, int hiExclusive);
 };
 
 }  // namespace eng

@@ -28,11 +28,6 @@ constexpr eng::Color kDarkBlue = eng::Color::fromBytes(29, 61, 126, 255);
 bool shown() { return MonsterSprite::isDisplayEnabled(); }
 
 std::string localised(const char* key) { return MyUtils::getString(key).value_or(key); }
-
-// A whole number drawn in [lo, hi], both ends included, from the presentation stream.
-int looksIntWithin(int lo, int hi) {
-    return std::min(hi, lo + int(std::floor(eng::Random::looksWithin(0, double(hi - lo + 1)))));
-}
 }  // namespace
 
 // ---- floating texts
@@ -199,8 +194,9 @@ float BattleScene::playSpecialAnimation(MonsterSprite* ms) {
                 eng::GameObject* g = words->child(kWords[i]);
                 if (!g) continue;
                 if (auto* sc = g->get<MyScaleChanger>()) sc->reset();
-                const float dx = float(looksIntWithin(-10, 10));
-                const float dy = float(looksIntWithin(-10, 10));
+                // Both ends included, x drawn first.
+                const float dx = float(eng::Random::looksRange(-10, 11));
+                const float dy = float(eng::Random::looksRange(-10, 11));
                 const eng::Vec2 at = wordInitPosList[i];
                 g->transform().localPosition = {at.x + dx, at.y + dy, g->transform().localPosition.z};
             }

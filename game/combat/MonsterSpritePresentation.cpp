@@ -54,7 +54,7 @@ void setLocal(eng::GameObject* o, float x, float y) {
 
 float looks(float lo, float hi) { return float(eng::Random::looksWithin(lo, hi)); }
 // A whole number of degrees in [0, 360), as an integer draw.
-float looksDegrees() { return float(int(eng::Random::looksWithin(0, 360))); }
+float looksDegrees() { return float(eng::Random::looksRange(0, 360)); }
 
 // The instance's own height in world units (its renderers' box).
 float heightOf(eng::GameObject* o) {
