@@ -149,6 +149,12 @@ Bounds ParticleSystem::bounds() const {
 }
 
 void ParticleSystem::emit(DrawContext& ctx) const {
+    if (particles_.empty()) return;
+    // The object's placement is affine: three points give every particle's corners.
+    const Vec3 o = transform().transformPoint({0, 0, 0});
+    const Vec3 ax = transform().transformPoint({1, 0, 0}) - o;
+    const Vec3 ay = transform().transformPoint({0, 1, 0}) - o;
+    const Material& m = effectiveMaterial();
     for (const Particle& p : particles_) {
         const float k = std::clamp(p.age / p.life, 0.0f, 1.0f);
         const float half = p.size * (1 + (endSize - 1) * k) / 2;
@@ -156,14 +162,14 @@ void ParticleSystem::emit(DrawContext& ctx) const {
         QuadCmd q;
         q.sprite = sprite;
         const Vec2 local[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+        const float a = p.rotation * kDegToRad, cs = std::cos(a), sn = std::sin(a);
         for (int i = 0; i < 4; ++i) {
-            const Vec2 c = p.pos + rotated(local[i], p.rotation);
-            q.corners[i] = ctx.toScreen(transform().transformPoint({c.x, c.y, 0}));
+            const Vec2 c{p.pos.x + local[i].x * cs - local[i].y * sn, p.pos.y + local[i].x * sn + local[i].y * cs};
+            q.corners[i] = ctx.toScreen(o + ax * c.x + ay * c.y);
         }
         Color tint = p.color;
         tint.a *= ctx.alpha * (fadeOut ? 1 - k : 1);
         q.tint = tint;
-        const Material& m = effectiveMaterial();
         q.mode = m.mode;
         q.fillColor = m.fillColor;
         ctx.list.add(q, gameObject().name());
