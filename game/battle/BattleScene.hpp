@@ -3,8 +3,8 @@
 // drawn here as one tappable object per cell), the obstacles and pick-ups placed at each reset,
 // the battlefield picture and its background, and answers the ability records through the narrow
 // BattleQueries interface. It reads the fight from the hand-over state, places the team and each
-// wave of enemies, plays rounds and side-turns and answers the board queries. Commands, camera and
-// presentation come with later work: their entries here are neutral (logged calls or no-ops).
+// wave of enemies, plays rounds and side-turns and answers the board queries. Commands and camera
+// come with later work: their entries here are neutral (logged calls or no-ops).
 #include <memory>
 #include <optional>
 #include <string>
