@@ -394,7 +394,8 @@ float MonsterSprite::playShieldAnim(bool bFade, float duration) {
 void MonsterSprite::playMagicShieldEffect(bool bPlaySFX) {
     playCartoonFlash("FlashFX24_0", [](eng::GameObject* o) {
         MyUtils::setOpacity(o, 0.4f);
-        o->transform().localScale = {2, 2, 1};
+        // Twice the size, still facing the way the actor does.
+        o->transform().localScale = {o->transform().localScale.x < 0 ? -2.0f : 2.0f, 2, 1};
     });
     if (bPlaySFX) playSoundEffect("effect/magic_shield_sound", false);
 }

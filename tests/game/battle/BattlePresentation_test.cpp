@@ -235,6 +235,10 @@ struct Presentation : ::testing::Test {
 }  // namespace
 
 TEST_F(Presentation, EveryMemberIsNamedPlacedOrderedSoundedTimedAndEndsAsItsTableSays) {
+    MonsterSprite* mirrored = d.f.place(battle_test::BattleFixture::cellOf(5, 5), false);
+    mirrored->changeDirection();
+    app.step();
+    ASSERT_TRUE(mirrored->isFlipHorizontal());
     for (const Member& m : members()) {
         SCOPED_TRACE(m.what);
         app.audio().clear();
@@ -270,6 +274,18 @@ TEST_F(Presentation, EveryMemberIsNamedPlacedOrderedSoundedTimedAndEndsAsItsTabl
         EXPECT_EQ(orders.front(), order);
         if (m.sound) {
             EXPECT_EQ(app.audio().playCount(m.sound), 1) << m.sound;
+        }
+        // On a mirrored actor the animations and flashes are mirrored, nothing else is.
+        if (m.layer == Layer::Actor) {
+            m.play(*mirrored, bs);
+            app.step(2);
+            eng::GameObject* mo = findOn(mirrored->effectLayer.get(), m.object);
+            ASSERT_NE(mo, nullptr);
+            const bool animation = eng::TemplateRegistry::has(MyUtils::templateKey(m.object, "Effects Pack")) ||
+                                   eng::TemplateRegistry::has(MyUtils::templateKey(m.object, "Cartoon Flash")) ||
+                                   std::string(m.object) == "Icicle";
+            EXPECT_EQ(mo->transform().localScale.x < 0, animation) << "mirroring";
+            mirrored->clearAnimation();
         }
         if (m.goneBy < 0) {
             app.advance(3);
