@@ -442,6 +442,12 @@ TEST_F(Presentation, FloatingTextsRiseInTheirTemplateSizeAndColourForTheirSecond
         {[&] { bs.showFlyingFeared(p); }, "Feared", 60, eng::Color::fromBytes(29, 61, 126), 0.5f, 1},
         {[&] { bs.showFlyingParalyzed(p); }, "Paralyzed", 60, MyColor::cyan, 0.5f, 1},
         {[&] { bs.showFlyingSlowed(p); }, "Slowed", 60, MyColor::orange, 0.5f, 1},
+        {[&] { bs.showFlyingRestoredMp(12, p); }, "+12", 7, MyColor::white, 0.5f, 1},
+        {[&] { bs.showFlyingCounter(p); }, "Counter!", 7, MyColor::white, 1, 1.5f},
+        {[&] { bs.showFlyingDodged(p); }, "Dodged", 60, MyColor::lightgray, 0.5f, 1},
+        {[&] { bs.showFlyingChaos(p); }, "Chaos", 60, eng::Color::fromBytes(29, 61, 126), 0.5f, 1},
+        {[&] { bs.showFlyingCursed(p); }, "Cursed", 60, MyColor::orange, 0.5f, 1},
+        {[&] { bs.showFlyingWeakened(p); }, "Weakened", 60, MyColor::orange, 0.5f, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
