@@ -12,6 +12,7 @@
 
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/core/GameData.hpp"
@@ -19,6 +20,7 @@
 #include "game/model/Monster.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/MyScene.hpp"
+#include "game/util/FlyingText.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/Player.hpp"
 #include "tests/flows/FlowSupport.hpp"
@@ -70,13 +72,23 @@ TEST(BattleFlow, BothSidesPlayTheirTurnsByThemselvesToTheEndOfTheBattle) {
     ASSERT_NE(bs, nullptr);
     // Without a command panel the player's side is handed to the auto battle; the enemies choose
     // their own moves: walks, strikes, skills and spells until one side is gone.
-    ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->bEnding; }, 3000.0))
+    // Hits float their damage for a second: looked for twice a second.
+    bool damageShown = false;
+    int frame = 0;
+    ASSERT_TRUE(app.runUntil(
+        [&] {
+            if (!damageShown && ++frame % 25 == 0)
+                for (FlyingText* ft : eng::findAll<FlyingText>())
+                    if (auto* m = ft->gameObject().get<MeshText>(); m && m->text.rfind("-", 0) == 0) damageShown = true;
+            return BattleScene::Instance && BattleScene::Instance->bEnding;
+        },
+        3000.0))
         << app.log().tail(30);
     EXPECT_TRUE(bs->bEnableAI);
     EXPECT_GT(bs->rounds, 1);
     EXPECT_TRUE(!BattleScene::checkRemainAliveList(bs->getEnemies()) ||
                 !BattleScene::checkRemainAliveList(bs->getMonsters()));
-    EXPECT_TRUE(app.log().contains("showFlyingDamage"));
+    EXPECT_TRUE(damageShown);
     EXPECT_EQ(app.log().count("", int(Log::Level::Error)), 0) << app.log().tail(30);
     ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->bLeavable; }, 6.0));
     BattleScene::Instance->doFinishBattle();
