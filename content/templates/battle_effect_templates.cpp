@@ -8,7 +8,9 @@
 //   colours; status markers and auras loop until taken away, every other run ends and removes
 //   its object once its last particle has died.
 // The content of each is lifted so that it lands on the monster where the battle places it.
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.hpp"
@@ -232,8 +234,23 @@ struct Pe {
     const Pe* child = nullptr;
 };
 
-void addSystem(GameObject& o, const Pe& p) {
+// How far above the point the battle gives an effect is born: those placed at a monster's feet
+// rise from its middle.
+float liftOf(std::string_view name) {
+    static const std::map<std::string_view, float> lifts = {
+        {"pe_negative_magic_aura", 1.3f}, {"pe_positive_magic_aura", 1.3f}, {"pe_enhance_earth", 1.5f},
+        {"pe_enhance_water", 1.5f},       {"pe_enhance_fire", 1.5f},        {"pe_enhance_wind", 1.5f},
+        {"pe_resurrect_light", 1.4f},     {"pe_sword_whirl_effect", 1.0f},  {"pe_death_effect", 1.0f},
+        {"pe_aura_1", 1.2f},              {"pe_aura_2", 1.2f},              {"pe_aura_3", 1.2f},
+        {"pe_aura_4", 1.2f},
+    };
+    auto it = lifts.find(name);
+    return it == lifts.end() ? 0.0f : it->second;
+}
+
+void addSystem(GameObject& o, const Pe& p, float lift) {
     auto& ps = o.add<eng::ParticleSystem>();
+    ps.shapeOffset = {0, lift + p.lift};
     ps.duration = p.duration;
     ps.loop = p.loop;
     ps.setStartColorGradient(p.from, p.to);
@@ -259,11 +276,11 @@ void addSystem(GameObject& o, const Pe& p) {
 std::unique_ptr<GameObject> buildParticles(const Pe& p) {
     auto root = GameObject::makeDetached(p.name);
     root->transform().localPosition = {0, 0, 0};
-    addSystem(*root, p);
+    const float lift = liftOf(p.name);
+    addSystem(*root, p, lift);
     if (p.child) {
         GameObject* c = eng::create(p.child->name, &root->transform());
-        c->transform().localPosition = {0, p.child->lift, 0};
-        addSystem(*c, *p.child);
+        addSystem(*c, *p.child, lift);
         // A child ends with its parent's object.
         c->get<eng::ParticleSystem>()->stopAction = eng::ParticleSystem::StopAction::None;
     }
@@ -373,7 +390,7 @@ namespace {
 GameObject* addBloodSpray(GameObject& parent, bool bLarge) {
     const Pe& p = bLarge ? kBloodSprayLarge : kBloodSpray;
     GameObject* o = eng::create(p.name, &parent.transform());
-    addSystem(*o, p);
+    addSystem(*o, p, 0);
     o->setActive(false);
     return o;
 }

@@ -88,7 +88,7 @@ void ParticleSystem::spawn(int n) {
         const Vec2 dir = rotated({1, 0}, angle);
         const float r = shapeRadius > 0 ? drawn(0, shapeRadius) : 0;
         const Vec2 at = rotated({1, 0}, drawn(0, 360));
-        p.pos = {at.x * r, at.y * r};
+        p.pos = {shapeOffset.x + at.x * r, shapeOffset.y + at.y * r};
         const float speed = drawn(startSpeed, startSpeedMax);
         p.vel = {dir.x * speed, dir.y * speed};
         p.life = std::max(0.01f, startLifetime);

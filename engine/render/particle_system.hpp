@@ -39,7 +39,7 @@ public:
     int maxParticles = 200;
     // Each particle: lifetime in seconds, speed in units per second along a direction drawn within
     // spreadAngle degrees around directionAngle (0 = right, 90 = up), born within shapeRadius of
-    // the centre, size in world units (sizeMax > size: drawn between them), ending at endSize
+    // the emitter's centre (shapeOffset), size in world units (sizeMax > size: drawn between them), ending at endSize
     // times its size, pulled by gravity (units per second squared).
     float startLifetime = 1;
     float startSpeed = 1;
@@ -47,6 +47,7 @@ public:
     float directionAngle = 90;
     float spreadAngle = 360;
     float shapeRadius = 0;
+    Vec2 shapeOffset{0, 0};  // where particles are born, from the object's origin (local units)
     float startSize = 0.2f;
     float startSizeMax = -1;  // below startSize: always startSize
     float endSize = 1;
