@@ -133,3 +133,18 @@ TEST(ShapeArt, ShapesAreWhatTheirNamesSay) {
     for (int i = 0; i <= int(Shape::Wings); ++i) EXPECT_EQ(ShapeArt::fromName(ShapeArt::name(Shape(i))), Shape(i));
     EXPECT_FALSE(ShapeArt::fromName("square"));
 }
+
+TEST(ParticleChildren, ParticlesAreBornAtTheEmittersOffsetAndMoveWithTheirObject) {
+    eng::TestApp app;
+    eng::GameObject* root = eng::create("Aura");
+    root->transform().localPosition = {1, -1.5f, 0};
+    eng::ParticleSystem& ps = spray(*root, true);
+    ps.startSpeed = ps.startSpeedMax = 0;
+    ps.shapeOffset = {0, 1.5f};
+    ps.play();
+    EXPECT_NEAR(ps.bounds().center.x, 1, 1e-4);
+    EXPECT_NEAR(ps.bounds().center.y, 0, 1e-4);
+    root->transform().localPosition = {3, 0, 0};
+    EXPECT_NEAR(ps.bounds().center.x, 3, 1e-4);
+    EXPECT_NEAR(ps.bounds().center.y, 1.5f, 1e-4);
+}
