@@ -438,17 +438,25 @@ public:
     float playAttackUpEffect();
     void playBerserkEffect();
     float playPositiveMagicAnim(bool bPlaySFX);
+    // Presentation the skills, spells and talents play, defined in PendingPresentation.cpp until
+    // the battle's presentation is built: each returns its seconds (or nothing where the
+    // presentation answers none) and shows nothing yet.
     void playCastMagicAnim(bool bPlaySFX);
+    void playIcicleEffect(float duration, bool bPlaySFX);
+    void playDevourSoulEffect(float duration, bool bPlaySFX);
+    float playNegativeMagicAnim(bool bPlaySFX);
+    float playConfusionMagicAnim(bool bPlaySFX);
+    float playParalyzeMagicAnim(bool bPlaySFX);
+    float playAttackDownEffect();
+    float playWeakenEffect(bool bPlaySFX);
+    float playSpeedDownEffect();
+    float playArmorUpEffect();
+    float playArmorDownEffect();
     float playConfusionEffect(bool bPlaySFX);
-    // Presentation the skills call; the battle presentation work fills these in (each returns
-    // its seconds, or nothing where the presentation answers none).
     void playLossApEffect();
     void playBleedingEffect(float duration, bool bPlaySFX);
     void playLeechEffect(float duration, bool bPlaySFX);
     void playClawAttackEffect(bool bPlaySFX);
-    float playAttackDownEffect();
-    float playWeakenEffect(bool bPlaySFX);
-    float playSpeedDownEffect();
     float playChaosEffect(bool bPlaySFX);
     void playFearEffect(float duration, bool bPlaySFX);
     void playRockAttackEffect();
@@ -456,8 +464,6 @@ public:
     void playFireColumnEffect();
     void playWindAttackEffect();
     float playEnhanceElementEffect(Const::Element element, bool bPlaySFX);
-    float playArmorDownEffect();
-    float playArmorUpEffect();
     float playPoisonedEffect();
     float playSilentEffect();
     float playAngelWingsEffect();
@@ -469,6 +475,11 @@ public:
     float playAngerEffect();
     float playBloodlustEffect();
     float playResistEffect();
+    float playRejuventationEffect(bool bPlaySFX);
+    float playDispelEffect(bool bPlaySFX);
+    void playMagicProtectionEffect(float duration, bool bPlaySFX);
+    float playSwordWhirlEffect();
+    float playFuriousStareEffect();
 
     // The board of the battle, or none outside battle.
     BattleBoard* board() const;

@@ -1,9 +1,11 @@
-// Stand-ins for battle presentation still to come that the action routine, the confusion check
-// and the skills call: each logs that it is not there yet and keeps its contract (what it changes in
-// the battle and the seconds its caller waits), so that the battle plays on meanwhile.
+// Stand-ins for battle presentation still to come that the action routine, the confusion check,
+// the skills, the spells and the talents call: each logs that it is not there yet and keeps its
+// contract (what it changes in the battle and the seconds its caller waits), so that the battle
+// plays on meanwhile.
 #include "game/battle/BattleScene.hpp"
 #include "game/combat/MonsterSprite.hpp"
 #include "game/model/Monster.hpp"
+#include "game/util/MyUtilsLog.hpp"
 
 float BattleScene::playSpecialAnimation(MonsterSprite* ms) {
     if (!ms || !ms->dataobj || !ms->dataobj->talent) return 0.03f;
@@ -114,3 +116,28 @@ float BattleScene::playHurricanEffect() {
     log("playHurricanEffect: not available yet");
     return 3;
 }
+
+// ---- what the spells and talents play
+namespace {
+void pending(const char* what) { MyUtils::log(std::string(what) + ": not available yet"); }
+}  // namespace
+
+void MonsterSprite::playIcicleEffect(float, bool) { pending("playIcicleEffect"); }
+void MonsterSprite::playDevourSoulEffect(float, bool) { pending("playDevourSoulEffect"); }
+float MonsterSprite::playNegativeMagicAnim(bool) { pending("playNegativeMagicAnim"); return 1; }
+float MonsterSprite::playConfusionMagicAnim(bool) { pending("playConfusionMagicAnim"); return 1; }
+float MonsterSprite::playParalyzeMagicAnim(bool) { pending("playParalyzeMagicAnim"); return 0.5f; }
+float MonsterSprite::playRejuventationEffect(bool) { pending("playRejuventationEffect"); return 0.5f; }
+float MonsterSprite::playDispelEffect(bool) { pending("playDispelEffect"); return 0.5f; }
+void MonsterSprite::playMagicProtectionEffect(float, bool) { pending("playMagicProtectionEffect"); }
+float MonsterSprite::playSwordWhirlEffect() { pending("playSwordWhirlEffect"); return 1.5f; }
+float MonsterSprite::playFuriousStareEffect() { pending("playFuriousStareEffect"); return 2.5f; }
+
+float BattleScene::playExplosionEffect(eng::Vec2, bool) { pending("playExplosionEffect"); return 3; }
+void BattleScene::showBehindLight(bool) { pending("showBehindLight"); }
+float BattleScene::playDarkSunEffect(eng::Vec2) { pending("playDarkSunEffect"); return 3; }
+float BattleScene::playAbsorbEnergyEffect(eng::Vec2) { pending("playAbsorbEnergyEffect"); return 3; }
+float BattleScene::playWanderingSpiritsEffect() { pending("playWanderingSpiritsEffect"); return 3; }
+float BattleScene::playFleeingSoulsEffect(eng::Vec2) { pending("playFleeingSoulsEffect"); return 3; }
+float BattleScene::playMagicImplosionEffect(eng::Vec2) { pending("playMagicImplosionEffect"); return 3; }
+float BattleScene::playSwordWaveEffect(eng::Vec2, eng::Vec2) { pending("playSwordWaveEffect"); return 0.7f; }
