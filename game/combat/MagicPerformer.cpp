@@ -563,6 +563,8 @@ float MagicPerformer::performMassHeal(MonsterSprite* caster, Magic* magic) {
     BattleScene* bs = scene.get();
     std::vector<MonsterSprite*> list =
         bs ? bs->getFriendsWithin(caster, magic->range, caster) : std::vector<MonsterSprite*>{};
+    // The caster once, at the end, whatever the query answered.
+    std::erase(list, caster);
     list.push_back(caster);
     std::vector<MonsterSpriteRef> healed;
     for (MonsterSprite* ms : list) {
