@@ -21,6 +21,7 @@ struct Landing {
     int hp = 0;       // HP change, or 0
     Effect::Type effect = Effect::Type::Unknown;  // a new effect, or Unknown
     int value = 0;    // the new effect's value1
+    double real = 0;  // real seconds after the recording began
 };
 
 // Watches actors frame by frame while the game clock runs.
@@ -33,24 +34,35 @@ public:
         hp_.push_back(ms->getHp());
         effects_.push_back(ms->effectList);
     }
-    void begin() { t0_ = eng::Time::time(); }
+    void begin() {
+        t0_ = eng::Time::time();
+        r0_ = eng::Time::realtime();
+    }
     // Notes what changed since the last look (call right after a cast, too).
     void look() {
         for (size_t i = 0; i < actors_.size(); ++i) {
             MonsterSprite* ms = actors_[i].get();
             if (!ms) continue;
-            const double t = eng::Time::time() - t0_;
-            if (ms->getHp() != hp_[i]) seen.push_back({t, ms->getObjectName(), ms->getHp() - hp_[i]});
+            const double t = eng::Time::time() - t0_, rt = eng::Time::realtime() - r0_;
+            if (ms->getHp() != hp_[i]) seen.push_back({t, ms->getObjectName(), ms->getHp() - hp_[i], {}, 0, rt});
             hp_[i] = ms->getHp();
             for (const auto& e : ms->effectList)
                 if (std::find(effects_[i].begin(), effects_[i].end(), e) == effects_[i].end())
-                    seen.push_back({t, ms->getObjectName(), 0, e->type, e->value1});
+                    seen.push_back({t, ms->getObjectName(), 0, e->type, e->value1, rt});
             effects_[i] = ms->effectList;
         }
     }
     void run(eng::TestApp& app, double seconds) {
         const int frames = int(std::ceil(seconds / app.options().frameDt - 1e-9));
         for (int i = 0; i < frames; ++i) {
+            app.step();
+            look();
+        }
+    }
+    // Steps until the game clock has run the seconds more (freezes make that longer in frames).
+    void runGame(eng::TestApp& app, double seconds) {
+        const double end = eng::Time::time() + seconds - 1e-9;
+        for (int guard = 0; eng::Time::time() < end && guard < 100000; ++guard) {
             app.step();
             look();
         }
@@ -66,7 +78,7 @@ private:
     std::vector<MonsterSpriteRef> actors_;
     std::vector<int> hp_;
     std::vector<std::vector<std::shared_ptr<Effect>>> effects_;
-    double t0_ = 0;
+    double t0_ = 0, r0_ = 0;
 };
 
 // The caster on (2, 2), a friend below it and a foe two cells to its right, all neutral with 100
