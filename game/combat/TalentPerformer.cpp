@@ -409,57 +409,56 @@ eng::Routine TalentPerformer::_processShockWave(MonsterSprite* caster, const Tal
 
 // ---------------------------------------------------------------- the talents
 
-float TalentPerformer::performFireBreathing(MonsterSprite* caster, Talent* talent) {
-    if (!_checkRoutine(caster, talent, nullptr, true)) return 0;
-    const float initDelay = 0.4f, interval = 0.2f;
+void TalentPerformer::breatheInFront(MonsterSprite* caster, const Talent* talent, const std::string& name,
+                                     float initDelay, float interval, eng::Vec2 pos, eng::Vec2 scale,
+                                     std::function<void(MonsterSprite*, const Held&)> then) {
     MonsterSpriteRef casterRef(caster);
     Held held = performer::hold(talent, caster);
     eng::Ref<TalentPerformer> self(this);
-    loadParticle("pe_fire_breathing", [self, casterRef, held, initDelay, interval](eng::GameObject* breath) {
+    loadParticle(name, [self, casterRef, held, initDelay, interval, pos, scale, then](eng::GameObject* effect) {
         TalentPerformer* tp = self.get();
         MonsterSprite* c = casterRef.get();
         if (!tp || !c) {
-            eng::destroy(breath);
+            eng::destroy(effect);
             return;
         }
-        breath->transform().setParent(c->effectLayer.get(), false);
-        eng::Transform& t = breath->transform();
-        t.localPosition = {c->bRevertDir ? -0.9f : 0.9f, 0.57f, 0};
-        // Turned to breathe the other way: in the plane, a mirror.
-        t.localScale = {c->bRevertDir ? -1.0f : 1.0f, 1, 1};
-        c->affectEffect(E::Armor_Down, held->rounds, held->getActualEffect2() * 10, 0, 0, nullptr, true);
-        c->affectEffect(E::Speed_Down, held->rounds, held->getActualEffect2() * 10, 0, 0, nullptr, true);
+        effect->transform().setParent(c->effectLayer.get(), false);
+        eng::Transform& t = effect->transform();
+        // Facing left it is mirrored: in the plane, that is the turn about the vertical axis.
+        const float dir = c->bRevertDir ? -1.0f : 1.0f;
+        t.localPosition = {dir * pos.x, pos.y, 0};
+        t.localScale = {dir * scale.x, scale.y, 1};
+        if (then) then(c, held);
         held->playSoundEffect();
         tp->startRoutine(tp->_processHurtEnemies(c, held.get(), initDelay, interval, false, {}));
     });
-    return initDelay + interval * float(count(held));
+}
+
+float TalentPerformer::performFireBreathing(MonsterSprite* caster, Talent* talent) {
+    if (!_checkRoutine(caster, talent, nullptr, true)) return 0;
+    const float initDelay = 0.4f, interval = 0.2f;
+    breatheInFront(caster, talent, "pe_fire_breathing", initDelay, interval, {0.9f, 0.57f}, {1, 1},
+                   [](MonsterSprite* c, const Held& held) {
+                       // The breath weakens the caster itself, whoever it reaches.
+                       c->affectEffect(E::Armor_Down, held->rounds, held->getActualEffect2() * 10, 0, 0, nullptr, true);
+                       c->affectEffect(E::Speed_Down, held->rounds, held->getActualEffect2() * 10, 0, 0, nullptr, true);
+                   });
+    return initDelay + interval * float(std::max(0, talent->performCount));
 }
 
 float TalentPerformer::performSonicWave(MonsterSprite* caster, Talent* talent) {
     if (!_checkRoutine(caster, talent, nullptr, true)) return 0;
     const float initDelay = 0.2f, interval = 0.2f;
-    MonsterSpriteRef casterRef(caster);
-    Held held = performer::hold(talent, caster);
-    eng::Ref<TalentPerformer> self(this);
-    loadParticle("pe_sonic_wave", [self, casterRef, held, initDelay, interval](eng::GameObject* wave) {
-        TalentPerformer* tp = self.get();
-        MonsterSprite* c = casterRef.get();
-        if (!tp || !c) {
-            eng::destroy(wave);
-            return;
-        }
-        wave->transform().setParent(c->effectLayer.get(), false);
-        eng::Transform& t = wave->transform();
-        t.localPosition = {c->bRevertDir ? -2.2f : 2.2f, 0.9f, 0};
-        t.localScale = {c->bRevertDir ? -1.0f : 1.0f, 5, 1};
-        held->playSoundEffect();
-        tp->startRoutine(tp->_processHurtEnemies(c, held.get(), initDelay, interval, false, {}));
-        delayProcess(0.2f, [casterRef, held] {
-            affectEach(reached(held), E::Armor_Down, held->rounds,
-                       [held](MonsterSprite*) { return held->getActualEffect2() * 10; }, casterRef.get());
-        });
-    });
-    return initDelay + interval * float(count(held));
+    breatheInFront(caster, talent, "pe_sonic_wave", initDelay, interval, {2.2f, 0.9f}, {1, 5},
+                   [](MonsterSprite* c, const Held& held) {
+                       MonsterSpriteRef casterRef(c);
+                       delayProcess(0.2f, [casterRef, held] {
+                           affectEach(reached(held), E::Armor_Down, held->rounds,
+                                      [held](MonsterSprite*) { return held->getActualEffect2() * 10; },
+                                      casterRef.get());
+                       });
+                   });
+    return initDelay + interval * float(std::max(0, talent->performCount));
 }
 
 float TalentPerformer::performWarStomp(MonsterSprite* caster, Talent* talent) {

@@ -111,6 +111,11 @@ private:
     // Loads the talent's particle template and, when it has arrived, names it, gives it the
     // sorting order and hands it on; a missing one cancels the talent (the loader warns).
     void loadParticle(const std::string& name, std::function<void(eng::GameObject*)> then);
+    // The breath and the roar: the effect in front of the caster under its effect layer, mirrored
+    // when it faces left; then `then`, the talent's sound and the hurt waves.
+    void breatheInFront(MonsterSprite* caster, const Talent* talent, const std::string& name, float initDelay,
+                        float interval, eng::Vec2 pos, eng::Vec2 scale,
+                        std::function<void(MonsterSprite*, const std::shared_ptr<const Talent>&)> then);
     // The status effect on every reached monster, the first one with its sound.
     static void affectEach(const std::vector<MonsterSpriteRef>& list, Effect::Type effectType, int rounds,
                            const std::function<int(MonsterSprite*)>& value, MonsterSprite* source,
