@@ -12,6 +12,7 @@
 #include "engine/render/lightning_bolt.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
+#include "game/model/Talent.hpp"
 #include "game/util/MyUtilsResources.hpp"
 #include "tests/game/battle/SpellBoardSupport.hpp"
 
@@ -451,4 +452,23 @@ TEST(MagicTemplates, EveryTemplateTheSpellsAndTalentsLoadExists) {
     EXPECT_EQ(arrived.size(), std::size(wants));
     EXPECT_FALSE(app.log().contains("load template failed!"));
     EXPECT_NE(MyUtils::getSpriteFromSheet("effect_arrow"), nullptr);
+}
+
+// ---- types outside the tables
+
+TEST(MagicSpells, ATypeOutsideTheTablesIsRefusedWithoutAnyLanding) {
+    SpellBoard b;
+    MagicPtr spell = spellOf(b.caster, MgT::Fireball, 250);
+    spell->type = MgT(99);
+    b.caster->targetObj = b.foe;
+    b.watchAll();
+    EXPECT_FLOAT_EQ(spell->perform(), 0.0f);
+    TalentPtr talent = Talent::getInstance(TalentType::Tornado);
+    talent->ownerSprite = b.caster;
+    for (int type : {0, 21}) {
+        talent->type = TalentType(type);
+        EXPECT_FLOAT_EQ(talent->perform(), 0.0f) << type;
+    }
+    b.line.run(b.f.app, 1.0);
+    EXPECT_TRUE(b.line.seen.empty());
 }
