@@ -294,7 +294,7 @@ float MagicPerformer::performIcicle(MonsterSprite* caster, Magic* magic, Monster
     if (!_checkRoutine(caster, magic, target, false)) return D;
     BattleScene* bs = scene.get();
     std::vector<MonsterSprite*> list =
-        chosenFirst(bs ? bs->getAttackableHostileTargetsWithin(caster, magic->range, nullptr)
+        chosenFirst(bs ? performer::distinct(bs->getAttackableHostileTargetsWithin(caster, magic->range, nullptr))
                        : std::vector<MonsterSprite*>{},
                     target);
     list.resize(std::min(list.size(), size_t(std::max(1, magic->targetNumber))));
@@ -333,7 +333,7 @@ eng::Routine MagicPerformer::processChainLightning(MonsterSprite* caster, const 
     BattleScene* bs = scene.get();
     std::vector<MonsterSpriteRef> chain;
     for (MonsterSprite* ms :
-         chosenFirst(bs ? bs->getAttackableHostileTargetsWithin(caster, magic->range, nullptr)
+         chosenFirst(bs ? performer::distinct(bs->getAttackableHostileTargetsWithin(caster, magic->range, nullptr))
                         : std::vector<MonsterSprite*>{},
                      target))
         chain.emplace_back(ms);
@@ -362,7 +362,7 @@ float MagicPerformer::performArrowRain(MonsterSprite* caster, Magic* magic) {
     if (!_checkRoutine(caster, magic, nullptr, true)) return D;
     BattleScene* bs = scene.get();
     const std::vector<MonsterSprite*> list =
-        bs ? bs->getAttackableHostileTargetsWithin(caster, magic->range, nullptr) : std::vector<MonsterSprite*>{};
+        bs ? performer::distinct(bs->getAttackableHostileTargetsWithin(caster, magic->range, nullptr)) : std::vector<MonsterSprite*>{};
     for (MonsterSprite* t : list) {
         const bool playerSide = !t->bEnemy;
         const eng::Vec2 c = t->getCenterPosition();
@@ -562,7 +562,7 @@ float MagicPerformer::performMassHeal(MonsterSprite* caster, Magic* magic) {
     if (!_checkRoutine(caster, magic, nullptr, true)) return D;
     BattleScene* bs = scene.get();
     std::vector<MonsterSprite*> list =
-        bs ? bs->getFriendsWithin(caster, magic->range, caster) : std::vector<MonsterSprite*>{};
+        bs ? performer::distinct(bs->getFriendsWithin(caster, magic->range, caster)) : std::vector<MonsterSprite*>{};
     // The caster once, at the end, whatever the query answered.
     std::erase(list, caster);
     list.push_back(caster);

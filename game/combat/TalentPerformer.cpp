@@ -529,7 +529,7 @@ float TalentPerformer::performTornado(MonsterSprite* caster, Talent* talent) {
             MonsterSprite* c = casterRef.get();
             BattleScene* bs = p ? p->scene.get() : nullptr;
             if (!c || !bs) return;
-            for (const MonsterSpriteRef& r : refsOf(bs->getAttackableHostileTargetsWithin(c, held->range, nullptr)))
+            for (const MonsterSpriteRef& r : refsOf(performer::distinct(bs->getAttackableHostileTargetsWithin(c, held->range, nullptr))))
                 if (MonsterSprite* ms = r.get(); ms && physicalHit(c, ms, held->getActualEffectFactor()))
                     ms->moveToEmptyPosition(3);
         });

@@ -472,3 +472,17 @@ TEST(MagicSpells, ATypeOutsideTheTablesIsRefusedWithoutAnyLanding) {
     b.line.run(b.f.app, 1.0);
     EXPECT_TRUE(b.line.seen.empty());
 }
+
+TEST(MagicArrowRain, AnEpicMonsterOnSeveralCellsInRangeTakesOneArrow) {
+    SpellBoard b;
+    MonsterSprite* epic = b.add(BattleBoard::EPIC_MONSTER_POS_INDEX, true, MonsterKind::Epic);
+    MagicPtr rain = spellOf(b.caster, MgT::Arrow_Rain, 250);
+    rain->range = 12;
+    const std::vector<MonsterSprite*> inRange = b.f.bs->getAttackableHostileTargetsWithin(b.caster, 12, nullptr);
+    ASSERT_GT(std::count(inRange.begin(), inRange.end(), epic), 1);  // listed once per cell
+    b.watchAll();
+    MagicPerformer::Instance->performArrowRain(b.caster, rain.get());
+    b.line.run(b.f.app, 0.5);
+    EXPECT_EQ(b.line.of(epic->getObjectName()).size(), 1u);
+    EXPECT_EQ(b.line.of(b.foe->getObjectName()).size(), 1u);
+}
