@@ -486,3 +486,27 @@ TEST(MagicArrowRain, AnEpicMonsterOnSeveralCellsInRangeTakesOneArrow) {
     EXPECT_EQ(b.line.of(epic->getObjectName()).size(), 1u);
     EXPECT_EQ(b.line.of(b.foe->getObjectName()).size(), 1u);
 }
+
+// ---- the performers of the battle scene
+
+TEST(BattlePerformers, OneLiveInstanceEachWithItsBoltASecondRemovesItself) {
+    SpellBoard b;
+    MagicPerformer* magic = MagicPerformer::Instance;
+    TalentPerformer* talents = TalentPerformer::Instance;
+    ASSERT_NE(magic, nullptr);
+    ASSERT_NE(talents, nullptr);
+    EXPECT_NE(magic->lightningBolt.get(), nullptr);
+    EXPECT_NE(talents->lightningBolt.get(), nullptr);
+    EXPECT_EQ(magic->scene.get(), b.f.bs);
+    EXPECT_EQ(talents->effectLayer.get(), b.f.bs->effectLayer.get());
+
+    eng::Ref<eng::GameObject> second(eng::create("Second Magic Performer"));
+    second->add<MagicPerformer>();
+    eng::Ref<eng::GameObject> third(eng::create("Second Talent Performer"));
+    third->add<TalentPerformer>();
+    b.f.app.step();
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(third);
+    EXPECT_EQ(MagicPerformer::Instance, magic);
+    EXPECT_EQ(TalentPerformer::Instance, talents);
+}
