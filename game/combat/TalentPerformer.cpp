@@ -166,6 +166,14 @@ void TalentPerformer::loadParticle(const std::string& name, std::function<void(e
     });
 }
 
+void TalentPerformer::castThenLand(MonsterSprite* caster, const Talent* talent, float delay,
+                                   std::function<void(MonsterSprite*, const Held&)> land) {
+    caster->playCastMagicAnim(true);
+    MonsterSpriteRef casterRef(caster);
+    Held held = performer::hold(talent, caster);
+    delayProcess(delay, [casterRef, held, land = std::move(land)] { land(casterRef.get(), held); });
+}
+
 void TalentPerformer::affectEach(const Refs& list, Effect::Type effectType, int rounds,
                                  const std::function<int(MonsterSprite*)>& value, MonsterSprite* source,
                                  const std::function<void(MonsterSprite*)>& show) {
@@ -608,19 +616,16 @@ float TalentPerformer::performNatureForce(MonsterSprite* caster, Talent* talent)
 
 float TalentPerformer::performBansheeHowl(MonsterSprite* caster, Talent* talent) {
     if (!_checkRoutine(caster, talent, nullptr, true)) return 1;
-    caster->playCastMagicAnim(true);
-    MonsterSpriteRef casterRef(caster);
-    Held held = performer::hold(talent, caster);
-    delayProcess(0.05f, [casterRef, held] {
+    castThenLand(caster, talent, 0.05f, [](MonsterSprite* source, const Held& held) {
         const Refs list = reached(held);
         for (size_t i = 0; i < list.size(); ++i) {
             MonsterSprite* ms = list[i].get();
             if (!ms || !MyUtils::chance(held->getActualEffect())) continue;
-            if (ms->affectEffect(E::Chaos, held->rounds, 0, 0, 0, casterRef.get(), i == 0)) ms->playChaosEffect(false);
+            if (ms->affectEffect(E::Chaos, held->rounds, 0, 0, 0, source, i == 0)) ms->playChaosEffect(false);
         }
     });
     caster->playSprayAuraAnimation(SPRAY_PURPLE);
-    held->playSoundEffect();
+    talent->playSoundEffect();
     return 1;
 }
 
@@ -723,16 +728,12 @@ float TalentPerformer::performShadowWarrior(MonsterSprite* caster, Talent* talen
 
 float TalentPerformer::performHevenContract(MonsterSprite* caster, Talent* talent) {
     if (!_checkRoutine(caster, talent, nullptr, true)) return 3;
-    caster->playCastMagicAnim(true);
     if (BattleScene* bs = scene.get()) bs->playWanderingSpiritsEffect();
-    MonsterSpriteRef casterRef(caster);
-    Held held = performer::hold(talent, caster);
-    held->playSoundEffect();
-    delayProcess(3.0f, [casterRef, held] {
+    talent->playSoundEffect();
+    castThenLand(caster, talent, 3.0f, [](MonsterSprite* source, const Held& held) {
         for (const MonsterSpriteRef& r : reached(held))
             if (MonsterSprite* ms = r.get()) {
-                ms->affectEffect(E::Resurrectable, held->rounds, held->getActualEffect() * 10, 0, 0, casterRef.get(),
-                                 false);
+                ms->affectEffect(E::Resurrectable, held->rounds, held->getActualEffect() * 10, 0, 0, source, false);
                 ms->playAngelWingsEffect();
             }
     });
@@ -741,18 +742,16 @@ float TalentPerformer::performHevenContract(MonsterSprite* caster, Talent* talen
 
 float TalentPerformer::performSatanAgreement(MonsterSprite* caster, Talent* talent) {
     if (!_checkRoutine(caster, talent, nullptr, true)) return 3;
-    caster->playCastMagicAnim(true);
     if (BattleScene* bs = scene.get()) bs->playFleeingSoulsEffect(posOf(caster));
-    MonsterSpriteRef casterRef(caster);
-    Held held = performer::hold(talent, caster);
-    held->playSoundEffect();
+    talent->playSoundEffect();
+    // The chance is fixed at the cast; each reached monster rolls its own.
     const int chance = talent->getActualEffect();
-    delayProcess(3.0f, [casterRef, held, chance] {
+    castThenLand(caster, talent, 3.0f, [chance](MonsterSprite* source, const Held& held) {
         const Refs list = reached(held);
         for (size_t i = 0; i < list.size(); ++i) {
             MonsterSprite* ms = list[i].get();
             if (!ms || !MyUtils::chance(chance)) continue;
-            if (ms->affectEffect(E::Death_Mark, held->rounds, 0, 0, 0, casterRef.get(), i == 0))
+            if (ms->affectEffect(E::Death_Mark, held->rounds, 0, 0, 0, source, i == 0))
                 ms->playParticleEffect("pe_death_mark", {0, 0}, 1.5f, {}, true, true);
         }
     });
@@ -761,36 +760,26 @@ float TalentPerformer::performSatanAgreement(MonsterSprite* caster, Talent* tale
 
 float TalentPerformer::performKryldeCurse(MonsterSprite* caster, Talent* talent) {
     if (!_checkRoutine(caster, talent, nullptr, true)) return 1;
-    caster->playCastMagicAnim(true);
-    MonsterSpriteRef casterRef(caster);
-    Held held = performer::hold(talent, caster);
-    delayProcess(0.05f, [casterRef, held] {
+    castThenLand(caster, talent, 0.05f, [](MonsterSprite* source, const Held& held) {
         const Refs list = reached(held);
         const auto pts = [held](MonsterSprite*) { return decideEffectPtsByRange(held.get()) * 10; };
-        affectEach(list, E::Attack_Down, held->rounds, pts, casterRef.get(),
-                   [](MonsterSprite* ms) { ms->playAttackDownEffect(); });
-        affectEach(list, E::Armor_Down, held->rounds, pts, casterRef.get(),
-                   [](MonsterSprite* ms) { ms->playArmorDownEffect(); });
-        affectEach(list, E::Speed_Down, held->rounds, pts, casterRef.get(),
-                   [](MonsterSprite* ms) { ms->playSpeedDownEffect(); });
+        affectEach(list, E::Attack_Down, held->rounds, pts, source, [](MonsterSprite* ms) { ms->playAttackDownEffect(); });
+        affectEach(list, E::Armor_Down, held->rounds, pts, source, [](MonsterSprite* ms) { ms->playArmorDownEffect(); });
+        affectEach(list, E::Speed_Down, held->rounds, pts, source, [](MonsterSprite* ms) { ms->playSpeedDownEffect(); });
     });
     caster->playSprayAuraAnimation(SPRAY_PURPLE);
-    held->playSoundEffect();
+    talent->playSoundEffect();
     return 1;
 }
 
 float TalentPerformer::performMagicImplosion(MonsterSprite* caster, Talent* talent) {
     if (!_checkRoutine(caster, talent, nullptr, true)) return 2.2f;
-    caster->playCastMagicAnim(true);
     if (BattleScene* bs = scene.get()) bs->playMagicImplosionEffect(posOf(caster));
-    MonsterSpriteRef casterRef(caster);
-    Held held = performer::hold(talent, caster);
-    held->playSoundEffect();
-    delayProcess(2.0f, [casterRef, held] {
-        MonsterSprite* c = casterRef.get();
-        if (!c) return;
+    talent->playSoundEffect();
+    castThenLand(caster, talent, 2.0f, [](MonsterSprite* source, const Held& held) {
+        if (!source) return;
         for (const MonsterSpriteRef& r : reached(held))
-            if (MonsterSprite* ms = r.get()) ms->hurt(0, decideEffectPtsByInte(held.get()), c);
+            if (MonsterSprite* ms = r.get()) ms->hurt(0, decideEffectPtsByInte(held.get()), source);
     });
     return 2.2f;
 }
@@ -822,16 +811,13 @@ float TalentPerformer::performMoonBlade(MonsterSprite* caster, Talent* talent) {
 
 float TalentPerformer::performFuriousStare(MonsterSprite* caster, Talent* talent) {
     if (!_checkRoutine(caster, talent, nullptr, true)) return 2.5f;
-    caster->playCastMagicAnim(true);
     caster->playFuriousStareEffect();
-    MonsterSpriteRef casterRef(caster);
-    Held held = performer::hold(talent, caster);
-    held->playSoundEffect();
-    delayProcess(2.0f, [casterRef, held] {
+    talent->playSoundEffect();
+    castThenLand(caster, talent, 2.0f, [](MonsterSprite* source, const Held& held) {
         const Refs list = reached(held);
-        affectEach(list, E::Hate, held->rounds, [](MonsterSprite*) { return 0; }, casterRef.get());
+        affectEach(list, E::Hate, held->rounds, [](MonsterSprite*) { return 0; }, source);
         affectEach(list, E::Distracted, held->rounds, [held](MonsterSprite*) { return held->getActualEffect() * 10; },
-                   casterRef.get());
+                   source);
     });
     return 2.5f;
 }

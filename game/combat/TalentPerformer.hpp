@@ -116,6 +116,10 @@ private:
     void breatheInFront(MonsterSprite* caster, const Talent* talent, const std::string& name, float initDelay,
                         float interval, eng::Vec2 pos, eng::Vec2 scale,
                         std::function<void(MonsterSprite*, const std::shared_ptr<const Talent>&)> then);
+    // The cast on the caster; after delay, `land` with the caster (none once it is gone) and a copy
+    // of the talent.
+    void castThenLand(MonsterSprite* caster, const Talent* talent, float delay,
+                      std::function<void(MonsterSprite*, const std::shared_ptr<const Talent>&)> land);
     // The status effect on every reached monster, the first one with its sound.
     static void affectEach(const std::vector<MonsterSpriteRef>& list, Effect::Type effectType, int rounds,
                            const std::function<int(MonsterSprite*)>& value, MonsterSprite* source,
