@@ -64,20 +64,11 @@ MagicPerformer::~MagicPerformer() {
     if (Instance == this) Instance = nullptr;
 }
 
-void MagicPerformer::onCreate() {
-    if (Instance && Instance != this) {
-        eng::destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
+void MagicPerformer::onCreate() { performer::claim(Instance, this); }
 
 void MagicPerformer::visitRefs(const eng::RefVisitor& v) { v(lightningBolt); }
 
-void MagicPerformer::onStart() {
-    scene = BattleScene::Instance;
-    if (BattleScene* bs = scene.get()) effectLayer = bs->effectLayer.get();
-}
+void MagicPerformer::onStart() { performer::attach(scene, effectLayer); }
 
 void MagicPerformer::log(std::string_view text) { MyUtils::log(text); }
 void MagicPerformer::logWarning(std::string_view text) { MyUtils::logWarning(text); }

@@ -1,7 +1,8 @@
 #pragma once
 // What the skill, magic and talent performers share about hits that land later: a copy of the
 // ability that stays valid however long the performance takes (keeping the caster's record, the
-// ability's owner, alive with it), the battle's seeded shuffle, and each monster of an area once.
+// ability's owner, alive with it), the battle's seeded shuffle, and each monster of an area once;
+// and how a performer takes its one live place and its scene.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -21,6 +22,22 @@ std::shared_ptr<const Ability> hold(const Ability* ability, const MonsterSprite*
     };
     auto pack = std::make_shared<Pack>(Pack{*ability, caster ? caster->dataobj : MonsterPtr()});
     return std::shared_ptr<const Ability>(pack, &pack->ability);
+}
+
+// The first performer of its kind keeps the one live place; a later one removes its own object.
+template <class Performer>
+void claim(Performer*& instance, Performer* self) {
+    if (instance && instance != self) {
+        eng::destroy(&self->gameObject());
+        return;
+    }
+    instance = self;
+}
+
+// The battle scene and its effect layer, taken when a performer starts.
+inline void attach(eng::Ref<BattleScene>& scene, eng::Ref<eng::Transform>& effectLayer) {
+    scene = BattleScene::Instance;
+    if (BattleScene* bs = scene.get()) effectLayer = bs->effectLayer.get();
 }
 
 // The battle's shuffles draw from its seeded source when it has one.

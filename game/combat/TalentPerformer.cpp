@@ -70,20 +70,11 @@ TalentPerformer::~TalentPerformer() {
     if (Instance == this) Instance = nullptr;
 }
 
-void TalentPerformer::onCreate() {
-    if (Instance && Instance != this) {
-        eng::destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
+void TalentPerformer::onCreate() { performer::claim(Instance, this); }
 
 void TalentPerformer::visitRefs(const eng::RefVisitor& v) { v(lightningBolt); }
 
-void TalentPerformer::onStart() {
-    scene = BattleScene::Instance;
-    if (BattleScene* bs = scene.get()) effectLayer = bs->effectLayer.get();
-}
+void TalentPerformer::onStart() { performer::attach(scene, effectLayer); }
 
 void TalentPerformer::log(std::string_view text) { MyUtils::log(text); }
 void TalentPerformer::logWarning(std::string_view text) { MyUtils::logWarning(text); }
