@@ -10,7 +10,7 @@ namespace eng {
 
 void LightningBolt::trigger() {
     points_.clear();
-    age_ = 0;
+    bornAt_ = Time::time();
     const int n = std::max(1, segments);
     const Vec2 d = to - from;
     const float len = d.length();
@@ -26,21 +26,24 @@ void LightningBolt::trigger() {
     points_.push_back(Vec3(to));
 }
 
-void LightningBolt::onFrame() {
-    if (points_.empty()) return;
-    age_ += float(Time::deltaTime());
-    if (age_ >= life) points_.clear();
+float LightningBolt::age() const { return float(Time::time() - bornAt_); }
+
+bool LightningBolt::isAlive() const { return !points_.empty() && age() < life; }
+
+const std::vector<Vec3>& LightningBolt::points() const {
+    static const std::vector<Vec3> none;
+    return isAlive() ? points_ : none;
 }
 
 Bounds LightningBolt::bounds() const {
-    if (points_.empty()) return Bounds(transform().position(), {0, 0, 0});
+    if (!isAlive()) return Bounds(transform().position(), {0, 0, 0});
     return boxOf(points_, width / 2);
 }
 
 void LightningBolt::emit(DrawContext& ctx) const {
-    if (points_.empty()) return;
+    if (!isAlive()) return;
     // Fades over its life, thinning toward the far end.
-    const float fade = life > 0 ? std::clamp(1 - age_ / life, 0.0f, 1.0f) : 1;
+    const float fade = life > 0 ? std::clamp(1 - age() / life, 0.0f, 1.0f) : 1;
     const Color c{color.r, color.g, color.b, color.a * fade};
     LineRenderer::emitStrip(ctx, points_, width, width * 0.5f, c, c, effectiveMaterial(), gameObject().name());
 }
@@ -48,7 +51,7 @@ void LightningBolt::emit(DrawContext& ctx) const {
 std::string LightningBolt::describe() const {
     std::string out = "order=" + std::to_string(sortingOrder) + " from=" + listing::vec2(from) +
                       " to=" + listing::vec2(to);
-    return points_.empty() ? out : out + " points=" + std::to_string(points_.size()) + " alive";
+    return isAlive() ? out + " points=" + std::to_string(points_.size()) + " alive" : out;
 }
 
 }  // namespace eng

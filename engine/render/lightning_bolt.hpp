@@ -2,7 +2,8 @@
 // A lightning bolt between two world points: trigger() draws a new jagged line from `from` to
 // `to` that stays for `life` seconds of game time, then is gone until the next trigger. Both ends
 // lie exactly on the two points; the kinks in between come from the presentation stream, so a
-// bolt never changes what the game draws.
+// bolt never changes what the game draws. It has no frame step: its age is read from the game
+// clock when it is drawn or asked.
 #include <string>
 #include <vector>
 
@@ -26,18 +27,18 @@ public:
         to = toPos;
         trigger();
     }
-    bool isAlive() const { return !points_.empty(); }
+    bool isAlive() const;
     // The bolt's world points, ends included; empty when none is shown.
-    const std::vector<Vec3>& points() const { return points_; }
+    const std::vector<Vec3>& points() const;
 
-    void onFrame() override;
     Bounds bounds() const override;
     void emit(DrawContext& ctx) const override;
     std::string describe() const override;
 
 private:
+    float age() const;
     std::vector<Vec3> points_;
-    float age_ = 0;
+    double bornAt_ = 0;  // game time of the trigger
 };
 
 }  // namespace eng
