@@ -6,13 +6,16 @@
 #include "content/scenes/SceneParts.hpp"
 #include "content/templates/BattleTemplates.hpp"
 #include "content/ui_dsl.hpp"
+#include "engine/render/lightning_bolt.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
 #include "game/battle/BattleScene.hpp"
+#include "game/combat/MagicPerformer.hpp"
 #include "game/combat/SkillPerformer.hpp"
+#include "game/combat/TalentPerformer.hpp"
 #include "game/core/MyColor.hpp"
 #include "game/util/MotionEffects.hpp"
 
@@ -35,6 +38,15 @@ GameObject* button(GameObject& parent, const char* name, const ui::Place& where)
 }
 
 GameObject* layer(const char* name) { return eng::create(name); }
+
+// A performer of the battle with the lightning bolt it fires, drawn over the battle's effects.
+template <class Performer>
+void addPerformer(const char* name) {
+    GameObject* go = eng::create(name);
+    auto& bolt = eng::create("Lightning Bolt", &go->transform())->add<eng::LightningBolt>();
+    bolt.sortingOrder = 30000;
+    go->add<Performer>().lightningBolt = &bolt;
+}
 
 const bool registered = [] {
     eng::SceneRegistry::add(3, "BattleScene", [](eng::SceneBuilder&) {
@@ -59,6 +71,9 @@ const bool registered = [] {
         GameObject* resurrect = eng::create("Resurrect Light");
         auto& resurrectL = resurrect->add<eng::Light2D>();
         resurrectL.radius = 2;
+
+        addPerformer<MagicPerformer>("Magic Performer");
+        addPerformer<TalentPerformer>("Talent Performer");
 
         GameObject* holder = eng::create("Battle Templates");
         holder->setActive(false);

@@ -8,8 +8,7 @@
 
 namespace eng {
 
-namespace {
-Bounds boxOf(const std::vector<Vec3>& pts, float pad = 0) {
+Bounds boxOf(const std::vector<Vec3>& pts, float pad) {
     if (pts.empty()) return {};
     Vec3 lo = pts[0], hi = pts[0];
     for (auto& p : pts) {
@@ -21,6 +20,7 @@ Bounds boxOf(const std::vector<Vec3>& pts, float pad = 0) {
     return Bounds::fromMinMax(lo, hi);
 }
 
+namespace {
 Color withAlpha(Color c, float mul) {
     c.a *= mul;
     return c;
@@ -197,11 +197,15 @@ Bounds LineRenderer::bounds() const {
 void LineRenderer::emit(DrawContext& ctx) const {
     auto pts = worldPositions();
     if (loop && pts.size() > 2) pts.push_back(pts.front());
+    emitStrip(ctx, pts, startWidth, endWidth, startColor, endColor, effectiveMaterial(), gameObject().name());
+}
+
+void LineRenderer::emitStrip(DrawContext& ctx, const std::vector<Vec3>& pts, float startWidth, float endWidth,
+                             Color startColor, Color endColor, const Material& mat, const std::string& owner) {
     if (pts.size() < 2) return;
     float total = 0;
     for (size_t i = 1; i < pts.size(); ++i) total += Vec3::distance(pts[i - 1], pts[i]);
     MeshCmd m;
-    const Material& mat = effectiveMaterial();
     m.mode = mat.mode;
     m.fillColor = mat.fillColor;
     float ppu = ctx.pixelsPerUnit();
@@ -228,7 +232,7 @@ void LineRenderer::emit(DrawContext& ctx) const {
         m.vertices.push_back({a - n * w0, col(t0), {t0, 1}});
         for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + k);
     }
-    ctx.list.add(std::move(m), gameObject().name());
+    ctx.list.add(std::move(m), owner);
 }
 
 std::string LineRenderer::describe() const {

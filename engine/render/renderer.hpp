@@ -13,6 +13,9 @@
 
 namespace eng {
 
+// The box around world points, widened by pad on x and y.
+Bounds boxOf(const std::vector<Vec3>& pts, float pad = 0);
+
 class Renderer : public Component {
 public:
     int sortingOrder = 0;
@@ -80,6 +83,10 @@ public:
     Bounds bounds() const override;
     void emit(DrawContext& ctx) const override;
     std::string describe() const override;
+    // A strip through world points, its width and colour running from start to end along its
+    // length (also the lightning bolt's).
+    static void emitStrip(DrawContext& ctx, const std::vector<Vec3>& pts, float startWidth, float endWidth,
+                          Color startColor, Color endColor, const Material& mat, const std::string& owner);
 };
 
 // Triangles in the object's local space.

@@ -111,7 +111,7 @@ float Talent::perform() {
     switch (type) {
         case Type::Fire_Breathing: return tp->performFireBreathing(caster, self);
         case Type::Sonic_Roar: return tp->performSonicWave(caster, self);
-        case Type::War_Stomp: tp->startWarStomp(caster, self); return 1.2f;
+        case Type::War_Stomp: tp->startRoutine(tp->_processWarStomp(caster, self)); return 1.2f;
         case Type::Frenzy_Attack: return tp->performFrenzyAttack(caster, self, nullptr);
         case Type::Heavy_Strike: return tp->performHeavyStrike(caster, self, nullptr);
         case Type::Tornado: return tp->performTornado(caster, self);

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/backend/sdl/sdl_frame.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/frame_capture.hpp"
+#include "engine/render/lightning_bolt.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/ui/image.hpp"
@@ -127,4 +129,34 @@ TEST_F(OffscreenFixture, ATextureMadeInMemoryIsDrawnAndDrawnAgainOnceItsChangeIs
     app.step();
     ASSERT_TRUE(eng::FrameCapture::read({0, 0}, img));
     EXPECT_EQ(img.pixel(1, 1), kBlue);
+}
+
+// A lightning bolt is drawn by the SDL backend as a strip from one point to the other, and no
+// longer once its life is over.
+TEST_F(OffscreenFixture, ALightningBoltIsDrawnBetweenItsTwoPointsForItsLife) {
+    auto& cam = eng::create("Main Camera")->add<eng::Camera>();
+    cam.transform().localPosition = {0, 0, -10};
+    cam.background = eng::Color::black();
+    auto& bolt = eng::create("Bolt")->add<eng::LightningBolt>();
+    bolt.color = {1, 1, 1, 1};
+    bolt.width = 0.3f;
+    bolt.life = 0.2f;
+    bolt.trigger({-3, 0}, {3, 0});
+    app.step();
+    const eng::Vec3 from = cam.worldToScreen({-3, 0, 0});
+    const eng::Vec3 to = cam.worldToScreen({3, 0, 0});
+    auto bright = [](const eng::PixelImage& img) {
+        const eng::Color c = img.pixel(0, 0);
+        return c.r > 0.5f && c.g > 0.5f && c.b > 0.5f;
+    };
+    // Just inside each end.
+    for (eng::Vec3 p : {from + eng::Vec3{2, 0, 0}, to - eng::Vec3{2, 0, 0}}) {
+        eng::PixelImage px(1, 1);
+        ASSERT_TRUE(eng::FrameCapture::read({int(p.x), int(p.y)}, px));
+        EXPECT_TRUE(bright(px)) << p.x << "," << p.y;
+    }
+    app.advance(0.3);
+    eng::PixelImage px(1, 1);
+    ASSERT_TRUE(eng::FrameCapture::read({int(from.x) + 2, int(from.y)}, px));
+    EXPECT_FALSE(bright(px));
 }

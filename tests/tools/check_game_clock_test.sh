@@ -16,12 +16,12 @@ out=$("$check" "$src" 2>&1) || { echo "FAIL ($case): $out"; failures=$((failures
 # expected exit;file;planted line
 cases=(
     '1;game/battle/BattleScene.cpp;static eng::Routine pauseFor() { co_await eng::WaitRealtime{0.5}; }'
-    '1;game/combat/Performers.cpp;static double seen() { return eng::Time::realtime(); }'
-    '1;game/combat/Performers.cpp;static int64_t seenUs() { return eng::Time::realtimeUs(); }'
+    '1;game/combat/MagicPerformer.cpp;static double seen() { return eng::Time::realtime(); }'
+    '1;game/combat/MagicPerformer.cpp;static int64_t seenUs() { return eng::Time::realtimeUs(); }'
     '1;game/battle/BattleScene.cpp;static double step() { return eng::Time::unscaledDeltaTime(); }'
     '1;game/battle/BattleScene.cpp;static auto today() { return MyUtils::getNowDate(); }'
-    '1;game/combat/Performers.cpp;static auto wall() { return eng::WallClock::current().nowUtc(); }'
-    '1;game/combat/Performers.cpp;static auto tick() { return std::chrono::steady_clock::now(); }'
+    '1;game/combat/MagicPerformer.cpp;static auto wall() { return eng::WallClock::current().nowUtc(); }'
+    '1;game/combat/MagicPerformer.cpp;static auto tick() { return std::chrono::steady_clock::now(); }'
     '1;game/battle/BattleScene.cpp;static long secs() { return std::time(nullptr); }'
     '0;game/battle/BattleScene.cpp;// a fight never waits in real time (no WaitRealtime, no Time::realtime())'
     '0;game/battle/BattleScene.cpp;/* std::chrono::system_clock stays out */'

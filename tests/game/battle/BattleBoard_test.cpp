@@ -252,8 +252,12 @@ TEST_F(ReachSearch, AnEpicAt57MovesOnlyWhereItsWholeFootprintIsFree) {
 // ---- pick-ups
 
 namespace {
+// Stands in for the battle's performer while it lives.
 class TalentRecorder : public TalentPerformer {
 public:
+    TalentRecorder() : previous(Instance) { Instance = this; }
+    ~TalentRecorder() override { Instance = previous; }
+    TalentPerformer* previous;
     std::vector<std::string> calls;
     float performMagicImplosion(MonsterSprite*, Talent* t) override {
         calls.push_back("Magic_Implosion level " + std::to_string(t->level));

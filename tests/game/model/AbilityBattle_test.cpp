@@ -407,7 +407,6 @@ TEST_F(AbilityBattle, TalentRunsItsExecutorWithoutSpendingActionPoints) {
         float wait;  // negative: the executor's own
     };
     const Case cases[] = {
-        {TaT::War_Stomp, "startWarStomp", 1.2f},
         {TaT::Fire_Breathing, "performFireBreathing", -1},
         {TaT::Heavy_Strike, "performHeavyStrike", -1},
         {TaT::Undead_Legion, "performUndeadLegion", 3.5f},

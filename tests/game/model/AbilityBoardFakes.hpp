@@ -91,8 +91,12 @@ public:
     }
 };
 
+// Each stands in for the battle's performer while it lives.
 class RecordingMagicPerformer : public MagicPerformer {
 public:
+    RecordingMagicPerformer() : previous(Instance) { Instance = this; }
+    ~RecordingMagicPerformer() override { Instance = previous; }
+    MagicPerformer* previous;
     std::vector<std::string> calls;
     float wait = 0.75f;
     float performFireball(MonsterSprite*, Magic*, MonsterSprite*) override { calls.push_back("performFireball"); return wait; }
@@ -106,9 +110,11 @@ public:
 
 class RecordingTalentPerformer : public TalentPerformer {
 public:
+    RecordingTalentPerformer() : previous(Instance) { Instance = this; }
+    ~RecordingTalentPerformer() override { Instance = previous; }
+    TalentPerformer* previous;
     std::vector<std::string> calls;
     float wait = 0.9f;
-    void startWarStomp(MonsterSprite*, Talent*) override { calls.push_back("startWarStomp"); }
     float performFireBreathing(MonsterSprite*, Talent*) override { calls.push_back("performFireBreathing"); return wait; }
     float performUndeadLegion(MonsterSprite*, Talent*) override { calls.push_back("performUndeadLegion"); return wait; }
     float performHeavyStrike(MonsterSprite*, Talent*, MonsterSprite*) override {
