@@ -461,3 +461,30 @@ TEST(BattleActions, TheCameraGoesToTheActorOrToTheMidpointWithAnother) {
     const eng::Vec2 p = me->getPosition(), q = foe->getPosition();
     EXPECT_EQ(follow.getTargetPosition().xy(), (eng::Vec2{(p.x + q.x) / 2, (p.y + q.y) / 2}));
 }
+
+TEST(BattleActions, TheApEachActionNeedsAndTheCheapestSkillAndSpell) {
+    Field b;
+    MonsterSprite* me = b.place(2, 2, false);
+    EXPECT_EQ(me->getSkillMinApCost(), 9999);
+    EXPECT_EQ(me->getMagicMinMpCost(), 9999);
+    learn(me, SkillType::Revive);  // passive, costs nothing: not counted
+    SkillPtr leech = learn(me, SkillType::Leech);
+    learn(me, SkillType::Bite);
+    MagicPtr fireball = learn(me, MagicType::Fireball);
+    learn(me, MagicType::Paralyze);
+    TalentPtr talent = learn(me, TalentType::Nature_Force);
+    EXPECT_EQ(me->getSkillMinApCost(), 20);
+    EXPECT_EQ(me->getMagicMinMpCost(), fireball->getActualCost());
+    me->selectedSkill = leech;
+    struct Case {
+        Act act;
+        int ap;
+    } cases[] = {{Act::Rest, 0},    {Act::Attack, 10}, {Act::Defend, 5},          {Act::Skill, leech->cost},
+                 {Act::Magic, 10},  {Act::Capture, 10}, {Act::Talent, talent->cost}, {Act::Unknown, 999},
+                 {Act(8), 999}};
+    for (const Case& c : cases) EXPECT_EQ(me->getActionReqAp(c.act), c.ap) << int(c.act);
+    me->selectedSkill.reset();
+    me->dataobj->talent.reset();
+    EXPECT_EQ(me->getActionReqAp(Act::Skill), 999);
+    EXPECT_EQ(me->getActionReqAp(Act::Talent), 999);
+}
