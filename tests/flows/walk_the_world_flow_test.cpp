@@ -40,7 +40,9 @@ TEST(WalkTheWorldFlow, FromHomeThroughTheDoorOntoTheWorldMapAndBack) {
     app.input().keyUp(Key::Down);
     app.step(2);
     Vec2 gate = findActive("Home Gate")->child("ExitSpot")->transform().position().xy();
-    EXPECT_EQ(player()->transform().position().xy(), gate);
+    // It stands with its feet on the spot.
+    EXPECT_NEAR(player()->getCenterBottomPos().x, gate.x, 1e-4);
+    EXPECT_NEAR(player()->getCenterBottomPos().y, gate.y, 1e-4);
 
     // The fog lifts around the player; a tap walks it to the pressed point along the road.
     TileMap* map = TileMap::instance();
@@ -63,5 +65,7 @@ TEST(WalkTheWorldFlow, FromHomeThroughTheDoorOntoTheWorldMapAndBack) {
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && player(); }, 5.0));
     app.input().keyUp(Key::Down);
     app.step(2);
-    EXPECT_EQ(player()->transform().position().xy(), findActive("Home Door")->child("ExitSpot")->transform().position().xy());
+    const Vec2 door = findActive("Home Door")->child("ExitSpot")->transform().position().xy();
+    EXPECT_NEAR(player()->getCenterBottomPos().x, door.x, 1e-4);
+    EXPECT_NEAR(player()->getCenterBottomPos().y, door.y, 1e-4);
 }
