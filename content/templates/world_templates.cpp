@@ -107,7 +107,8 @@ std::unique_ptr<eng::GameObject> buildVehicle(const char* name, eng::Color color
     auto* v = root->get<eng::BoxVolume>();
     v->size = {size.x, size.y, 1};
     v->center = {};
-    root->add<MapVehicle>().bGenerateGuid = false;
+    // Its position is remembered for the run by guid: the map's, else one of its own.
+    root->add<MapVehicle>().bGenerateGuid = true;
     return root;
 }
 

@@ -378,7 +378,7 @@ void Character::faceOther(Character* other) {
     else changeDirection(d.y > 0 ? D::Up : D::Down);
 }
 
-void Character::facePlayer() { faceOther(scene ? scene->player.get() : nullptr); }
+void Character::facePlayer() { faceOther(getScene() ? getScene()->player.get() : nullptr); }
 
 void Character::setAnimating(bool b) {
     if (dAnim) dAnim->animating = b;
@@ -414,11 +414,11 @@ void Character::enableCollision() {
 
 void Character::detectPlayer() {
     if (bPaused) return;
-    if (!scene) {
+    if (!getScene()) {
         MyUtils::logWarning("scene is null!");
         return;
     }
-    Player* p = scene->player.get();
+    Player* p = getScene()->player.get();
     if (!p) return;
     if (!isNearby(p)) {
         stopSpeaking();

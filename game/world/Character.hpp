@@ -264,10 +264,10 @@ public:
     void showQuestSolvedNotify();
     void showTeachNotify();
     void showPackageNotify();
-    void fadeIn(float duration, Fade::OnFinishedDelegate callback = {});
-    void fadeOut(float duration, Fade::OnFinishedDelegate callback = {});
-    void fadeOutAndHide(float duration, Fade::OnFinishedDelegate callback = {});
-    void fadeOutAndDestroy(float duration, Fade::OnFinishedDelegate callback = {});
+    void fadeIn(float duration, MyUtils::MyCallback callback = {});
+    void fadeOut(float duration, MyUtils::MyCallback callback = {});
+    void fadeOutAndHide(float duration, MyUtils::MyCallback callback = {});
+    void fadeOutAndDestroy(float duration, MyUtils::MyCallback callback = {});
     void setOpacity(float a);
     void playAnimation(const std::string& objectName, eng::Vec2 pos, eng::Vec2 scale, const std::string& subDir,
                        MyUtils::MyCallbackWithSceneObject callback = {});

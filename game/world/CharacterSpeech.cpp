@@ -229,7 +229,7 @@ void Character::showPackageNotify() { showNotifyDlg(MyUtils::getSpriteFromSheet(
 
 // ---------------------------------------------------------------- fades
 
-void Character::fadeIn(float duration, Fade::OnFinishedDelegate callback) {
+void Character::fadeIn(float duration, MyUtils::MyCallback callback) {
     Fade::In(&gameObject(), duration, [callback] {
         if (callback) callback();
     });
@@ -237,7 +237,7 @@ void Character::fadeIn(float duration, Fade::OnFinishedDelegate callback) {
     if (eng::GameObject* s = gameObject().child("Sprite")) Fade::In(s, duration);
 }
 
-void Character::fadeOut(float duration, Fade::OnFinishedDelegate callback) {
+void Character::fadeOut(float duration, MyUtils::MyCallback callback) {
     Fade::Out(&gameObject(), duration, [callback] {
         if (callback) callback();
     });
@@ -245,7 +245,7 @@ void Character::fadeOut(float duration, Fade::OnFinishedDelegate callback) {
     if (eng::GameObject* s = gameObject().child("Sprite")) Fade::Out(s, duration);
 }
 
-void Character::fadeOutAndHide(float duration, Fade::OnFinishedDelegate callback) {
+void Character::fadeOutAndHide(float duration, MyUtils::MyCallback callback) {
     eng::Ref<Character> self = this;
     fadeOut(duration, [self, callback] {
         if (self) self->gameObject().setActive(false);
@@ -253,7 +253,7 @@ void Character::fadeOutAndHide(float duration, Fade::OnFinishedDelegate callback
     });
 }
 
-void Character::fadeOutAndDestroy(float duration, Fade::OnFinishedDelegate callback) {
+void Character::fadeOutAndDestroy(float duration, MyUtils::MyCallback callback) {
     eng::Ref<Character> self = this;
     fadeOut(duration, [self, callback, duration] {
         if (callback) callback();

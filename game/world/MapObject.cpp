@@ -101,6 +101,9 @@ void setOrder(eng::GameObject& g, int order) {
 
 // ---------------------------------------------------------------- MapObject
 
+BaseScene* MapObject::getScene() const { return scene ? scene.get() : GameManager::getCurrScene(); }
+BaseScene* MapSimpleObject::getScene() const { return scene ? scene.get() : GameManager::getCurrScene(); }
+
 void MapObject::_initVariables() {
     m_collider = gameObject().get<eng::BoxVolume>();
     dialogue = gameObject().child("Dialogue");
@@ -116,6 +119,7 @@ void MapObject::onCreate() {
 }
 
 void MapObject::onStart() {
+    if (!scene) scene = GameManager::getCurrScene();
     if (!bHandleSendMessage && !targetMethodName.empty())
         MyUtils::log("<color=purple>[" + gameObject().name() + "] bHandleSendMessage is false!</color>");
     generateGUID(false);
@@ -160,7 +164,7 @@ bool MapObject::isNearby(MapObject* another) const {
 }
 
 bool MapObject::isPlayerNearby() const {
-    Player* p = scenePlayer(scene.get());
+    Player* p = scenePlayer(getScene());
     if (!p) {
         MyUtils::logWarning("scene or player is null!");
         return false;
@@ -185,7 +189,7 @@ void MapObject::resume() { bPaused = false; }
 
 void MapObject::detectPlayer() {
     if (bPaused) return;
-    if (!scene) {
+    if (!getScene()) {
         MyUtils::logWarning("scene is null!");
         return;
     }
@@ -271,7 +275,7 @@ void MapObject::onPointerDown() {
 
 void MapObject::onClick() {
     if (MyUtils::isClickingGUI()) return;
-    if (scene && scene->isLeaving()) return;
+    if (getScene() && getScene()->isLeaving()) return;
     if (bIngnorePlayerDistance || isPlayerNearby()) interact();
     else MyUtils::log("player is far away.");
 }
@@ -282,7 +286,7 @@ void MapObject::sendNamedMessage() {
 }
 
 bool MapObject::interact() {
-    if (scene && scene->isLeaving()) return false;
+    if (getScene() && getScene()->isLeaving()) return false;
     if (bDisableInteract || !bInteractable) {
         MyUtils::log("the interaction of object is diabled.");
         return false;
@@ -403,7 +407,7 @@ void MapSimpleObject::onCreate() {
 void MapSimpleObject::generateGUID(bool bForce) { generateFor(gameObject(), guid, bGenerateGuid, bForce); }
 
 bool MapSimpleObject::isPlayerNearby() const {
-    Player* p = scenePlayer(scene.get());
+    Player* p = scenePlayer(getScene());
     if (!p || bWillHide) {
         MyUtils::logWarning("scene or player is null!");
         return false;
@@ -418,7 +422,7 @@ void MapSimpleObject::onColliderPress() {
 
 void MapSimpleObject::onClick() {
     if (MyUtils::isClickingGUI()) return;
-    if (scene && scene->isLeaving()) return;
+    if (getScene() && getScene()->isLeaving()) return;
     if (isPlayerNearby()) interact();
     else MyUtils::log("player is far away.");
 }
@@ -470,7 +474,7 @@ void MapSimpleObject::enableCollider() {
 }
 
 void MapSimpleObject::playerSpeakNothing() {
-    if (Player* p = scenePlayer(scene.get())) p->speakNothing();
+    if (Player* p = scenePlayer(getScene())) p->speakNothing();
 }
 
 void MapSimpleObject::visitRefs(const eng::RefVisitor& v) {

@@ -86,6 +86,9 @@ public:
     eng::RoutineHandle periodCallRoutine;
     eng::RoutineHandle autoStopInteractRoutine;
 
+    // The scene taken on creation, else the current one (an object made before its scene is).
+    BaseScene* getScene() const;
+
     // ---- the interface
     eng::GameObject* getSceneObject() override { return &gameObject(); }
     bool isActive() const override { return isActiveAndEnabled(); }
@@ -188,6 +191,7 @@ public:
     bool bWillHide = false;
     eng::Color orgColor = eng::Color::white();
 
+    BaseScene* getScene() const;
     eng::GameObject* getSceneObject() override { return &gameObject(); }
     bool isActive() const override { return isActiveAndEnabled(); }
     bool isPlayerNearby() const override;

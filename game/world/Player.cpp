@@ -97,7 +97,7 @@ void Player::detectKeyCode() {
         attemptLeaveVehicle();
         return;
     }
-    BaseScene* s = scene.get();
+    BaseScene* s = getScene();
     if (s && s->isShowingPopupDlg()) return;
     stop(false);
     interact();
@@ -113,7 +113,7 @@ bool Player::interact() {
         releaseObject();
         return true;
     }
-    BaseScene* s = scene.get();
+    BaseScene* s = getScene();
     IMapObject* used = s ? s->triggerNearbyObjects() : nullptr;
     if (used) {
         if (auto* c = dynamic_cast<Character*>(used)) interactingChar = c;
@@ -153,14 +153,14 @@ void Player::onMoving(float deltaDistance) {
 }
 
 bool Player::isAbleToTriggerEnemy() const {
-    const BaseScene* s = scene.get();
+    const BaseScene* s = getScene();
     return s && s->isAbleToTriggerEnemy();
 }
 
 bool Player::attemptTriggerEenmy(int chanceNum) {
     if (!isAbleToTriggerEnemy()) return false;
     if (!MyUtils::chance(chanceNum)) return false;
-    scene->meetEnemy();
+    getScene()->meetEnemy();
     return true;
 }
 
@@ -172,7 +172,7 @@ void Player::pickupObject(PuzzleObject* obj) {
     pickedObject = obj;
     obj->disableCollision();
     if (!obj->pickupSound.empty()) SoundManager::play(obj->pickupSound);
-    if (BaseScene* s = scene.get()) s->updateReleaseObjButton();
+    if (BaseScene* s = getScene()) s->updateReleaseObjButton();
 }
 
 void Player::releaseObject() {
@@ -181,7 +181,7 @@ void Player::releaseObject() {
         if (!p->releaseSound.empty()) SoundManager::play(p->releaseSound);
         pickedObject.reset();
     }
-    if (BaseScene* s = scene.get()) s->updateReleaseObjButton();
+    if (BaseScene* s = getScene()) s->updateReleaseObjButton();
 }
 
 // ---------------------------------------------------------------- vehicles
@@ -231,7 +231,7 @@ void Player::leaveVehicleSuccess(eng::Vec3 landingPos) {
 
 void Player::leaveVehicleFailed() {
     SoundManager::playError();
-    if (BaseScene* s = scene.get()) s->growl("S_GROWL_LANDING_FAILED");
+    if (BaseScene* s = getScene()) s->growl("S_GROWL_LANDING_FAILED");
 }
 
 // ---------------------------------------------------------------- position and facing
@@ -320,7 +320,7 @@ void MapVehicle::onDisabled() { savePosition(); }
 eng::Vec2 MapVehicle::getSize() { return MyUtils::getColliderSize(&gameObject()); }
 
 bool MapVehicle::interact() {
-    Player* p = scene ? scene->player.get() : nullptr;
+    Player* p = getScene() ? getScene()->player.get() : nullptr;
     if (!p) return false;
     p->driveVehicle(this, false);
     return true;

@@ -4,7 +4,7 @@
 #include "game/world/Player.hpp"
 
 bool PuzzleObject::interact() {
-    Player* p = scene ? scene->player.get() : nullptr;
+    Player* p = getScene() ? getScene()->player.get() : nullptr;
     if (!p) return false;
     p->pickupObject(this);
     return true;

@@ -59,8 +59,11 @@ TEST(WalkTheWorldFlow, FromHomeThroughTheDoorOntoTheWorldMapAndBack) {
     EXPECT_NEAR(player()->transform().position().x, target.x, 0.1f);
     EXPECT_LT(map->fogCount(), covered);
 
-    // Back along the road, a cell past the exit spot, and down into the gate.
-    app.input().hold(Key::Left, 60);
+    // Back along the road, a cell past the exit spot above the gate, and down into it.
+    const float gateX = findActive("Home Gate")->transform().position().x;
+    app.input().keyDown(Key::Left);
+    ASSERT_TRUE(app.runUntil([&] { return player()->getCenterBottomPos().x <= gateX + 0.05f; }, 4.0));
+    app.input().keyUp(Key::Left);
     app.input().keyDown(Key::Down);
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && player(); }, 5.0));
     app.input().keyUp(Key::Down);

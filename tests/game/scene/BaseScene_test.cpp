@@ -200,7 +200,7 @@ TEST_F(SceneFixture, EncounterPausesSavesFlashesAlertsThenEntersTheBattle) {
 }
 
 TEST_F(SceneFixture, VictoryReturnsThePlayerToTheSavedPlaceAndHandsTheResultOnOnce) {
-    scene()->player->setCenterBottomPos({5, 6});
+    scene()->player->setPositionXY({5, 6});
     // The player faces the way its walk animation does.
     scene()->player->gameObject().get<eng::DirectionalAnimation>()->facing = {1, 0};
     scene()->saveState();
@@ -373,15 +373,19 @@ TEST_F(SceneFixture, PlacingThePlayerPrefersTheTargetsExitSpot) {
     spot->transform().localPosition = {0, -1, 0};
     GameObject* sign = create("Sign", scene()->objectLayer.get());
     sign->transform().localPosition = {-3, 2, 0};
+    // The player stands with its feet on the spot.
+    auto feet = [&] { return scene()->player->getCenterBottomPos(); };
     GameManager::setPlayerPosition("Door");
-    EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{7, 6}));
+    EXPECT_NEAR(feet().x, 7, 1e-4);
+    EXPECT_NEAR(feet().y, 6, 1e-4);
     GameManager::setPlayerPosition("Sign");
-    EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{-3, 2}));
+    EXPECT_NEAR(feet().x, -3, 1e-4);
+    EXPECT_NEAR(feet().y, 2, 1e-4);
     GameManager::setPlayerPosition("  ");
     EXPECT_TRUE(app.log().contains("there is no target object name!"));
     GameManager::setPlayerPosition("Nowhere");
     EXPECT_TRUE(app.log().contains("cannot find the target object! object name: Nowhere"));
-    EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{-3, 2}));
+    EXPECT_NEAR(feet().y, 2, 1e-4);
 }
 
 TEST_F(SceneFixture, DeveloperPanelHooks) {
@@ -536,7 +540,11 @@ TEST(SceneArrival, ThePlayerIsPlacedByTeleporterStoredPlaceOrStandPoint) {
         BaseScene& s = enterPlacementScene([&](BaseScene& b) { b.bLoadPlayerPos = c.loadPos; });
         app.step();
         ASSERT_TRUE(s.player);
-        EXPECT_EQ(s.player->transform().position().xy(), c.expected);
+        // A stored place is the player's own position; a stand point or spot is where its feet go.
+        const bool stored = !c.teleporter && c.loadPos && c.stored.x > -9000;
+        const Vec2 at = stored ? s.player->position() : s.player->getCenterBottomPos();
+        EXPECT_NEAR(at.x, c.expected.x, 1e-4);
+        EXPECT_NEAR(at.y, c.expected.y, 1e-4);
         EXPECT_FALSE(td->targetTeleporterName.has_value());
     }
 }

@@ -280,7 +280,8 @@ TEST_F(MapSceneFixture, RemovingObjectsByKindAndMode) {
         if (ch) {
             EXPECT_EQ(slashes, c.deathSounds);
         }
-        app.advance(1.2);
+        // A character fades for a second and is destroyed a second after its fade.
+        app.advance(c.kind == Case::Char ? 2.2 : 1.2);
         EXPECT_EQ(!ref, c.destroyed);
         if (ref) {
             EXPECT_EQ(!ref->activeSelf(), c.hidden);

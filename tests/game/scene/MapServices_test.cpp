@@ -250,14 +250,15 @@ TEST_F(MapServicesFixture, AParticleEffectThatCannotBeMadeLeavesOnlyItsSound) {
 TEST_F(MapServicesFixture, ARevealedObjectFadesInWithTheSoundOfItsKind) {
     struct Case {
         const char* what;
-        enum Kind { Portal, Gate, Chest, Plain } kind;
+        enum Kind { Portal, Gate, Chest, Silent, Plain } kind;
         bool immediately, withSound;
         const char* sound;  // null: silent
     };
     const Case cases[] = {
         {"a town portal", Case::Portal, false, true, "town_portal_sound"},
         {"a map object with its own sound", Case::Gate, false, true, "gate_open_sound"},
-        {"a map object without one stays silent", Case::Chest, false, true, nullptr},
+        {"a map object keeps the base's sound", Case::Chest, false, true, "object_appear_sound"},
+        {"a map object set up without one stays silent", Case::Silent, false, true, nullptr},
         {"a plain object", Case::Plain, false, true, "put_item2_sound"},
         {"a plain object, sound off", Case::Plain, false, false, nullptr},
         {"at once: no fade, no sound", Case::Plain, true, true, nullptr},
@@ -271,6 +272,7 @@ TEST_F(MapServicesFixture, ARevealedObjectFadesInWithTheSoundOfItsKind) {
         if (c.kind == Case::Portal) g->add<TownPortal>();
         if (c.kind == Case::Gate) g->add<Gate>();
         if (c.kind == Case::Chest) g->add<::Chest>();
+        if (c.kind == Case::Silent) g->add<MapObject>().revealSoundEffectName.clear();
         g->setActive(false);
         v.scene->revealObject(g, c.immediately, c.withSound);
         EXPECT_TRUE(g->activeSelf());

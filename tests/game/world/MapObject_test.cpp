@@ -112,8 +112,10 @@ TEST_F(MapObjectFixture, ThePlayerIsNearOnlyStrictlyInsideTheDistance) {
         float dx;
         bool near;
     };
-    for (const Case& c : {Case{0.59f, true}, Case{0.6f, false}, Case{0.7f, false}}) {
+    // A distance set up that binary fractions hold exactly, so that "exactly at" is exact.
+    for (const Case& c : {Case{0.5f, true}, Case{0.625f, false}, Case{0.75f, false}}) {
         MapObject& mo = object("Sign", {foot.x + c.dx, foot.y});
+        mo.nearbyDistance = 0.625f;
         // The distance measured is exactly the one set up.
         mo.transform().setPosition({foot.x + c.dx, mo.transform().position().y, 0});
         EXPECT_EQ(mo.isPlayerNearby(), c.near) << c.dx;
