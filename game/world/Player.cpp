@@ -425,12 +425,26 @@ bool attemptLeave(eng::VehicleMover& vc) {
     const eng::TileMap* map = eng::TileMap::instance();
     const float cell = map ? map->cellSize.x : 0.32f;
     const eng::Vec3 at = vc.transform().position();
-    const eng::Vec3 point{at.x + dir.x * cell * 0.8f, at.y + dir.y * cell * 0.8f, pm->transform().position().z};
+    eng::Vec3 point{at.x + dir.x * cell * 0.8f, at.y + dir.y * cell * 0.8f, pm->transform().position().z};
     // The player's feet are tested at the point itself (with the vehicle's landing offset): a boat
     // beside the shore lands its player just over the edge.
     bool blocked = false;
-    if (auto* body = pm->gameObject().get<eng::TileBody>(); body && map)
-        blocked = map->blocked(eng::Vec2{point.x, point.y} + vc.landingOffset, body->passMask);
+    auto* body = pm->gameObject().get<eng::TileBody>();
+    if (body && map) blocked = map->blocked(eng::Vec2{point.x, point.y} + vc.landingOffset, body->passMask);
+    if (!blocked && body && dir.length() > 0) {
+        // Just over the edge, the player's foot box may still reach back over the water, where it
+        // could not walk on: the point moves on along the way out until the whole box stands free
+        // (within a cell).
+        Player* p = pm->gameObject().get<Player>();
+        const float lift = p ? p->getSize().y / 2 - 0.05f : 0;
+        const eng::Vec2 step = dir * (cell / 8 / dir.length());
+        for (int i = 0; i < 8 && body->collidesAt({point.x, point.y + lift}); ++i) {
+            const eng::Vec2 next{point.x + step.x, point.y + step.y};
+            if (map->blocked(next + vc.landingOffset, body->passMask)) break;
+            point.x = next.x;
+            point.y = next.y;
+        }
+    }
     if (vc.kind == eng::VehicleMover::Aircraft)
         if (auto* own = vc.gameObject().get<eng::TileBody>()) blocked = blocked || own->collidesAt(at.xy());
     if (blocked) {

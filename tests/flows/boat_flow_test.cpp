@@ -63,12 +63,13 @@ TEST(BoatFlow, BoardSailAcrossTheLakeAndLandOnTheBridge) {
     // East until the bridge stops the boat; the player rides along.
     app.input().keyDown(Key::Right);
     float last = -1;
+    int still = 0;
     ASSERT_TRUE(app.runUntil(
         [&] {
             const float x = boat->transform().position().x;
-            const bool stuck = x == last;
+            still = x == last ? still + 1 : 0;
             last = x;
-            return stuck;
+            return still >= 10;
         },
         6.0));
     app.input().keyUp(Key::Right);

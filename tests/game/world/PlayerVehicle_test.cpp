@@ -117,11 +117,15 @@ TEST_F(VehicleFixture, ABoatLandsOnlyWhereItFacesFootingAndThePlayerStepsOut) {
     EXPECT_FALSE(boat.isOccupied());
     EXPECT_FALSE(TempData::Instance()->drivingVehicleName);
     EXPECT_EQ(p.vehicle.get(), &boat) << "held until the player stands on land";
+    // 0.8 of a cell ahead, moved on (within a cell) until the player's feet are clear of the water.
     const Vec3 point = boat.vc->landingPoint;
-    EXPECT_NEAR(point.x, cell(15, 16).x - 0.32f * 0.8f, 1e-4);
+    EXPECT_LE(point.x, cell(15, 16).x - 0.32f * 0.8f + 1e-4f);
+    EXPECT_GE(point.x, cell(15, 16).x - 0.32f * 1.8f);
+    EXPECT_NEAR(point.y, cell(15, 16).y, 1e-4);
     ASSERT_TRUE(app.runUntil([&] { return !p.vehicle; }, 3.0));
     EXPECT_NEAR(p.getFootPos().x, point.x, 1e-4);
     EXPECT_NEAR(p.getFootPos().y, point.y, 1e-4);
+    EXPECT_FALSE(p.pcb->collidesAt(p.position())) << "it can walk on from where it landed";
     EXPECT_TRUE(p.m_collider->enabled());
     EXPECT_EQ(p.getDirection(), (Vec2{-1, 0})) << "it steps out the way the boat faced";
     EXPECT_FALSE(boat.vc->player);
