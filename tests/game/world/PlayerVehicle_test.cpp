@@ -1,6 +1,7 @@
 // The player on the first world map with its boat and balloon: boarding (silent when coming back
 // aboard), the landing test for a boat ahead and an aircraft below, the landing itself, the action
-// key while driving, carried pieces, the stored position and the speed controls.
+// key while driving, carried pieces, the stored position, the speed controls and the camera that
+// follows the player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/physics/volume.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/tilemap/movers.hpp"
 #include "engine/tilemap/tile_map.hpp"
@@ -19,22 +21,23 @@
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/GrowlMessage.hpp"
 #include "game/util/MyUtils.hpp"
+#include "game/util/SmoothCamera2D.hpp"
 #include "game/world/Player.hpp"
 #include "game/world/PuzzleObject.hpp"
 
 using namespace eng;
 
 namespace {
-struct VehicleFixture : ::testing::Test {
+struct WorldMapFixture : ::testing::Test {
     TestApp app;
     std::vector<std::string> sounds;
-    VehicleFixture() {
+    WorldMapFixture() {
         TempData::Instance()->bDisableMeetEnemy = true;
         app.loadScene("Map1Scene");
         app.step(3);
         SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
     }
-    ~VehicleFixture() override { SoundManager::setListener({}); }
+    ~WorldMapFixture() override { SoundManager::setListener({}); }
     static BaseScene& scene() { return *GameManager::getCurrScene(); }
     static Player& player() { return *scene().player; }
     static MapVehicle& vehicle(const char* name) { return *scene().objectLayer->find(name)->gameObject().get<MapVehicle>(); }
@@ -48,7 +51,7 @@ struct VehicleFixture : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(VehicleFixture, BoardingWithAFadeOrSilentlyAtOnce) {
+TEST_F(WorldMapFixture, BoardingWithAFadeOrSilentlyAtOnce) {
     for (bool immediately : {false, true}) {
         SCOPED_TRACE(immediately);
         sounds.clear();
@@ -77,7 +80,7 @@ TEST_F(VehicleFixture, BoardingWithAFadeOrSilentlyAtOnce) {
     }
 }
 
-TEST_F(VehicleFixture, ComingBackAboardTheSceneBoardsAtOnceWithoutASound) {
+TEST_F(WorldMapFixture, ComingBackAboardTheSceneBoardsAtOnceWithoutASound) {
     TempData* td = TempData::Instance();
     td->drivingVehicleName = "Boat";
     td->playerPos = cell(15, 16);
@@ -89,7 +92,7 @@ TEST_F(VehicleFixture, ComingBackAboardTheSceneBoardsAtOnceWithoutASound) {
     EXPECT_EQ(heard("leave_sound"), 0);
 }
 
-TEST_F(VehicleFixture, ABoatLandsOnlyWhereItFacesFootingAndThePlayerStepsOut) {
+TEST_F(WorldMapFixture, ABoatLandsOnlyWhereItFacesFootingAndThePlayerStepsOut) {
     MapVehicle& boat = vehicle("Boat");
     Player& p = player();
     p.driveVehicle(&boat, true);
@@ -134,7 +137,7 @@ TEST_F(VehicleFixture, ABoatLandsOnlyWhereItFacesFootingAndThePlayerStepsOut) {
     EXPECT_GT(playerOpacity(), 0.95f);
 }
 
-TEST_F(VehicleFixture, AnAircraftLandsBelowItselfUnlessItsOwnPlaceIsBlocked) {
+TEST_F(WorldMapFixture, AnAircraftLandsBelowItselfUnlessItsOwnPlaceIsBlocked) {
     MapVehicle& balloon = vehicle("Balloon");
     Player& p = player();
     p.driveVehicle(&balloon, true);
@@ -154,7 +157,7 @@ TEST_F(VehicleFixture, AnAircraftLandsBelowItselfUnlessItsOwnPlaceIsBlocked) {
     EXPECT_NEAR(p.getFootPos().y, balloon.vc->landingPoint.y, 1e-4);
 }
 
-TEST_F(VehicleFixture, TheActionKeyWhileDrivingTriesToLandInsteadOfUsingThings) {
+TEST_F(WorldMapFixture, TheActionKeyWhileDrivingTriesToLandInsteadOfUsingThings) {
     MapVehicle& boat = vehicle("Boat");
     Player& p = player();
     p.driveVehicle(&boat, true);
@@ -169,7 +172,7 @@ TEST_F(VehicleFixture, TheActionKeyWhileDrivingTriesToLandInsteadOfUsingThings) 
     EXPECT_FALSE(p.attemptLeaveVehicle());
 }
 
-TEST_F(VehicleFixture, ASecondPieceDropsTheFirstWithItsSound) {
+TEST_F(WorldMapFixture, ASecondPieceDropsTheFirstWithItsSound) {
     Player& p = player();
     auto& a = create("Piece A", scene().objectLayer.get())->add<PuzzleObject>();
     auto& b = create("Piece B", scene().objectLayer.get())->add<PuzzleObject>();
@@ -187,7 +190,7 @@ TEST_F(VehicleFixture, ASecondPieceDropsTheFirstWithItsSound) {
     EXPECT_EQ(b.transform().position(), p.getFrontPos());
 }
 
-TEST_F(VehicleFixture, AStoredPositionIsUsedOnceAndTheSpeedStaysWithinOneToTen) {
+TEST_F(WorldMapFixture, AStoredPositionIsUsedOnceAndTheSpeedStaysWithinOneToTen) {
     Player& p = player();
     TempData::Instance()->playerPos = {3, 4};
     EXPECT_TRUE(p.loadPosition());
@@ -206,4 +209,24 @@ TEST_F(VehicleFixture, AStoredPositionIsUsedOnceAndTheSpeedStaysWithinOneToTen) 
     p.incrSpeed();
     EXPECT_FLOAT_EQ(boat.gameObject().get<TileBody>()->maxSpeed, boatSpeed + 1);
     EXPECT_FLOAT_EQ(p.maxSpeed(), 10);
+}
+
+TEST_F(WorldMapFixture, TheCameraFollowsThePlayerAndKeepsItsViewInsideTheMap) {
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    auto* follower = cam->gameObject().get<SmoothCamera2D>();
+    ASSERT_NE(follower, nullptr);
+    EXPECT_EQ(follower->getTargetObject(), &player().transform());
+    const Rect map = TileMap::instance()->worldRect();
+    const float halfW = cam->orthoSize * cam->aspect();
+    // In the middle of the map the camera comes onto the player.
+    player().setPositionXY(map.center());
+    app.step(60);
+    EXPECT_NEAR(cam->transform().position().x, map.center().x, 0.05f);
+    EXPECT_NEAR(cam->transform().position().y, map.center().y, 0.05f);
+    // In a corner it stops where its view meets the map's edge.
+    player().setPositionXY({map.x + 0.3f, map.y + 0.3f});
+    app.step(90);
+    EXPECT_NEAR(cam->transform().position().x, map.x + halfW, 0.05f);
+    EXPECT_GT(cam->transform().position().y, map.y + cam->orthoSize - 0.05f);
 }
