@@ -339,3 +339,24 @@ TEST_F(CharacterFixture, InitShowsHidesBuriesAndMovesByQuestStates) {
         app.step();
     }
 }
+
+TEST_F(CharacterFixture, UsingAVillagerWithTheActionKeyMakesItAnswerAndRestWhileItTalks) {
+    const Vec2 foot = player().getCenterBottomPos();
+    Character& c = villager(foot + Vec2{0.3f, 0});
+    app.input().key(Key::Return);
+    app.step();
+    EXPECT_TRUE(c.bSpeaking) << "it answers the player";
+    EXPECT_EQ(player().interactingChar.get(), &c);
+    EXPECT_FALSE(c.bInteractable);
+    // Its greeting lasts 3 s and the cool-down waits for the typing to end.
+    app.advance(2.5);
+    EXPECT_FALSE(c.bInteractable);
+    ASSERT_TRUE(app.runUntil([&] { return c.bInteractable; }, 3.0));
+    EXPECT_FALSE(c.dialogue->activeSelf()) << "the end of the use closes the bubble";
+    // Nothing in reach: the player says so.
+    c.setPosition(foot + Vec2{3, 0.05f});
+    app.step();
+    app.input().key(Key::Return);
+    app.step();
+    EXPECT_EQ(typed(player()), text("S_CHAR_MSG_PLAYER_NOTHING_HAPPEN"));
+}

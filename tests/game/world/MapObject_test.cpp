@@ -1,18 +1,20 @@
 // Map objects: the one-shot flag by guid (shared, temporary against saved), the player's distance,
 // the use with its cool-down and named message, the bubble's sorting orders, the player watch,
-// pointer presses in joystick mode, what the action key reaches first, and positions kept for the
-// run.
+// pointer presses in joystick mode, what the action key reaches first, positions kept for the run,
+// and the light base that fades with its collider.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
 
 #include "engine/core/object.hpp"
+#include "engine/physics/volume.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
+#include "game/util/MyUtils.hpp"
 #include "game/world/MapObjects.hpp"
 #include "game/world/Player.hpp"
 #include "tests/game/scene/MapSceneTestSupport.hpp"
@@ -265,4 +267,47 @@ TEST_F(MapObjectFixture, APositionIsKeptForTheRunByGuid) {
     EXPECT_EQ(mo.transform().position(), kept);
     TempData::Instance()->reset();
     EXPECT_FALSE(mo.loadPosition());
+}
+
+TEST_F(MapObjectFixture, ASimpleObjectFadesWithItsColliderAndIsNearByItsOwnPosition) {
+    const Vec2 at = player().position();
+    GameObject* g = create("Door", &v.objects->transform());
+    g->transform().setPosition({at.x + 0.4f, at.y, 0});
+    auto& sr = g->add<SpriteRenderer>();
+    sr.color.a = 0.8f;
+    auto& box = g->add<BoxVolume>();
+    auto& door = g->add<MapSimpleObject>();
+    app.step();
+    EXPECT_TRUE(app.log().contains("door's guid or pairKeyGuid is empty!"));
+    EXPECT_FLOAT_EQ(door.orgColor.a, 0.8f);
+    EXPECT_TRUE(door.isPlayerNearby()) << "0.4 from the player's own position, within 0.45";
+    EXPECT_EQ(door.getRevealSoundEffectName(), "put_item2_sound");
+    EXPECT_FALSE(door.interact());
+
+    // Hidden with a fade: the collider goes at once, the object after a second; no longer near.
+    door.hide(false);
+    EXPECT_FALSE(box.enabled());
+    EXPECT_FALSE(door.isPlayerNearby());
+    app.advance(1.1);
+    EXPECT_FALSE(g->activeSelf());
+    // A hidden object is shown at once (a fade of an inactive object does nothing).
+    door.show(false);
+    EXPECT_FALSE(g->activeSelf());
+    door.show(true);
+    EXPECT_TRUE(g->activeSelf());
+    EXPECT_TRUE(box.enabled());
+    door.reset();
+    EXPECT_TRUE(door.isPlayerNearby());
+    // Shown again with a fade: back to its own opacity, the collider last.
+    door.hide(false);
+    app.step();
+    door.show(false);
+    EXPECT_FALSE(box.enabled());
+    app.advance(1.2);
+    EXPECT_NEAR(MyUtils::getOpacity(g), 0.8f, 0.05f);
+    EXPECT_TRUE(box.enabled());
+    // Its flag is kept by guid as the full base keeps it.
+    door.guid = "aabbccddeeff00112233445566778899";
+    EXPECT_TRUE(door.setAsTriggered());
+    EXPECT_TRUE(GameData::Instance->isObjTriggered(door.guid));
 }
