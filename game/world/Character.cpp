@@ -226,18 +226,9 @@ void Character::steer() {
             return;
         }
         updateMovement(dx / dist * speed, dy / dist * speed);
-        // Motion happens on physics steps: a frame without one says nothing about a wall.
-        const int64_t step = eng::Time::fixedStepCount();
-        const bool judged = step != lastJudgedStep_;
-        lastJudgedStep_ = step;
         const float delta = calculateDeltaDistance();
         onMoving(delta);
-        if (!judged) return;
-        if (bSkipCheckDeltaDistance) {
-            bSkipCheckDeltaDistance = false;
-            return;
-        }
-        if (delta >= MIN_MOVE_DELTA_DISTANCE) return;
+        if (!judge_.blocked(bSkipCheckDeltaDistance, delta, MIN_MOVE_DELTA_DISTANCE)) return;
     }
     // Forced: a character that had not moved yet (a target within reach) still ends its move.
     stop(true);

@@ -16,6 +16,7 @@
 #include "game/util/Fade.hpp"
 #include "game/world/CharacterData.hpp"
 #include "game/world/MapObject.hpp"
+#include "game/world/SteerJudge.hpp"
 
 namespace eng {
 class DirectionalAnimation;
@@ -312,8 +313,7 @@ public:
     void visitRefs(const eng::RefVisitor& v) override;
 
 private:
-    // Motion is judged across physics steps: a frame without one moves nothing.
-    int64_t lastJudgedStep_ = -1;
+    SteerJudge judge_;
     eng::RoutineHandle zeroDirection_;
     eng::Vec2 rememberedFacing_;
     eng::Routine zeroDirectionLater();

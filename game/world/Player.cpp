@@ -213,6 +213,8 @@ void Player::leaveVehicleSuccess(eng::GameObject* vehicleObj) {
 }
 
 void Player::leaveVehicleSuccess(eng::Vec3 landingPos) {
+    // A target given while aboard was the vehicle's to reach.
+    resetTargetPosition();
     setPosition({landingPos.x, landingPos.y});
     if (pcb) pcb->prevPos = position();
     lastPos = position();
@@ -369,17 +371,10 @@ void MapVehicle::onFrame() {
         const float delta = eng::Vec2::distance(lastPos, here);
         lastPos = here;
         onMoving(delta);
-        // Judged across physics steps only, as for characters.
-        const int64_t step = eng::Time::fixedStepCount();
-        if (step == lastJudgedStep_) return;
-        lastJudgedStep_ = step;
-        if (bSkipCheckDeltaDistance) {
-            bSkipCheckDeltaDistance = false;
-            return;
-        }
-        if (delta >= MIN_MOVE_DELTA_DISTANCE) return;
+        if (!judge_.blocked(bSkipCheckDeltaDistance, delta, MIN_MOVE_DELTA_DISTANCE)) return;
     }
-    stop(false);
+    // Forced, as for characters: a target within reach ends the move of a vehicle at rest too.
+    stop(true);
 }
 
 bool MapVehicle::stop(bool bForce) {

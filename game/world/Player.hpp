@@ -119,7 +119,7 @@ public:
     }
 
 private:
-    int64_t lastJudgedStep_ = -1;
+    SteerJudge judge_;
     bool isTargetPositionExist() const { return targetPos.x > -9000 && targetPos.y > -9000; }
 };
 
