@@ -92,6 +92,12 @@ void generateFor(const eng::GameObject& g, std::string& guid, bool bGenerate, bo
 
 Player* scenePlayer(const BaseScene* scene) { return scene ? scene->player.get() : nullptr; }
 
+// In joystick mode a press on an object uses nothing: the player walks by the pad.
+bool joystickMode() { return UserPref::getJoystickMode() == 1; }
+
+// A click over the user interface, or while the scene is being left, is no use of an object.
+bool clickIgnored(const BaseScene* s) { return MyUtils::isClickingGUI() || (s && s->isLeaving()); }
+
 // Sorting order of every renderer on one object.
 void setOrder(eng::GameObject& g, int order) {
     for (eng::Renderer* r : g.getAll<eng::Renderer>()) r->sortingOrder = order;
@@ -269,13 +275,11 @@ void MapObject::hideNotifyDlg() {
 }
 
 void MapObject::onPointerDown() {
-    if (UserPref::getJoystickMode() == 1) return;
-    onClick();
+    if (!joystickMode()) onClick();
 }
 
 void MapObject::onClick() {
-    if (MyUtils::isClickingGUI()) return;
-    if (getScene() && getScene()->isLeaving()) return;
+    if (clickIgnored(getScene())) return;
     if (bIngnorePlayerDistance || isPlayerNearby()) interact();
     else MyUtils::log("player is far away.");
 }
@@ -416,13 +420,11 @@ bool MapSimpleObject::isPlayerNearby() const {
 }
 
 void MapSimpleObject::onColliderPress() {
-    if (UserPref::getJoystickMode() == 1) return;
-    onClick();
+    if (!joystickMode()) onClick();
 }
 
 void MapSimpleObject::onClick() {
-    if (MyUtils::isClickingGUI()) return;
-    if (getScene() && getScene()->isLeaving()) return;
+    if (clickIgnored(getScene())) return;
     if (isPlayerNearby()) interact();
     else MyUtils::log("player is far away.");
 }
