@@ -257,7 +257,9 @@ void Player::saveDirection() {
 }
 
 void Player::loadDirection() {
-    if (TempData* td = TempData::Instance()) setDirection(td->playerDir);
+    // A zero vector is no facing stored: the player keeps the one it has.
+    if (TempData* td = TempData::Instance(); td && (td->playerDir.x != 0 || td->playerDir.y != 0))
+        setDirection(td->playerDir);
 }
 
 // ---------------------------------------------------------------- collisions and speed

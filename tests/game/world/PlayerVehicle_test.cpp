@@ -80,14 +80,18 @@ TEST_F(WorldMapFixture, BoardingWithAFadeOrSilentlyAtOnce) {
     }
 }
 
-TEST_F(WorldMapFixture, ComingBackAboardTheSceneBoardsAtOnceWithoutASound) {
+TEST_F(WorldMapFixture, ComingBackAboardTheSceneBoardsAtOnceWithoutASoundWhereTheBoatWasLeft) {
     TempData* td = TempData::Instance();
     td->drivingVehicleName = "Boat";
-    td->playerPos = cell(15, 16);
+    td->playerPos = cell(20, 16);
+    // The boat was sailed out onto the lake before the scene was left.
+    const Vec2 out = cell(20, 16);
+    vehicle("Boat").transform().setPosition({out.x, out.y, 0});
     app.loadScene("Map1Scene");
     app.step(3);
     ASSERT_TRUE(scene().player);
     EXPECT_EQ(player().vehicle.get(), &vehicle("Boat"));
+    EXPECT_EQ(vehicle("Boat").transform().position().xy(), out) << "its place is kept for the run by its guid";
     EXPECT_EQ(playerOpacity(), 0);
     EXPECT_EQ(heard("leave_sound"), 0);
 }
