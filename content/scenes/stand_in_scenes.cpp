@@ -40,6 +40,8 @@ eng::GameObject* buildMapScene(const char* sceneName, eng::Color background) {
     eng::GameObject& canvas = SceneParts::addCanvas();
     eng::GameObject* ctrl = nullptr;
     auto& scene = addSceneController<T>(canvas, ctrl);
+    // The camera the scene moves and the player's arrival hands to the follower.
+    scene.mainCamera = cam.get<eng::Camera>();
     scene.objectLayer = &objects->transform();
     scene.characterLayer = &characters->transform();
     scene.enemyLayer = &enemies->transform();
@@ -69,7 +71,8 @@ eng::GameObject* buildMapScene(const char* sceneName, eng::Color background) {
     const float viewH = 2 * camera->orthoSize, viewW = viewH * camera->aspect();
     if (r.width > viewW) follow.minX = r.x, follow.maxX = r.x + r.width;
     if (r.height > viewH * 1.2f) follow.minY = r.y, follow.maxY = r.y + r.height;
-    follow.setTargetWorldSize({r.width, r.height});
+    // The bounds keep the camera's own view inside the map.
+    follow.setTargetWorldSize({viewW, viewH});
     return ctrl;
 }
 

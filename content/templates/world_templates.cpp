@@ -1,5 +1,6 @@
 // Templates of the world's walkers, vehicles and home props. Placeholder art: a coloured block each
-// with a dark mark on the side it faces; the name is the object's own.
+// with a dark mark on the side it faces, a speech bubble and a notify mark above the walkers; the
+// name is the object's own.
 #include "engine/physics/volume.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/resources/addressables.hpp"
@@ -14,45 +15,87 @@ namespace {
 
 const eng::Sprite* whiteBlock() { return eng::Resources::sprite("Images/main_atlas/white_block"); }
 
-// The block, its facing mark, a body seen by trigger volumes and a foot box near its bottom edge.
-std::unique_ptr<eng::GameObject> walkerBase(const char* name, eng::Color color, eng::Vec2 size, int order) {
-    auto root = eng::GameObject::makeDetached(name);
-    auto& sr = root->add<eng::SpriteRenderer>();
+eng::SpriteRenderer& addBlock(eng::GameObject& parent, const char* name, eng::Color color, eng::Vec3 at, eng::Vec2 size,
+                              int order) {
+    eng::GameObject* g = eng::create(name, &parent.transform());
+    auto& sr = g->add<eng::SpriteRenderer>();
     sr.sprite = whiteBlock();
     sr.color = color;
     sr.sortingOrder = order;
-    root->transform().localScale = {size.x, size.y, 1};
-    eng::GameObject* mark = eng::create("Facing", &root->transform());
-    auto& msr = mark->add<eng::SpriteRenderer>();
-    msr.sprite = whiteBlock();
-    msr.color = eng::Color::fromBytes(30, 30, 40);
-    msr.sortingOrder = order + 1;
-    mark->transform().localScale = {0.3f, 0.2f, 1};
+    g->transform().localPosition = at;
+    g->transform().localScale = {size.x, size.y, 1};
+    return sr;
+}
+
+// The speech bubble above a walker: a pale panel with the typed message, a small advance button at
+// its corner, and a notify mark (an icon on a disc) that shows over the head when there is news.
+void addSpeechParts(eng::GameObject& root, float height) {
+    eng::GameObject* bubble = eng::create("Dialogue", &root.transform());
+    bubble->transform().localPosition = {0, height / 2 + 0.22f, 0};
+    eng::GameObject* panel = eng::create("Display Panel", &bubble->transform());
+    addBlock(*panel, "Background", eng::Color::fromBytes(250, 248, 230), {0, 0, 0.01f}, {1.1f, 0.36f}, 0);
+    eng::GameObject* msg = eng::create("Message", &panel->transform());
+    msg->transform().localPosition = {-0.52f, 0.15f, 0};
+    auto& text = msg->add<eng::MeshText>();
+    text.fontSize = 20;
+    text.characterSize = 0.05f;
+    text.color = eng::Color::fromBytes(40, 40, 50);
+    bubble->setActive(false);
+    eng::GameObject* adv = eng::create("Btn Advance", &root.transform());
+    adv->transform().localPosition = {0.5f, height / 2 + 0.08f, 0};
+    addBlock(*adv, "Sprite", eng::Color::fromBytes(90, 140, 230), {}, {0.1f, 0.1f}, 0);
+    adv->setActive(false);
+    eng::GameObject* mark = eng::create("Notify Dialog", &root.transform());
+    mark->transform().localPosition = {0, height / 2 + 0.14f, 0};
+    addBlock(*mark, "Disc", eng::Color::fromBytes(255, 220, 60), {0, 0, 0.01f}, {0.16f, 0.16f}, 0);
+    addBlock(*mark, "Icon", eng::Color::white(), {}, {0.1f, 0.1f}, 0);
+    mark->setActive(false);
+}
+
+// The block (child "Sprite") with its facing mark, a shadow at its feet, an effect layer, the speech
+// parts, a body seen by trigger volumes and a foot box near its bottom edge.
+std::unique_ptr<eng::GameObject> walkerBase(const char* name, eng::Color color, eng::Vec2 size, int order) {
+    auto root = eng::GameObject::makeDetached(name);
+    addBlock(*root, "Shadow", eng::Color{0, 0, 0, 0.3f}, {0, -size.y / 2 + 0.02f, 0.01f}, {size.x * 0.9f, 0.06f},
+             order - 1);
+    eng::SpriteRenderer& sr = addBlock(*root, "Sprite", color, {}, size, order);
+    addBlock(sr.gameObject(), "Facing", eng::Color::fromBytes(30, 30, 40), {0, -0.4f, -0.01f}, {0.3f, 0.2f}, order + 1);
+    eng::create("Effect Layer", &root->transform());
+    addSpeechParts(*root, size.y);
     root->add<PlaceholderLook>().baseColor = color;
     root->add<eng::DirectionalAnimation>();
     auto& body = root->add<eng::TileBody>();
     body.footOffset = {0, -size.y / 2 + 0.05f};
     body.footSize = {size.x * 0.7f, 0.08f};
     root->add<eng::Body>();
-    // In the block's scaled space: the foot of the block.
     auto& v = root->add<eng::BoxVolume>();
-    v.size = {0.7f, 0.3f, 1};
-    v.center = {0, -0.35f, 0};
+    v.size = {size.x * 0.7f, size.y * 0.3f, 1};
+    v.center = {0, -size.y * 0.35f, 0};
     return root;
 }
 
-std::unique_ptr<eng::GameObject> buildAvatar(eng::Color color) {
+std::unique_ptr<eng::GameObject> buildAvatar(eng::Color color, Character::Gender gender) {
     auto root = walkerBase("Player", color, {0.32f, 0.48f}, 10);
-    root->get<eng::TileBody>()->maxSpeed = 1.5f;
     root->add<eng::PlayerMover>();
-    root->add<Player>();
+    auto& p = root->add<Player>();
+    p.type = Character::Type::Player;
+    p.gender = gender;
     return root;
 }
 
+// A villager wanders around where it stands, greets a player who comes near and answers when used.
 std::unique_ptr<eng::GameObject> buildVillager() {
     auto root = walkerBase("Villager", eng::Color::fromBytes(120, 170, 220), {0.3f, 0.44f}, 9);
+    root->get<eng::TileBody>()->maxSpeed = 0.5f;
     root->add<eng::CharacterMover>();
-    root->add<Character>();
+    auto& c = root->add<Character>();
+    c.type = Character::Type::Villager;
+    c.gender = Character::Gender::Male;
+    c.bMoveRandom = true;
+    c.periodCallDuration = 1.0f;
+    c.bDetectPlayer = true;
+    c.bResponsePlayer = true;
+    c.nearbyDistance = 0.6f;
     return root;
 }
 
@@ -60,7 +103,12 @@ std::unique_ptr<eng::GameObject> buildVehicle(const char* name, eng::Color color
     auto root = walkerBase(name, color, size, 8);
     root->get<eng::TileBody>()->maxSpeed = kind == eng::VehicleMover::Aircraft ? 2.5f : 2.0f;
     root->add<eng::VehicleMover>().kind = kind;
-    root->add<MapVehicle>();
+    // The vehicle's extent is its box: the whole hull.
+    auto* v = root->get<eng::BoxVolume>();
+    v->size = {size.x, size.y, 1};
+    v->center = {};
+    // Its position is remembered for the run by guid: the map's, else one of its own.
+    root->add<MapVehicle>().bGenerateGuid = true;
     return root;
 }
 
@@ -83,7 +131,9 @@ std::unique_ptr<eng::GameObject> buildProp(const char* name, eng::Color color, e
     const char* keys[] = {"Player", "Player1", "Player2", "Player3"};
     for (int i = 0; i < 4; ++i) {
         eng::Color c = avatars[i];
-        eng::TemplateRegistry::add(MyUtils::templateKey(keys[i]), [c] { return buildAvatar(c); });
+        // The avatars alternate: a boy, a girl, a boy, a girl (as their portraits do).
+        const Character::Gender g = i % 2 == 0 ? Character::Gender::Male : Character::Gender::Female;
+        eng::TemplateRegistry::add(MyUtils::templateKey(keys[i]), [c, g] { return buildAvatar(c, g); });
     }
     eng::TemplateRegistry::add(MyUtils::templateKey("Villager"), buildVillager);
     eng::TemplateRegistry::add(MyUtils::templateKey("Boat"), [] {

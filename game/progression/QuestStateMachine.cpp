@@ -17,7 +17,7 @@
 #include "game/scene/ObtainRequestQueue.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/util/MyUtilsGeometry.hpp"
-#include "game/world/CharacterSeams.hpp"
+#include "game/world/Character.hpp"
 
 namespace {
 

@@ -36,19 +36,6 @@ void forEachChild(const eng::Transform* layer, F&& f) {
 }
 }  // namespace
 
-// The player has no target object of its own yet: a held object is dropped first, else what is
-// near answers, and a character that answered is the one the player now talks with.
-bool Player::interact() {
-    if (hasPickedObj()) {
-        releaseObject();
-        return true;
-    }
-    BaseScene* scene = GameManager::getCurrScene();
-    IMapObject* used = scene ? scene->triggerNearbyObjects() : nullptr;
-    if (auto* c = dynamic_cast<Character*>(used)) interactingChar = c;
-    return used != nullptr;
-}
-
 // ---------------------------------------------------------------- characters
 
 std::vector<Character*> BaseScene::getCharacterList(CharacterType aCharType) const {
@@ -107,6 +94,9 @@ IMapObject* BaseScene::triggerNearbyObjects() {
     if (layerActive(characterLayer.get())) {
         for (size_t i = 0; i < characterLayer->childCount(); ++i) {
             IMapObject* mo = characterLayer->childAt(i)->gameObject().get<IMapObject>();
+            // The player stands in this layer too and is always near itself: using it would ask
+            // the scene again.
+            if (mo && mo == static_cast<IMapObject*>(player.get())) continue;
             if (mo && mo->isActive() && mo->isPlayerNearby()) {
                 mo->interact();
                 return mo;
@@ -118,7 +108,7 @@ IMapObject* BaseScene::triggerNearbyObjects() {
             eng::GameObject& g = objectLayer->childAt(i)->gameObject();
             if (!g.activeInHierarchy()) continue;
             IMapObject* mo = g.get<IMapObject>();
-            if (mo && mo->isPlayerNearby()) {
+            if (mo && mo != static_cast<IMapObject*>(player.get()) && mo->isPlayerNearby()) {
                 mo->interact();
                 return mo;
             }

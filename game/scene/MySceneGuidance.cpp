@@ -242,6 +242,12 @@ float MyScene::resizeCamera(float targetSize, eng::Vec2 endPos, float margin, fl
 float MyScene::restoreCamera(float duration) {
     eng::Camera* cam = getCamera();
     if (cam) eng::tw::orthoSize(*cam, 5, duration);
+    // A camera that follows an object (the player on a map) goes back to its size and to
+    // following it: the centred framing is for scenes whose camera has no one to follow.
+    if (SmoothCamera2D* follower = followerOf(cam); follower && follower->getTargetObject()) {
+        follower->setTargetObject(follower->getTargetObject());
+        return duration;
+    }
     // Beside the origin, not on it: the follower treats (0, 0) as no target.
     moveCamera({1e-8f, 0});
     eng::Ref<MyScene> self(this);

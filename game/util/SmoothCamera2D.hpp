@@ -30,6 +30,8 @@ public:
     void setTargetWorldSize(eng::Vec2 aSize) { targetWorldSize = aSize; }
     eng::Vec3 getTargetPosition() const { return targetPosition; }
     Mode getMode() const { return mode; }
+    // The object followed (kept while the camera visits a position), or null.
+    eng::Transform* getTargetObject() const { return target.get(); }
     void resetMode() { mode = Mode::Unknown; }
     void resetDampTime() { dampTime = DEFAULT_DAMP_TIME; }
     void Reset();

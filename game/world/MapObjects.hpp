@@ -1,14 +1,15 @@
 #pragma once
 // Stand-ins for the map objects of world exploration that the game scene base handles by name:
-// objects that appear by chance per visit, obstacles, chests and treasure bags, tombs and the
-// scene's extra list of triggerable objects. World exploration replaces this file under the same
-// names; the stand-ins keep only what the scene relies on.
+// objects that appear by chance per visit, obstacles, chests and treasure bags, and tombs. The
+// props, chests and death work replace this file under the same names; the stand-ins keep only
+// what the scene relies on.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/random.hpp"
-#include "game/world/Player.hpp"
+#include "game/core/SoundManager.hpp"
+#include "game/world/MapObject.hpp"
 #include "game/world/RandomObjData.hpp"
 
 // An object that appears by chance on a visit.
@@ -38,7 +39,10 @@ public:
     int imgIndex = 0;
     bool bTriggered = false, bOpened = false;
 
-    void reset() override { bOpened = bTriggered = false; }
+    void reset() override {
+        MapObject::reset();
+        bOpened = bTriggered = false;
+    }
     // Money, gem and material times one random factor in 0.5 .. 1.5, each to the nearest integer
     // (halves to even).
     void randomizeReward() {
@@ -69,19 +73,4 @@ class MapTomb : public eng::ComponentT<MapTomb, MapObject> {
 public:
     std::string npcObjName, npcName, npcGuid;
     int npcLevel = 0;
-};
-
-// The scene's extra list of triggerable objects.
-class SceneObjectsHandler : public eng::ComponentT<SceneObjectsHandler> {
-public:
-    std::vector<eng::Ref<MapObject>> objects;
-    // The first active object with the player nearby is told to interact and returned.
-    IMapObject* trigger() {
-        for (const eng::Ref<MapObject>& o : objects)
-            if (o && o->isActive() && o->isPlayerNearby()) {
-                o->interact();
-                return o.get();
-            }
-        return nullptr;
-    }
 };

@@ -33,6 +33,11 @@ class CityScene : public eng::ComponentT<CityScene, BaseScene> {
 };
 class MapScene : public eng::ComponentT<MapScene, BaseScene> {
     MENAGERIE_WORLD_SCENE_BODY(MapScene)
+    // The leave-vehicle button in place of the interaction button while the player drives.
+    void showLeaveVehicleButton();
+    void hideLeaveVehicleButton();
+    // The button's handler: the player tries to land.
+    void doLeaveVehicle();
 };
 class MazeScene : public eng::ComponentT<MazeScene, BaseScene> {
     MENAGERIE_WORLD_SCENE_BODY(MazeScene)

@@ -46,7 +46,7 @@ inline BattleScene* enterBattle(eng::TestApp& app) {
         m->status = MonsterStatus::Active;
         GameData::Instance->monsters.push_back(m);
     }
-    home->player->setCenterBottomPos({3, 4});
+    home->player->setPositionXY({3, 4});
     home->meetEnemy();
     EXPECT_TRUE(app.runUntil([&] { return home->isShowingAlert() && home->alertDlg && !home->alertDlg->bAnimating; }, 2.0));
     if (!home->alertDlg) return nullptr;

@@ -40,7 +40,9 @@ TEST(WalkTheWorldFlow, FromHomeThroughTheDoorOntoTheWorldMapAndBack) {
     app.input().keyUp(Key::Down);
     app.step(2);
     Vec2 gate = findActive("Home Gate")->child("ExitSpot")->transform().position().xy();
-    EXPECT_EQ(player()->transform().position().xy(), gate);
+    // It stands with its feet on the spot.
+    EXPECT_NEAR(player()->getCenterBottomPos().x, gate.x, 1e-4);
+    EXPECT_NEAR(player()->getCenterBottomPos().y, gate.y, 1e-4);
 
     // The fog lifts around the player; a tap walks it to the pressed point along the road.
     TileMap* map = TileMap::instance();
@@ -57,11 +59,16 @@ TEST(WalkTheWorldFlow, FromHomeThroughTheDoorOntoTheWorldMapAndBack) {
     EXPECT_NEAR(player()->transform().position().x, target.x, 0.1f);
     EXPECT_LT(map->fogCount(), covered);
 
-    // Back along the road, a cell past the exit spot, and down into the gate.
-    app.input().hold(Key::Left, 60);
+    // Back along the road, a cell past the exit spot above the gate, and down into it.
+    const float gateX = findActive("Home Gate")->transform().position().x;
+    app.input().keyDown(Key::Left);
+    ASSERT_TRUE(app.runUntil([&] { return player()->getCenterBottomPos().x <= gateX + 0.05f; }, 4.0));
+    app.input().keyUp(Key::Left);
     app.input().keyDown(Key::Down);
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && player(); }, 5.0));
     app.input().keyUp(Key::Down);
     app.step(2);
-    EXPECT_EQ(player()->transform().position().xy(), findActive("Home Door")->child("ExitSpot")->transform().position().xy());
+    const Vec2 door = findActive("Home Door")->child("ExitSpot")->transform().position().xy();
+    EXPECT_NEAR(player()->getCenterBottomPos().x, door.x, 1e-4);
+    EXPECT_NEAR(player()->getCenterBottomPos().y, door.y, 1e-4);
 }

@@ -22,7 +22,7 @@
 #include "game/scene/NullRulesScene.hpp"
 #include "game/scene/ObtainRequestQueue.hpp"
 #include "game/util/MyUtilsTime.hpp"
-#include "game/world/CharacterSeams.hpp"
+#include "game/world/Character.hpp"
 
 namespace {
 

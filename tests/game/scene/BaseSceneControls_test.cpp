@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/input/joystick.hpp"
+#include "engine/resources/addressables.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/core/GameManager.hpp"
@@ -20,6 +22,7 @@
 #include "game/scene/SceneMasks.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/world/Player.hpp"
+#include "game/world/PuzzleObject.hpp"
 #include "game/world/WorldScenes.hpp"
 #include "tests/engine/ui_test_support.hpp"
 
@@ -30,9 +33,11 @@ namespace {
 constexpr Vec2i kNormalScreen{1024, 768};  // 4:3
 constexpr Vec2i kWideScreen{1136, 640};
 
-// A map object that counts how often the player used it.
+// A map object that counts how often the player used it; whether the player stands by is set.
 struct Switch : ComponentT<Switch, MapObject> {
     int uses = 0;
+    bool near = false;
+    bool isPlayerNearby() const override { return near; }
     bool interact() override {
         ++uses;
         return true;
@@ -43,6 +48,38 @@ struct Switch : ComponentT<Switch, MapObject> {
 struct StuckDialog : ComponentT<StuckDialog, MyDialog> {
     bool isEscapable() override { return false; }
 };
+
+// A player that records what the scene's controls ask of it and does nothing on its own.
+struct RecordingPlayer : ComponentT<RecordingPlayer, Player> {
+    int moveByDistanceCalls = 0, stopCalls = 0, moveToCalls = 0;
+    Vec2 moveDistance;
+    std::optional<Vec2> moveTarget;
+    void onFrame() override {}
+    void moveByDistance(float dx, float dy) override {
+        ++moveByDistanceCalls;
+        moveDistance = {dx, dy};
+        bMoving = true;
+    }
+    void moveTo(Vec2 pos, MyUtils::MyCallback callback) override {
+        ++moveToCalls;
+        moveTarget = pos;
+        Player::moveTo(pos, std::move(callback));
+    }
+    bool stop(bool bForce) override {
+        ++stopCalls;
+        return Player::stop(bForce);
+    }
+};
+
+[[maybe_unused]] const bool kRecordingPlayer = [] {
+    TemplateRegistry::add(MyUtils::templateKey("ControlsPlayer"), [] {
+        auto root = GameObject::makeDetached("Player");
+        root->add<PlayerMover>();
+        root->add<RecordingPlayer>();
+        return root;
+    });
+    return true;
+}();
 
 // A game scene over a screen canvas with the joystick "MoveJoystick" at the lower left, the
 // interact and release buttons at the lower right, a player, and its masks already arrived.
@@ -77,7 +114,7 @@ struct ControlsScene {
         scene->joystickObj = pad;
         scene->btnInteract = interact;
         scene->btnReleaseObj = release;
-        scene->playerTemplateArray = {"Player"};
+        scene->playerTemplateArray = {"ControlsPlayer"};
         scene->bShowEvent = false;
         scene->bShowStatusBar = false;
         scene->bShowAreaName = false;
@@ -89,12 +126,12 @@ struct ControlsScene {
     ~ControlsScene() { SoundManager::setListener({}); }
 
 
-    Player& player() { return *scene->player; }
+    RecordingPlayer& player() { return *scene->player->gameObject().get<RecordingPlayer>(); }
     OnScreenJoystick& joystick() { return *pad->get<OnScreenJoystick>(); }
     // The pad's centre in screen pixels.
     Vec2 padCentre() const { return uiRectOf(*pad)->worldRect().center(); }
     void resetMotion() {
-        Player& p = player();
+        RecordingPlayer& p = player();
         p.moveByDistanceCalls = p.stopCalls = p.moveToCalls = 0;
     }
     bool heard(const std::string& name) const {
@@ -228,7 +265,7 @@ TEST(BaseSceneControlButtons, ReleaseButtonShowsWhileThePlayerHoldsSomething) {
     // The release button talks to the player.
     EXPECT_EQ(f.release->targetObject.get(), &f.player().gameObject());
 
-    f.player().pickObject(create("Crate"));
+    f.player().pickupObject(&create("Crate")->add<PuzzleObject>());
     EXPECT_TRUE(f.release->gameObject().activeSelf());
     EXPECT_FALSE(f.interact->gameObject().activeSelf());
 
@@ -507,20 +544,23 @@ TEST(BaseSceneHomeControls, TheMouseDrivesTheJoystickAndTheButtonsOfTheHomeScene
         app.input().move(c + Vec2{x, 0});
         app.step();
     }
-    p.moveByDistanceCalls = 0;
+    // Every physics step the target is a full step to the right of its foot, level with it.
     app.step(2);
-    EXPECT_GT(p.moveByDistanceCalls, 0);
-    EXPECT_FLOAT_EQ(p.moveDistance.x, 1.0f);
-    EXPECT_FLOAT_EQ(p.moveDistance.y, 0.0f);
-    EXPECT_EQ(p.moveToCalls, 0);
+    ASSERT_TRUE(p.isTargetPositionExist());
+    EXPECT_NEAR(p.targetPos.x - p.getCenterBottomPos().x, 1.0f, 0.05f);
+    EXPECT_NEAR(p.targetPos.y - p.getCenterBottomPos().y, 0.0f, 1e-4f);
+    const float x0 = p.transform().position().x;
+    app.step(10);
+    EXPECT_GT(p.transform().position().x, x0);
     app.input().release(c + Vec2{200, 0});
     app.step(2);
     EXPECT_FALSE(p.bMoving);
+    EXPECT_FALSE(p.isTargetPositionExist());
 
     // The interact button makes the player use what stands by.
     GameObject* sw = create("Switch", home->objectLayer.get());
     auto& lever = sw->add<Switch>();
-    lever.bPlayerNearby = true;
+    lever.near = true;
     ASSERT_TRUE(home->btnInteract->gameObject().activeSelf());
     app.input().tap(uiRectOf(home->btnInteract->gameObject())->worldRect().center());
     app.step(2);

@@ -327,9 +327,11 @@ TEST(BaseSceneHudMinimap, HoldingTheButtonShowsTheMapWithThePlayersMark) {
     });
     ASSERT_TRUE(world.app.runUntil([&] { return world.hudLoaded(); }, 1.0));
     ASSERT_TRUE(s.player);
-    GameObject* marker = create("Marker", &s.player->transform());
-    marker->setActive(false);
-    s.player->marker = marker;
+    // The player's own mark, hidden until the map shows.
+    world.app.step();
+    GameObject* marker = s.player->marker.get();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->activeSelf());
     s.player->transform().setPosition({12, -24, 0});
 
     // Pressed through the pointer, on the button's face (it hangs from its top-right corner).

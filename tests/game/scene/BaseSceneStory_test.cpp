@@ -659,9 +659,10 @@ TEST_F(StoryFixture, TheRulesReachTheRunningScene) {
     EXPECT_EQ(growlText(), "Quest updated: " + quest->name());
     EXPECT_TRUE(heard("beep/beep3_sound"));
 
-    const int inits = npc->initCalls;
+    // A refresh with set-up runs the characters' init again: the wander pivot is where it stands now.
+    npc->transform().setPosition({2, 3, 0});
     h.updateCharacters(true);
-    EXPECT_EQ(npc->initCalls, inits + 1);
+    EXPECT_EQ(npc->pivotPos, npc->getCenterBottomPos());
 
     // The scene's own status bar.
     settle();

@@ -26,6 +26,7 @@
 #include "engine/ui/image.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LocalizationManager.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
@@ -35,6 +36,7 @@
 #include "game/util/FlashEffects.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/world/MapData.hpp"
+#include "game/progression/TextTyper.hpp"
 #include "game/world/MapObjects.hpp"
 #include "game/world/MapZone.hpp"
 #include "game/world/Player.hpp"
@@ -168,8 +170,8 @@ TEST_F(SceneFixture, ReloginWithoutAKeyOrSceneGoesStraightBack) {
 TEST_F(SceneFixture, EncounterPausesSavesFlashesAlertsThenEntersTheBattle) {
     BaseScene* home = scene();
     ASSERT_TRUE(home->player);
-    home->player->setCenterBottomPos({5, 6});
-    home->player->facing = {1, 0};
+    home->player->setPositionXY({5, 6});
+    home->player->setDirection({1, 0});
     home->meetEnemy();
     EXPECT_TRUE(home->isPaused());
     EXPECT_TRUE(home->isLeaving());
@@ -198,7 +200,7 @@ TEST_F(SceneFixture, EncounterPausesSavesFlashesAlertsThenEntersTheBattle) {
 }
 
 TEST_F(SceneFixture, VictoryReturnsThePlayerToTheSavedPlaceAndHandsTheResultOnOnce) {
-    scene()->player->setCenterBottomPos({5, 6});
+    scene()->player->setPositionXY({5, 6});
     // The player faces the way its walk animation does.
     scene()->player->gameObject().get<eng::DirectionalAnimation>()->facing = {1, 0};
     scene()->saveState();
@@ -219,7 +221,7 @@ TEST_F(SceneFixture, VictoryReturnsThePlayerToTheSavedPlaceAndHandsTheResultOnOn
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && scene() && scene()->player; }, 3.0));
     app.step();
     EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{5, 6}));
-    EXPECT_EQ(scene()->player->facing, (Vec2{1, 0}));
+    EXPECT_EQ(scene()->player->getDirection(), (Vec2{1, 0}));
     EXPECT_LE(temp().playerPos.x, -9000);
     EXPECT_EQ(HomeScene::endedBattles, (std::vector<Const::BattleResult>{Const::BattleResult::Victory}));
     EXPECT_EQ(temp().battleResult, Const::BattleResult::Unknown);
@@ -262,7 +264,7 @@ TEST(SceneDefeatRoundTrip, TheLossIsTakenAtHomeOnlyWhenHeldAndThePlayerStartsAtT
             [&] { return app.currentScene() == "HomeScene" && GameManager::getCurrScene() && GameManager::getPlayer(); },
             3.0));
         // A defeat forgets the saved place.
-        EXPECT_EQ(GameManager::getPlayer()->transform().position().xy(), standPoint());
+        EXPECT_EQ(GameManager::getPlayer()->getCenterBottomPos(), standPoint());
         EXPECT_EQ(HomeScene::endedBattles, (std::vector<Const::BattleResult>{Const::BattleResult::Defeated}));
         EXPECT_EQ(TempData::Instance()->battleResult, Const::BattleResult::Unknown);
         sounds.clear();
@@ -302,7 +304,7 @@ TEST_F(SceneFixture, TheScenesMusicGivesWayToAZoneThatPlaysItsOwn) {
 }
 
 TEST_F(SceneFixture, WithoutAStoredPlaceThePlayerStandsAtTheStandPoint) {
-    EXPECT_EQ(scene()->player->transform().position().xy(), standPoint());
+    EXPECT_EQ(scene()->player->getCenterBottomPos(), standPoint());
     // A title scene records nothing either.
     GameManager::changeSceneWithGeneralEffect("MainScene");
     app.step(2);
@@ -371,15 +373,19 @@ TEST_F(SceneFixture, PlacingThePlayerPrefersTheTargetsExitSpot) {
     spot->transform().localPosition = {0, -1, 0};
     GameObject* sign = create("Sign", scene()->objectLayer.get());
     sign->transform().localPosition = {-3, 2, 0};
+    // The player stands with its feet on the spot.
+    auto feet = [&] { return scene()->player->getCenterBottomPos(); };
     GameManager::setPlayerPosition("Door");
-    EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{7, 6}));
+    EXPECT_NEAR(feet().x, 7, 1e-4);
+    EXPECT_NEAR(feet().y, 6, 1e-4);
     GameManager::setPlayerPosition("Sign");
-    EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{-3, 2}));
+    EXPECT_NEAR(feet().x, -3, 1e-4);
+    EXPECT_NEAR(feet().y, 2, 1e-4);
     GameManager::setPlayerPosition("  ");
     EXPECT_TRUE(app.log().contains("there is no target object name!"));
     GameManager::setPlayerPosition("Nowhere");
     EXPECT_TRUE(app.log().contains("cannot find the target object! object name: Nowhere"));
-    EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{-3, 2}));
+    EXPECT_NEAR(feet().y, 2, 1e-4);
 }
 
 TEST_F(SceneFixture, DeveloperPanelHooks) {
@@ -534,7 +540,11 @@ TEST(SceneArrival, ThePlayerIsPlacedByTeleporterStoredPlaceOrStandPoint) {
         BaseScene& s = enterPlacementScene([&](BaseScene& b) { b.bLoadPlayerPos = c.loadPos; });
         app.step();
         ASSERT_TRUE(s.player);
-        EXPECT_EQ(s.player->transform().position().xy(), c.expected);
+        // A stored place is the player's own position; a stand point or spot is where its feet go.
+        const bool stored = !c.teleporter && c.loadPos && c.stored.x > -9000;
+        const Vec2 at = stored ? s.player->position() : s.player->getCenterBottomPos();
+        EXPECT_NEAR(at.x, c.expected.x, 1e-4);
+        EXPECT_NEAR(at.y, c.expected.y, 1e-4);
         EXPECT_FALSE(td->targetTeleporterName.has_value());
     }
 }
@@ -554,9 +564,15 @@ TEST(SceneArrival, ThroughAPortalWithAStartingMessage) {
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "teleport_sound"), sounds.end());
     // The player speaks half a second after the start, once.
     app.advance(0.4);
-    EXPECT_EQ(s.player->lastSpokenKey, "");
+    auto typed = [&] {
+        const GameObject* msg = s.player->getMessageObject();
+        const TextTyper* t = msg ? msg->get<TextTyper>() : nullptr;
+        return t ? t->fullText() : std::string();
+    };
+    EXPECT_EQ(typed(), "");
     app.advance(0.2);
-    EXPECT_EQ(s.player->lastSpokenKey, "S_CHAR_MSG_PLAYER_DEAD");
+    EXPECT_EQ(typed(), LocalizationManager::getString("Character/S_CHAR_MSG_PLAYER_DEAD"));
+    EXPECT_TRUE(s.player->bSpeaking);
     EXPECT_FALSE(td->playerStartingMsg.has_value());
     SoundManager::setListener({});
 }

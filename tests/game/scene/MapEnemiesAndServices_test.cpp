@@ -17,6 +17,7 @@
 #include "game/util/MyUtils.hpp"
 #include "game/world/MapEnemy.hpp"
 #include "game/world/MapObjects.hpp"
+#include "game/world/Player.hpp"
 #include "tests/engine/ui_test_support.hpp"
 #include "tests/game/scene/MapSceneTestSupport.hpp"
 
@@ -259,8 +260,11 @@ TEST_F(MapSceneFixture, RemovingObjectsByKindAndMode) {
         {"chest, at once, hide", Case::Plain, true, true, false, true, 0, 0},
     };
     Visit v = enter();
+    int slashes = 0;
+    SoundManager::setListener([&](const std::string& name, bool) { slashes += name == "attack/attack_slash_sound"; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        slashes = 0;
         GameObject* layer = c.kind == Case::Char ? v.characters : v.objects;
         GameObject* o = create("Target", &layer->transform());
         MapObject* mo = nullptr;
@@ -270,12 +274,14 @@ TEST_F(MapSceneFixture, RemovingObjectsByKindAndMode) {
         else mo = &o->add<Chest>();
         Ref<GameObject> ref(o);
         v.scene->removeObject("Target", c.immediately, c.onlyHide);
-        // Destruction waits for the end of the frame: the hooks can be asked now.
-        EXPECT_EQ(mo->destroyHookCalls, c.hooks);
+        // Destruction waits for the end of the frame: the hooks can be asked now. The removal
+        // notice pauses the object; a character removed with a fade dies with its sound.
+        EXPECT_EQ(mo->bPaused ? 1 : 0, c.hooks);
         if (ch) {
-            EXPECT_EQ(ch->deathSoundCalls, c.deathSounds);
+            EXPECT_EQ(slashes, c.deathSounds);
         }
-        app.advance(1.2);
+        // A character fades for a second and is destroyed a second after its fade.
+        app.advance(c.kind == Case::Char ? 2.2 : 1.2);
         EXPECT_EQ(!ref, c.destroyed);
         if (ref) {
             EXPECT_EQ(!ref->activeSelf(), c.hidden);
@@ -283,6 +289,7 @@ TEST_F(MapSceneFixture, RemovingObjectsByKindAndMode) {
             app.step();
         }
     }
+    SoundManager::setListener({});
     v.scene->removeObject("", true, false);
     EXPECT_TRUE(app.log().contains("cannot find the object: "));
     v.scene->removeObject("Nothing Here", true, false);
@@ -330,13 +337,13 @@ TEST_F(MapSceneFixture, CharactersByTypeIndexAndName) {
         for (int i = 0; i < 3; ++i) {
             GameObject* o = create("Npc" + std::to_string(i), &vv.characters->transform());
             Character& c = o->add<Character>();
-            c.type = CharacterType::NPC;
+            c.type = CharacterType::Villager;
             c.questId = i == 1 ? "Q1" : "";
         }
     });
-    EXPECT_EQ(v.scene->getCharacterList(CharacterType::NPC).size(), 3u);
-    for (int index : {3, -1}) EXPECT_EQ(v.scene->getCharacter(CharacterType::NPC, index), nullptr) << index;
-    EXPECT_NE(v.scene->getCharacter(CharacterType::NPC, 2), nullptr);
+    EXPECT_EQ(v.scene->getCharacterList(CharacterType::Villager).size(), 3u);
+    for (int index : {3, -1}) EXPECT_EQ(v.scene->getCharacter(CharacterType::Villager, index), nullptr) << index;
+    EXPECT_NE(v.scene->getCharacter(CharacterType::Villager, 2), nullptr);
     EXPECT_NE(v.scene->getCharacterByName("Npc1"), nullptr);
     EXPECT_EQ(v.scene->getCharacterByName("Nobody"), nullptr);
     EXPECT_TRUE(app.log().contains("there is no character named Nobody"));

@@ -15,21 +15,31 @@
 #include "engine/resources/resources.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/util/MyUtils.hpp"
+#include "game/util/Fade.hpp"
 #include "game/world/MapObjects.hpp"
 #include "game/world/Player.hpp"
+#include "game/world/PuzzleObject.hpp"
 #include "tests/engine/ui_test_support.hpp"
 #include "tests/game/scene/MapSceneTestSupport.hpp"
 
 using namespace eng;
 
 namespace {
-// A map object that counts how often the player used it.
+// A map object that counts how often the player used it; whether the player stands by is set.
 struct Lever : ComponentT<Lever, MapObject> {
     int uses = 0;
+    bool near = false;
+    bool isPlayerNearby() const override { return near; }
     bool interact() override {
         ++uses;
         return true;
     }
+};
+
+// A character the player stands by or not, as set.
+struct NearNpc : ComponentT<NearNpc, Character> {
+    bool near = false;
+    bool isPlayerNearby() const override { return near; }
 };
 
 // A map object with a reveal sound of its own.
@@ -240,14 +250,15 @@ TEST_F(MapServicesFixture, AParticleEffectThatCannotBeMadeLeavesOnlyItsSound) {
 TEST_F(MapServicesFixture, ARevealedObjectFadesInWithTheSoundOfItsKind) {
     struct Case {
         const char* what;
-        enum Kind { Portal, Gate, Chest, Plain } kind;
+        enum Kind { Portal, Gate, Chest, Silent, Plain } kind;
         bool immediately, withSound;
         const char* sound;  // null: silent
     };
     const Case cases[] = {
         {"a town portal", Case::Portal, false, true, "town_portal_sound"},
         {"a map object with its own sound", Case::Gate, false, true, "gate_open_sound"},
-        {"a map object without one stays silent", Case::Chest, false, true, nullptr},
+        {"a map object keeps the base's sound", Case::Chest, false, true, "object_appear_sound"},
+        {"a map object set up without one stays silent", Case::Silent, false, true, nullptr},
         {"a plain object", Case::Plain, false, true, "put_item2_sound"},
         {"a plain object, sound off", Case::Plain, false, false, nullptr},
         {"at once: no fade, no sound", Case::Plain, true, true, nullptr},
@@ -261,6 +272,7 @@ TEST_F(MapServicesFixture, ARevealedObjectFadesInWithTheSoundOfItsKind) {
         if (c.kind == Case::Portal) g->add<TownPortal>();
         if (c.kind == Case::Gate) g->add<Gate>();
         if (c.kind == Case::Chest) g->add<::Chest>();
+        if (c.kind == Case::Silent) g->add<MapObject>().revealSoundEffectName.clear();
         g->setActive(false);
         v.scene->revealObject(g, c.immediately, c.withSound);
         EXPECT_TRUE(g->activeSelf());
@@ -373,23 +385,23 @@ TEST_F(MapServicesFixture, TheNearbyObjectTriedFirstIsACharacterThenAMapObjectTh
         SCOPED_TRACE(c.what);
         Visit v = enter();
         GameObject* npc = create("Npc", &v.characters->transform());
-        auto& ch = npc->add<Character>();
-        ch.bPlayerNearby = c.charNearby;
+        auto& ch = npc->add<NearNpc>();
+        ch.near = c.charNearby;
         ch.setEnabled(!c.charDisabled);
         if (c.charLayerOff) v.characters->setActive(false);
         // An earlier object near the player that is switched off: never used.
         GameObject* off = create("Off", &v.objects->transform());
-        off->add<Lever>().bPlayerNearby = true;
+        off->add<Lever>().near = true;
         off->setActive(false);
         GameObject* sign = create("Sign", &v.objects->transform());
         Lever& lever = sign->add<Lever>();
-        lever.bPlayerNearby = c.objNearby;
+        lever.near = c.objNearby;
         lever.setEnabled(!c.objDisabled);
         GameObject* bell = create("Bell");
         Lever& handled = bell->add<Lever>();
-        handled.bPlayerNearby = c.handlerNearby;
+        handled.near = c.handlerNearby;
         v.scene->objHandler = &v.ctl->add<SceneObjectsHandler>();
-        v.scene->objHandler->objects.push_back(&handled);
+        v.scene->objHandler->triggerableObjs.push_back(bell);
 
         IMapObject* got = v.scene->triggerNearbyObjects();
         const std::string used = got == &ch ? "Npc" : got == &lever ? "Sign" : got == &handled ? "Bell" : "";
@@ -406,6 +418,7 @@ namespace {
 [[maybe_unused]] const bool kHeroRegistered = [] {
     TemplateRegistry::add(MyUtils::templateKey("MapTestHero"), [] {
         auto root = GameObject::makeDetached("Hero");
+        root->add<PlayerMover>();
         root->add<Player>();
         return root;
     });
@@ -421,31 +434,35 @@ TEST_F(MapServicesFixture, TheInteractButtonStopsThePlayerAndUsesWhatIsNear) {
     ASSERT_TRUE(v.scene->player);
     GameObject* sign = create("Sign", &v.objects->transform());
     Lever& lever = sign->add<Lever>();
-    lever.bPlayerNearby = true;
+    lever.near = true;
+    Player& p = *v.scene->player;
+    p.moveTo({5, 5});
+    app.step();
+    ASSERT_TRUE(p.isTargetPositionExist());
     v.scene->doInteraction();
     EXPECT_EQ(lever.uses, 1);
-    lever.bPlayerNearby = false;
+    EXPECT_FALSE(p.isTargetPositionExist()) << "the button stops a walking player";
+    lever.near = false;
     v.scene->doInteraction();
     EXPECT_EQ(lever.uses, 1);
-    EXPECT_EQ(v.scene->player->stopCalls, 2);
 
-    // Holding an object, the button drops it first; the next press uses what is near.
-    lever.bPlayerNearby = true;
+    // Holding a piece, the button drops it first; the next press uses what is near.
+    lever.near = true;
     GameObject* crate = create("Crate", &v.objects->transform());
-    v.scene->player->pickObject(crate);
+    p.pickupObject(&crate->add<PuzzleObject>());
     v.scene->doInteraction();
-    EXPECT_FALSE(v.scene->player->hasPickedObj());
+    EXPECT_FALSE(p.hasPickedObj());
     EXPECT_EQ(lever.uses, 1);
     v.scene->doInteraction();
     EXPECT_EQ(lever.uses, 2);
 
     // A character it talked to is remembered as the one it is talking with.
-    lever.bPlayerNearby = false;
+    lever.near = false;
     GameObject* npc = create("Npc", &v.characters->transform());
-    Character& ch = npc->add<Character>();
-    ch.bPlayerNearby = true;
+    NearNpc& ch = npc->add<NearNpc>();
+    ch.near = true;
     v.scene->doInteraction();
-    EXPECT_EQ(v.scene->player->interactingChar.get(), &ch);
+    EXPECT_EQ(p.interactingChar.get(), &ch);
 
     // Without a player the button does nothing.
     Visit none = enter();
@@ -475,7 +492,7 @@ TEST_F(MapServicesFixture, ArrivingThroughAPortalShowsOneForASecondThatCannotBeE
         EXPECT_FALSE(td->bTeleportPlayer);
         EXPECT_FALSE(td->bTeleportToDevildom);
         EXPECT_EQ(heard("teleport_sound"), 1);
-        EXPECT_FLOAT_EQ(v.scene->player->opacity, 1) << "faded in";
+        EXPECT_NE(v.scene->player->gameObject().get<Fade>(), nullptr) << "fading in";
         for (const char* name : {"Entrance", "Portal_Exit", "Gate Portal"}) {
             SCOPED_TRACE(name);
             const TownPortal* tp = v.objects->child(name)->get<TownPortal>();

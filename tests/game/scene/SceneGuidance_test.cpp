@@ -156,4 +156,25 @@ TEST_F(GuidanceFixture, RestoreCameraReachesItsSizeAndTheOriginAtItsTime) {
     EXPECT_EQ(camObj->transform().position(), (eng::Vec3{0, 0, -10}));
 }
 
+TEST_F(GuidanceFixture, RestoringACameraThatFollowsAnObjectKeepsFollowingIt) {
+    eng::GameObject* camObj = eng::create("MainCamera");
+    auto& cam = camObj->add<eng::Camera>();
+    cam.orthoSize = 8;
+    auto& follower = camObj->add<SmoothCamera2D>();
+    eng::GameObject* hero = eng::create("Hero");
+    hero->transform().setPosition({6, 4, 0});
+    follower.setTargetObject(&hero->transform());
+    scene->mainCamera = &cam;
+    app.step();
+    // A move to a point first (a close look), then the restore.
+    scene->moveCamera({1, 1});
+    EXPECT_FLOAT_EQ(scene->restoreCamera(1), 1);
+    app.advance(1.5);
+    EXPECT_FLOAT_EQ(cam.orthoSize, 5);
+    EXPECT_EQ(follower.getMode(), SmoothCamera2D::Mode::FollowTarget);
+    EXPECT_EQ(follower.getTargetObject(), &hero->transform());
+    EXPECT_NEAR(camObj->transform().position().x, 6, 0.1f);
+    EXPECT_NEAR(camObj->transform().position().y, 4, 0.1f);
+}
+
 }  // namespace

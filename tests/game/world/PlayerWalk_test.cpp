@@ -13,6 +13,7 @@
 #include "game/model/Monster.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/world/Player.hpp"
+#include "game/world/PuzzleObject.hpp"
 
 using namespace eng;
 
@@ -91,8 +92,7 @@ TEST_F(WalkFixture, TheActionKeyUsesWhatIsInFrontUnlessAPopUpShows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.key));
         BaseScene* scene = GameManager::getCurrScene();
-        GameObject* piece = create("Piece");
-        player().pickObject(piece);
+        player().pickupObject(&create("Piece")->add<PuzzleObject>());
         ASSERT_TRUE(player().hasPickedObj());
         if (c.popup) {
             scene->alert("S_ALERT_EVENT_MEET_ENEMY");

@@ -63,8 +63,9 @@ TEST_F(TeleportFixture, ASameSceneGatePutsThePlayerOnTheExitSpot) {
     app.step();
     player()->setCenterBottomPos({40, 40});
     app.step();
-    Vec2 p = player()->transform().position().xy();
-    EXPECT_EQ(p.x, 51);
-    EXPECT_EQ(p.y, 49);
+    // The player stands with its feet on the spot.
+    Vec2 p = player()->getCenterBottomPos();
+    EXPECT_NEAR(p.x, 51, 1e-4);
+    EXPECT_NEAR(p.y, 49, 1e-4);
     EXPECT_EQ(app.currentScene(), "HomeScene");
 }
