@@ -447,6 +447,29 @@ TEST_F(SharedDialogs, ARewardOfTheRulesOpenAtASceneChangeNeverBlocksTheNextOne) 
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
+TEST_F(SharedDialogs, AClosedRewardFliesItsAmountsIntoTheStatusBarAndCallsBackAtOnce) {
+    ASSERT_TRUE(scene->statusBar);
+    auto flyingIcons = [&] {
+        int n = 0;
+        for (const auto& c : scene->UICanvas->gameObject().children())
+            if (c->name() == "Flying Icon" && !c->goingAway()) ++n;
+        return n;
+    };
+    bool ran = false;
+    scene->showObtainDlg(30, 2, 0, ItemMaterialType{}, nullptr, nullptr, [&] { ran = true; });
+    settle();
+    ASSERT_TRUE(scene->obtainDlg && scene->obtainDlg->isVisible());
+    EXPECT_EQ(flyingIcons(), 0);
+    scene->alertMask->get<AlertMask>()->doClick();
+    settle(0.3);
+    EXPECT_TRUE(ran);  // before the icons have arrived
+    EXPECT_FALSE(scene->isPaused());
+    settle(0.3);
+    EXPECT_GT(flyingIcons(), 0);
+    settle(3);
+    EXPECT_EQ(flyingIcons(), 0);
+}
+
 TEST_F(SharedDialogs, RewardOpenedWhileTheSceneIsPausedKeepsItPausedUntilItHides) {
     ASSERT_TRUE(scene->pause(true));
     bool ran = false;
