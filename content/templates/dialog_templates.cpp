@@ -278,6 +278,46 @@ void addSharedDialog(const char* name, Vec2 size, MyDialog::AnimationMode mode) 
                                [=] { return buildSharedDialog<D>(name, size, mode); });
 }
 
+// The reward pop-up: a shared dialog whose display panel holds either one picture block (a
+// monster or an item, with its name and an info line) or up to three resource rows (icon and
+// amount). Blocks hang below the panel's top edge by their bottom; the rows' parts sit from the
+// row's left edge, where the pop-up centres them as a pair.
+std::unique_ptr<GameObject> buildObtainDialog() {
+    auto root = buildSharedDialog<ObtainDialog>("ObtainDialog", {520, 400}, MyDialog::AnimationMode::Zoom);
+    auto& dlg = *root->get<ObtainDialog>();
+    dlg.bDraggable = false;
+    MyUtils::changeText(MyUtils::getChild(root.get(), "Title"), "Reward");
+
+    GameObject* scroll = ui::child(*root, "Scrollable Panel", ui::Span{.pos = {0, -28}, .size = {-40, -96}});
+    GameObject* viewport = ui::child(*scroll, "Viewport", ui::Fill);
+    ui::child(*viewport, "Display Panel", ui::Fill);
+
+    GameObject* block = ui::child(
+        *root, "Item Template Block", ui::Pin{.anchor = ui::Top, .pivot = ui::Bottom, .size = {220, 220}}, false);
+    ui::image(*block, {.color = eng::Color::fromBytes(48, 64, 92, 255), .raycastTarget = false});
+    GameObject* img = ui::child(*block, "Image", ui::Pin{.pos = {0, 20}, .size = {128, 128}});
+    ui::image(*img, {.raycastTarget = false});
+    GameObject* name = ui::child(
+        *block, "Name", ui::Span{.anchorMin = ui::BottomLeft, .anchorMax = ui::BottomRight, .pivot = ui::Bottom,
+                                 .pos = {0, 36}, .size = {0, 32}});
+    ui::text(*name, {.fontSize = 24, .color = MyColor::white});
+    GameObject* info = ui::child(
+        *block, "Info Panel", ui::Span{.anchorMin = ui::BottomLeft, .anchorMax = ui::BottomRight, .pivot = ui::Bottom,
+                                       .pos = {0, 4}, .size = {0, 28}});
+    ui::label(*info, {.fontSize = 20, .color = MyColor::white});
+    dlg.itemTemplateBlock = block;
+
+    GameObject* row = ui::child(
+        *root, "Res Template Block", ui::Pin{.anchor = ui::Top, .pivot = ui::Bottom, .size = {360, 64}}, false);
+    GameObject* icon = ui::child(*row, "Image", ui::Pin{.anchor = ui::Left, .pivot = ui::Left, .size = {56, 56}});
+    ui::image(*icon, {.raycastTarget = false});
+    GameObject* num =
+        ui::child(*row, "Number", ui::Pin{.anchor = ui::Left, .pivot = ui::Left, .pos = {66, 0}, .size = {240, 56}});
+    ui::text(*num, {.fontSize = 36, .align = eng::TextAnchor::MiddleLeft, .color = MyColor::yellow});
+    dlg.resTemplateBlock = row;
+    return root;
+}
+
 }  // namespace
 
 void registerSharedDialogTemplates() {
@@ -291,11 +331,7 @@ void registerSharedDialogTemplates() {
     addSharedDialog<JournalDialog>("JournalDialog", {760, 600}, AM::Slide);
     addSharedDialog<PlayerInfoDialog>("PlayerInfoDialog", {640, 560}, AM::Slide);
     addSharedDialog<ItemListDialog>("ItemListDialog", {720, 600}, AM::Slide);
-    eng::TemplateRegistry::add(MyUtils::templateKey("Dialog/ObtainDialog"), [] {
-        auto root = buildSharedDialog<ObtainDialog>("ObtainDialog", {520, 400}, AM::Zoom);
-        root->get<ObtainDialog>()->bDraggable = false;
-        return root;
-    });
+    eng::TemplateRegistry::add(MyUtils::templateKey("Dialog/ObtainDialog"), buildObtainDialog);
     addSharedDialog<GoodsShopDialog>("GoodsShopDialog", {880, 600}, AM::Slide);
     addSharedDialog<AchievementDialog>("AchievementDialog", {760, 600}, AM::Slide);
 }

@@ -410,15 +410,18 @@ TweenHandle rotateZ(Transform& t, float degrees, double seconds) {
     return makeTween(&t, seconds, std::move(spec));
 }
 
-TweenHandle shake(Transform& t, double seconds, Vec3 strength, int vibrato, float randomness, bool snapping,
-                  bool fadeOut) {
+namespace {
+// Shakes one vector of the transform (its local position or its local scale) around where it is
+// at the start, and returns it there exactly.
+TweenHandle shakeField(Transform& t, Vec3 Transform::*field, double seconds, Vec3 strength, int vibrato,
+                       float randomness, bool snapping, bool fadeOut) {
     Transform* p = &t;
     auto origin = std::make_shared<Vec3>();
     auto offsets = std::make_shared<std::vector<Vec3>>();
     int shakes = std::max(1, int(std::lround(double(vibrato) * std::max(seconds, 0.0))));
     TweenSpec spec;
     spec.begin = [=] {
-        *origin = p->localPosition;
+        *origin = p->*field;
         offsets->clear();
         // Random directions from the seeded generator: a run repeats exactly.
         float angle = float(Random::value()) * 360;
@@ -435,10 +438,20 @@ TweenHandle shake(Transform& t, double seconds, Vec3 strength, int vibrato, floa
         float decay = fadeOut ? (1 - k) : 1;
         Vec3 o = (*offsets)[size_t(i)] * decay;
         if (snapping) o = {std::round(o.x), std::round(o.y), std::round(o.z)};
-        p->localPosition = *origin + o;
+        p->*field = *origin + o;
     };
-    spec.finish = [=] { p->localPosition = *origin; };
+    spec.finish = [=] { p->*field = *origin; };
     return makeTween(&t, seconds, std::move(spec)).ease(Ease::Linear);
+}
+}  // namespace
+
+TweenHandle shake(Transform& t, double seconds, Vec3 strength, int vibrato, float randomness, bool snapping,
+                  bool fadeOut) {
+    return shakeField(t, &Transform::localPosition, seconds, strength, vibrato, randomness, snapping, fadeOut);
+}
+
+TweenHandle shakeScale(Transform& t, double seconds, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
+    return shakeField(t, &Transform::localScale, seconds, strength, vibrato, randomness, false, fadeOut);
 }
 
 TweenHandle value(float from, float to, double seconds, std::function<void(float)> set, const Object* target) {

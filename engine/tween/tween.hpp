@@ -81,6 +81,9 @@ TweenHandle rotateZ(Transform& t, float degrees, double seconds);
 // Shakes the local position around where it is and returns it there exactly.
 TweenHandle shake(Transform& t, double seconds, Vec3 strength, int vibrato = 10, float randomness = 90,
                   bool snapping = false, bool fadeOut = true);
+// The same shake on the local scale.
+TweenHandle shakeScale(Transform& t, double seconds, Vec3 strength, int vibrato = 10, float randomness = 90,
+                       bool fadeOut = true);
 // A value from `from` to `to` through a setter, tied to target's life.
 TweenHandle value(float from, float to, double seconds, std::function<void(float)> set, const Object* target);
 // The alpha of a colour read and written through a getter and a setter.

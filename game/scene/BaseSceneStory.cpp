@@ -9,6 +9,7 @@
 #include "game/progression/GameEventSeams.hpp"
 #include "game/progression/Quest.hpp"
 #include "game/scene/BaseScene.hpp"
+#include "game/screens/GainMonsterProcessor.hpp"
 #include "game/screens/ProcessorStandIns.hpp"
 #include "game/util/MyProgressBar.hpp"
 #include "game/util/MyUtilsGeometry.hpp"

@@ -103,16 +103,6 @@ void CardGameProcessor::finish() {
     if (isShowing()) gameObject().setActive(false);
 }
 
-// ---------------------------------------------------------------- gained monsters
-
-void GainMonsterProcessor::show() { open(); }
-
-void GainMonsterProcessor::finish() {
-    if (!isShowing()) return;
-    gameObject().setActive(false);
-    if (std::function<void()> cb = take(onFinishCB)) cb();
-}
-
 // ---------------------------------------------------------------- egg hatching
 
 void HatchEggProcessor::show(float aDuration) {

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the full-screen processors a game scene opens (the conversation player, the card
-// duel, the gained-monster presentation and the egg hatching) until each is built. They keep the
+// duel and the egg hatching) until each is built. They keep the
 // names, call forms and finish callbacks their callers use, record every call, and end when a test
 // (or a player) says so: finish() ends the running one as the real processor does at its end; a
 // release of the primary button or of Return, from 0.1 s after the show, does the same, so a
@@ -116,16 +116,6 @@ public:
     // Activates the duel against aTargetChar and resets it.
     void show(Character* aTargetChar);
     // The duel is over: it hides.
-    void finish();
-};
-
-class GainMonsterProcessor : public processors_detail::OverlayStandIn<GainMonsterProcessor> {
-public:
-    using OnFinishDelegate = std::function<void()>;
-    eng::Callback<void()> onFinishCB;
-    // Presents the monsters gained (TempData::gainedMonsterList) one after another.
-    void show();
-    // The presentation is over: it hides, then onFinishCB.
     void finish();
 };
 

@@ -143,6 +143,15 @@ TEST_F(TweenTest, ShakeReturnsToItsOriginAndRepeatsWithTheSeed) {
     EXPECT_NE(mid, (Vec3{1, 2, 0}));
     app.advance(0.5);
     EXPECT_EQ(g->transform().localPosition, (Vec3{1, 2, 0}));
+
+    // The scale form shakes the scale alone and returns it exactly.
+    g->transform().localScale = {1, 1, 1};
+    tw::shakeScale(g->transform(), 0.3, {1, 1, 1}, 10);
+    app.advance(0.1);
+    EXPECT_NE(g->transform().localScale, (Vec3{1, 1, 1}));
+    EXPECT_EQ(g->transform().localPosition, (Vec3{1, 2, 0}));
+    app.advance(0.3);
+    EXPECT_EQ(g->transform().localScale, (Vec3{1, 1, 1}));
 }
 
 TEST_F(TweenTest, ATweenMadeDuringAFrameStartsMovingTheNextFrame) {

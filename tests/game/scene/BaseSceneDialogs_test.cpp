@@ -361,15 +361,14 @@ TEST_F(SharedDialogs, TwoRewardRequestsInOneFrameShowBothRunEachCallbackOnceThen
     ASSERT_TRUE(scene->obtainDlg);
     EXPECT_EQ(uitest::countLive<ObtainDialog>(), 1);
     ObtainDialog* dlg = scene->obtainDlg.get();
-    ASSERT_EQ(dlg->shownList.size(), 1u);
-    EXPECT_EQ(dlg->shownList[0].moneyNum, 10);
+    EXPECT_EQ(dlg->money, 10);
     EXPECT_TRUE(scene->alertMask->activeSelf());
 
     ASSERT_TRUE(dlg->hide(AM::Unknown));
     settle();
     EXPECT_EQ(ran, (std::vector<int>{1}));
-    ASSERT_EQ(dlg->shownList.size(), 2u);
-    EXPECT_EQ(dlg->shownList[1].gemNum, 2);
+    EXPECT_EQ(dlg->money, 0);
+    EXPECT_EQ(dlg->gem, 2);
     EXPECT_TRUE(scene->isPaused());  // the second reward still shows
 
     ASSERT_TRUE(dlg->hide(AM::Unknown));
@@ -410,8 +409,7 @@ TEST_F(SharedDialogs, RewardRequestsOfTheGameRulesReachTheScenesPopup) {
     ObtainDialog* dlg = scene->obtainDlg.get();
     // The alert mask's click hides the reward.
     for (int shown = 1; shown <= 2; ++shown) {
-        ASSERT_EQ(dlg->shownList.size(), size_t(shown));
-        EXPECT_EQ(dlg->shownList.back().moneyNum, shown * 100);
+        EXPECT_EQ(dlg->money, shown * 100);
         ASSERT_TRUE(dlg->isVisible());
         scene->alertMask->get<AlertMask>()->doClick();
         settle();
@@ -443,10 +441,33 @@ TEST_F(SharedDialogs, ARewardOfTheRulesOpenAtASceneChangeNeverBlocksTheNextOne) 
     request(2);
     settle();
     ASSERT_TRUE(title->obtainDlg && title->obtainDlg->isVisible());
-    EXPECT_EQ(title->obtainDlg->shownList.back().moneyNum, 2);
+    EXPECT_EQ(title->obtainDlg->money, 2);
     ASSERT_TRUE(title->obtainDlg->hide(AM::Unknown));
     settle();
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+}
+
+TEST_F(SharedDialogs, AClosedRewardFliesItsAmountsIntoTheStatusBarAndCallsBackAtOnce) {
+    ASSERT_TRUE(scene->statusBar);
+    auto flyingIcons = [&] {
+        int n = 0;
+        for (const auto& c : scene->UICanvas->gameObject().children())
+            if (c->name() == "Flying Icon" && !c->goingAway()) ++n;
+        return n;
+    };
+    bool ran = false;
+    scene->showObtainDlg(30, 2, 0, ItemMaterialType{}, nullptr, nullptr, [&] { ran = true; });
+    settle();
+    ASSERT_TRUE(scene->obtainDlg && scene->obtainDlg->isVisible());
+    EXPECT_EQ(flyingIcons(), 0);
+    scene->alertMask->get<AlertMask>()->doClick();
+    settle(0.3);
+    EXPECT_TRUE(ran);  // before the icons have arrived
+    EXPECT_FALSE(scene->isPaused());
+    settle(0.3);
+    EXPECT_GT(flyingIcons(), 0);
+    settle(3);
+    EXPECT_EQ(flyingIcons(), 0);
 }
 
 TEST_F(SharedDialogs, RewardOpenedWhileTheSceneIsPausedKeepsItPausedUntilItHides) {
@@ -466,7 +487,7 @@ TEST_F(SharedDialogs, RewardOpenedWhileTheSceneIsPausedKeepsItPausedUntilItHides
     settle();
     EXPECT_FALSE(scene->isPaused());
     ASSERT_TRUE(scene->obtainDlg->isVisible());
-    EXPECT_EQ(scene->obtainDlg->shownList.size(), 2u);
+    EXPECT_EQ(scene->obtainDlg->money, 0);  // the picture's pop-up, not the earlier reward
 }
 
 TEST_F(SharedDialogs, VisibleDialogsComeInTheirFixedOrderAndHideAllClosesThem) {
@@ -609,7 +630,7 @@ TEST_F(SharedDialogs, AfterAnImmediateCloseAWaitingRewardShowsOverItsMaskAndInTh
         settle();
         ObtainDialog* dlg = scene->obtainDlg.get();
         ASSERT_TRUE(dlg->isVisible());
-        EXPECT_EQ(dlg->shownList.back().gemNum, 2);
+        EXPECT_EQ(dlg->gem, 2);
         EXPECT_EQ(MyDialog::getLastVisibleDialog(), dlg);
         EXPECT_TRUE(scene->alertMask->activeSelf());
         EXPECT_TRUE(scene->isPaused());

@@ -19,6 +19,8 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/RulesScene.hpp"
 #include "game/core/SoundManager.hpp"
+#include "game/core/TempData.hpp"
+#include "game/model/Monster.hpp"
 #include "game/progression/EventPanel.hpp"
 #include "game/progression/GameEvent.hpp"
 #include "game/progression/Quest.hpp"
@@ -26,6 +28,7 @@
 #include "game/scene/GrowlMessage.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyStatusBar.hpp"
+#include "game/screens/GainMonsterProcessor.hpp"
 #include "game/screens/ProcessorStandIns.hpp"
 #include "game/util/MyProgressBar.hpp"
 #include "game/util/MyUtils.hpp"
@@ -470,20 +473,26 @@ TEST(StoryProcessors, TheGainedMonstersAlwaysEndInTheScenesHook) {
     RecordingScene& scene = makeRecordingScene();
     app.step();
 
+    TempData::reset();
+    TempData::addGainedMonster(Monster::getInstance(MonsterType::Treant, 1));
     scene.showGainedMonsters();
     app.step(2);
     GainMonsterProcessor* gm = scene.gainMonsterProcessor.get();
     ASSERT_NE(gm, nullptr);
     EXPECT_TRUE(gm->isShowing());
-    gm->finish();
+    app.advance(GainMonsterProcessor::LEAVABLE_DELAY + 0.1);
+    gm->onClick();
+    EXPECT_FALSE(gm->isShowing());
     EXPECT_EQ(scene.gainFinished, 1);
     // Someone else took the callback over; the next show puts the scene's back.
     int stolen = 0;
     gm->onFinishCB = [&] { ++stolen; };
+    TempData::addGainedMonster(Monster::getInstance(MonsterType::Treant, 1));
     scene.showGainedMonsters();
     EXPECT_EQ(scene.gainMonsterProcessor.get(), gm);
-    EXPECT_EQ(gm->showCount, 2);
-    gm->finish();
+    EXPECT_TRUE(gm->isShowing());
+    app.advance(GainMonsterProcessor::LEAVABLE_DELAY + 0.1);
+    gm->onClick();
     EXPECT_EQ(scene.gainFinished, 2);
     EXPECT_EQ(stolen, 0);
 
