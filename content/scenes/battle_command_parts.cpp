@@ -63,6 +63,27 @@ constexpr RingButton RING[] = {
 };
 constexpr float RING_RADIUS = 150;
 
+// A list that unfolds from the ring: a hidden row template and the container the rows go in.
+GameObject* listPanel(BattleScene& scene, GameObject& ring, const char* name, const char* op, const char* costIcon) {
+    GameObject* panel = box(ring, name, ui::Pin{.pivot = ui::Center, .size = {380, 61}}, DIM, false);
+    GameObject* tmpl = box(*panel, "Template Block", ui::Pin{.anchor = ui::Top, .pivot = ui::Top, .size = {380, 56}},
+                           PANEL, false, true);
+    ui::button(*tmpl, &scene.gameObject(), op);
+    GameObject* iconMask = ui::child(*tmpl, "Mask", ui::Pin{.anchor = ui::Left, .pos = {30, 0}, .size = {48, 48}});
+    GameObject* icon = ui::child(*iconMask, "Image", ui::Fill);
+    ui::image(*icon, {.raycastTarget = false}).sprite = guiSprite("T_Flat_Question_icon_white");
+    GameObject* label = ui::child(*tmpl, "Name", ui::Pin{.anchor = ui::Left, .pivot = ui::Left, .pos = {62, 0}, .size = {230, 48}});
+    eng::Text& t = ui::text(*label, {.fontSize = 24, .align = eng::TextAnchor::MiddleLeft, .color = MyColor::white});
+    t.text = "Name";
+    GameObject* cost = ui::child(*tmpl, "Cost Panel", ui::Pin{.anchor = ui::Right, .pivot = ui::Right, .pos = {-8, 0}, .size = {80, 40}});
+    box(*cost, "Icon", ui::Pin{.anchor = ui::Left, .pos = {14, 0}, .size = {24, 24}}, MyColor::white)
+        ->get<eng::Image>()->sprite = guiSprite(costIcon);
+    GameObject* value = ui::child(*cost, "Value", ui::Pin{.anchor = ui::Right, .pivot = ui::Right, .size = {50, 40}});
+    ui::text(*value, {.fontSize = 24, .align = eng::TextAnchor::MiddleRight, .color = MyColor::white}).text = "0";
+    ui::child(*panel, "Display Panel", ui::Fill);
+    return panel;
+}
+
 void addRing(BattleScene& scene, GameObject& world) {
     GameObject* ring = ui::child(world, "Action Perform Panel", ui::Pin{.size = {0, 0}}, false);
     GameObject* buttons = ui::child(*ring, "Buttons Panel", ui::Pin{.size = {0, 0}});
@@ -87,27 +108,8 @@ void addRing(BattleScene& scene, GameObject& world) {
     mask->transform().setAsFirstSibling();
     ui::button(*mask, &scene.gameObject(), "onClickActionPanelMask");
 
-    auto list = [&](const char* name, const char* op, const char* costIcon) {
-        GameObject* panel = box(*ring, name, ui::Pin{.pivot = ui::Center, .size = {380, 61}}, DIM, false);
-        GameObject* tmpl = box(*panel, "Template Block", ui::Pin{.anchor = ui::Top, .pivot = ui::Top, .size = {380, 56}},
-                               PANEL, false, true);
-        ui::button(*tmpl, &scene.gameObject(), op);
-        GameObject* iconMask = ui::child(*tmpl, "Mask", ui::Pin{.anchor = ui::Left, .pos = {30, 0}, .size = {48, 48}});
-        GameObject* icon = ui::child(*iconMask, "Image", ui::Fill);
-        ui::image(*icon, {.raycastTarget = false}).sprite = guiSprite("T_Flat_Question_icon_white");
-        GameObject* label = ui::child(*tmpl, "Name", ui::Pin{.anchor = ui::Left, .pivot = ui::Left, .pos = {62, 0}, .size = {230, 48}});
-        eng::Text& t = ui::text(*label, {.fontSize = 24, .align = eng::TextAnchor::MiddleLeft, .color = MyColor::white});
-        t.text = "Name";
-        GameObject* cost = ui::child(*tmpl, "Cost Panel", ui::Pin{.anchor = ui::Right, .pivot = ui::Right, .pos = {-8, 0}, .size = {80, 40}});
-        box(*cost, "Icon", ui::Pin{.anchor = ui::Left, .pos = {14, 0}, .size = {24, 24}}, MyColor::white)
-            ->get<eng::Image>()->sprite = guiSprite(costIcon);
-        GameObject* value = ui::child(*cost, "Value", ui::Pin{.anchor = ui::Right, .pivot = ui::Right, .size = {50, 40}});
-        ui::text(*value, {.fontSize = 24, .align = eng::TextAnchor::MiddleRight, .color = MyColor::white}).text = "0";
-        ui::child(*panel, "Display Panel", ui::Fill);
-        return panel;
-    };
-    GameObject* skills = list("Skills Panel", "doSelectSkill", "icon_ap");
-    GameObject* magics = list("Magics Panel", "doSelectMagic", "icon_mp");
+    GameObject* skills = listPanel(scene, *ring, "Skills Panel", "doSelectSkill", "icon_ap");
+    GameObject* magics = listPanel(scene, *ring, "Magics Panel", "doSelectMagic", "icon_mp");
     scene.actionPerformPanel = ring;
     scene.actButtonsPanel = buttons;
     scene.actionMask = mask;
@@ -115,19 +117,21 @@ void addRing(BattleScene& scene, GameObject& world) {
     scene.magicsPanel = magics;
 }
 
+GameObject* controlButton(BattleScene& scene, GameObject& buttons, const char* name, const char* text, const char* op,
+                      eng::Color color) {
+    GameObject* g = box(buttons, name, ui::Pin{.pos = {0, -120}, .size = {150, 48}}, color, false, true);
+    box(*g, "Ring", ui::Pin{.size = {166, 64}}, eng::Color::fromBytes(255, 255, 255, 80))->transform().setAsFirstSibling();
+    ui::button(*g, &scene.gameObject(), op);
+    caption(*g, text, 24);
+    return g;
+}
+
 // The small buttons at the monster: "Finish Move" while it walks, "Cancel" while a target is chosen.
 void addControlPanel(BattleScene& scene, GameObject& world) {
     GameObject* panel = ui::child(world, "Control Panel", ui::Pin{.size = {0, 0}}, false);
     GameObject* buttons = ui::child(*panel, "Buttons Panel", ui::Pin{.size = {0, 0}});
-    auto control = [&](const char* name, const char* text, const char* op, eng::Color color) {
-        GameObject* g = box(*buttons, name, ui::Pin{.pos = {0, -120}, .size = {150, 48}}, color, false, true);
-        box(*g, "Ring", ui::Pin{.size = {166, 64}}, eng::Color::fromBytes(255, 255, 255, 80))->transform().setAsFirstSibling();
-        ui::button(*g, &scene.gameObject(), op);
-        caption(*g, text, 24);
-        return g;
-    };
-    scene.btnFinishMove = control("Btn Finish Move", "Finish Move", "doFinishMove", eng::Color::fromBytes(40, 130, 70));
-    scene.btnCancelChoose = control("Btn Cancel Choose", "Cancel", "doCancelChoose", eng::Color::fromBytes(150, 50, 50));
+    scene.btnFinishMove = controlButton(scene, *buttons, "Btn Finish Move", "Finish Move", "doFinishMove", eng::Color::fromBytes(40, 130, 70));
+    scene.btnCancelChoose = controlButton(scene, *buttons, "Btn Cancel Choose", "Cancel", "doCancelChoose", eng::Color::fromBytes(150, 50, 50));
     scene.controlPanel = panel;
 }
 
