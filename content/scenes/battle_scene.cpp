@@ -17,6 +17,7 @@
 #include "game/combat/SkillPerformer.hpp"
 #include "game/core/MyColor.hpp"
 #include "game/util/MotionEffects.hpp"
+#include "game/util/SmoothCamera2D.hpp"
 
 namespace {
 
@@ -34,7 +35,8 @@ GameObject* layer(const char* name) { return eng::create(name); }
 
 const bool registered = [] {
     eng::SceneRegistry::add(3, "BattleScene", [](eng::SceneBuilder&) {
-        SceneParts::addCamera(eng::Color::fromBytes(60, 20, 20));
+        // The camera follows the commanded monster and zooms between the close view and the board.
+        SceneParts::addCamera(eng::Color::fromBytes(60, 20, 20)).add<SmoothCamera2D>();
         GameObject* bg = eng::create("BattlefieldBG");
         auto& bgSr = bg->add<eng::SpriteRenderer>();
         bgSr.sortingOrder = -200;

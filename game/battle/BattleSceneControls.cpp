@@ -120,7 +120,8 @@ void BattleScene::moveCamera(MonsterSprite* ms) {
 }
 
 void BattleScene::moveCamera(eng::Vec2 endPos, eng::Vec2 aWorldSize) {
-    SmoothCamera2D* follower = mainCamera ? mainCamera->gameObject().get<SmoothCamera2D>() : nullptr;
+    eng::Camera* cam = getCamera();
+    SmoothCamera2D* follower = cam ? cam->gameObject().get<SmoothCamera2D>() : nullptr;
     if (!follower) {
         logWarning("there is no SmoothCamera2D component!");
         return;

@@ -634,7 +634,7 @@ TEST(BattleCamera, TheBoundsWidenBySizeAndResolution) {
         eng::TestOptions opt;
         opt.deviceSize = c.device;
         Commands t(opt);
-        SmoothCamera2D* follower = t.bs->mainCamera->gameObject().get<SmoothCamera2D>();
+        SmoothCamera2D* follower = t.bs->getCamera()->gameObject().get<SmoothCamera2D>();
         ASSERT_NE(follower, nullptr);
         const eng::Vec2 size = t.bs->bfSize;
         const eng::Vec2 centre{t.bs->bfPos.x + size.x / 2, t.bs->bfPos.y - size.y / 2};
