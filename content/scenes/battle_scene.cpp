@@ -8,6 +8,7 @@
 #include "content/scenes/SceneParts.hpp"
 #include "content/templates/BattleTemplates.hpp"
 #include "content/ui_dsl.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene.hpp"
@@ -36,7 +37,8 @@ GameObject* layer(const char* name) { return eng::create(name); }
 const bool registered = [] {
     eng::SceneRegistry::add(3, "BattleScene", [](eng::SceneBuilder&) {
         // The camera follows the commanded monster and zooms between the close view and the board.
-        SceneParts::addCamera(eng::Color::fromBytes(60, 20, 20)).add<SmoothCamera2D>();
+        GameObject& camera = SceneParts::addCamera(eng::Color::fromBytes(60, 20, 20));
+        camera.add<SmoothCamera2D>();
         GameObject* bg = eng::create("BattlefieldBG");
         auto& bgSr = bg->add<eng::SpriteRenderer>();
         bgSr.sortingOrder = -200;
@@ -104,6 +106,7 @@ const bool registered = [] {
         ctrl.setActive(false);
         auto& s = ctrl.add<BattleScene>();
         s.UICanvas = &canvas.transform();
+        s.mainCamera = camera.get<eng::Camera>();
         s.battlefieldBG = &bgSr;
         s.battlefield = &bfSr;
         s.baseLayer = &base->transform();
