@@ -146,6 +146,8 @@ public:
     // One row of a list panel: "level", "iconName", "fullname", "cost", "enable".
     using AdvanceRow = eng::OrderedMap<std::string, std::string>;
     void showAdvancePanel(eng::GameObject* panel, const std::vector<AdvanceRow>& rows, eng::GameObject* refButton);
+    // Every action button but the one a list unfolds from: greyed, off and faint.
+    void dimActionButtonsBut(eng::GameObject* kept);
     void hideAdvancePanel(eng::GameObject* panel);
     void onClickActionPanelMask();
     void doSelectSkill(int index);
@@ -175,6 +177,8 @@ public:
     void hideAllIndicators();
     void showAffectedMonsters(MonsterAbility* ability, MonsterSprite* refMs,
                               const std::optional<std::vector<MyGrid*>>& gList);
+    // The area's cells back to normal and its monsters no longer blinking.
+    void clearAreaMarks();
     void doConfirmAction();
     void doCancelAction();
     void doCancelChoose();

@@ -332,12 +332,7 @@ void BattleScene::showSkillsPanel(MonsterSprite* ms) {
     }
     eng::GameObject* ref = childNamed(actButtonsPanel.get(), "Skill");
     showAdvancePanel(skillsPanel.get(), rows, ref);
-    for (eng::GameObject* b : childrenOf(actButtonsPanel.get())) {
-        if (b == ref || !b->get<MyButton>()) continue;
-        MyUtils::disableButton(b);
-        MyUtils::grayscale(getActionButtonImageObj(b));
-        setActionButtonOpacity(b, 0.2f);
-    }
+    dimActionButtonsBut(ref);
 }
 
 void BattleScene::showMagicsPanel(MonsterSprite* ms) {
@@ -355,8 +350,12 @@ void BattleScene::showMagicsPanel(MonsterSprite* ms) {
     }
     eng::GameObject* ref = childNamed(actButtonsPanel.get(), "Magic");
     showAdvancePanel(magicsPanel.get(), rows, ref);
+    dimActionButtonsBut(ref);
+}
+
+void BattleScene::dimActionButtonsBut(eng::GameObject* kept) {
     for (eng::GameObject* b : childrenOf(actButtonsPanel.get())) {
-        if (b == ref || !b->get<MyButton>()) continue;
+        if (b == kept || !b->get<MyButton>()) continue;
         MyUtils::disableButton(b);
         MyUtils::grayscale(getActionButtonImageObj(b));
         setActionButtonOpacity(b, 0.2f);

@@ -121,11 +121,15 @@ void BattleScene::showAffectedMonsters(MonsterAbility* ability, MonsterSprite* /
     if (ability) ability->showAffectedMonsters();
 }
 
-void BattleScene::doConfirmAction() {
+void BattleScene::clearAreaMarks() {
     resetAllGrids(false);
     for (const MonsterSpriteRef& r : tmpMarkedMonsterList)
         if (MonsterSprite* m = r.get()) m->stopBlink();
     tmpMarkedMonsterList.clear();
+}
+
+void BattleScene::doConfirmAction() {
+    clearAreaMarks();
     if (eng::GameObject* c = confirmActPanel.get()) c->setActive(false);
     MonsterSprite* ms = currMonster.get();
     if (!ms) {
@@ -138,10 +142,7 @@ void BattleScene::doConfirmAction() {
 }
 
 void BattleScene::doCancelAction() {
-    resetAllGrids(false);
-    for (const MonsterSpriteRef& r : tmpMarkedMonsterList)
-        if (MonsterSprite* m = r.get()) m->stopBlink();
-    tmpMarkedMonsterList.clear();
+    clearAreaMarks();
     zoomIn(currMonster.get(), false);
     showActionPerformPanel(currMonster.get());
     if (eng::GameObject* c = confirmActPanel.get()) c->setActive(false);

@@ -19,6 +19,7 @@
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/util/MyUtils.hpp"
 #include "tests/flows/FlowSupport.hpp"
+#include "tests/game/battle/BattleTestSupport.hpp"
 
 using namespace eng;
 
@@ -96,11 +97,7 @@ TEST(BattleCommandFlow, ATeamOfTwoIsCommandedByTapsAndKeysToTheVictoryAndHome) {
     // The saved team, written first.
     app.loadScene("HomeScene");
     app.step();
-    for (int i = 0; i < 2; ++i) {
-        MonsterPtr m = Monster::getInstance(MonsterType::Treant, 3);
-        m->status = MonsterStatus::Active;
-        GameData::Instance->monsters.push_back(m);
-    }
+    battle_test::addTeam(2);
     ASSERT_TRUE(GameData::save());
     app.loadScene("MainScene");
     ASSERT_TRUE(flows::playFromTitle(app));

@@ -21,6 +21,7 @@
 #include "game/core/GameData.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/model/Monster.hpp"
+#include "tests/game/battle/BattleTestSupport.hpp"
 
 TEST(CommandRingPicture, TheRingOpensOverTheColouredCellsWithReadableLabels) {
     eng::TestApp app;
@@ -31,11 +32,7 @@ TEST(CommandRingPicture, TheRingOpensOverTheColouredCellsWithReadableLabels) {
     UserPref::setLanguageCode("en");
     app.loadScene("HomeScene");
     app.step();
-    for (int i = 0; i < 2; ++i) {
-        MonsterPtr m = Monster::getInstance(MonsterType::Treant, 3);
-        m->status = MonsterStatus::Active;
-        GameData::Instance->monsters.push_back(m);
-    }
+    battle_test::addTeam(2);
     app.loadScene("BattleScene");
     ASSERT_TRUE(app.runUntil(
         [&] {
