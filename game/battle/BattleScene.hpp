@@ -166,6 +166,7 @@ public:
     void disableAllGrids();
     void unmarkGrids();
     void detectKeyCode() override;
+    void initText() override;
 
     // ---- target choice, area confirmation, pointer input and the rage gauge (BattleSceneTargets.cpp)
     void processChooseTargetRoutine(MonsterSprite* refMs, bool bEnemySide, MonsterSprite::Action act, int range,

@@ -225,6 +225,16 @@ bool BattleScene::assignMonsterAction(MonsterSprite* ms, Action act) {
 
 // ---- the action ring
 
+void BattleScene::initText() {
+    BaseScene::initText();
+    // Each ring button is captioned with its action's name in the player's language.
+    for (eng::GameObject* b : childrenOf(actButtonsPanel.get()))
+        if (const MyButton* btn = b->get<MyButton>(); btn && b->child("Text"))
+            MyUtils::changeChildText(b, LocalizationManager::getString(
+                                            std::string("S_ACTION_TYPE_") +
+                                            upper(actionName(static_cast<Action>(btn->targetMethodParam)))));
+}
+
 float BattleScene::showActionPerformPanel(MonsterSprite* ms) {
     if (bEnding) return 0;
     if (!ms) {

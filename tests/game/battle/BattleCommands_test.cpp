@@ -780,3 +780,15 @@ TEST_F(CommandTest, WithNoOwnMonsterLeftTheSummonedActThenTheSideChanges) {
     EXPECT_FALSE(wild->activeSymbol && wild->activeSymbol->activeSelf() && bs->btnFinishMove->activeSelf());
     EXPECT_FALSE(bs->btnFinishMove->activeSelf());
 }
+
+TEST_F(CommandTest, ATapOnARingButtonSendsItsActionNumber) {
+    MonsterSprite* me = command(join(2, 2, false));
+    bs->finishMove();
+    app.advance(0.6);
+    ASSERT_TRUE(bs->actionPerformPanel->activeSelf());
+    EXPECT_EQ(MyUtils::getTextFromComponent(ringButton("Defend")->child("Text")->get<eng::Text>()).value_or(""), "Defend");
+    const eng::Vec3 at = eng::Camera::main()->worldToScreen(ringButton("Defend")->transform().position());
+    app.input().tap({at.x, at.y});
+    app.advance(0.3);
+    EXPECT_EQ(me->action, Action::Defend);
+}
