@@ -140,7 +140,7 @@ public:
     bool isAbleToPerformAction(MonsterSprite* ms, MonsterSprite::Action act);
     bool assignMonsterAction(MonsterSprite* ms, MonsterSprite::Action act);
     float showActionPerformPanel(MonsterSprite* ms);
-    float hideActionPerformPanel(bool bImmediately);
+    float hideActionPerformPanel(bool bImmediately = false);
     void showSkillsPanel(MonsterSprite* ms);
     void showMagicsPanel(MonsterSprite* ms);
     // One row of a list panel: "level", "iconName", "fullname", "cost", "enable".
@@ -378,7 +378,7 @@ public:
     void doFlee();
     void doZoomInOut();
     virtual void updateAIButton();
-    void zoomIn(MonsterSprite* ms, bool bDisabled);
+    void zoomIn(MonsterSprite* ms, bool bDisabled = false);
     void zoomIn(eng::Vec2 pos, bool bDisabled);
     virtual void zoomOut();
     using MyScene::moveCamera;

@@ -47,6 +47,8 @@ void BattleScene::doSwitchAI() {
     hideActionPerformPanel(false);
     hideAllControlButtons(0.5f);
     hideAllIndicators();
+    // The commanded monster's cells go too: a tap must not walk it while the computer plays.
+    disableAllGrids();
 }
 
 void BattleScene::updateAIButton() {

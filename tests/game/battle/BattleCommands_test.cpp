@@ -544,8 +544,10 @@ TEST_F(CommandTest, AutoBattleTakesEveryMonsterAndGivesTheCommandBackAfterTheAct
     MonsterSprite* a = join(2, 2, false);
     MonsterSprite* b = join(3, 2, false);
     command(a);
+    ASSERT_TRUE(bs->getGrid(2, 3)->colliderEnabled);
     bs->doSwitchAI();
     EXPECT_TRUE(bs->bEnableAI);
+    EXPECT_FALSE(bs->getGrid(2, 3)->colliderEnabled);
     EXPECT_TRUE(bs->btnAI->child("BG")->activeSelf());
     ASSERT_TRUE(app.runUntil([&] { return bs->bProcessingActions; }, 1.0));
     // Off while a monster acts: it finishes, then the next one is commanded.
