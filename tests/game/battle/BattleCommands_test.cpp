@@ -794,3 +794,25 @@ TEST_F(CommandTest, ATapOnARingButtonSendsItsActionNumber) {
     app.advance(0.3);
     EXPECT_EQ(me->action, Action::Defend);
 }
+
+TEST_F(CommandTest, MissingLayoutPartsAreLoggedAndSkipped) {
+    MonsterSprite* me = join(2, 2, false);
+    giveSkill(me, SkillType::Grab, 1, 1);
+    command(me);
+    // A list panel without its row template or container.
+    bs->skillsPanel = eng::create("Bare Panel");
+    EXPECT_TRUE(bs->doClickActionButton(Action::Skill));
+    EXPECT_TRUE(app.log().contains("the list panel has no row template or display panel: Bare Panel"));
+    // No gauge, no message line, no help panel: nothing is drawn and nothing breaks.
+    bs->ragePanel.reset();
+    bs->actionMsgPanel.reset();
+    bs->ragePts = 120;
+    bs->updateRagePanel();
+    bs->restoreRagePanel();
+    bs->updateActionMessage(me, false);
+    bs->completeHelpPanel(nullptr, CommonConst::Platform::PC);
+    EXPECT_TRUE(app.log().contains("the help panel has no intro!"));
+    bs->actionPerformPanel.reset();
+    EXPECT_EQ(bs->showActionPerformPanel(me), 0);
+    EXPECT_EQ(bs->hideActionPerformPanel(false), 0);
+}
