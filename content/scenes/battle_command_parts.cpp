@@ -90,7 +90,8 @@ void addRing(BattleScene& scene, GameObject& world) {
     constexpr float rad = 3.14159265f / 180;
     for (const RingButton& b : RING) {
         const eng::Vec2 at{RING_RADIUS * std::cos(b.angle * rad), RING_RADIUS * std::sin(b.angle * rad)};
-        GameObject* g = ui::child(*buttons, b.name, ui::Pin{.pos = at, .size = {96, 96}});
+        // The button's own picture is clear: what shows is its "Image", greyed when it is off.
+        GameObject* g = box(*buttons, b.name, ui::Pin{.pos = at, .size = {96, 96}}, eng::Color::clear());
         // The glow behind, then the picture (the talent's inside a mask, as its icon is cut out).
         box(*g, "Halo", ui::Pin{.size = {112, 112}}, eng::Color::fromBytes(255, 255, 255, 90));
         GameObject* holder = g;
@@ -119,10 +120,12 @@ void addRing(BattleScene& scene, GameObject& world) {
 
 GameObject* controlButton(BattleScene& scene, GameObject& buttons, const char* name, const char* text, const char* op,
                       eng::Color color) {
-    GameObject* g = box(buttons, name, ui::Pin{.pos = {0, -120}, .size = {150, 48}}, color, false, true);
-    box(*g, "Ring", ui::Pin{.size = {166, 64}}, eng::Color::fromBytes(255, 255, 255, 80))->transform().setAsFirstSibling();
+    // Off the corner below right of the monster, clear of its neighbours' middles, so a tap on a
+    // neighbour still reaches it.
+    GameObject* g = box(buttons, name, ui::Pin{.pos = {95, -82}, .size = {130, 40}}, color, false, true);
+    box(*g, "Ring", ui::Pin{.size = {142, 52}}, eng::Color::fromBytes(255, 255, 255, 80))->transform().setAsFirstSibling();
     ui::button(*g, &scene.gameObject(), op);
-    caption(*g, text, 24);
+    caption(*g, text, 22);
     return g;
 }
 

@@ -1,12 +1,14 @@
 // A battle played by hand, as a player does it: a saved team of two, the title's Play, the home,
 // an encounter, then in each of the player's turns taps on the cells toward the enemies, the key A
-// and a tap on an enemy beside, or the key Z; the auto battle stays off. The enemies then leave
-// the field, the victory's continue tap, and the home again with the result handed over.
+// and a tap on an enemy beside, or the key Z, with the auto battle off, until the victory; its
+// continue tap, and the home again with the result handed over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <span>
 
+#include "engine/core/random.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/battle/BattleScene.hpp"
@@ -51,6 +53,7 @@ struct HandPlayed {
         for (MyGrid* g : bs->board.grids) {
             if (!g->colliderEnabled || g == bs->getGrid(ms)) continue;
             for (MonsterSprite* e : bs->getEnemies()) {
+                if (!e->isAlive()) continue;
                 const int d = g->getDistanceBetween(*bs->getGrid(e));
                 if (d < bestDist) bestDist = d, best = g;
             }
@@ -72,12 +75,17 @@ struct HandPlayed {
         if (ms->isNearbyEnemy()) {
             app.input().key(Key::A);
             app.step(2);
-            for (MonsterSprite* e : bs->getEnemies())
-                if (e->isSelectable()) {
-                    app.advance(0.4);
-                    tapWorld(e->getCenterPosition());
-                    break;
+            app.advance(0.4);
+            // A tap where the enemy shows, below any neighbour standing over its top.
+            for (MonsterSprite* e : bs->getEnemies()) {
+                if (!e->isSelectable()) continue;
+                const Vec2 c = e->getCenterPosition();
+                for (Vec2 at : {c, Vec2{c.x, c.y - 0.3f}, Vec2{c.x - 0.3f, c.y - 0.4f}, Vec2{c.x + 0.3f, c.y - 0.4f}}) {
+                    tapWorld(at);
+                    if (ms->action != MonsterSprite::Action::Unknown) break;
                 }
+                break;
+            }
             if (ms->action == MonsterSprite::Action::Attack) ++attacks;
         }
         if (ms->action == MonsterSprite::Action::Unknown) {
@@ -91,13 +99,17 @@ struct HandPlayed {
 }  // namespace
 
 TEST(BattleCommandFlow, ATeamOfTwoIsCommandedByTapsAndKeysToTheVictoryAndHome) {
+    // The set-up's shuffles draw from the seeded generator: the same battle every run.
+    BattleScene::shuffleBytes = [](std::span<uint8_t> out) {
+        for (uint8_t& b : out) b = uint8_t(Random::next() & 0xff);
+    };
     HandPlayed h;
     TestApp& app = h.app;
     UserPref::setLanguageCode("en");
     // The saved team, written first.
     app.loadScene("HomeScene");
     app.step();
-    battle_test::addTeam(2);
+    battle_test::addTeam(2, 25);
     ASSERT_TRUE(GameData::save());
     app.loadScene("MainScene");
     ASSERT_TRUE(flows::playFromTitle(app));
@@ -115,19 +127,17 @@ TEST(BattleCommandFlow, ATeamOfTwoIsCommandedByTapsAndKeysToTheVictoryAndHome) {
     ASSERT_EQ(bs->getMonsters().size(), 2u);
     ASSERT_FALSE(bs->getEnemies().empty());
 
-    // Two of the player's turns by hand; the enemies' turns play between them.
-    for (int turn = 0; turn < 2; ++turn) {
+    // The player's turns by hand, the enemies' in between, until no enemy is left.
+    for (int turn = 0; turn < 60 && !bs->bEnding; ++turn) {
         const int round = bs->rounds;
         for (int k = 0; k < 2 && h.waitForCommand() && !bs->bEnding; ++k) h.command();
         EXPECT_FALSE(bs->bEnableAI);
-        ASSERT_TRUE(app.runUntil([&] { return bs->bEnding || bs->rounds > round; }, 20.0));
+        ASSERT_TRUE(app.runUntil([&] { return bs->bEnding || bs->rounds > round; }, 60.0));
     }
     EXPECT_GT(h.walks, 0);
-    EXPECT_GT(h.attacks + h.rests, 2);
-
-    // The strikes land with the actors' action routine: until it is in, the enemies leave here.
-    for (MonsterSprite* ms : bs->getEnemies()) bs->onMonsterRemove(ms, false);
-    ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->bLeavable; }, 5.0));
+    EXPECT_GT(h.attacks, 0);
+    ASSERT_TRUE(bs->bEnding);
+    ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->bLeavable; }, 8.0));
     EXPECT_EQ(bs->battleResult, Const::BattleResult::Victory);
     // The continue tap anywhere on the ending mask.
     app.input().tap(MyUtils::getRectArea(bs->endingMask.get()).center());
@@ -135,5 +145,6 @@ TEST(BattleCommandFlow, ATeamOfTwoIsCommandedByTapsAndKeysToTheVictoryAndHome) {
     app.step(2);
     // The home took the result: it is handed over once.
     EXPECT_EQ(TempData::Instance()->battleResult, Const::BattleResult::Unknown);
+    BattleScene::shuffleBytes = {};
     EXPECT_TRUE(app.log().contains(", target scene: HomeScene"));
 }

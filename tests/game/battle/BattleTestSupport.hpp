@@ -35,10 +35,10 @@ inline void clearBattle(BattleScene& bs) {
     bs.consumableList.clear();
 }
 
-// A saved team of n level-3 Treants, all in the active team.
-inline void addTeam(int n) {
+// A saved team of n Treants of that level, all in the active team.
+inline void addTeam(int n, int level = 3) {
     for (int i = 0; i < n; ++i) {
-        MonsterPtr m = Monster::getInstance(MonsterType::Treant, 3);
+        MonsterPtr m = Monster::getInstance(MonsterType::Treant, level);
         m->status = MonsterStatus::Active;
         GameData::Instance->monsters.push_back(m);
     }
