@@ -559,22 +559,28 @@ TEST_F(CommandTest, AutoBattleTakesEveryMonsterAndGivesTheCommandBackAfterTheAct
     EXPECT_EQ(b->action, Action::Unknown);
 }
 
-TEST_F(CommandTest, EndTurnRestsEveryoneWaitingButNotWhileAnActionRuns) {
+TEST_F(CommandTest, EndTurnDuringATalentsPanelChangesNothingAndTheTalentStrikes) {
     MonsterSprite* a = join(2, 2, false);
     MonsterSprite* b = join(3, 2, false);
+    giveTalent(a, 0, 0);  // on itself: assigned as soon as it is chosen
+    bs->ragePts = 100;
     command(a);
-    ASSERT_TRUE(bs->doClickActionButton(Action::Defend));
-    ASSERT_TRUE(app.runUntil([&] { return bs->bProcessingActions; }, 1.0));
-    // Pressed during the routine: nothing changes and the routine goes on to its end.
+    app.input().key(eng::Key::W);
+    app.step(2);
+    ASSERT_EQ(a->action, Action::Talent);
+    // The talent's panel empties the gauge, then the talent is released after 1.5 s.
+    ASSERT_TRUE(app.runUntil([&] { return bs->ragePts == 0; }, 1.0));
+    const int ap = a->dataobj->ap;
     bs->doChangeSide();
     EXPECT_TRUE(bs->processMonsterActionRoutine.running());
     EXPECT_EQ(b->action, Action::Unknown);
     EXPECT_TRUE(interactable(bs->btnChangeSide.get()));
-    ASSERT_TRUE(app.runUntil([&] { return !bs->bProcessingActions && bs->currMonster.get() == b; }, 3.0));
-    EXPECT_EQ(a->action, Action::Defend);
+    ASSERT_TRUE(app.runUntil([&] { return !bs->bProcessingActions && bs->currMonster.get() == b; }, 4.0));
+    EXPECT_EQ(a->dataobj->ap, ap - a->dataobj->talent->cost);  // it struck, paying its cost
+    // Now the press ends the turn: whoever has not acted rests.
     bs->doChangeSide();
     EXPECT_EQ(b->action, Action::Rest);
-    EXPECT_EQ(a->action, Action::Defend);
+    EXPECT_EQ(a->action, Action::Talent);
     EXPECT_FALSE(interactable(bs->btnChangeSide.get()));
     ASSERT_TRUE(app.runUntil([&] { return !bs->bPlayerTurn; }, 3.0));
 }
