@@ -561,7 +561,7 @@ TEST(BattleHeadless, ASeededBattleLogsTheSameLinesWithTheDrawListOff) {
     const std::vector<std::string> drawn = run(true);
     const std::vector<std::string> bare = run(false);
     BattleScene::shuffleBytes = {};
-    EXPECT_GT(drawn.size(), 20u);
+    EXPECT_GT(drawn.size(), 10u);  // a battle was played (its lines are few now the floating texts draw)
     EXPECT_EQ(drawn, bare);
 }
 
