@@ -1,12 +1,15 @@
 // The battle scene: the board picture with its background, the layers right after it, the cell,
 // obstacle, pick-up and actor templates, the turn panel with its "Text", the two lights and every
-// panel, label and button the battle refers to. Panels and buttons that later work brings to life
-// are named placeholders: a flat rectangle in the scene's colours with the element's name on it.
+// panel, label and button the battle refers to (the command parts and the end screen in their own
+// builders). Panels that later work brings to life are named placeholders: a flat rectangle in the
+// scene's colours with the element's name on it.
+#include "content/scenes/BattleCommandParts.hpp"
 #include "content/scenes/BattleEndParts.hpp"
 #include "content/scenes/SceneParts.hpp"
 #include "content/templates/BattleTemplates.hpp"
 #include "content/ui_dsl.hpp"
 #include "engine/render/lightning_bolt.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene.hpp"
@@ -18,6 +21,7 @@
 #include "game/combat/TalentPerformer.hpp"
 #include "game/core/MyColor.hpp"
 #include "game/util/MotionEffects.hpp"
+#include "game/util/SmoothCamera2D.hpp"
 
 namespace {
 
@@ -28,12 +32,6 @@ GameObject* placeholder(GameObject& parent, const char* name, const ui::Place& w
     GameObject* g = ui::child(parent, name, where);
     ui::image(*g, {.color = color, .raycastTarget = false});
     ui::label(*g, {.fontSize = 18, .color = eng::Color::white()}).text = name;
-    return g;
-}
-
-GameObject* button(GameObject& parent, const char* name, const ui::Place& where) {
-    GameObject* g = placeholder(parent, name, where, MyColor::darkblue);
-    g->add<eng::Button>();
     return g;
 }
 
@@ -50,7 +48,9 @@ void addPerformer(const char* name) {
 
 const bool registered = [] {
     eng::SceneRegistry::add(3, "BattleScene", [](eng::SceneBuilder&) {
-        SceneParts::addCamera(eng::Color::fromBytes(60, 20, 20));
+        // The camera follows the commanded monster and zooms between the close view and the board.
+        GameObject& camera = SceneParts::addCamera(eng::Color::fromBytes(60, 20, 20));
+        camera.add<SmoothCamera2D>();
         GameObject* bg = eng::create("BattlefieldBG");
         auto& bgSr = bg->add<eng::SpriteRenderer>();
         bgSr.sortingOrder = -200;
@@ -90,9 +90,6 @@ const bool registered = [] {
         GameObject* wave = lbl(*top, "Battle Wave", -300);
         GameObject* round = lbl(*top, "Round", 0);
         GameObject* remain = lbl(*top, "Remain Round", 300);
-        GameObject* msg = placeholder(canvas, "Action Message Panel", ui::Pin{.anchor = ui::Top, .pos = {0, -110}, .size = {700, 50}}, dim);
-        GameObject* rage = placeholder(canvas, "Rage Panel", ui::Pin{.anchor = ui::Bottom, .pos = {0, 150}, .size = {400, 30}}, panel);
-        GameObject* rageBlock = placeholder(*rage, "Rage Block", ui::Pin{.size = {20, 20}}, MyColor::red);
         GameObject* command = lbl(canvas, "Command", 0);
         command->transform().localPosition.y = -260;
         GameObject* turn = ui::child(canvas, "Turn Panel", ui::Pin{.size = {900, 140}});
@@ -120,30 +117,11 @@ const bool registered = [] {
                 pulse.bOnlyOnce = true;
             }
         }
-        GameObject* perform = placeholder(canvas, "Action Perform Panel", ui::Pin{.anchor = ui::Bottom, .pos = {0, 70}, .size = {900, 120}}, panel);
-        GameObject* buttons = ui::child(*perform, "Buttons Panel", ui::Fill);
-        for (const char* b : {"Btn Attack", "Btn Defend", "Btn Skill", "Btn Magic", "Btn Capture", "Btn Rest", "Btn Talent"})
-            button(*buttons, b, ui::Pin{.size = {110, 60}});
-        placeholder(*perform, "Mask Panel", ui::Fill, dim);
-        placeholder(*perform, "Skills Panel", ui::Pin{.pos = {0, 160}, .size = {700, 200}}, panel);
-        placeholder(*perform, "Magics Panel", ui::Pin{.pos = {0, 160}, .size = {700, 200}}, panel);
-        GameObject* control = placeholder(canvas, "Control Panel", ui::Pin{.anchor = ui::TopRight, .pivot = ui::TopRight, .size = {120, 400}}, dim);
-        GameObject* btnAI = button(*control, "Btn AI", ui::Pin{.pos = {0, 150}, .size = {100, 60}});
-        GameObject* btnZoom = button(*control, "Btn Switch Zoom", ui::Pin{.pos = {0, 70}, .size = {100, 60}});
-        GameObject* btnSide = button(*control, "Btn Change Side", ui::Pin{.pos = {0, -10}, .size = {100, 60}});
-        GameObject* btnFlee = button(*control, "Btn Flee", ui::Pin{.pos = {0, -90}, .size = {100, 60}});
-        GameObject* cancel = button(canvas, "Btn Cancel Choose", ui::Pin{.anchor = ui::BottomLeft, .pos = {80, 60}, .size = {120, 60}});
-        GameObject* finish = button(canvas, "Btn Finish Move", ui::Pin{.anchor = ui::BottomRight, .pos = {-80, 60}, .size = {120, 60}});
-        GameObject* cancelUI = button(canvas, "Btn Cancel Choose UI", ui::Pin{.anchor = ui::BottomLeft, .pos = {80, 140}, .size = {120, 60}});
-        GameObject* confirm = placeholder(canvas, "Confirm Action Panel", ui::Pin{.size = {400, 160}}, panel);
-        GameObject* arrow = eng::create("Dragging Arrow");
-        arrow->add<eng::SpriteRenderer>();
-        arrow->setActive(false);
-
         GameObject& ctrl = SceneParts::addController();
         ctrl.setActive(false);
         auto& s = ctrl.add<BattleScene>();
         s.UICanvas = &canvas.transform();
+        s.mainCamera = camera.get<eng::Camera>();
         s.battlefieldBG = &bgSr;
         s.battlefield = &bfSr;
         s.baseLayer = &base->transform();
@@ -158,29 +136,17 @@ const bool registered = [] {
         s.consumableTemplate = eng::instantiate(*BattleTemplates::buildConsumable(), &holder->transform());
         s.monsterTemplate = eng::instantiate(*BattleTemplates::buildMonsterSprite(), &holder->transform());
         s.topPanel = top;
-        s.actionMsgPanel = msg;
-        s.ragePanel = rage;
-        s.rageTemplateBlock = rageBlock;
         s.lblBattleWave = wave;
         s.lblRound = round;
         s.lblRemainRound = remain;
         s.lblCommand = command;
         s.turnPanel = turn;
         s.notifyMsgPanel = notify;
-        // The end screen over everything else: mask, result panels, rewards and the hint.
+        // The command ring, the gauge and the controls, then the end screen over everything else:
+        // mask, result panels, rewards and the hint.
+        BattleCommandParts::add(s, canvas.transform());
         BattleEndParts::add(s, canvas.transform());
         s.specialAnimPanel = special;
-        s.actionPerformPanel = perform;
-        s.controlPanel = control;
-        s.btnAI = btnAI;
-        s.btnSwitchZoom = btnZoom;
-        s.btnChangeSide = btnSide;
-        s.btnFlee = btnFlee;
-        s.btnCancelChoose = cancel;
-        s.btnFinishMove = finish;
-        s.btnCancelChooseUI = cancelUI;
-        s.confirmActPanel = confirm;
-        s.draggingArrow = arrow;
         SceneParts::withoutMapParts(s);
         s.bgmName = "bgm_battle";
         ctrl.add<SkillPerformer>();

@@ -355,22 +355,7 @@ void BattleScene::keepAliveFor(std::shared_ptr<void> record, float seconds) {
     eng::destroy(holder, std::max(seconds, 0.0f) + 0.1);
 }
 
-// ---- later work
-
-void BattleScene::showControlButton(eng::GameObject* btn, float duration) {
-    log(std::string("showControlButton ") + (btn ? btn->name() : "none") + " " + std::to_string(duration) +
-        ": not available yet");
-}
-
-void BattleScene::onClickGrid(MyGrid* grid) { log("onClickGrid " + (grid ? grid->ToString() : "none") + ": not available yet"); }
-
-void BattleScene::onClickObject(BattlefieldObject* obj) {
-    log("onClickObject " + (obj ? obj->ToString() : std::string("none")) + ": not available yet");
-}
-
-void BattleScene::onLongPressMonster(MonsterSprite* ms) {
-    log("onLongPressMonster " + (ms ? ms->ToString() : std::string("none")) + ": not available yet");
-}
+// ---- floating texts (later work)
 
 
 void BattleScene::markAffectedMonsters(const std::vector<MonsterSprite*>& list) {

@@ -3,8 +3,8 @@
 // drawn here as one tappable object per cell), the obstacles and pick-ups placed at each reset,
 // the battlefield picture and its background, and answers the ability records through the narrow
 // BattleQueries interface. It reads the fight from the hand-over state, places the team and each
-// wave of enemies, plays rounds and side-turns and answers the board queries. Commands and camera
-// come with later work: their entries here are neutral (logged calls or no-ops).
+// wave of enemies, plays rounds and side-turns, takes the player's commands and answers the board
+// queries.
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,16 +129,79 @@ public:
     // Keeps a record alive until its delayed calls are done (the pick-ups' talents).
     void keepAliveFor(std::shared_ptr<void> record, float seconds);
 
-    // ---- commands and rage (later work; neutral here)
-    virtual void showControlButton(eng::GameObject* btn, float duration);
+    // ---- the player's commands: who is commanded, the action ring, the skills and magics lists,
+    // the control buttons and the action keys (BattleSceneCommands.cpp)
+    MonsterSprite::Action tmpAction = MonsterSprite::Action::Unknown;
+    SkillPtr tmpSkill;
+    MagicPtr tmpMagic;
+    bool doClickActionButton(int actIndex);
+    bool doClickActionButton(MonsterSprite::Action act);
+    bool checkActionAvailable(MonsterSprite* ms, MonsterSprite::Action act);
+    bool isAbleToPerformAction(MonsterSprite* ms, MonsterSprite::Action act);
+    bool assignMonsterAction(MonsterSprite* ms, MonsterSprite::Action act);
+    float showActionPerformPanel(MonsterSprite* ms);
+    float hideActionPerformPanel(bool bImmediately = false);
+    void showSkillsPanel(MonsterSprite* ms);
+    void showMagicsPanel(MonsterSprite* ms);
+    // One row of a list panel: "level", "iconName", "fullname", "cost", "enable".
+    using AdvanceRow = eng::OrderedMap<std::string, std::string>;
+    void showAdvancePanel(eng::GameObject* panel, const std::vector<AdvanceRow>& rows, eng::GameObject* refButton);
+    // Every action button but the one a list unfolds from: greyed, off and faint.
+    void dimActionButtonsBut(eng::GameObject* kept);
+    void hideAdvancePanel(eng::GameObject* panel);
+    void onClickActionPanelMask();
+    void doSelectSkill(int index);
+    void doSelectMagic(int index);
+    void doSelectTalent();
+    void updateActionButton(eng::GameObject* button, MonsterSprite* ms);
+    void setActionButtonOpacity(eng::GameObject* button, float opacity);
+    eng::GameObject* getActionButtonImageObj(eng::GameObject* button) const;
+    virtual void focusNextMonster();
+    void finishMove();
+    void doFinishMove() { finishMove(); }
+    virtual void showControlButton(eng::GameObject* btn, float fadeDur);
+    void hideControlButton(eng::GameObject* btn, float fadeDur);
+    virtual void hideAllControlButtons(float fadeDur);
+    void showControlPanel();
+    void disableAllGrids();
+    void unmarkGrids();
+    void detectKeyCode() override;
+    void initText() override;
+
+    // ---- target choice, area confirmation, pointer input and the rage gauge (BattleSceneTargets.cpp)
+    void processChooseTargetRoutine(MonsterSprite* refMs, bool bEnemySide, MonsterSprite::Action act, int range,
+                                    const std::vector<AttackableObject*>& extraList, bool bIncludeSelf,
+                                    bool bOnlySameRow);
+    // The choice among the dead for a skill that works on them.
+    void processChooseDeadTarget(MonsterSprite* refMs, const SkillPtr& skill);
+    void showIndicators(const std::vector<AttackableObject*>& list, bool bZoomOut);
+    void hideAllIndicators();
+    void showAffectedMonsters(MonsterAbility* ability, MonsterSprite* refMs,
+                              const std::optional<std::vector<MyGrid*>>& gList);
+    // The area's cells back to normal and its monsters no longer blinking.
+    void clearAreaMarks();
+    void doConfirmAction();
+    void doCancelAction();
+    void doCancelChoose();
     virtual void onClickGrid(MyGrid* grid);
     virtual void onClickObject(BattlefieldObject* obj);
+    void didSelectObjectForAction(BattlefieldObject* target);
     virtual void onLongPressMonster(MonsterSprite* ms);
     // The rage meter of the player's side: full at 100. A rise applies only while the meter is
     // below full and is not capped (99 + 50 gives 149); each change redraws the gauge.
     bool isRageMaximum() const { return ragePts >= MAX_RAGE_PTS; }
     void incrRagePts(int pts);
     void resetRagePts();
+    virtual void initRagePanel();
+    virtual void updateRagePanel();
+    void restoreRagePanel();
+    void highlightRagePanel();
+    bool isDraggingArrowExisted() const { return bool(draggingArrow); }
+    bool isAbleToDraggingArrow(MonsterSprite* ms) const { return ms && ms == currMonster.get(); }
+    void createDraggingArrow(eng::Color color);
+    void updateDraggingArrow(eng::Vec2 beginPos, eng::Vec2 endPos);
+    void removeDraggingArrow();
+    static constexpr float DRAGGING_ARROW_MAX_LENGTH = 2.3f;
 
     // ---- presentation (BattleScenePresentation.cpp): floating texts over the field, effects at
     // world points, the talent panel and the light behind the field. Each returns at once the
@@ -309,28 +372,33 @@ public:
     void doFinishBattle();
     void leave();
     void backHome();
-    // Later work (neutral here): the action panel, the control buttons and the continue hint.
-    virtual void hideActionPerformPanel() {}
-    virtual void hideAllControlButtons(float /*fadeDur*/) {}
-    virtual void showContinueMessage() {}
-
-    // ---- controls, camera and message line (later work; no-ops here)
-    virtual void zoomIn(MonsterSprite*) {}
-    virtual void zoomOut() {}
-    void moveCamera(eng::Vec2, float) {}
-    virtual void resetUIDisplay() {}
+    // ---- battle-wide controls, camera and the message line (BattleSceneControls.cpp)
+    void doSwitchAI();
+    void doChangeSide();
+    void doFlee();
+    void doZoomInOut();
+    virtual void updateAIButton();
+    void zoomIn(MonsterSprite* ms, bool bDisabled = false);
+    void zoomIn(eng::Vec2 pos, bool bDisabled);
+    virtual void zoomOut();
+    using MyScene::moveCamera;
+    void moveCamera(MonsterSprite* ms);
+    void moveCamera(eng::Vec2 endPos, eng::Vec2 worldSize) override;
+    bool showTutorialPanel(float duration) override;
+    // Completes the help panel's "Intro" for a platform: the hotkeys only on PC, the rows' texts,
+    // and elsewhere the rows laid out for touch screens.
+    void completeHelpPanel(eng::GameObject* panel, CommonConst::Platform platform);
+    static std::string buildBlockText(const std::string& fieldStr, const std::string& valueStr);
+    bool resume() override;
+    virtual void resetUIDisplay();
+    virtual void showContinueMessage();
     virtual void updateActionMessage(MonsterSprite* ms, bool bProcessAction);
-    virtual void updateAIButton() {}
-    // The rage gauge's drawing.
-    virtual void initRagePanel();
-    virtual void updateRagePanel();
-    virtual void restoreRagePanel();
-    virtual void highlightRagePanel();
-    virtual int getSelectedActionRange(MonsterSprite*) const { return 0; }
+    virtual int getSelectedActionRange(MonsterSprite* ms) const;
+    bool isShowingMask() const;
+    void showFocusedTargetSign() {}
+    void hideFocusedTargetSign() {}
     // Starts the side's monsters acting in turn (with the auto battle, or the enemy side).
     void startMonsterActions();
-    // No command panel exists yet: the auto battle is switched on and the side acts by itself.
-    virtual void focusNextMonster();
 
     // ---- constants and state of the fight
     static constexpr bool DEBUG = false;
@@ -392,7 +460,13 @@ public:
     // The shuffles of the set-up draw from here (a seeded source makes a battle repeatable).
     static inline MyUtils::ByteSource shuffleBytes;
 
-    ENG_MESSAGES(BattleScene, BaseScene, ENG_MSG(doFinishBattle))
+    ENG_MESSAGES(BattleScene, BaseScene, ENG_MSG(doFinishBattle),
+                 ::eng::MessageTable::Entry{"doClickActionButton",
+                                            ::eng::detail::makeHandler<Self>(
+                                                static_cast<bool (Self::*)(int)>(&Self::doClickActionButton))},
+                 ENG_MSG(doSelectSkill), ENG_MSG(doSelectMagic), ENG_MSG(onClickActionPanelMask),
+                 ENG_MSG(doFinishMove), ENG_MSG(doConfirmAction), ENG_MSG(doCancelAction), ENG_MSG(doCancelChoose),
+                 ENG_MSG(doSwitchAI), ENG_MSG(doChangeSide), ENG_MSG(doFlee), ENG_MSG(doZoomInOut))
 
 private:
     void showEndScreen(eng::GameObject* panel, const std::string& music);

@@ -61,7 +61,7 @@ void BattleScene::addRewardMaterial(ItemMaterialType matType, int value) {
 
 void BattleScene::showEndScreen(eng::GameObject* panel, const std::string& music) {
     if (eng::GameObject* m = endingMask.get()) m->setActive(true);
-    hideActionPerformPanel();
+    hideActionPerformPanel(false);
     hideAllControlButtons(0.5f);
     resetAllGrids(false);
     showEndPanel(panel);

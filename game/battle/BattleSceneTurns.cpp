@@ -163,12 +163,6 @@ void BattleScene::startMonsterActions() {
     else processNextMonsterAction();
 }
 
-void BattleScene::focusNextMonster() {
-    bEnableAI = true;
-    updateAIButton();
-    startMonsterActions();
-}
-
 void BattleScene::processNextMonsterAction() {
     if (bEnding) return;
     stopRoutine(processNextRoutine);
@@ -199,8 +193,8 @@ eng::Routine BattleScene::_processNextMonsterAction() {
 eng::Routine BattleScene::processMonsterAction(MonsterSprite* msIn) {
     MonsterSpriteRef ref(msIn);
     if (msIn) {
-        if (getSelectedActionRange(msIn) > 2) moveCamera(msIn->getCenterPosition(), 0.3f);
-        else zoomIn(msIn);
+        if (getSelectedActionRange(msIn) > 2) moveCamera(msIn);
+        else zoomIn(msIn, false);
     }
     co_await eng::Wait{PROCESS_NEXT_ACTION_DELAY};
     for (;;) {

@@ -203,7 +203,7 @@ public:
 
     // ---- Camera and floating feedback.
     void moveCamera(eng::Vec2 endPos);
-    void moveCamera(eng::Vec2 endPos, eng::Vec2 worldSize);
+    virtual void moveCamera(eng::Vec2 endPos, eng::Vec2 worldSize);
     void setCameraPosition(eng::Vec2 endPos);
     void hideIndicator(eng::GameObject* indicator, bool bClearTarget);
     // Floating feedback on the scene's layers: mesh texts and sprites under the UI layer, UI texts

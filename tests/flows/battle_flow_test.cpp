@@ -70,8 +70,9 @@ TEST(BattleFlow, BothSidesPlayTheirTurnsByThemselvesToTheEndOfTheBattle) {
     TestApp app(opt);
     BattleScene* bs = flows::enterBattle(app);
     ASSERT_NE(bs, nullptr);
-    // Without a command panel the player's side is handed to the auto battle; the enemies choose
-    // their own moves: walks, strikes, skills and spells until one side is gone.
+    // The player switches the auto battle on; the enemies choose their own moves: walks,
+    // strikes, skills and spells until one side is gone.
+    bs->doSwitchAI();
     // Hits float their damage for a second: looked for twice a second.
     bool damageShown = false;
     int frame = 0;

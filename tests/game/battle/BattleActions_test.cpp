@@ -450,16 +450,18 @@ TEST(BattleActions, TheCameraGoesToTheActorOrToTheMidpointWithAnother) {
     Field b;
     MonsterSprite* me = b.place(2, 2, false);
     MonsterSprite* foe = b.place(2, 5, true);
-    // The battle's bounded follower is the controls' to set up: a plain one stands in.
+    // The battle's own follower, with a view small enough that the board's bounds leave both
+    // points as they are.
     eng::GameObject* cam = eng::findActive("MainCamera");
     ASSERT_NE(cam, nullptr);
-    b.f.bs->mainCamera = cam->get<eng::Camera>();
-    SmoothCamera2D& follow = cam->add<SmoothCamera2D>();
+    SmoothCamera2D* follow = cam->get<SmoothCamera2D>();
+    ASSERT_NE(follow, nullptr);
+    follow->setTargetWorldSize({1, 1});
     me->moveCamera(nullptr);
-    EXPECT_EQ(follow.getTargetPosition().xy(), me->getPosition());
+    EXPECT_EQ(follow->getTargetPosition().xy(), me->getPosition());
     me->moveCamera(foe);
     const eng::Vec2 p = me->getPosition(), q = foe->getPosition();
-    EXPECT_EQ(follow.getTargetPosition().xy(), (eng::Vec2{(p.x + q.x) / 2, (p.y + q.y) / 2}));
+    EXPECT_EQ(follow->getTargetPosition().xy(), (eng::Vec2{(p.x + q.x) / 2, (p.y + q.y) / 2}));
 }
 
 TEST(BattleActions, TheApEachActionNeedsAndTheCheapestSkillAndSpell) {

@@ -376,7 +376,8 @@ TEST_F(ActorWalk, PathTiesGoByLeftRightDownUpFromTheTargetBackAndTheSceneOffersT
     f.bs->enableGrids();
     for (MyGrid* g : f.bs->getNearbyGrids(me)) EXPECT_TRUE(g->colliderEnabled) << g->ToString();
     EXPECT_FALSE(f.bs->getGrid(2, 2)->colliderEnabled);
-    EXPECT_TRUE(f.app.log().contains("showControlButton"));
+    ASSERT_NE(f.bs->btnFinishMove.get(), nullptr);
+    EXPECT_TRUE(f.bs->btnFinishMove->activeSelf());
 }
 
 TEST_F(ActorValues, EffectsHoldTheirActorsWeaklyAGoneCasterOrOwnerIsSafe) {

@@ -8,6 +8,7 @@
 #include "engine/testing/test_app.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/combat/MonsterSprite.hpp"
+#include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/model/Effect.hpp"
 #include "game/model/Magic.hpp"
@@ -32,6 +33,15 @@ inline void clearBattle(BattleScene& bs) {
     for (auto& co : bs.consumableList)
         if (co) co->destroySelf(false, 0);
     bs.consumableList.clear();
+}
+
+// A saved team of n Treants of that level, all in the active team.
+inline void addTeam(int n, int level = 3) {
+    for (int i = 0; i < n; ++i) {
+        MonsterPtr m = Monster::getInstance(MonsterType::Treant, level);
+        m->status = MonsterStatus::Active;
+        GameData::Instance->monsters.push_back(m);
+    }
 }
 
 struct BattleFixture {
