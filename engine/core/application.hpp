@@ -23,6 +23,9 @@ class Application {
 public:
     static void frame(int64_t unscaledDeltaUs);
     static void frameSeconds(double unscaledDelta);
+    // One frame as long as the next due work needs (see FastForward); idleUs when nothing has a
+    // time of its own. Returns the frame's real-time length.
+    static int64_t fastForwardFrame(int64_t idleUs);
 
     // Module work in a phase, run in registration order; hooks outlive resets.
     static void addHook(Phase phase, std::function<void()> fn);
