@@ -291,7 +291,8 @@ void reportDue(DueSoon& d) {
     for (const auto& parked : s.parked)
         for (const Booking& b : parked)
             if (live(b) && FrameSchedule::visited(b.owner->gameObject())) d.nextFrame = true;
-    if (!s.fixedStep.empty() || !FrameSchedule::withHook(Component::kHookFixed)->empty()) d.fixedSteps = true;
+    if (!s.fixedStep.empty()) d.fixedStepDue = true;
+    if (!FrameSchedule::withHook(Component::kHookFixed)->empty()) d.fixedSteps = true;
 }
 [[maybe_unused]] const bool kDueReported = (FastForward::addSource(reportDue), true);
 }  // namespace

@@ -43,9 +43,9 @@ DueSoon FastForward::gather() {
 int64_t FastForward::nextFrameUs() {
     DueSoon d = gather();
     const double scale = Time::timeScale();
-    // A fixed step is due where the fixed-step clock reaches its next boundary.
-    if (d.fixedSteps) d.atScaled(Time::timeUs() + Time::untilNextFixedStepUs());
-    Time::setFixedStepsWanted(d.fixedSteps);
+    // A routine's fixed step is due where the fixed-step clock reaches its next boundary.
+    if (d.fixedStepDue) d.atScaled(Time::timeUs() + Time::untilNextFixedStepUs());
+    Time::setFixedStepsWanted(d.fixedSteps || d.fixedStepDue);
     if (d.nextFrame) return 0;
     int64_t best = kNothingDue;
     auto consider = [&best](int64_t ahead) {

@@ -8,8 +8,9 @@
 // sees the whole jump as its delta.
 //
 // While fast-forward is on, fixed steps are taken only when something uses them (a component with
-// a fixed-step hook, a routine waiting for one), one per frame at the step's boundary; otherwise
-// the fixed-step clock stands still. Conditions polled every frame (WaitUntil) do not hold frames
+// a fixed-step hook, a routine waiting for one); otherwise the fixed-step clock stands still. A
+// routine waiting for the next fixed step is due at that step's boundary; hooks alone hold no frame
+// back and get the steps of a long frame (at most the clock's per-frame limit). Conditions polled every frame (WaitUntil) do not hold frames
 // back: they are looked at whenever another frame runs.
 #include <cstdint>
 #include <functional>
@@ -21,7 +22,8 @@ struct DueSoon {
     int64_t scaledUs = kNever;  // earliest due time on the scaled clock
     int64_t realUs = kNever;    // earliest due time on the real clock
     bool nextFrame = false;     // something waits for the very next frame
-    bool fixedSteps = false;    // something runs in fixed steps
+    bool fixedSteps = false;    // something runs in fixed steps (a hook or a waiting routine)
+    bool fixedStepDue = false;  // a routine waits for the next fixed step
     bool polled = false;        // something is looked at every frame without a time of its own
 
     void atScaled(int64_t us) {

@@ -33,6 +33,10 @@ struct Host : ComponentT<Host> {
         *frameSeen = Time::frameCount();
         at.push_back(Time::time());
     }
+    Routine fixedSteps(int n) {
+        for (int i = 0; i < n; ++i) co_await NextFixedStep{};
+        at.push_back(Time::time());
+    }
     Routine until(const bool* flag) {
         auto ready = [flag] { return *flag; };
         co_await WaitUntil{ready};
@@ -131,10 +135,19 @@ TEST_F(FastForwardTest, DelayedWorkComesAtItsTimeAndFixedStepsOnlyWhileUsed) {
     // Nothing has a fixed-step hook: the fixed-step clock stood still.
     EXPECT_EQ(Time::fixedStepCount(), steps0);
 
-    // With a fixed-step user every step comes, one per frame at its boundary.
+    // A routine waiting for fixed steps gets each of them at its boundary; a fixed-step hook holds
+    // no frame back and gets the steps of each frame, as a long frame gives them.
     auto& stepper = create("Stepper")->add<Stepper>();
-    for (int n = 0; n < 100 && host->at.empty(); ++n) Application::fastForwardFrame(0);
-    ASSERT_EQ(host->at.size(), 1u);
-    EXPECT_DOUBLE_EQ(host->at[0], t0 + 1.0);
-    EXPECT_EQ(stepper.steps, 25);
+    host->startRoutine(host->fixedSteps(10));
+    for (int n = 0; n < 100 && host->at.size() < 2; ++n) Application::fastForwardFrame(0);
+    ASSERT_EQ(host->at.size(), 2u);
+    EXPECT_DOUBLE_EQ(host->at[0], t0 + 0.7);
+    EXPECT_DOUBLE_EQ(host->at[1], t0 + 1.0);
+    // Ten steps one by one, then the frame of 0.3 s to the wait's end took five.
+    EXPECT_EQ(stepper.steps, 15);
+    const int64_t frame = Time::frameCount();
+    host->startRoutine(host->waitScaled(1.0));
+    while (host->at.size() < 3) Application::fastForwardFrame(0);
+    EXPECT_LE(Time::frameCount() - frame, 2);
+    EXPECT_EQ(stepper.steps, 20);
 }

@@ -218,19 +218,22 @@ Report Simulator::run() {
 std::string Simulator::format(const Report& r, const std::string& buildType) {
     const double n = double(std::max<size_t>(r.battles.size(), 1));
     const double secs = r.seconds > 0 ? r.seconds : 1e-9;
-    int64_t rounds = 0;
-    for (const Outcome& o : r.battles) rounds += o.rounds;
+    int64_t rounds = 0, frames = 0;
+    for (const Outcome& o : r.battles) {
+        rounds += o.rounds;
+        frames += o.frames;
+    }
     char buf[512];
     std::snprintf(buf, sizeof buf,
                   "build type: %s\n"
                   "battles/s: %.1f (%zu battles in %.3f s)\n"
-                  "rounds per battle: %.2f\n"
+                  "rounds per battle: %.2f (%.0f frames)\n"
                   "actions/s: %.0f (%.1f per battle)\n"
                   "wins: team %d, enemies %d\n"
                   "stalemates: %d\n"
                   "checksum: %016llx\n"
                   "warnings: %lld, errors: %lld\n",
-                  buildType.c_str(), double(r.battles.size()) / secs, r.battles.size(), r.seconds, double(rounds) / n,
+                  buildType.c_str(), double(r.battles.size()) / secs, r.battles.size(), r.seconds, double(rounds) / n, double(frames) / n,
                   double(r.actions) / secs, double(r.actions) / n, r.teamWins, r.enemyWins, r.stalemates,
                   static_cast<unsigned long long>(r.checksum), static_cast<long long>(r.warnings),
                   static_cast<long long>(r.errors));
