@@ -25,6 +25,7 @@
 #include "game/battle/BattleScene.hpp"
 #include "game/core/Const.hpp"
 #include "game/core/GameData.hpp"
+#include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/model/Monster.hpp"
 #include "game/util/MyUtilsFactory.hpp"
@@ -118,6 +119,8 @@ Simulator::Simulator(Options options) : opt_(std::move(options)) {
     for (int i = 0; i < 100 && !(BattleScene::Instance && BattleScene::Instance->started()); ++i)
         eng::Application::fastForwardFrame(kIdleFrameUs);
     if (!BattleScene::Instance) eng::Log::error("the battle scene did not load");
+    // The game's own mute as well: sound effects then load nothing and open no voice.
+    if (SoundManager* sm = SoundManager::Instance()) sm->bMute = true;
 }
 
 Simulator::~Simulator() {
