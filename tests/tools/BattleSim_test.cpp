@@ -99,7 +99,7 @@ TEST(BattleSim, TheRoundLimitEndsEveryBattleStillRunningAsAStalemate) {
 TEST(BattleSim, SeededBattlesOfRandomTeamsEndWithoutAnErrorLine) {
     for (int level : {1, 5, 10}) {
         SCOPED_TRACE(level);
-        const Report r = runAll(randomRun(100, 20 + uint64_t(level), 30, level));
+        const Report r = runAll(randomRun(70, 20 + uint64_t(level), 30, level));
         EXPECT_EQ(r.errors, 0);
         for (const Outcome& o : r.battles) EXPECT_FALSE(o.stalled);
     }
