@@ -143,6 +143,8 @@ TEST(BattleSim, BadInputEndsWithOneLineNamingTheEntryAndNoBattle) {
                                              "enemies": [{"species": "Goblin", "level": 11}]})")},
          "enemies[0].level: 11 is outside 1..10"},
         {"no team", {"--fixture", fixture("t0.json", teams(""))}, "team: 0 monsters"},
+        {"an epic in the team", {"--fixture", fixture("ep.json", teams(monster(R"(, "kind": "Epic")")))},
+         "team[0].kind: an epic fights only among the enemies"},
         {"a team of 13", {"--fixture", fixture("t13.json", teams(thirteen))}, "team: 13 monsters"},
         {"no such file", {"--fixture", dir + "none.json"}, "none.json: cannot be read"},
         {"unknown area", {"--area", "Moon"}, "--area: unknown area \"Moon\""},

@@ -23,9 +23,15 @@ public:
         const int n = int(list.size());
         if (n < TeamFixture::MIN_TEAM || n > TeamFixture::MAX_TEAM)
             return fail(key, std::to_string(n) + " monsters; a team has 1 to 12");
+        const bool enemySide = std::string_view(key) == "enemies";
+        int epics = 0;
         for (int i = 0; i < n; ++i) {
             MonsterSpec spec;
-            if (!monster(list.at(size_t(i)), std::string(key) + "[" + std::to_string(i) + "]", spec)) return false;
+            const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+            if (!monster(list.at(size_t(i)), where, spec)) return false;
+            // An epic stands on its own anchor cell of the enemies' side: one there at most.
+            if (spec.kind == MonsterKind::Epic && (!enemySide || ++epics > 1))
+                return fail(where + ".kind", enemySide ? "a second epic" : "an epic fights only among the enemies");
             out.push_back(std::move(spec));
         }
         return true;
