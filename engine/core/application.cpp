@@ -196,6 +196,12 @@ void Application::processDestroys() {
     }
 }
 
+void Application::destroyDelayedNow() {
+    auto& a = app();
+    a.destroyLater.takeDue(INT64_MAX, [&a](PendingDestroy&& p) { a.destroyNow.push_back(std::move(p)); });
+    processDestroys();
+}
+
 void Application::forEachLiveComponent(const std::function<void(Component&)>& fn) {
     for (Component* c : snapshot())
         if (!c->destroying()) fn(*c);

@@ -42,6 +42,8 @@ public:
     static void scheduleDestroy(Object* obj, double delaySeconds);
     static void registerStart(Component* c);
     static void processDestroys();
+    // Carries out every delayed destruction now, whatever its time (a batch run between two runs).
+    static void destroyDelayedNow();
     static void forEachLiveComponent(const std::function<void(Component&)>& fn);
 
 private:

@@ -121,6 +121,14 @@ Simulator::Simulator(Options options) : opt_(std::move(options)) {
     if (!BattleScene::Instance) eng::Log::error("the battle scene did not load");
     // The game's own mute as well: sound effects then load nothing and open no voice.
     if (SoundManager* sm = SoundManager::Instance()) sm->bMute = true;
+    // What the start of the scene leaves to do once (the dialogs it shows hidden by a reset, with
+    // their animations) is done here, so that the first battle starts as every later one does.
+    if (BattleScene* bs = BattleScene::Instance) {
+        quiesce();
+        bs->reset();
+        const int64_t until = eng::Time::timeUs() + eng::Time::toUs(5.0);
+        while (eng::Time::timeUs() < until) eng::Application::fastForwardFrame(kIdleFrameUs);
+    }
 }
 
 Simulator::~Simulator() {
@@ -135,7 +143,10 @@ Simulator::~Simulator() {
 
 void Simulator::quiesce() {
     eng::Time::setTimeScale(1);
-    eng::Application::forEachLiveComponent([](eng::Component& c) { c.stopAllRoutines(); });
+    // Routines of inactive objects too: they would still come due, and be parked, in the next battle.
+    eng::forEachObject([](eng::GameObject& g) {
+        for (auto& c : g.components()) c->stopAllRoutines();
+    });
     eng::Tweens::clear();
     MyUtils::clearAllTempObjects();
     if (BattleScene* bs = BattleScene::Instance) {
@@ -145,7 +156,8 @@ void Simulator::quiesce() {
         bs->enemies.clear();
         bs->waitingActList.reset();
     }
-    // A frame of no length carries out the destructions.
+    // Destructions still waiting for their time go now; a frame of no length carries out the rest.
+    eng::Application::destroyDelayedNow();
     eng::Application::frame(0);
 }
 
