@@ -164,6 +164,22 @@ TEST(BattleSim, BadInputEndsWithOneLineNamingTheEntryAndNoBattle) {
     EXPECT_TRUE(TeamFixture::parse(teams(twelve), problem)) << problem;
 }
 
+TEST(BattleSim, AMonsterWithoutPreferencesGetsTheWarningAndRests) {
+    Options o;
+    std::string problem;
+    o.fixture = TeamFixture::parse(R"({"team": [{"species": "Treant", "level": 5, "preferences": null}],
+                                       "enemies": [{"species": "Goblin", "level": 1}]})",
+                                   problem);
+    ASSERT_TRUE(o.fixture) << problem;
+    o.maxRounds = 2;
+    const Report r = runAll(o);
+    EXPECT_GE(r.warnings, 1);
+    EXPECT_EQ(r.errors, 0);
+    // Resting, it never hurts the goblin, whatever the goblin does.
+    ASSERT_EQ(r.battles.size(), 1u);
+    EXPECT_NE(r.battles[0].winner, Winner::Team);
+}
+
 TEST(BattleSim, TheCommandLinePrintsTheReport) {
     std::ostringstream out, err;
     ASSERT_EQ(runCli({"--battles", "2", "--max-rounds", "2", "--seed", "3", "--difficulty", "4", "--area", "Earth_1"},
