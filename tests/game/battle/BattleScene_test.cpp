@@ -378,7 +378,8 @@ namespace {
 struct RunningBattle {
     eng::TestApp app;
     BattleScene* bs = nullptr;
-    explicit RunningBattle(int reputation = 0) {
+    explicit RunningBattle(int reputation = 0, bool presentation = true) {
+        BattleScene::setPresentationEnabled(presentation);
         // The saved state comes with the first scene.
         app.loadScene("HomeScene");
         app.step();
@@ -572,8 +573,7 @@ TEST(BattleHeadless, WithoutThePresentationTheBattleKeepsItsScheduleAndShowsNoth
         int sceneSounds = 0;
     };
     auto run = [](bool presentation) {
-        BattleScene::setPresentationEnabled(presentation);
-        RunningBattle b;
+        RunningBattle b(0, presentation);
         Run r;
         for (int s = 0; s < 12; ++s) {
             b.app.advance(1.0);
