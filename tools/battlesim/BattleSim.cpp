@@ -133,6 +133,7 @@ Simulator::Simulator(Options options) : opt_(std::move(options)) {
 
 Simulator::~Simulator() {
     quiesce();
+
     eng::Application::resetForTests();
     eng::Statics::resetAll();
     eng::RenderSystem::setEnabled(true);
@@ -150,8 +151,14 @@ void Simulator::quiesce() {
     eng::Tweens::clear();
     MyUtils::clearAllTempObjects();
     if (BattleScene* bs = BattleScene::Instance) {
-        for (MonsterSprite* ms : bs->getMonsters()) ms->removeSelf(0);
-        for (MonsterSprite* ms : bs->getEnemies()) ms->removeSelf(0);
+        // Every actor, also those that left the side lists (removed, captured, gone as tombs) but
+        // still stand in the scene: the scene of a real battle goes with them, this one stays.
+        std::vector<eng::GameObject*> actors;
+        const eng::GameObject* keep = bs->monsterTemplate.get();  // the scene's own actor template
+        eng::forEachObject([&actors, keep](eng::GameObject& g) {
+            if (&g != keep && g.get<MonsterSprite>() && !g.destroying()) actors.push_back(&g);
+        });
+        for (eng::GameObject* g : actors) eng::destroy(g);
         bs->monsters.clear();
         bs->enemies.clear();
         bs->waitingActList.reset();
