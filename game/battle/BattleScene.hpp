@@ -188,17 +188,6 @@ public:
     eng::Routine _processShow2DLight(eng::Ref<eng::Light2D> lightObj, float maxRadius, int loop, float percentGap);
     std::vector<eng::Vec2> wordInitPosList;
 
-    // ---- effects of the scene the spells and talents play, defined in PendingPresentation.cpp
-    // until the battle's presentation is built: each returns its seconds and shows nothing yet.
-    float playExplosionEffect(eng::Vec2 pos, bool bSmall);
-    void showBehindLight(bool bFromLeft);
-    float playDarkSunEffect(eng::Vec2 pos);
-    float playAbsorbEnergyEffect(eng::Vec2 pos);
-    float playWanderingSpiritsEffect();
-    float playFleeingSoulsEffect(eng::Vec2 pos);
-    float playMagicImplosionEffect(eng::Vec2 pos);
-    float playSwordWaveEffect(eng::Vec2 startPos, eng::Vec2 endPos);
-
     // ---- battlefield queries (BattleSceneQueries.cpp). Every list is new; the side lists are
     // `monsters` and `enemies`, swapped for a monster under Chaos.
     std::vector<MonsterSprite*> getHostileTargets(MonsterSprite* refMonster);
