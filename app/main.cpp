@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
                            std::to_string(DEFAULT_HEADLESS_FRAMES) + " headless, until the window is closed otherwise)")
             ->check(CLI::Range(0, MAX_FRAMES));
     // Unsigned reading would wrap "-5" round to a huge seed; a negative seed is a mistake.
-    cli.add_option("--seed", o.seed, "Seed of the random generator, 0 or more")
+    CLI::Option* seedOpt = cli.add_option("--seed", o.seed, "Seed of the random generator, 0 or more (also makes shuffles repeat)")
         ->check(CLI::Validator(negativeSeedProblem, "NONNEGATIVE"));
     cli.add_option("--data-dir", o.dataDir, "Per-user data directory (default: $XDG_DATA_HOME/menagerie)");
     cli.add_option("--log", o.logFile, "Also write the log to this file");
@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot open log file %s\n", o.logFile.c_str());
         return 2;
     }
-    eng::Random::seed(o.seed);
+    // Without --seed the generator keeps its default start and shuffles stay cryptographic.
+    if (seedOpt->count() > 0) eng::Random::seed(o.seed);
 
     // The per-user data directory and the stores kept in it.
     auto data = std::make_shared<eng::FileDataDir>(eng::DataDir::resolveRoot(o.dataDir));

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/testing/test_app.hpp"
+#include "engine/time/fast_forward.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tween.hpp"
@@ -105,5 +106,31 @@ void BM_FrameAfterAnActivationChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameAfterAnActivationChange)->Arg(0)->Arg(1000);
+
+// A fast-forward frame over the idle scenes while one routine waits out a series of short waits, as
+// a battle's turn flow does: the gathering of what comes due next plus the frame that goes there.
+// The scene's size should not show.
+struct Waiter : eng::ComponentT<Waiter> {
+    int64_t wakes = 0;
+    eng::Routine shortWaits() {
+        for (;;) {
+            co_await eng::Wait{0.3};
+            ++wakes;
+        }
+    }
+};
+
+void BM_FastForwardFrame(benchmark::State& state) {
+    eng::TestApp app;
+    eng::RenderSystem::setEnabled(false);
+    buildIdleScene(int(state.range(0)));
+    auto& w = eng::create("Waiter")->add<Waiter>();
+    w.startRoutine(w.shortWaits());
+    app.step(2);
+    eng::FastForward::setEnabled(true);
+    for (auto _ : state) eng::Application::fastForwardFrame(20000);
+    benchmark::DoNotOptimize(w.wakes);
+}
+BENCHMARK(BM_FastForwardFrame)->Arg(0)->Arg(1000);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/time/fast_forward.hpp"
 #include "engine/time/time.hpp"
 
 namespace eng {
@@ -40,6 +41,10 @@ void deliver();
 
 const bool kRegistered = [] {
     Application::addHook(Phase::Async, deliver);
+    // Sounds loading land next frame: fast-forward gives them that frame at once.
+    FastForward::addSource([](DueSoon& d) {
+        if (!store().pending.empty()) d.nextFrame = true;
+    });
     Statics::onReset([] { store() = Store{}; });
     return true;
 }();

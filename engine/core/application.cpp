@@ -10,6 +10,7 @@
 #include "engine/platform/log.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/time/due_queue.hpp"
+#include "engine/time/fast_forward.hpp"
 #include "engine/time/time.hpp"
 
 namespace eng {
@@ -68,6 +69,15 @@ void forEachRunning(const FrameSchedule::ComponentList& current, F&& f) {
         if (c->started() && c->isActiveAndEnabled()) f(*c);
 }
 
+// What the lifecycle has coming, for fast-forward frames: starts and destructions of this frame
+// and a scene change go next frame, delayed destructions at their time.
+void reportDue(DueSoon& d) {
+    auto& a = app();
+    if (!a.pendingStart.empty() || !a.destroyNow.empty() || SceneManager::loadPending()) d.nextFrame = true;
+    d.atScaled(a.destroyLater.nextDue());
+}
+[[maybe_unused]] const bool kDueReported = (FastForward::addSource(reportDue), true);
+
 }  // namespace
 
 void Application::runStarts() {
@@ -122,6 +132,13 @@ void Application::scheduleDestroy(Object* obj, double delaySeconds) {
 }
 
 void Application::frameSeconds(double dt) { frame(Time::toUs(dt)); }
+
+int64_t Application::fastForwardFrame(int64_t idleUs) {
+    int64_t dt = FastForward::nextFrameUs();
+    if (dt == FastForward::kNothingDue) dt = idleUs;
+    frame(dt);
+    return dt;
+}
 
 void Application::frame(int64_t unscaledDeltaUs) {
     Time::beginFrame(unscaledDeltaUs);
@@ -179,6 +196,12 @@ void Application::processDestroys() {
     }
 }
 
+void Application::destroyDelayedNow() {
+    auto& a = app();
+    a.destroyLater.takeDue(INT64_MAX, [&a](PendingDestroy&& p) { a.destroyNow.push_back(std::move(p)); });
+    processDestroys();
+}
+
 void Application::forEachLiveComponent(const std::function<void(Component&)>& fn) {
     for (Component* c : snapshot())
         if (!c->destroying()) fn(*c);
@@ -206,6 +229,7 @@ void Application::resetForTests() {
     app().destroyNow.clear();
     app().destroyLater.clear();
     FrameSchedule::reset();
+    FastForward::setEnabled(false);
     app().quitting = false;
     Time::reset();
     Input::reset();

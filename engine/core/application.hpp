@@ -23,6 +23,9 @@ class Application {
 public:
     static void frame(int64_t unscaledDeltaUs);
     static void frameSeconds(double unscaledDelta);
+    // One frame as long as the next due work needs (see FastForward); idleUs when nothing has a
+    // time of its own. Returns the frame's real-time length.
+    static int64_t fastForwardFrame(int64_t idleUs);
 
     // Module work in a phase, run in registration order; hooks outlive resets.
     static void addHook(Phase phase, std::function<void()> fn);
@@ -39,6 +42,8 @@ public:
     static void scheduleDestroy(Object* obj, double delaySeconds);
     static void registerStart(Component* c);
     static void processDestroys();
+    // Carries out every delayed destruction now, whatever its time (a batch run between two runs).
+    static void destroyDelayedNow();
     static void forEachLiveComponent(const std::function<void(Component&)>& fn);
 
 private:

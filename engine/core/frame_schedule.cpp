@@ -7,6 +7,7 @@
 #include "engine/core/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/time/due_queue.hpp"
+#include "engine/time/fast_forward.hpp"
 #include "engine/time/time.hpp"
 
 namespace eng {
@@ -84,6 +85,9 @@ struct State {
 
     TimedQueue scaled, realtime;
     std::vector<Booking> everyFrame, fixedStep, endOfFrame;
+    // Due routines of objects the frame does not visit now, looked at again in each phase of their
+    // kind (Frame, Fixed, EndOfFrame): activation lets them go on.
+    std::array<std::vector<Booking>, 3> parked;
     uint64_t tickets = 0, seqs = 0;
     // Kept between phases so that a phase with a little due allocates nothing.
     std::vector<Booking> taken;
@@ -201,6 +205,7 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
         taken.insert(taken.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
         from.clear();
     };
+    takeAll(s.parked[size_t(phase)]);
     switch (phase) {
         case RoutinePhase::Frame:
             s.scaled.takeDue(Time::timeUs(), [&taken](Booking&& b) { taken.push_back(std::move(b)); });
@@ -219,7 +224,7 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
         // Routines of objects the frame does not visit stay booked: deactivation or destruction
         // ends them soon enough.
         if (!visited(b.owner->gameObject())) {
-            book(e, *b.owner);
+            s.parked[size_t(phase)].push_back(std::move(b));
             continue;
         }
         due.push_back({{}, std::move(e), b.owner});
@@ -261,7 +266,35 @@ void FrameSchedule::reset() {
     s.everyFrame.clear();
     s.fixedStep.clear();
     s.endOfFrame.clear();
+    for (auto& p : s.parked) p.clear();
     ++s.generation;
 }
+
+namespace {
+// What the routines have coming, for fast-forward frames.
+void reportDue(DueSoon& d) {
+    auto& s = st();
+    d.atScaled(s.scaled.nextDue());
+    d.atReal(s.realtime.nextDue());
+    auto live = [](const Booking& b) {
+        auto e = b.entry.lock();
+        return e && !e->finished && e->ticket == b.ticket ? e : nullptr;
+    };
+    for (const Booking& b : s.everyFrame) {
+        auto e = live(b);
+        if (!e) continue;
+        const WaitState* w = e->pendingWait();
+        if (w && w->kind == WaitKind::Until) d.polled = true;
+        else d.nextFrame = true;
+    }
+    if (!s.endOfFrame.empty()) d.nextFrame = true;
+    for (const auto& parked : s.parked)
+        for (const Booking& b : parked)
+            if (live(b) && FrameSchedule::visited(b.owner->gameObject())) d.nextFrame = true;
+    if (!s.fixedStep.empty()) d.fixedStepDue = true;
+    if (!FrameSchedule::withHook(Component::kHookFixed)->empty()) d.fixedSteps = true;
+}
+[[maybe_unused]] const bool kDueReported = (FastForward::addSource(reportDue), true);
+}  // namespace
 
 }  // namespace eng

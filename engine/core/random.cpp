@@ -4,6 +4,7 @@ namespace eng {
 namespace {
 struct RngState {
     uint64_t seed = 1;
+    bool seeded = false;
     std::mt19937_64 gen{1};
     std::mt19937_64 looks{presentationSeed(1)};
     static uint64_t presentationSeed(uint64_t s) { return s ^ 0x9E3779B97F4A7C15ull; }
@@ -16,10 +17,13 @@ RngState& rng() {
 
 void Random::seed(uint64_t s) {
     rng().seed = s;
+    rng().seeded = true;
     rng().gen.seed(s);
     rng().looks.seed(RngState::presentationSeed(s));
 }
 uint64_t Random::currentSeed() { return rng().seed; }
+bool Random::isSeeded() { return rng().seeded; }
+void Random::unseed() { rng().seeded = false; }
 uint32_t Random::next() { return static_cast<uint32_t>(rng().gen() >> 32); }
 int Random::range(int lo, int hiExclusive) {
     if (hiExclusive <= lo) return lo;

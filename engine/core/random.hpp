@@ -8,6 +8,11 @@ namespace eng {
 struct Random {
     static void seed(uint64_t s);
     static uint64_t currentSeed();
+    // Whether a seed was set (a test, a seeded run, the simulator): draws that would otherwise
+    // come from a cryptographic source come from this generator then, so the run repeats.
+    static bool isSeeded();
+    // Back to a run without a seed (the generator goes on from where it is).
+    static void unseed();
     // Uniform in [0, 2^32).
     static uint32_t next();
     // Uniform integer in [lo, hi) ; returns lo when hi <= lo.

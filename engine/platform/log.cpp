@@ -14,6 +14,8 @@ struct LogState {
     std::vector<LogSink*> sinks;
     bool console = true;
     std::unique_ptr<std::ofstream> file;
+    bool info = true;
+    int64_t counts[3] = {0, 0, 0};
 };
 LogState& state() {
     static LogState s;
@@ -39,6 +41,8 @@ const char* Log::levelName(Level level) {
 void Log::write(Level level, std::string_view text) {
     (void)jsonHooked;
     auto& s = state();
+    if (level == Info && !s.info) return;
+    ++s.counts[level == Error ? 2 : level == Warning ? 1 : 0];
     if (s.console) {
         std::cerr << '[' << levelName(level) << "] " << text << '\n';
     }
@@ -62,6 +66,13 @@ void Log::removeSink(LogSink* sink) {
 }
 
 void Log::setConsole(bool on) { state().console = on; }
+
+void Log::setInfoEnabled(bool on) { state().info = on; }
+bool Log::infoEnabled() { return state().info; }
+int64_t Log::count(Level level) { return state().counts[level == Error ? 2 : level == Warning ? 1 : 0]; }
+void Log::resetCounts() {
+    for (auto& c : state().counts) c = 0;
+}
 
 bool Log::setFile(const std::string& path) {
     auto& s = state();

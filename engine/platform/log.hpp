@@ -1,5 +1,6 @@
 #pragma once
 // The one logger: three levels, standard error by default, extra sinks (a file, a test capture).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,12 @@ struct Log {
     // Also append every line to this file (empty closes it).
     static bool setFile(const std::string& path);
     static const char* levelName(Level level);
+    // Info lines can be switched off (a batch run keeps only what went wrong); warnings and
+    // errors always go out. Every line written is counted by level, info lines only while on.
+    static void setInfoEnabled(bool on);
+    static bool infoEnabled();
+    static int64_t count(Level level);
+    static void resetCounts();
 };
 
 }  // namespace eng

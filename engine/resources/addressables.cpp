@@ -8,6 +8,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/time/fast_forward.hpp"
 #include "engine/time/time.hpp"
 
 namespace eng {
@@ -44,6 +45,11 @@ void hookIn() {
 }
 
 [[maybe_unused]] const bool kInstalled = (hookIn(), true);
+// Loads land a number of frames on: fast-forward gives them those frames at once.
+[[maybe_unused]] const bool kDueReported = (FastForward::addSource([](DueSoon& d) {
+                                                if (!as().queue.empty()) d.nextFrame = true;
+                                            }),
+                                            true);
 [[maybe_unused]] const bool kReset = Statics::onReset([] {
     as().queue.clear();
     as().latency = 1;

@@ -35,6 +35,15 @@ public:
             heap_.pop_back();
         }
     }
+    // The due time of the earliest item that can still come due (stale ones in front are dropped
+    // on the way); INT64_MAX when there is none.
+    int64_t nextDue() {
+        while (!heap_.empty() && Stale{}(heap_.front().item)) {
+            std::pop_heap(heap_.begin(), heap_.end(), later);
+            heap_.pop_back();
+        }
+        return heap_.empty() ? INT64_MAX : heap_.front().dueUs;
+    }
     bool empty() const { return heap_.empty(); }
     // In heap order, not due order.
     const std::vector<Entry>& entries() const { return heap_; }

@@ -11,6 +11,7 @@ struct Clock {
     int fixedThisFrame = 0, maxFixedPerFrame = 5;
     double scale = 1;
     bool inFixed = false;
+    bool fixedWanted = true;
 };
 Clock& clk() {
     static Clock c;
@@ -45,7 +46,7 @@ int64_t Time::beginFrame(int64_t unscaledDeltaUs) {
     c.realUs += unscaledDeltaUs;
     c.deltaUs = c.scale == 1.0 ? unscaledDeltaUs : static_cast<int64_t>(std::llround(unscaledDeltaUs * c.scale));
     c.timeUs += c.deltaUs;
-    c.fixedAccumUs += c.deltaUs;
+    if (c.fixedWanted) c.fixedAccumUs += c.deltaUs;
     c.fixedThisFrame = 0;
     return c.deltaUs;
 }
@@ -68,5 +69,10 @@ bool Time::takeFixedStep() {
 void Time::endFixedSteps() { clk().inFixed = false; }
 void Time::setFixedDeltaTime(double seconds) { clk().fixedDtUs = toUs(seconds); }
 void Time::setMaxFixedStepsPerFrame(int n) { clk().maxFixedPerFrame = n; }
+void Time::setFixedStepsWanted(bool on) { clk().fixedWanted = on; }
+int64_t Time::untilNextFixedStepUs() {
+    auto& c = clk();
+    return c.fixedAccumUs >= c.fixedDtUs ? 0 : c.fixedDtUs - c.fixedAccumUs;
+}
 
 }  // namespace eng

@@ -29,6 +29,10 @@ struct Time {
     static void endFixedSteps();
     static void setFixedDeltaTime(double seconds);
     static void setMaxFixedStepsPerFrame(int n);
+    // Fast-forward: whether frames feed the fixed-step clock (off while nothing uses fixed steps),
+    // and the scaled time until its next step.
+    static void setFixedStepsWanted(bool on);
+    static int64_t untilNextFixedStepUs();
 };
 
 }  // namespace eng

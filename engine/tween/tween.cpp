@@ -9,6 +9,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/time/due_queue.hpp"
+#include "engine/time/fast_forward.hpp"
 #include "engine/time/time.hpp"
 
 namespace eng {
@@ -72,6 +73,28 @@ std::vector<std::shared_ptr<TweenState>> allTweens() {
 }
 
 const bool clearedOnReset = Statics::onReset([] { Tweens::clear(); });
+
+// When each tween next needs a frame, for fast-forward frames: a delay's end, or the end of the
+// pass it is in (a new tween moves from the next frame on, so it ends its duration after now).
+void reportDue(DueSoon& d) {
+    auto& r = reg();
+    const int64_t frame = Time::frameCount();
+    for (const auto& sp : r.tweens) {
+        const TweenState& s = *sp;
+        if (s.dead || s.held || !s.targetAlive()) continue;
+        auto at = [&d, &s](int64_t us) { s.unscaled ? d.atReal(us) : d.atScaled(us); };
+        const int64_t now = s.unscaled ? Time::realtimeUs() : Time::timeUs();
+        if (s.delayLeft > 0) {
+            at((s.unscaled ? s.delayFromRealUs : s.delayFromUs) + Time::toUs(s.delayLeft));
+            continue;
+        }
+        const double left = s.bornFrame >= frame ? s.duration : s.duration - s.elapsed;
+        at(now + (left > 0 ? std::max<int64_t>(Time::toUs(left), 1) : 0));
+    }
+    d.atScaled(r.heldScaled.nextDue());
+    d.atReal(r.heldUnscaled.nextDue());
+}
+[[maybe_unused]] const bool kDueReported = (FastForward::addSource(reportDue), true);
 
 void ensureHooked() {
     (void)clearedOnReset;

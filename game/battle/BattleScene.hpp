@@ -40,6 +40,13 @@ public:
     // The live battle, or none outside battle.
     static BattleScene* Instance;
 
+    // The battle's presentation: the actors' looks and sounds, the turn label, the scene's sounds
+    // and effect objects. Off for the simulator and headless batch runs: every operation keeps its
+    // seconds and callbacks, and moves, shakes and what gameplay waits for keep their schedule. On
+    // by default.
+    static void setPresentationEnabled(bool on) { MonsterSprite::setDisplayEnabled(on); }
+    static bool isPresentationEnabled() { return MonsterSprite::isDisplayEnabled(); }
+
     // Scene data.
     eng::Ref<eng::GameObject> gridTemplate;
     eng::Ref<eng::GameObject> obstacleTemplate;
@@ -442,6 +449,7 @@ public:
     float orgResurrectLightRadius = 0;
     Const::BattleResult battleResult = Const::BattleResult::Unknown;
     eng::RoutineHandle processNextRoutine, processMonsterActionRoutine, processLightRoutine;
+    int64_t actionRoutineCount = 0;  // action routines the turn flow has started (for the simulator)
     bool bEnding = false;
     bool bLeavable = false;
     bool bPlayerTurn = true;

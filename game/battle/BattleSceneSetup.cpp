@@ -137,7 +137,7 @@ int BattleScene::getRandomEmptyPosIndex(bool bEnemySide) const {
 void BattleScene::decideMonstersPosIndex(const std::vector<MonsterPtr>& list, bool bEnemySide) {
     std::vector<int> free = getEmptyPuttablePosIndexList(bEnemySide);
     if (free.empty()) return;
-    MyUtils::shuffle(free, shuffleBytes ? shuffleBytes : MyUtils::cryptoByteSource());
+    MyUtils::shuffle(free, shuffleBytes ? shuffleBytes : MyUtils::shuffleByteSource());
     // A kept cell is good only when nothing stands on it now and no earlier monster of the list
     // holds it; good kept cells leave the free cells, which go to the others in turn.
     std::vector<int> taken;
@@ -176,7 +176,7 @@ bool BattleScene::changeMonsterPosIndex(MonsterSprite* ms, int newPosIndex) {
 std::vector<MonsterSprite*> BattleScene::generateMonsterSprites(std::vector<MonsterPtr>& dataList, bool bEnemySide,
                                                                 bool bPlayAnim) {
     std::vector<MonsterSprite*> out;
-    MyUtils::shuffle(dataList, shuffleBytes ? shuffleBytes : MyUtils::cryptoByteSource());
+    MyUtils::shuffle(dataList, shuffleBytes ? shuffleBytes : MyUtils::shuffleByteSource());
     auto& side = bEnemySide ? enemies : monsters;
     for (const MonsterPtr& m : dataList) {
         if (!m) continue;
@@ -410,7 +410,7 @@ MonsterSprite* BattleScene::createFriend(MonsterSprite* refMs, MonsterType type,
 std::vector<MonsterSprite*> BattleScene::createIllusions(MonsterSprite* caster, int number, float hpFactor) {
     if (!caster || !caster->dataobj) return {};
     std::vector<MyGrid*> cells = getEmptyGridsWithin(caster, 2);
-    MyUtils::shuffle(cells, shuffleBytes ? shuffleBytes : MyUtils::cryptoByteSource());
+    MyUtils::shuffle(cells, shuffleBytes ? shuffleBytes : MyUtils::shuffleByteSource());
     const Monster& src = *caster->dataobj;
     std::vector<MonsterPtr> list;
     for (int i = 0; i < std::min(number, int(cells.size())); ++i) {

@@ -94,12 +94,13 @@ void BattleScene::processNextWave(int incrWave) {
     MyUtils::changeText(lblBattleWave.get(), std::to_string(battleWave));
     if (GameData* gd = GameData::Instance) gd->highestBattleWave = std::max(gd->highestBattleWave, battleWave);
     showTurnLabel(bPlayerTurn, 1.5f, 0.6f);
-    SoundManager::play("footstep_sound");
+    if (isPresentationEnabled()) SoundManager::play("footstep_sound");
 }
 
 void BattleScene::showTurnLabel(bool bPlayer, float duration, float opacity) {
     eng::GameObject* panel = turnPanel.get();
-    if (!panel) return;
+    // Nothing waits for the label: without the presentation it is not shown at all.
+    if (!panel || !isPresentationEnabled()) return;
     eng::Transform* text = panel->transform().find("Text");
     MyUtils::changeChildText(panel, LocalizationManager::getString(bPlayer ? "S_PLAYER_TURN" : "S_ENEMY_TURN"));
     panel->transform().localPosition = {0, 0, panel->transform().localPosition.z};
@@ -227,7 +228,10 @@ eng::Routine BattleScene::processMonsterAction(MonsterSprite* msIn) {
                     co_await eng::Wait{pick};
                 }
             }
-            if (MonsterSprite* m = ref.get()) co_await m->startAction();
+            if (MonsterSprite* m = ref.get()) {
+                ++actionRoutineCount;
+                co_await m->startAction();
+            }
         }
         if (MonsterSprite* m = ref.get()) m->onActionDone();
         co_await eng::Wait{PROCESS_NEXT_ACTION_DELAY};

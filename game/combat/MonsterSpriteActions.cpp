@@ -325,7 +325,8 @@ float MonsterSprite::makeAlliesHelpAttack(BattlefieldObject* target, const std::
 
 void MonsterSprite::moveCamera(const BattlefieldObject* another) {
     BattleScene* b = bs.get();
-    if (!b || !hasObject()) return;
+    // The camera is part of the presentation: nothing waits for it.
+    if (!b || !hasObject() || !isDisplayEnabled()) return;
     eng::Vec2 p = getPosition();
     if (another && another->hasObject()) {
         const eng::Vec2 q = another->getPosition();

@@ -65,7 +65,8 @@ eng::Routine MonsterSprite::_moveByPath(std::vector<MyGrid*> path, MyUtils::MyCa
         last->setOccupiedObject(this);
         if (isEpic()) setOccuipedGrids(last);
     }
-    initSortingOrder(0, 8);
+    // The drawing order follows the new row; without the display nothing is drawn.
+    if (isDisplayEnabled()) initSortingOrder(0, 8);
     if (callback) callback();
 }
 

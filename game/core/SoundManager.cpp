@@ -53,7 +53,9 @@ void SoundManager::init() {
 // ---- Effects --------------------------------------------------------------------------------------
 
 void SoundManager::play(const std::string& soundEffectName, float pitchOffset, bool bShouldCheck, float volume) {
-    eng::Vec3 cam = mainCameraPosition();
+    // Muted, nothing is played: the camera is not even looked up.
+    SoundManager* sm = Instance();
+    eng::Vec3 cam = sm && sm->bMute ? eng::Vec3{} : mainCameraPosition();
     play(cam.x, cam.y, cam.z, soundEffectName, pitchOffset, -1, bShouldCheck, 0.5f, volume);
 }
 

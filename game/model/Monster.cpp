@@ -319,6 +319,7 @@ std::string Monster::ToString() const {
 }
 
 void Monster::log(std::string_view text) const {
+    if (!eng::Log::infoEnabled()) return;  // the line is not even put together
     eng::Log::info("[" + name() + "][L" + std::to_string(level) + "] >>> " + std::string(text));
 }
 

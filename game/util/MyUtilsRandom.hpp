@@ -1,6 +1,7 @@
 #pragma once
 // Random numbers. Every draw but the shuffle goes through the one seeded generator (eng::Random),
-// so a run with the same seed repeats. The shuffle draws from a cryptographic byte source.
+// so a run with the same seed repeats. The shuffle draws from a cryptographic byte source, except
+// while a seed is set (tests, seeded runs, the simulator): then from the seeded generator too.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -34,8 +35,11 @@ int decideIndex(int total);
 
 // Fills the span with random bytes.
 using ByteSource = std::function<void(std::span<uint8_t>)>;
-// The cryptographic source shuffles use unless given another.
+// The cryptographic source.
 ByteSource cryptoByteSource();
+// The source shuffles use unless given another: the seeded generator while a seed is set
+// (eng::Random::isSeeded), else the cryptographic source.
+ByteSource shuffleByteSource();
 
 namespace detail {
 // An index in [0, n) for n >= 2, equally likely for every index. Up to 255 elements one byte b is
@@ -57,10 +61,10 @@ void shuffle(List& list, const ByteSource& bytes) {
     }
 }
 
-// Shuffles in place on a fresh cryptographic source.
+// Shuffles in place on the shuffles' own source.
 template <std::ranges::random_access_range List>
 void shuffle(List& list) {
-    shuffle(list, cryptoByteSource());
+    shuffle(list, shuffleByteSource());
 }
 
 }  // namespace MyUtils

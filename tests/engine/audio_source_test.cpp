@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/clip_store.hpp"
+#include "engine/audio/silent_audio.hpp"
 #include "engine/core/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/testing/test_app.hpp"
@@ -177,4 +178,19 @@ TEST_F(AudioSourceTest, LoadingASceneEndsItsSounds) {
     app.loadScene("AudioB");
     EXPECT_FALSE(app.audio().playing(v));
     EXPECT_TRUE(music.isPlaying()) << "a source on a persistent object keeps playing";
+}
+
+// The batch runs' backend: music still counts as playing until stopped, a one-shot is over at once.
+TEST_F(AudioSourceTest, OnTheSilentBackendALoopPlaysUntilStoppedAndAOneShotIsOverAtOnce) {
+    Audio::install(std::make_shared<SilentAudio>());
+    AudioSource& music = makeSource("Music");
+    music.loop = true;
+    music.play();
+    AudioSource& beep = makeSource("Beep");
+    beep.play();
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_FALSE(beep.isPlaying());
+    music.stop();
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_TRUE(app.audio().events().empty());
 }

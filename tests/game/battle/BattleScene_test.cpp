@@ -378,7 +378,8 @@ namespace {
 struct RunningBattle {
     eng::TestApp app;
     BattleScene* bs = nullptr;
-    explicit RunningBattle(int reputation = 0) {
+    explicit RunningBattle(int reputation = 0, bool presentation = true) {
+        BattleScene::setPresentationEnabled(presentation);
         // The saved state comes with the first scene.
         app.loadScene("HomeScene");
         app.step();
@@ -563,6 +564,40 @@ TEST(BattleHeadless, ASeededBattleLogsTheSameLinesWithTheDrawListOff) {
     BattleScene::shuffleBytes = {};
     EXPECT_GT(drawn.size(), 10u);  // a battle was played (its lines are few now the floating texts draw)
     EXPECT_EQ(drawn, bare);
+}
+
+TEST(BattleHeadless, WithoutThePresentationTheBattleKeepsItsScheduleAndShowsNothing) {
+    // What the game does, second by second: rounds, side, and where each actor stands with its HP.
+    struct Run {
+        std::vector<std::string> trace;
+        bool labelShown = false;
+        int sceneSounds = 0;
+    };
+    auto run = [](bool presentation) {
+        RunningBattle b(0, presentation);
+        Run r;
+        for (int s = 0; s < 12; ++s) {
+            b.app.advance(1.0);
+            std::string t = std::to_string(b.bs->rounds) + (b.bs->bPlayerTurn ? "P" : "E");
+            for (MonsterSprite* ms : b.bs->getMonsters())
+                t += " " + std::to_string(ms->currPosIndex) + ":" + std::to_string(ms->getHp()) + "@" +
+                     std::to_string(ms->transform().position().x);
+            for (MonsterSprite* ms : b.bs->getEnemies())
+                t += " " + std::to_string(ms->currPosIndex) + ":" + std::to_string(ms->getHp());
+            r.trace.push_back(t);
+            if (eng::GameObject* p = b.bs->turnPanel.get(); p && p->activeSelf()) r.labelShown = true;
+        }
+        r.sceneSounds = b.app.audio().playCount("popup_sound") + b.app.audio().playCount("footstep_sound");
+        BattleScene::setPresentationEnabled(true);
+        return r;
+    };
+    const Run shown = run(true);
+    const Run bare = run(false);
+    EXPECT_EQ(shown.trace, bare.trace);
+    EXPECT_TRUE(shown.labelShown);
+    EXPECT_GT(shown.sceneSounds, 0);
+    EXPECT_FALSE(bare.labelShown);
+    EXPECT_EQ(bare.sceneSounds, 0);
 }
 
 // ---- developer hooks

@@ -208,10 +208,28 @@ struct ScriptedCryptoSource : eng::crypto::ByteSource {
 };
 }  // namespace
 
-TEST_F(MyUtilsRandom, DefaultShuffleDrawsFromTheCryptographicSource) {
+TEST_F(MyUtilsRandom, DefaultShuffleIsSeededWhileASeedIsSetElseCryptographic) {
     ScriptedCryptoSource scripted;
     scripted.script = {255, 4, 254, 255, 3};
     eng::crypto::setByteSourceForTests(&scripted);
+    // Seeded: the same seed gives the same orders, and the cryptographic source is not asked.
+    auto orders = [] {
+        std::vector<std::vector<int>> out;
+        for (int i = 0; i < 5; ++i) {
+            std::vector<int> list{0, 1, 2, 3, 4, 5, 6, 7};
+            MyUtils::shuffle(list);
+            out.push_back(list);
+        }
+        return out;
+    };
+    eng::Random::seed(7);
+    const auto first = orders();
+    eng::Random::seed(7);
+    EXPECT_EQ(orders(), first);
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_EQ(scripted.used, 0u);
+
+    eng::Random::unseed();
     std::vector<int> list{0, 1, 2};
     MyUtils::shuffle(list);
     eng::crypto::setByteSourceForTests(nullptr);
@@ -224,4 +242,5 @@ TEST_F(MyUtilsRandom, DefaultShuffleDrawsFromTheCryptographicSource) {
     MyUtils::shuffle(big);
     std::sort(big.begin(), big.end());
     for (int i = 0; i < 300; ++i) ASSERT_EQ(big[size_t(i)], i);
+    eng::Random::seed(1);
 }

@@ -1,0 +1,191 @@
+// The battle simulator: runs repeat exactly, a battle of a run is the same battle alone, the round
+// limit ends battles as stalemates, random teams play through without an error line, and a bad
+// command line or fixture ends with one line naming the entry and no battle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/battlesim/BattleSim.hpp"
+#include "tools/battlesim/Cli.hpp"
+
+using namespace battlesim;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Options fixtureRun(int battles, uint64_t seed, int maxRounds) {
+    Options o;
+    std::string problem;
+    o.fixture = TeamFixture::parse(readFile(defaultFixturePath()), problem);
+    EXPECT_TRUE(o.fixture) << problem;
+    o.battles = battles;
+    o.seed = seed;
+    o.maxRounds = maxRounds;
+    return o;
+}
+
+Options randomRun(int battles, uint64_t seed, int maxRounds, int level) {
+    Options o;
+    o.randomTeamsLevel = level;
+    o.battles = battles;
+    o.seed = seed;
+    o.maxRounds = maxRounds;
+    return o;
+}
+
+Report runAll(const Options& o) {
+    Simulator sim(o);
+    return sim.run();
+}
+
+}  // namespace
+
+TEST(BattleSim, TheSameOptionsGiveOneChecksumAndAnotherSeedAnother) {
+    for (const Options& o : {fixtureRun(3, 7, 6), randomRun(3, 7, 6, 4)}) {
+        const Report a = runAll(o);
+        const Report b = runAll(o);
+        EXPECT_EQ(a.battles, b.battles);
+        EXPECT_EQ(a.checksum, b.checksum);
+        EXPECT_EQ(a.checksum, checksumOf(a.battles));
+    }
+    EXPECT_NE(runAll(randomRun(3, 7, 6, 4)).checksum, runAll(randomRun(3, 8, 6, 4)).checksum);
+    EXPECT_NE(battleSeed(7, 0), battleSeed(7, 1));
+    EXPECT_NE(battleSeed(7, 1), battleSeed(8, 1));
+}
+
+TEST(BattleSim, ABattleOfARunIsTheSameBattleAlone) {
+    for (const Options& o : {fixtureRun(4, 11, 8), randomRun(4, 11, 8, 6)}) {
+        const Report run = runAll(o);
+        ASSERT_EQ(run.battles.size(), 4u);
+        Simulator alone(o);
+        EXPECT_EQ(alone.runBattle(2), run.battles[2]);
+        EXPECT_EQ(alone.runBattle(0), run.battles[0]);
+    }
+}
+
+TEST(BattleSim, TheRoundLimitEndsEveryBattleStillRunningAsAStalemate) {
+    const Report r = runAll(fixtureRun(3, 5, 3));
+    ASSERT_EQ(r.battles.size(), 3u);
+    int stalemates = 0;
+    for (const Outcome& o : r.battles) {
+        EXPECT_FALSE(o.stalled);
+        EXPECT_GT(o.actions, 0);
+        if (o.winner == Winner::Stalemate) {
+            EXPECT_EQ(o.rounds, 3);
+            ++stalemates;
+        } else {
+            EXPECT_LE(o.rounds, 3);
+        }
+    }
+    EXPECT_EQ(r.stalemates, stalemates);
+    EXPECT_EQ(r.teamWins + r.enemyWins + r.stalemates, 3);
+    // The report's lines.
+    const std::string text = Simulator::format(r, "Release");
+    for (const char* line : {"build type: Release\n", "battles/s: ", "rounds per battle: ", "actions/s: ",
+                             "wins: team ", "stalemates: ", "checksum: "})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+TEST(BattleSim, SeededBattlesOfRandomTeamsEndWithoutAnErrorLine) {
+    for (int level : {1, 5, 10}) {
+        SCOPED_TRACE(level);
+        const Report r = runAll(randomRun(70, 20 + uint64_t(level), 30, level));
+        EXPECT_EQ(r.errors, 0);
+        for (const Outcome& o : r.battles) EXPECT_FALSE(o.stalled);
+    }
+}
+
+TEST(BattleSim, BadInputEndsWithOneLineNamingTheEntryAndNoBattle) {
+    const std::string dir = ::testing::TempDir();
+    auto fixture = [&dir](const std::string& name, const std::string& text) {
+        const std::string path = dir + name;
+        std::ofstream(path) << text;
+        return path;
+    };
+    auto monster = [](const std::string& fields) { return "{\"species\": \"Treant\", \"level\": 5" + fields + "}"; };
+    auto teams = [](const std::string& team, int enemies = 1) {
+        std::string e;
+        for (int i = 0; i < enemies; ++i) e += std::string(i ? ", " : "") + R"({"species": "Goblin", "level": 3})";
+        return "{\"team\": [" + team + "], \"enemies\": [" + e + "]}";
+    };
+    std::string twelve;
+    for (int i = 0; i < 12; ++i) twelve += std::string(i ? ", " : "") + monster("");
+    const std::string thirteen = twelve + ", " + monster("");
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"not JSON", {"--fixture", fixture("bad.json", "{\"team\": [")}, "does not parse"},
+        {"unknown species", {"--fixture", fixture("sp.json", teams(R"({"species": "Dragonfly", "level": 5})"))},
+         "team[0].species: unknown species \"Dragonfly\""},
+        {"unknown skill",
+         {"--fixture", fixture("sk.json", teams(monster(R"(, "skills": [{"type": "Sneeze", "level": 1}])")))},
+         "team[0].skills[0].type: unknown skill \"Sneeze\""},
+        {"unknown magic", {"--fixture", fixture("mg.json", teams(monster(R"(, "magics": ["Heal", "Snow"])")))},
+         "team[0].magics[1]: unknown magic \"Snow\""},
+        {"level 0", {"--fixture", fixture("l0.json", teams(R"({"species": "Treant", "level": 0})"))},
+         "team[0].level: 0 is outside 1..10"},
+        {"no enemies", {"--fixture", fixture("e0.json", teams(monster(""), 0))}, "enemies: 0 monsters"},
+        {"an enemy of level 11",
+         {"--fixture", fixture("e11.json", R"({"team": [{"species": "Treant", "level": 5}],
+                                             "enemies": [{"species": "Goblin", "level": 11}]})")},
+         "enemies[0].level: 11 is outside 1..10"},
+        {"no team", {"--fixture", fixture("t0.json", teams(""))}, "team: 0 monsters"},
+        {"an epic in the team", {"--fixture", fixture("ep.json", teams(monster(R"(, "kind": "Epic")")))},
+         "team[0].kind: an epic fights only among the enemies"},
+        {"a team of 13", {"--fixture", fixture("t13.json", teams(thirteen))}, "team: 13 monsters"},
+        {"no such file", {"--fixture", dir + "none.json"}, "none.json: cannot be read"},
+        {"unknown area", {"--area", "Moon"}, "--area: unknown area \"Moon\""},
+        {"random teams of level 11", {"--random-teams", "11"}, "--random-teams"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ostringstream out, err;
+        EXPECT_EQ(runCli(c.args, out, err), 2);
+        EXPECT_TRUE(out.str().empty());
+        const std::string e = err.str();
+        EXPECT_NE(e.find(c.mentions), std::string::npos) << e;
+        EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << e;
+    }
+    // Twelve is still a team.
+    std::string problem;
+    EXPECT_TRUE(TeamFixture::parse(teams(twelve), problem)) << problem;
+}
+
+TEST(BattleSim, AMonsterWithoutPreferencesGetsTheWarningAndRests) {
+    Options o;
+    std::string problem;
+    o.fixture = TeamFixture::parse(R"({"team": [{"species": "Treant", "level": 5, "preferences": null}],
+                                       "enemies": [{"species": "Goblin", "level": 1}]})",
+                                   problem);
+    ASSERT_TRUE(o.fixture) << problem;
+    o.maxRounds = 2;
+    const Report r = runAll(o);
+    EXPECT_GE(r.warnings, 1);
+    EXPECT_EQ(r.errors, 0);
+    // Resting, it never hurts the goblin, whatever the goblin does.
+    ASSERT_EQ(r.battles.size(), 1u);
+    EXPECT_NE(r.battles[0].winner, Winner::Team);
+}
+
+TEST(BattleSim, TheCommandLinePrintsTheReport) {
+    std::ostringstream out, err;
+    ASSERT_EQ(runCli({"--battles", "2", "--max-rounds", "2", "--seed", "3", "--difficulty", "4", "--area", "Earth_1"},
+                     out, err),
+              0)
+        << err.str();
+    EXPECT_NE(out.str().find("battles/s: "), std::string::npos);
+    EXPECT_NE(out.str().find("checksum: "), std::string::npos);
+}
