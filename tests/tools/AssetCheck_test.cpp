@@ -256,6 +256,17 @@ TEST_F(AssetCheckTest, ATemplateBindingItsOwnTargetToAnUnansweredOperationIsRepo
     EXPECT_EQ(problems.find("doShowIntroTutorial"), std::string::npos) << problems;
 }
 
+TEST_F(AssetCheckTest, AHandlerNamePassedOnByALambdaIsNoCrash) {
+    // The name search once took the lambda's empty name and ran out of memory looking for it.
+    write(copy() / "content/templates/LambdaHelper.cpp",
+          "void build(Button& b) {\n"
+          "    auto wire = [&](const char* handler) { b.targetMethodName = handler; };\n"
+          "    wire(\"doNothingAtAll\");\n"
+          "}\n");
+    assetcheck::Report report = assetcheck::checkTree(copy());
+    EXPECT_TRUE(report.ok()) << joined(report.problems);
+}
+
 TEST_F(AssetCheckTest, CommentsAndMissingQuestTextsAreNoProblems) {
     // A key named only in a comment asks nothing of the assets; a missing "Quest/" text waits.
     write(copy() / "game/core/CommentOnly.hpp", "// shows \"Popup/S_GROWL_NEVER_SHIPPED\"\n/* \"S_ALERT_NOR_THIS\" */\n");

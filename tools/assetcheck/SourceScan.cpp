@@ -191,7 +191,11 @@ std::optional<FunctionParam> enclosingFunctionTaking(const std::string& c, size_
         while (b > 0 && isIdentChar(c[b - 1])) --b;
         std::vector<std::string> params = callArgs(c, open);
         for (size_t i = 0; i < params.size(); ++i)
-            if (paramName(params[i]) == param) return FunctionParam{c.substr(b, e - b), b, i};
+            if (paramName(params[i]) == param) {
+                // A lambda has no name its callers could be found by: its literals are not followed.
+                if (b == e) return std::nullopt;
+                return FunctionParam{c.substr(b, e - b), b, i};
+            }
         if (brace == 0) break;
     }
     return std::nullopt;
