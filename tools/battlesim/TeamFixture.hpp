@@ -33,7 +33,7 @@ struct MonsterSpec {
     bool bUseTalent = false;
     std::vector<int> actionChanceList, skillChanceList, magicChanceList;
 
-    // A fresh monster as the spec describes it.
+    // A fresh monster as this entry describes it.
     MonsterPtr make() const;
 };
 
