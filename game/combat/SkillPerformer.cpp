@@ -11,6 +11,7 @@
 #include "engine/tween/tween_targets.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/combat/MonsterSprite.hpp"
+#include "game/combat/PerformerSupport.hpp"
 #include "game/combat/SkillPerformerSupport.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/model/Monster.hpp"
@@ -19,7 +20,6 @@
 #include "game/util/MyUtils.hpp"
 
 using skill_performer::canTake;
-using skill_performer::cast;
 using skill_performer::E;
 using skill_performer::E2;
 using skill_performer::F;
@@ -46,7 +46,7 @@ float melee(SkillPerformer& sp, MonsterSprite* caster, Skill* skill, MonsterSpri
             float wait = SkillPerformer::DEFAULT_DURATION) {
     target = resolveTarget(caster, target);
     if (!sp._checkRoutine(caster, skill, target)) return wait;
-    auto s = cast(*skill);
+    auto s = performer::hold(skill, caster);
     MonsterSpriteRef cr(caster), tr(target);
     sp.runDefaultAnimation(caster, target, [cr, tr, s, hit] {
         MonsterSprite* c = cr.get();
@@ -75,18 +75,9 @@ SkillPerformer::~SkillPerformer() {
     if (Instance == this) Instance = nullptr;
 }
 
-void SkillPerformer::onCreate() {
-    if (Instance && Instance != this) {
-        eng::destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
+void SkillPerformer::onCreate() { performer::claim(Instance, this); }
 
-void SkillPerformer::onStart() {
-    scene = eng::Ref<BattleScene>(BattleScene::Instance);
-    if (BattleScene* b = scene.get()) effectLayer = b->effectLayer;
-}
+void SkillPerformer::onStart() { performer::attach(scene, effectLayer); }
 
 void SkillPerformer::onDestroyed() {
     if (Instance == this) Instance = nullptr;
@@ -353,7 +344,7 @@ float SkillPerformer::performElementalAttack(MonsterSprite* caster, Skill* skill
         case El::Wind: target->playWindAttackEffect(); delay = 0.7f; break;
         default: known = false; break;
     }
-    auto s = cast(*skill);
+    auto s = performer::hold(skill, caster);
     MonsterSpriteRef cr(caster), tr(target);
     MyUtils::delayProcess(delay, [cr, tr, s, element, known] {
         MonsterSprite* c = cr.get();
@@ -426,7 +417,7 @@ float SkillPerformer::performSpoutVenom(MonsterSprite* caster, Skill* skill, Mon
     target = resolveTarget(caster, target);
     if (!_checkRoutine(caster, skill, target)) return DEFAULT_DURATION;
     skill->playSoundEffect();
-    auto s = cast(*skill);
+    auto s = performer::hold(skill, caster);
     MonsterSpriteRef cr(caster), tr(target);
     playSpoutVenomAnim(caster, target, [cr, tr, s] {
         MonsterSprite* c = cr.get();
@@ -497,7 +488,7 @@ float SkillPerformer::performWeb(MonsterSprite* caster, Skill* skill, MonsterSpr
     if (!_checkRoutine(caster, skill, target)) return DEFAULT_DURATION;
     // Lowered directly, never refused.
     if (target->dataobj) target->dataobj->ap -= roundInt(F(*skill) * float(target->dataobj->ap));
-    auto s = cast(*skill);
+    auto s = performer::hold(skill, caster);
     MonsterSpriteRef cr(caster), tr(target);
     playWebAnim(caster, target, [cr, tr, s] {
         MonsterSprite* c = cr.get();
@@ -513,7 +504,7 @@ float SkillPerformer::performJumpAttack(MonsterSprite* caster, Skill* skill, Mon
     if (!_checkRoutine(caster, skill, target)) return DEFAULT_DURATION;
     eng::Vec2 to = caster->getAttackPos(target, 0);
     to.y += target->getSize().y / 2;
-    auto s = cast(*skill);
+    auto s = performer::hold(skill, caster);
     MonsterSpriteRef cr(caster), tr(target);
     caster->jumpTo(to, 3, 0.2f, [cr, tr, s] {
         MonsterSprite* c = cr.get();
@@ -646,7 +637,7 @@ float SkillPerformer::performDemonDrag(MonsterSprite* caster, Skill* skill, Mons
     if (MyGrid* own = target->getCurrGrid(); own && own->getOccupiedObject() == target) own->clearOccupiedObject();
     target->currPosIndex = cell->index();
     cell->setOccupiedObject(target);
-    auto s = cast(*skill);
+    auto s = performer::hold(skill, caster);
     MonsterSpriteRef cr(caster), tr(target);
     MyUtils::delayProcess(1.5f, [cr, tr, s, stand] {
         MonsterSprite* t = tr.get();

@@ -6,6 +6,7 @@
 #include "game/battle/BattleScene.hpp"
 #include "game/combat/MonsterSprite.hpp"
 #include "game/combat/SkillPerformer.hpp"
+#include "game/combat/PerformerSupport.hpp"
 #include "game/combat/SkillPerformerSupport.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/model/Monster.hpp"
@@ -13,7 +14,6 @@
 #include "game/util/MyUtils.hpp"
 
 using skill_performer::canTake;
-using skill_performer::cast;
 using skill_performer::E;
 using skill_performer::E2;
 using skill_performer::F;
@@ -54,7 +54,7 @@ float SkillPerformer::performIllusion(MonsterSprite* caster, Skill* skill) {
 
 float SkillPerformer::performSpray(MonsterSprite* caster, Skill* skill, eng::Color color, SprayEffect effect) {
     if (!_checkRoutine(caster, skill, nullptr)) return SPRAY_DURATION;
-    auto s = cast(*skill);
+    auto s = performer::hold(skill, caster);
     MonsterSpriteRef cr(caster);
     MyUtils::delayProcess(SPRAY_EFFECT_DELAY, [cr, s, effect = std::move(effect)] {
         const std::vector<MonsterSprite*> reached = reachedNow(*s);
@@ -132,7 +132,7 @@ float SkillPerformer::performStomp(MonsterSprite* caster, Skill* skill) {
     caster->delayProcess(0.1f, [cr] {
         if (MonsterSprite* c = cr.get()) c->playBlast(0.5f, true);
     });
-    auto s = cast(*skill);
+    auto s = performer::hold(skill, caster);
     caster->delayProcess(0.3f, [cr, s] {
         MonsterSprite* c = cr.get();
         if (!c) return;
@@ -189,7 +189,7 @@ float SkillPerformer::performHurrican(MonsterSprite* caster, Skill* skill) {
     if (!_checkRoutine(caster, skill, nullptr)) return WAIT;
     if (BattleScene* b = scene.get()) b->playHurricanEffect();
     skill->playSoundEffect();
-    auto s = cast(*skill);
+    auto s = performer::hold(skill, caster);
     MonsterSpriteRef cr(caster);
     MyUtils::delayProcess(2.5f, [cr, s] {
         MonsterSprite* c = cr.get();

@@ -1,6 +1,5 @@
 #pragma once
-// The values a skill works with, read the same way by every operation of the skill performer, and
-// the copy a later hit keeps of the skill as it was cast.
+// The values a skill works with, read the same way by every operation of the skill performer.
 #include <memory>
 
 #include "engine/math/math.hpp"
@@ -8,10 +7,6 @@
 #include "game/model/Skill.hpp"
 
 namespace skill_performer {
-
-// The skill as cast: a later hit reads its values (and its owner's board) from this copy, whatever
-// becomes of the record meanwhile.
-inline std::shared_ptr<const Skill> cast(const Skill& s) { return std::make_shared<Skill>(s); }
 
 inline int E(const Skill& s) { return s.getActualEffect(); }
 inline int E2(const Skill& s) { return s.getActualEffect2(); }
