@@ -8,6 +8,7 @@
 #include "game/progression/GameEvent.hpp"
 #include "game/progression/GameEventSeams.hpp"
 #include "game/progression/Quest.hpp"
+#include "game/progression/StoryProcessor.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/screens/GainMonsterProcessor.hpp"
 #include "game/screens/ProcessorStandIns.hpp"

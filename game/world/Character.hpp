@@ -303,6 +303,14 @@ public:
     float triggerAngryRoutine();
     // A quest changed its state (null: the character's own quest).
     virtual void questDidChangeState(Quest* targetQuest);
+    // ---- what the conversation player tells the character (its quest code brings the real ones)
+    // The character's part of a conversation has ended.
+    virtual void didEndStory();
+    // The completion of its quest (with its lines, when it has them) has finished.
+    virtual void questDidCompleted();
+    // Every question of its quiz was answered right: with a quest, it is completed, forced, 0.1 s
+    // later.
+    virtual void didAnswerAllQuestions();
     // A dialog the character opened has closed.
     virtual void dialogDidHide() {}
     // The death of the character: quest reset, treasure, notoriety, fade, tomb.

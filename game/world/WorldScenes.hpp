@@ -41,6 +41,10 @@ class MapScene : public eng::ComponentT<MapScene, BaseScene> {
 };
 class MazeScene : public eng::ComponentT<MazeScene, BaseScene> {
     MENAGERIE_WORLD_SCENE_BODY(MazeScene)
+    // The scene handles the world-end choice of the last chapter.
+    bool bHandleTheEndCond = false;
+    // The world-end choice was made: stored in the saved state (the maze's own ending follows).
+    void processTheEndCond(Const::WorldEndCond aCond);
 };
 class VillageScene : public eng::ComponentT<VillageScene, BaseScene> {
     MENAGERIE_WORLD_SCENE_BODY(VillageScene)

@@ -29,13 +29,17 @@
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyStatusBar.hpp"
 #include "game/screens/GainMonsterProcessor.hpp"
+#include "game/progression/StoryProcessor.hpp"
 #include "game/screens/ProcessorStandIns.hpp"
 #include "game/util/MyProgressBar.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/Player.hpp"
 #include "tests/engine/ui_test_support.hpp"
+#include "tests/game/progression/StorySupport.hpp"
 
 using namespace eng;
+using storytest::tapThrough;
+using storytest::tapUntil;
 
 namespace {
 
@@ -135,25 +139,28 @@ TEST_F(StoryFixture, AStoryPausesAtOnceAndItsEndResumesUnlessAnEncounterBegan) {
         EXPECT_TRUE(story()->isShowing());
         EXPECT_TRUE(scene()->isShowingPopupDlg());
         if (encounter) scene()->meetEnemy();
-        story()->finish();
+        ASSERT_TRUE(tapThrough(app));
         EXPECT_EQ(ended, 1);
         EXPECT_FALSE(story()->isShowing());
         EXPECT_FALSE(scene()->isShowingPopupDlg());
         EXPECT_EQ(scene()->isPaused(), encounter) << "an encounter keeps the scene paused for the battle";
-        story()->finish();  // nothing is running any more
+        storytest::tap(app);  // nothing is running any more
         EXPECT_EQ(ended, 1);
     }
 }
 
 TEST_F(StoryFixture, AConversationStartedByTheEndOfTheLastKeepsTheSceneAndTheProcessor) {
-    int second = 0;
-    scene()->showStory("S_FIRST", [&] { scene()->showStory("S_SECOND", [&] { ++second; }); });
+    int first = 0, second = 0;
+    scene()->showStory("S_FIRST", [&] {
+        ++first;
+        scene()->showStory("S_SECOND", [&] { ++second; });
+    });
     settle();
-    story()->finish();
+    ASSERT_TRUE(tapUntil(app, [&] { return first == 1; }));
     EXPECT_TRUE(story()->isShowing());
     EXPECT_TRUE(scene()->isPaused());
-    EXPECT_EQ(story()->calls.back().msgKeyList, Lines{"S_SECOND"});
-    story()->finish();
+    EXPECT_EQ(story()->msgKeyList, Lines{"S_SECOND"});
+    ASSERT_TRUE(tapThrough(app));
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(scene()->isPaused());
 }
@@ -164,7 +171,6 @@ TEST_F(StoryFixture, EachEntryHandsTheConversationPlayerItsArguments) {
     struct Case {
         std::string name;
         std::function<void(BaseScene&, Character* npc, Quest* q, std::function<void()> cb)> call;
-        std::string form;
         bool playerLeft, npcRight, withQuest;
         Lines msgs, accept, deny;
         bool callback;
@@ -172,17 +178,17 @@ TEST_F(StoryFixture, EachEntryHandsTheConversationPlayerItsArguments) {
     Character* other = &create("Other", scene()->characterLayer.get())->add<Character>();
     const std::vector<Case> cases = {
         {"full", [&](BaseScene& s, Character* c, Quest* q, auto cb) { s.showStory(other, c, q, {"a", "b"}, {"y"}, {"n"}, cb); },
-         "character", false, true, true, {"a", "b"}, {"y"}, {"n"}, true},
+         false, true, true, {"a", "b"}, {"y"}, {"n"}, true},
         {"player on the left", [](BaseScene& s, Character* c, Quest* q, auto cb) { s.showStory(c, q, {"a"}, {"y"}, {"n"}, cb); },
-         "character", true, true, true, {"a"}, {"y"}, {"n"}, true},
+         true, true, true, {"a"}, {"y"}, {"n"}, true},
         {"one line", [](BaseScene& s, Character* c, Quest* q, auto cb) { s.showStory(c, q, std::string("S_ONE"), cb); },
-         "character", true, true, true, {"S_ONE"}, {}, {}, true},
+         true, true, true, {"S_ONE"}, {}, {}, true},
         {"one line alone", [](BaseScene& s, Character*, Quest*, auto cb) { s.showStory(std::string("S_ONE"), cb); },
-         "character", true, false, false, {"S_ONE"}, {}, {}, true},
+         true, false, false, {"S_ONE"}, {}, {}, true},
         {"lines alone", [](BaseScene& s, Character*, Quest*, auto cb) { s.showStory(Lines{"a", "bP"}, cb); },
-         "character", true, false, false, {"a", "bP"}, {}, {}, true},
+         true, false, false, {"a", "bP"}, {}, {}, true},
         {"quest", [](BaseScene& s, Character* c, Quest* q, auto) { EXPECT_TRUE(s.processQuest(c, q)); },
-         "character", true, true, true, {"S_Q_LINE_1", "S_Q_LINE_2P"}, {"S_Q_ACCEPT"}, {"S_Q_DENY"}, false},
+         true, true, true, {"S_Q_LINE_1", "S_Q_LINE_2P"}, {"S_Q_ACCEPT"}, {"S_Q_DENY"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,18 +196,19 @@ TEST_F(StoryFixture, EachEntryHandsTheConversationPlayerItsArguments) {
         c.call(*scene(), npc, quest.get(), [&] { ++ended; });
         settle();
         ASSERT_NE(story(), nullptr);
-        const StoryProcessor::Call& got = story()->calls.back();
-        EXPECT_EQ(got.form, c.form);
+        const StoryProcessor& got = *story();
         EXPECT_EQ(got.leftChar.get(), c.playerLeft ? player() : other);
         EXPECT_EQ(got.rightChar.get(), c.npcRight ? npc : nullptr);
-        EXPECT_EQ(got.quest.lock().get(), c.withQuest ? quest.get() : nullptr);
+        EXPECT_EQ(got.quest.get(), c.withQuest ? quest.get() : nullptr);
         EXPECT_EQ(got.msgKeyList, c.msgs);
         EXPECT_EQ(got.acceptMsgKeyList, c.accept);
         EXPECT_EQ(got.denyMsgKeyList, c.deny);
-        EXPECT_EQ(got.hadCallback, c.callback);
-        story()->finish();
+        EXPECT_EQ(got.bShowLeftOnly, !c.npcRight);
+        ASSERT_TRUE(tapThrough(app));
         EXPECT_EQ(ended, c.callback ? 1 : 0);
         EXPECT_FALSE(scene()->isPaused());
+        // A declined quest comes back for the next case as it was.
+        quest->state = QuestState::Unknown;
     }
     EXPECT_EQ(uitest::countLive<StoryProcessor>(), 1) << "one processor for every conversation of the scene";
 }
@@ -210,28 +217,26 @@ TEST_F(StoryFixture, SpeakersByFaceChaptersAndQuizzesGoToTheirOwnForms) {
     int ended = 0;
     scene()->showStoryByNpc("S_NPC_LINE", nullptr, "S_NPC_NAME", [&] { ++ended; });
     settle();
-    const StoryProcessor::Call npcCall = story()->calls.back();
-    EXPECT_EQ(npcCall.form, "npc");
-    EXPECT_EQ(npcCall.message, "S_NPC_LINE");
-    EXPECT_EQ(npcCall.npcName, "S_NPC_NAME");
-    EXPECT_EQ(npcCall.size, (Vec2{256, 256}));
-    EXPECT_EQ(npcCall.offset, (Vec2{0, 0}));
-    story()->finish();
+    ASSERT_NE(story(), nullptr);
+    EXPECT_EQ(story()->msgKeyList, Lines{"S_NPC_LINE"});
+    EXPECT_EQ(story()->rightChar.get(), nullptr);
+    EXPECT_TRUE(story()->rightCharObj->activeSelf()) << "the speaker given by name";
+    EXPECT_FALSE(story()->leftCharObj->activeSelf()) << "the player hides once the line starts";
+    EXPECT_EQ(RectTransformExtensions::GetSize(*story()->rightCharObj->child("Image")), (Vec2{256, 256}));
+    ASSERT_TRUE(tapThrough(app));
     EXPECT_EQ(ended, 1);
 
     scene()->showChapter(Const::StoryChapter::Weird_Bones, [&] { ++ended; });
     EXPECT_TRUE(scene()->isPaused());
-    EXPECT_EQ(story()->calls.back().form, "chapter") << "an existing processor plays at once";
-    EXPECT_EQ(story()->calls.back().chapter, Const::StoryChapter::Weird_Bones);
-    story()->finish();
+    EXPECT_EQ(story()->chapter, Const::StoryChapter::Weird_Bones) << "an existing processor plays at once";
+    EXPECT_EQ(story()->msgKeyList, (Lines{"S_STORY_WEIRD_BONES_1P", "S_STORY_WEIRD_BONES_2P", "S_STORY_WEIRD_BONES_3P"}));
+    ASSERT_TRUE(tapThrough(app));
     EXPECT_EQ(ended, 2);
 
     scene()->showStoryByMonsterQuestions(npc, 3, StoryQuestionCategory::MonsterAttr);
-    const StoryProcessor::Call& quiz = story()->calls.back();
-    EXPECT_EQ(quiz.form, "questions");
-    EXPECT_EQ(quiz.rightChar.get(), npc);
-    EXPECT_EQ(quiz.number, 3);
-    EXPECT_EQ(quiz.category, StoryQuestionCategory::MonsterAttr);
+    EXPECT_TRUE(story()->bQuestionMode);
+    EXPECT_EQ(story()->rightChar.get(), npc);
+    EXPECT_EQ(story()->questionMsgList.size(), 3u);
     EXPECT_TRUE(scene()->isPaused());
 }
 
@@ -244,33 +249,33 @@ TEST_F(StoryFixture, StoriesAskedTogetherPlayOneAfterAnotherAndEveryCallbackRuns
     EXPECT_TRUE(scene()->isPaused());
     settle();
     EXPECT_EQ(uitest::countLive<StoryProcessor>(), 1);
-    ASSERT_EQ(story()->calls.size(), 1u);
-    EXPECT_EQ(story()->calls[0].msgKeyList, Lines{"S_OLDER"});
+    EXPECT_EQ(story()->msgKeyList, Lines{"S_OLDER"});
 
     // One asked while the first plays (a quiz has no callback of its own) waits behind the second.
     scene()->showStoryByMonsterQuestions(npc, 2, StoryQuestionCategory::MonsterElement);
-    EXPECT_EQ(story()->calls.size(), 1u) << "the running conversation is not cut off";
+    EXPECT_EQ(story()->msgKeyList, Lines{"S_OLDER"}) << "the running conversation is not cut off";
+    EXPECT_FALSE(story()->bQuestionMode);
 
-    story()->finish();
+    ASSERT_TRUE(tapUntil(app, [&] { return ended.size() == 1; }));
     EXPECT_EQ(ended, (std::vector<std::string>{"older"}));
     EXPECT_TRUE(scene()->isPaused()) << "the next conversation keeps the pause";
     EXPECT_TRUE(story()->isShowing());
-    ASSERT_EQ(story()->calls.size(), 2u);
-    EXPECT_EQ(story()->calls[1].msgKeyList, Lines{"S_NEWER"});
+    EXPECT_EQ(story()->msgKeyList, Lines{"S_NEWER"});
 
-    story()->finish();
+    ASSERT_TRUE(tapUntil(app, [&] { return ended.size() == 2; }));
     EXPECT_EQ(ended, (std::vector<std::string>{"older", "newer"}));
-    ASSERT_EQ(story()->calls.size(), 3u);
-    EXPECT_EQ(story()->calls[2].form, "questions");
+    EXPECT_TRUE(story()->bQuestionMode);
     EXPECT_TRUE(scene()->isPaused());
 
-    story()->finish();
-    EXPECT_FALSE(story()->isShowing());
+    // The quiz ends at the first wrong answer.
+    ASSERT_TRUE(tapUntil(app, [&] { return story()->answerPanel->activeSelf(); }));
+    story()->doAnswer(story()->answerList[0] == 0 ? 1 : 0);
+    ASSERT_TRUE(tapThrough(app));
     EXPECT_FALSE(scene()->isPaused());
     // Nothing waits any more: the next story plays at once.
     scene()->showStory("S_LATER", nullptr);
-    ASSERT_EQ(story()->calls.size(), 4u);
-    EXPECT_EQ(story()->calls[3].msgKeyList, Lines{"S_LATER"});
+    EXPECT_TRUE(story()->isShowing());
+    EXPECT_EQ(story()->msgKeyList, Lines{"S_LATER"});
 }
 
 // On arrival the scene may solve one quest and complete another in one go, before the
@@ -292,7 +297,7 @@ TEST_F(StoryFixture, TwoArrivalQuestConversationsBothMoveTheirQuestsOn) {
     scene()->autoCompleteQuestId = completeMe->identifier;
     scene()->autoCheckQuestState();
     settle();
-    for (int i = 0; i < 2 && story()->isShowing(); ++i) story()->finish();
+    ASSERT_TRUE(tapThrough(app));
     EXPECT_EQ(solveMe->state, QuestState::Solved);
     EXPECT_EQ(completeMe->state, QuestState::Completed);
     EXPECT_FALSE(scene()->isPaused());
@@ -320,7 +325,7 @@ TEST_F(StoryFixture, ARewardShownAtTheEndOfAStoryKeepsTheScenePausedUntilItHides
         }
         settle();
         ASSERT_NE(story(), nullptr);
-        story()->finish();
+        ASSERT_TRUE(tapThrough(app));
         EXPECT_TRUE(scene()->isPaused()) << "the reward is still on its way";
         app.advance(0.5);
         ASSERT_TRUE(scene()->obtainDlg && scene()->obtainDlg->isVisible());
@@ -519,12 +524,10 @@ TEST(StoryProcessors, AStoryAskedByTheScenesOwnEndOfStoryPlaysAtOnce) {
     app.step(2);
     StoryProcessor* sp = scene.storyProcessor.get();
     ASSERT_NE(sp, nullptr);
-    sp->finish();
+    ASSERT_TRUE(tapUntil(app, [&] { return sp->msgKeyList == Lines{"S_OPENING"}; }));
     EXPECT_TRUE(sp->isShowing());
-    ASSERT_EQ(sp->calls.size(), 2u);
-    EXPECT_EQ(sp->calls[1].msgKeyList, Lines{"S_OPENING"});
     EXPECT_TRUE(scene.isPaused());
-    sp->finish();
+    ASSERT_TRUE(tapUntil(app, [&] { return !sp->isShowing(); }));
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(sp->isShowing());
     EXPECT_FALSE(scene.isPaused());
@@ -651,17 +654,17 @@ TEST_F(StoryFixture, TheRulesReachTheRunningScene) {
     EXPECT_TRUE(scene()->isPaused());
     settle();
     ASSERT_NE(story(), nullptr);
-    EXPECT_EQ(story()->calls.back().leftChar.get(), player());
-    EXPECT_EQ(story()->calls.back().rightChar.get(), npc);
-    EXPECT_EQ(story()->calls.back().msgKeyList, Lines{"S_SOLVED_LINE"});
+    EXPECT_EQ(story()->leftChar.get(), player());
+    EXPECT_EQ(story()->rightChar.get(), npc);
+    EXPECT_EQ(story()->msgKeyList, Lines{"S_SOLVED_LINE"});
     EXPECT_EQ(quest->state, QuestState::Accepted) << "the state changes when the conversation ends";
-    story()->finish();
+    ASSERT_TRUE(tapThrough(app));
     EXPECT_EQ(quest->state, QuestState::Solved);
     EXPECT_FALSE(scene()->isPaused());
 
     h.showChapter(Const::StoryChapter::Begin, nullptr);
-    EXPECT_EQ(story()->calls.back().chapter, Const::StoryChapter::Begin);
-    story()->finish();
+    EXPECT_EQ(story()->chapter, Const::StoryChapter::Begin);
+    ASSERT_TRUE(tapThrough(app));
 
     h.notifyQuestUpdated(quest.get(), true);
     settle();
