@@ -215,8 +215,8 @@ void StoryProcessor::showByNpc(const std::vector<std::string>& aMsgKeyList, cons
     showSpeaker(leftCharObj.get(), player, false, false);
     if (leftCharObj) leftCharObj->setActive(player != nullptr);
     if (!npcName.empty() || npcFaceSprite) {
-        std::string name = npcName.find("S_") != std::string::npos ? MyUtils::getString(npcName).value_or(npcName)
-                                                                    : npcName;
+        // A name key is looked up in its own section ("S_STORY_NAME_..." under "Story/").
+        std::string name = npcName.find("S_") != std::string::npos ? localised(npcName) : npcName;
         if (rightCharObj) {
             MyUtils::changeChildText(rightCharObj.get(), name, "Name/Text");
             MyUtils::changeChildSprite(rightCharObj.get(), npcFaceSprite, "Image");

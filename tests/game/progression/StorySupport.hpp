@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/input/input.hpp"
+#include "engine/ui/controls.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/progression/StoryProcessor.hpp"
@@ -14,6 +15,13 @@ namespace storytest {
 inline StoryProcessor* processor() {
     BaseScene* s = GameManager::getCurrScene();
     return s ? s->storyProcessor.get() : nullptr;
+}
+
+// The response panel shows and its buttons answer (it is not fading away).
+inline bool panelAsks(const StoryProcessor* sp) {
+    if (!sp || !sp->respPanel || !sp->respPanel->activeSelf() || !sp->btnAccept) return false;
+    const eng::Button* b = sp->btnAccept->get<eng::Button>();
+    return !b || b->interactable;
 }
 
 // One tap, past the opening moment in which taps are ignored.
@@ -28,7 +36,7 @@ inline void tap(eng::TestApp& app) {
 inline bool tapUntil(eng::TestApp& app, const std::function<bool()>& done, int maxTaps = 60) {
     for (int i = 0; i < maxTaps && !done(); ++i) {
         StoryProcessor* sp = processor();
-        if (sp && sp->respPanel && sp->respPanel->activeSelf()) {
+        if (panelAsks(sp)) {
             sp->doDeny();
             app.step();
             continue;
