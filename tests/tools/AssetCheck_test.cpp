@@ -94,12 +94,10 @@ private:
     fs::path copy_;
 };
 
-TEST_F(AssetCheckTest, ShippedTreePassesWithTheQuestTextsListedForLater) {
+TEST_F(AssetCheckTest, ShippedTreePasses) {
     assetcheck::Report report = assetcheck::checkTree(sourceRoot());
     EXPECT_TRUE(report.ok()) << joined(report.problems);
     EXPECT_GT(report.templatesBuilt, 20);
-    ASSERT_FALSE(report.expectedLater.empty());
-    for (const std::string& key : report.expectedLater) EXPECT_EQ(key.rfind("Quest/", 0), 0u) << key;
 }
 
 TEST_F(AssetCheckTest, EachPlantedFaultIsReported) {
@@ -223,6 +221,33 @@ TEST_F(AssetCheckTest, EachPlantedFaultIsReported) {
         {"a broken table",
          [](const fs::path& r) { write(r / "assets/Data/goods_data.json", "{\"Apple\": "); },
          "assets/Data/goods_data.json: not a JSON object"},
+        {"a quest's line without its text in one language",
+         [](const fs::path& r) {
+             editJson(r / "assets/Localization/zh-TW.json", [](eng::Json& t) { t.erase("Quest/S_QUEST_Q_LOST_LAMB_MSG_1"); });
+         },
+         "text key \"Quest/S_QUEST_Q_LOST_LAMB_MSG_1\" is missing in zh-TW.json"},
+        {"a story quest without its name",
+         [](const fs::path& r) {
+             editJson(r / "assets/Localization/en.json", [](eng::Json& t) { t.erase("Quest/S_QUEST_NAME_Q_Lost_Lamb"); });
+         },
+         "Q_Lost_Lamb: quest name \"Quest/S_QUEST_NAME_Q_Lost_Lamb\" is missing in en.json"},
+        {"a map file's line without its text",
+         [](const fs::path& r) {
+             replaceIn(r / "assets/Maps/Map1Scene.json", "\"nameKey\": \"S_CHAR_NAME_FEMALE_1\"",
+                       "\"nameKey\": \"S_CHAR_NAME_FEMALE_1\", \"questUncompletedMsg\": \"S_CHAR_MSG_NEVER_WRITTEN\"");
+         },
+         "Map1Scene.json: object \"Villager Ann\".questUncompletedMsg: text key \"Character/S_CHAR_MSG_NEVER_WRITTEN\" is missing"},
+        {"a teacher's line without its paid line",
+         [](const fs::path& r) {
+             replaceIn(r / "assets/Maps/Map1Scene.json", "\"nameKey\": \"S_CHAR_NAME_FEMALE_1\"",
+                       "\"nameKey\": \"S_CHAR_NAME_FEMALE_1\", \"type\": \"Teacher\", \"displayMessage\": \"S_CHAR_MSG_PLAYER_DEAD\"");
+         },
+         "text key \"Character/S_CHAR_MSG_PLAYER_DEAD_PAID\" is missing"},
+        {"a conversation line of the characters without its text",
+         [](const fs::path& r) {
+             editJson(r / "assets/Localization/en.json", [](eng::Json& t) { t.erase("Quest/S_QUEST_MSG_ACCEPT_1P"); });
+         },
+         "conversation line \"Quest/S_QUEST_MSG_ACCEPT_1P\" is missing in en.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -267,14 +292,10 @@ TEST_F(AssetCheckTest, AHandlerNamePassedOnByALambdaIsNoCrash) {
     EXPECT_TRUE(report.ok()) << joined(report.problems);
 }
 
-TEST_F(AssetCheckTest, CommentsAndMissingQuestTextsAreNoProblems) {
-    // A key named only in a comment asks nothing of the assets; a missing "Quest/" text waits.
+TEST_F(AssetCheckTest, AKeyNamedOnlyInACommentAsksNothing) {
     write(copy() / "game/core/CommentOnly.hpp", "// shows \"Popup/S_GROWL_NEVER_SHIPPED\"\n/* \"S_ALERT_NOR_THIS\" */\n");
-    write(copy() / "game/core/QuestLater.cpp", "const char* k = \"Quest/S_QUEST_NAME_COMES_LATER\";\n");
     assetcheck::Report report = assetcheck::checkTree(copy());
     EXPECT_TRUE(report.ok()) << joined(report.problems);
-    EXPECT_NE(std::find(report.expectedLater.begin(), report.expectedLater.end(), "Quest/S_QUEST_NAME_COMES_LATER"),
-              report.expectedLater.end());
 }
 
 }  // namespace

@@ -44,7 +44,6 @@ using Terms = eng::LocalizationTable::Terms;
 
 // The built-in languages: the game ships a term file for each, the first is the reference.
 std::vector<std::string> languages() { return LocalizationManager::getDefaultLanguageCodeList(); }
-constexpr std::string_view kLaterSection = "Quest/";
 constexpr std::string_view kMissingKeyLog = "cannot get the key: ";
 
 // ------------------------------------------------------------------ the term files
@@ -93,7 +92,6 @@ struct KeyRef {
         return out;
     }
     std::string shown() const { return candidates().front(); }
-    bool later() const { return shown().rfind(kLaterSection, 0) == 0; }
 };
 
 // A key reference is an optional section (a capitalised word and "/") and "S_" followed by
@@ -139,13 +137,12 @@ public:
             checkTags();
             checkKeyLiterals();
             checkTables();
+            checkMapTexts();
+            checkConversationKeys();
             checkTextFunctions();
         }
         checkHandlers();
         checkTemplates();
-        std::sort(report_.expectedLater.begin(), report_.expectedLater.end());
-        report_.expectedLater.erase(std::unique(report_.expectedLater.begin(), report_.expectedLater.end()),
-                                    report_.expectedLater.end());
         return std::move(report_);
     }
 
@@ -163,14 +160,10 @@ private:
 
     fs::path assets() const { return root_ / "assets"; }
 
-    // A reference the assets must answer in every language; "Quest/" ones wait for later.
+    // A reference the assets must answer in every language.
     void require(const KeyRef& ref, const std::string& where, const std::string& what = "text key") {
         for (const auto& [code, terms] : lang_.terms) {
             if (has(terms, ref)) continue;
-            if (ref.later()) {
-                report_.expectedLater.push_back(ref.shown() + (ref.family() ? "*" : ""));
-                return;
-            }
             problem(where + ": " + what + " \"" + ref.shown() + (ref.family() ? "*" : "") + "\" is missing in " +
                     code + ".json");
         }
@@ -448,6 +441,15 @@ private:
                               }));
                  c.eachIn(row["trigger_story_id"], w + ".trigger_story_id", "story chapter",
                           byName(namesValue<Const::StoryChapter>));
+                 // A story quest's name and hint in the journal are keys made from its identifier.
+                 auto type = enumFromName<QuestType>(row["type"].asString().value_or(""));
+                 if (type && !Quest::isGeneralType(*type) && !Quest::isOthersType(*type)) {
+                     const std::string id = w.substr(w.rfind(": ") + 2);
+                     std::string upper = id;
+                     for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                     c.require(KeyRef{"Quest/", "S_QUEST_NAME_" + id}, w, "quest name");
+                     c.require(KeyRef{"Quest/", "S_QUEST_MSG_" + upper + "_INFO"}, w, "quest hint");
+                 }
                  for (const std::string& k : row["consume_mat"].keys())
                      c.expect(numbersValue<ItemMaterialType>(eng::Json(std::atoi(k.c_str()))), w + ".consume_mat",
                               "unknown material " + k);
@@ -468,6 +470,69 @@ private:
             }
             checkRealsHaveAPoint(t.file, *data);
         }
+    }
+
+    // ---------------------------------------------------------------- map files
+
+    // The lines a map file gives its objects to say (in their bubble or in a conversation), and a
+    // teacher's line once the lesson is paid for.
+    void checkMapTexts() {
+        const fs::path dir = assets() / "Maps";
+        if (!fs::is_directory(dir)) return;
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() == ".json" && e.path().filename() != "tileset.json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            const std::string where = "assets/Maps/" + file.filename().string();
+            auto text = readText(file);
+            std::string error;
+            std::optional<eng::Json> map = text ? eng::Json::parse(*text, &error) : std::nullopt;
+            if (!map) {
+                problem(where + ": not read " + error);
+                continue;
+            }
+            std::function<void(const eng::Json&)> walk = [&](const eng::Json& objects) {
+                for (size_t i = 0; i < objects.size(); ++i) {
+                    const eng::Json& o = objects.at(i);
+                    const eng::Json& f = o["fields"];
+                    const std::string at = where + ": object \"" + o["name"].asString().value_or("") + "\"";
+                    for (const char* field : {"displayMessage", "questUncompletedMsg", "failedMsg"}) {
+                        auto ref = keyRefOf(f[field].asString().value_or(""));
+                        if (!ref) continue;
+                        require(*ref, at + "." + field);
+                        const bool teacher = o["kind"].asString() == std::optional<std::string>("Teacher") ||
+                                             f["type"].asString() == std::optional<std::string>("Teacher");
+                        if (teacher && std::string_view(field) == "displayMessage")
+                            require(KeyRef{ref->section, ref->key + "_PAID"}, at + ".displayMessage (paid)");
+                    }
+                    walk(o["children"]);
+                }
+            };
+            walk((*map)["objects"]);
+        }
+    }
+
+    // ---------------------------------------------------------------- conversations
+
+    // The lines the characters, hostages and mazes hand the conversation player, by their
+    // conversation: the praise, the fights, the wanted-item job's offer, answers, thanks and
+    // failure, the materials' hand-over, the trial, the re-offer, the rescue and the maze arrival.
+    void checkConversationKeys() {
+        static const char* const kLines[] = {
+            "S_STORY_MSG_PRAISE_HERO_1", "S_STORY_MSG_PRAISE_HERO_2",
+            "S_CHAR_MSG_FIGHT", "S_CHAR_MSG_FIGHT_WITH_MONSTER", "S_CHAR_MSG_MEET_ENEMY_AGAIN",
+            "S_QUEST_MSG_RETRIEVE_WANTED_ITEM_1", "S_QUEST_MSG_RETRIEVE_WANTED_ITEM_2",
+            "S_QUEST_MSG_ACCEPT_1P", "S_QUEST_MSG_DENY_1P", "S_QUEST_MSG_THANK_FOR_RANDOM_JOB",
+            "S_QUEST_MSG_CREATE_RANDOM_JOB_FAILED",
+            "S_QUEST_MSG_REQ_MATERIALS_ENOUGH", "S_QUEST_MSG_REQ_MATERIALS_NOT_ENOUGH",
+            "S_CHAR_MSG_ASK_ACCEPT_QUEST_TRIAL", "S_CHAR_MSG_LETS_START_P",
+            "S_CHAR_MSG_ASK_ACCEPT_QUEST_1",
+            "S_QUEST_MSG_RESCUE_A_HOSTAGE",
+            "S_QUEST_MSG_ARRIVE_CORRECT_MAZE",
+        };
+        for (const char* line : kLines)
+            if (auto ref = keyRefOf(line)) require(*ref, "the conversations of the characters", "conversation line");
     }
 
     // Numbers are read back as whole or real by how they are written, so a field that some rows
@@ -571,10 +636,6 @@ private:
                 for (const auto& line : log.lines()) {
                     if (line.text.rfind(kMissingKeyLog, 0) != 0) continue;
                     std::string term = line.text.substr(kMissingKeyLog.size());
-                    if (term.rfind(kLaterSection, 0) == 0) {
-                        report_.expectedLater.push_back(term);
-                        continue;
-                    }
                     problem(what + ": text key \"" + term + "\" is missing in " + code + ".json");
                 }
             }

@@ -11,9 +11,9 @@
 // - Handlers: every operation a button or a bound event sends by name is declared by some
 //   component (ENG_MSG in its message table); in every registered template, a binding whose
 //   target the template sets reaches a component of that target that answers it.
-//
-// Keys of the "Quest/" section come with the conversations and are listed as expected later, not
-// as problems.
+// - Lines: each story quest's name and hint, the lines the map files give their objects (a
+//   teacher's paid line too) and the conversation lines of the characters' code exist in every
+//   built-in language.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,7 +22,6 @@ namespace assetcheck {
 
 struct Report {
     std::vector<std::string> problems;
-    std::vector<std::string> expectedLater;
     int templatesBuilt = 0;
     bool ok() const { return problems.empty(); }
 };

@@ -1,6 +1,6 @@
 // assetcheck [ROOT]: checks that the code and the content of the tree at ROOT (the source tree by
 // default; its assets folder names it too) find every text key, table entry and handler they name. Prints each problem on a line
-// of its own and exits 1 when there is any; the "Quest/" keys still to come are listed apart.
+// of its own and exits 1 when there is any.
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
@@ -11,11 +11,9 @@
 int main(int argc, char** argv) {
     CLI::App cli{"Checks the text keys, static tables and handlers the game's code and content name"};
     std::string root = std::filesystem::path(game_settings::kAssetsDir).parent_path().string();
-    bool listLater = false;
     cli.add_option("root", root, "source tree holding game/, content/, engine/ and assets/")
         ->check(CLI::ExistingDirectory)
         ->capture_default_str();
-    cli.add_flag("--list-later", listLater, "list the \"Quest/\" keys expected with the conversations");
     CLI11_PARSE(cli, argc, argv);
 
     std::filesystem::path tree(root);
@@ -23,9 +21,7 @@ int main(int argc, char** argv) {
         tree = std::filesystem::absolute(tree).lexically_normal().parent_path();
     assetcheck::Report report = assetcheck::checkTree(tree);
     for (const std::string& p : report.problems) std::cout << p << "\n";
-    if (listLater)
-        for (const std::string& k : report.expectedLater) std::cout << "expected later: " << k << "\n";
-    std::cout << "assetcheck: " << report.problems.size() << " problem(s), " << report.expectedLater.size()
-              << " \"Quest/\" key(s) expected later, " << report.templatesBuilt << " template(s) built\n";
+    std::cout << "assetcheck: " << report.problems.size() << " problem(s), " << report.templatesBuilt
+              << " template(s) built\n";
     return report.ok() ? 0 : 1;
 }
