@@ -118,8 +118,12 @@ void StoryProcessor::showSpeaker(eng::GameObject* panel, Character* who, bool bS
     if (!panel || !who) return;
     who->stop(true);
     who->pause();
-    MyUtils::changeChildText(panel, who->getName(bShowTitle), "Name/Text");
-    MyUtils::changeChildSprite(panel, who->getFaceSprite(), "Image");
+    const std::string name = who->getName(bShowTitle);
+    MyUtils::changeChildText(panel, name, "Name/Text");
+    // A face its sheet lacks shows as a placeholder with the speaker's name.
+    const eng::Sprite* face = who->getFaceSprite();
+    if (!face) face = MyUtils::getSpriteOrPlaceholder(name, Const::SPRITE_SHEET_FACE);
+    MyUtils::changeChildSprite(panel, face, "Image");
     if (eng::GameObject* img = panel->child("Image")) img->transform().localScale = {bMirrored ? -1.0f : 1.0f, 1, 1};
 }
 
