@@ -27,6 +27,7 @@
 #include "game/scene/MyStatusBar.hpp"
 #include "game/screens/ObtainDialog.hpp"
 #include "game/util/MyUtils.hpp"
+#include "game/util/MyUtilsGeometry.hpp"
 #include "game/world/Player.hpp"
 #include "game/world/WorldScenes.hpp"
 #include "tests/engine/ui_test_support.hpp"
@@ -139,15 +140,39 @@ TEST_F(ConversationFixture, ATapWhileTypingCompletesTheLineAndTheNextGoesOn) {
     EXPECT_EQ(ended, 1);
 }
 
-TEST_F(ConversationFixture, ABlankLineWarnsAndTheNextTapGoesOn) {
-    scene()->showStory(npc, nullptr, {"First.", "  ", "Third."}, {}, {}, nullptr);
+TEST_F(ConversationFixture, ABlankLineWarnsAndTheNextTapGoesOnAKeyWithoutTextShowsTheKey) {
+    scene()->showStory(npc, nullptr, {"First.", "  ", "S_NO_SUCH_LINE"}, {}, {}, nullptr);
     settle();
     app.advance(1);  // "First." is typed
     tap(app);        // the blank line
     EXPECT_TRUE(app.log().contains("the message key is empty!"));
     EXPECT_FALSE(story()->bSpeaking);
     tap(app);
-    EXPECT_EQ(story()->tt2->message, "Third.");
+    EXPECT_EQ(story()->tt2->message, "S_NO_SUCH_LINE");
+    EXPECT_TRUE(app.log().contains("cannot get the key: S_NO_SUCH_LINE"));
+}
+
+// Scrolling a dialogue box (the wheel over it) is no tap: taps wait until 0.2 s after the last
+// move of its text.
+TEST_F(ConversationFixture, TapsWaitWhileADialogueBoxScrolls) {
+    std::string longLine;
+    for (int i = 0; i < 40; ++i) longLine += "line " + std::to_string(i) + " of a long story. ";
+    scene()->showStory(npc, nullptr, {longLine, "Next."}, {}, {}, nullptr);
+    settle();
+    tap(app);  // the whole line at once: taller than its box
+    ASSERT_FALSE(story()->bSpeaking);
+    GameObject* box = story()->rightCharObj->child("Dialogue");
+    app.input().move(MyUtils::getRectArea(box).center());
+    app.input().wheel(1);
+    app.step();
+    EXPECT_TRUE(story()->bScrolling);
+    app.input().key(Key::Return);
+    app.step();
+    EXPECT_EQ(story()->tt2->message, longLine) << "the tap while scrolling is ignored";
+    app.advance(0.25);
+    EXPECT_FALSE(story()->bScrolling);
+    tap(app);
+    EXPECT_EQ(story()->tt2->message, "Next.");
 }
 
 // ---------------------------------------------------------------- the response panel and quests
