@@ -171,6 +171,23 @@ TEST_F(TyperFixture, ATextMeshShowsOnlyAsManyOfItsNewestLinesAsItsBoxHolds) {
     typeAll(t);
     EXPECT_EQ(mesh.text, "three\nfour\nfive");
     EXPECT_EQ(steps.front(), "one") << "short text shows whole";
+
+    // A line longer than the box wraps to its width, and the newest three lines stay.
+    uiRectOf(*box)->setSizeDelta({10 * pm.bounds().size().x, 3 * lineH});
+    GameObject* g2 = create("Wrapped");
+    g2->setActive(false);
+    auto& mesh2 = g2->add<MeshText>();
+    mesh2.characterSize = 0.1f;
+    auto& t2 = g2->add<TextTyper>();
+    t2.displayPanel = box;
+    g2->setActive(true);
+    t2.begin("aa bb cc dd ee ff gg hh ii jj", -1);
+    typeAll(t2);
+    size_t lines = 1;
+    for (char ch : mesh2.text) lines += ch == '\n';
+    EXPECT_EQ(lines, 3u) << mesh2.text;
+    EXPECT_EQ(mesh2.text.substr(mesh2.text.size() - 2), "jj") << "the newest words stay";
+    EXPECT_LT(mesh2.bounds().size().x, 10 * pm.bounds().size().x + 1e-4f);
 }
 
 // A character outside the basic plane is two units: a piece that would end between them takes
