@@ -67,7 +67,8 @@ GameObject* button(GameObject& root, GameObject& parent, const char* name, const
 // "Scrollable Panel" / "Viewport" (clipped) / "Display Panel" (hung from the top, full width).
 GameObject* scrollList(GameObject& parent, const ui::Place& where, bool withView) {
     GameObject* scroll = ui::child(parent, "Scrollable Panel", where);
-    GameObject* viewport = ui::child(*scroll, "Viewport", ui::Span{.pos = {0, -20}, .size = {0, -40}});
+    // Pivoted at its top-left corner: the list's content sits there at the local origin.
+    GameObject* viewport = ui::child(*scroll, "Viewport", ui::Span{.pivot = ui::TopLeft, .pos = {0, -30}, .size = {0, -40}});
     viewport->add<eng::RectClip>();
     GameObject* list = ui::child(
         *viewport, "Display Panel", ui::Span{.anchorMin = ui::TopLeft, .anchorMax = ui::TopRight, .pivot = ui::TopLeft});
@@ -204,7 +205,11 @@ std::unique_ptr<GameObject> buildMonsterInfoDialog() {
     const char* derived[6] = {"Damage", "Critical Hit", "Dodge", "AP Restore", "Physical Resist", "Magical Resist"};
     eng::Ref<GameObject>* fields[6] = {&dlg.lblDamage, &dlg.lblCriticalHit, &dlg.lblDodge,
                                        &dlg.lblApRestore, &dlg.lblPhyResist, &dlg.lblMagResist};
-    for (int i = 0; i < 6; ++i) *fields[i] = &textAt(r, derived[i], at(340, 66 + float(i) * 32, 290, 30), 18).gameObject();
+    for (int i = 0; i < 6; ++i) {
+        eng::Text& t = textAt(r, derived[i], at(340, 66 + float(i) * 32, 300, 30), 17);
+        t.wrap = false;
+        *fields[i] = &t.gameObject();
+    }
 
     // Element bars: one template per element, a point per bar.
     GameObject* elemental = block(r, "Elemental Panel", at(340, 265, 290, 110), kPanelColor);
