@@ -4,7 +4,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   nlohmann-json3-dev libssl-dev openssl libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libstb-dev libcli11-dev
-  fonts-dejavu-core fonts-wqy-microhei xvfb
+  fonts-dejavu-core fonts-wqy-microhei xvfb xdotool
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

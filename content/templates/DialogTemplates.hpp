@@ -1,7 +1,22 @@
 #pragma once
+#include "content/ui_dsl.hpp"
+#include "engine/core/object.hpp"
+
 // Registers the common templates of the scene's pop-ups, masks and indicators (done once at start
 // up; again puts the game's own builders back).
 void registerDialogTemplates();
 // The game scene's shared dialogs ("Dialog/..."), and the hidden monster sprite that feeds the
 // monster information dialog; registerDialogTemplates includes them.
 void registerSharedDialogTemplates();
+// The monster sheet and the team manager ("Dialog/MonsterInfoDialog", "Dialog/MonsterListDialog");
+// registerSharedDialogTemplates includes them.
+void registerMonsterScreenTemplates();
+
+namespace dialog_parts {
+// A button whose click sends op to the dialog root; its label is the child "Text".
+eng::GameObject* dialogButton(eng::GameObject& root, const char* name, const char* op, const ui::Place& where);
+// The small "X" in the top-right corner that closes the dialog.
+eng::GameObject* closeButton(eng::GameObject& root);
+// A framed dialog's background, header bar (the drag handle), title and close button.
+void frame(eng::GameObject& root, const char* title);
+}  // namespace dialog_parts

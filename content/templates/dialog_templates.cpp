@@ -24,12 +24,9 @@
 #include "game/util/MyPressingIndicator.hpp"
 #include "game/util/MyUtils.hpp"
 
-namespace {
+namespace dialog_parts {
 
 using eng::GameObject;
-using eng::Vec2;
-
-constexpr Vec2 kButtonSize{180, 56};
 
 // A button whose click sends op to the dialog root; its label is the child "Text".
 GameObject* dialogButton(GameObject& root, const char* name, const char* op, const ui::Place& where) {
@@ -48,6 +45,32 @@ GameObject* closeButton(GameObject& root) {
     MyUtils::changeChildText(close, "X");
     return close;
 }
+
+void frame(GameObject& root, const char* title) {
+    GameObject* bg = ui::child(root, "BG", ui::Fill);
+    ui::image(*bg, {.color = eng::Color::fromBytes(28, 40, 58, 240)});
+
+    // The header bar along the top edge, the title over it clear of the close button.
+    GameObject* headerObj = ui::child(
+        root, "Header", ui::Span{.anchorMin = ui::TopLeft, .anchorMax = ui::TopRight, .pivot = ui::Top, .size = {0, 56}});
+    ui::image(*headerObj, {.color = MyColor::darkblue});
+    GameObject* titleObj = ui::child(
+        root, "Title",
+        ui::Span{.anchorMin = ui::TopLeft, .anchorMax = ui::TopRight, .pivot = ui::Top, .size = {-120, 56}});
+    ui::text(*titleObj, {.fontSize = 28}).text = title;
+    closeButton(root);
+}
+
+}  // namespace dialog_parts
+
+namespace {
+
+using dialog_parts::closeButton;
+using dialog_parts::dialogButton;
+using eng::GameObject;
+using eng::Vec2;
+
+constexpr Vec2 kButtonSize{180, 56};
 
 // Okay and cancel sit side by side, either side of the bottom middle.
 GameObject* cancelButton(GameObject& root) {
@@ -252,22 +275,8 @@ std::unique_ptr<GameObject> buildSharedDialog(const char* name, Vec2 size, MyDia
     auto& dlg = root->add<D>();
     dlg.animMode = mode;
 
-    GameObject* bg = ui::child(*root, "BG", ui::Fill);
-    ui::image(*bg, {.color = eng::Color::fromBytes(28, 40, 58, 240)});
-
-    // The header bar along the top edge, the title over it clear of the close button.
-    GameObject* headerObj = ui::child(
-        *root, "Header",
-        ui::Span{.anchorMin = ui::TopLeft, .anchorMax = ui::TopRight, .pivot = ui::Top, .size = {0, 56}});
-    ui::image(*headerObj, {.color = MyColor::darkblue});
-    GameObject* title = ui::child(
-        *root, "Title",
-        ui::Span{.anchorMin = ui::TopLeft, .anchorMax = ui::TopRight, .pivot = ui::Top, .size = {-120, 56}});
-    ui::text(*title, {.fontSize = 28}).text = name;
-
+    dialog_parts::frame(*root, name);
     ui::child(*root, "Content", ui::Span{.pos = {0, -28}, .size = {-40, -96}});
-
-    closeButton(*root);
     return root;
 }
 
@@ -323,8 +332,7 @@ std::unique_ptr<GameObject> buildObtainDialog() {
 void registerSharedDialogTemplates() {
     using AM = MyDialog::AnimationMode;
     addSharedDialog<MonsterHandbookDialog>("MonsterHandbookDialog", {880, 600}, AM::Slide);
-    addSharedDialog<MonsterListDialog>("MonsterListDialog", {720, 600}, AM::Slide);
-    addSharedDialog<MonsterInfoDialog>("MonsterInfoDialog", {720, 600}, AM::Slide);
+    registerMonsterScreenTemplates();
     addSharedDialog<MonsterEqDialog>("MonsterEqDialog", {560, 480}, AM::Zoom);
     addSharedDialog<MonsterAIDialog>("MonsterAIDialog", {560, 480}, AM::Zoom);
     addSharedDialog<MaterialDialog>("MaterialDialog", {640, 520}, AM::Slide);

@@ -61,8 +61,17 @@ std::optional<Color> parseColorValue(std::string_view v) {
     if (v.empty()) return std::nullopt;
     if (v[0] != '#') return namedColor(v);
     v.remove_prefix(1);
-    if (v.size() != 6 && v.size() != 8) return std::nullopt;
     uint8_t bytes[4] = {0, 0, 0, 255};
+    // The short forms #RGB and #RGBA double each digit.
+    if (v.size() == 3 || v.size() == 4) {
+        for (size_t i = 0; i < v.size(); ++i) {
+            int d = hexDigit(v[i]);
+            if (d < 0) return std::nullopt;
+            bytes[i] = uint8_t(d * 17);
+        }
+        return Color::fromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+    }
+    if (v.size() != 6 && v.size() != 8) return std::nullopt;
     for (size_t i = 0; i < v.size(); i += 2) {
         int hi = hexDigit(v[i]), lo = hexDigit(v[i + 1]);
         if (hi < 0 || lo < 0) return std::nullopt;

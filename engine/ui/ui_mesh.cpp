@@ -1,8 +1,10 @@
 #include "engine/ui/ui_mesh.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/draw_list.hpp"
+#include "engine/render/listing_format.hpp"
 #include "engine/ui/ui_rect.hpp"
 
 namespace eng {
@@ -89,6 +91,52 @@ UiMesh MeshGraphic::buildMesh() const {
 void MeshGraphic::emit(DrawContext& ctx) const {
     UiMesh mesh = buildMesh();
     emitLocal(*this, ctx, mesh.vertices(), mesh.indices(), mainTexture());
+}
+
+void PolygonGraphic::setRadius(size_t vertex, float fraction) {
+    if (vertex >= radii.size()) radii.resize(vertex + 1, 0.0f);
+    radii[vertex] = fraction;
+    setVerticesDirty();
+}
+
+Vec2 PolygonGraphic::vertexPosition(size_t i) const {
+    UiRect* rt = rectTransform();
+    if (!rt || radii.empty() || i >= radii.size()) return {};
+    const Rect r = rt->rect();
+    const Vec2 centre = r.center();
+    const float full = std::min(r.width, r.height) / 2;
+    const double step = 2 * 3.14159265358979323846 / double(radii.size());
+    const double a = 3.14159265358979323846 / 2 - step * double(i);
+    const float d = full * radii[i];
+    return {centre.x + d * float(std::cos(a)), centre.y + d * float(std::sin(a))};
+}
+
+void PolygonGraphic::populateMesh(UiMesh& mesh) const {
+    mesh.clear();
+    UiRect* rt = rectTransform();
+    if (!rt || radii.size() < 3) return;
+    const Rgba8 c = Rgba8::from(color);
+    UiVertex centre;
+    const Vec2 mid = rt->rect().center();
+    centre.position = {mid.x, mid.y, 0};
+    centre.color = c;
+    mesh.addVert(centre);
+    for (size_t i = 0; i < radii.size(); ++i) {
+        UiVertex v;
+        const Vec2 p = vertexPosition(i);
+        v.position = {p.x, p.y, 0};
+        v.color = c;
+        mesh.addVert(v);
+    }
+    const uint32_t n = uint32_t(radii.size());
+    for (uint32_t i = 1; i <= n; ++i) mesh.addTriangle(0, i, i % n + 1);
+}
+
+std::string PolygonGraphic::describe() const {
+    std::string out = Graphic::describe();
+    out += out.empty() ? "radii=" : " radii=";
+    for (size_t i = 0; i < radii.size(); ++i) out += (i ? "," : "") + listing::num2(radii[i]);
+    return out;
 }
 
 void CanvasRenderer::clear() {

@@ -4,6 +4,7 @@
 // (gradients, outlines) then rewrite the mesh in component order. A CanvasRenderer is fed a ready
 // vertex list (four vertices per quad) and a material by code.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/material.hpp"
@@ -74,6 +75,20 @@ public:
 private:
     int verticesDirtyCount_ = 0;
     int materialDirtyCount_ = 0;
+};
+
+// A filled polygon inside the element's rectangle: one vertex per entry of radii, the first straight
+// up from the centre and the others clockwise at equal angles, each at its fraction of the radius
+// (half the smaller side of the rectangle). Drawn as a fan of triangles around the centre in the
+// graphic's colour; fewer than three vertices draw nothing.
+class PolygonGraphic : public ComponentT<PolygonGraphic, MeshGraphic> {
+public:
+    std::vector<float> radii;
+    void setRadius(size_t vertex, float fraction);
+    // Vertex i in the element's local units (relative to the pivot).
+    Vec2 vertexPosition(size_t i) const;
+    void populateMesh(UiMesh& mesh) const override;
+    std::string describe() const override;
 };
 
 // Draws a vertex list handed to it: every four vertices are one quad.

@@ -5,7 +5,10 @@
 // callers use; the screen's own work replaces its class here under the same name.
 #include <vector>
 
+#include "game/model/ModelTypes.hpp"
 #include "game/scene/MyDialog.hpp"
+#include "game/screens/MonsterInfoDialog.hpp"
+#include "game/screens/MonsterListDialog.hpp"
 
 class MonsterSprite;
 class Character;
@@ -27,35 +30,11 @@ protected:
 };
 }  // namespace screens_detail
 
-class MonsterListDialog : public screens_detail::RecordingDialog<MonsterListDialog> {
-public:
-    using MyDialog::show;
-    enum class Mode { Unknown = 0, Captured = 1 };
-    bool show(Mode aMode) { return record(int(aMode)); }
-};
-
 class MonsterHandbookDialog : public screens_detail::RecordingDialog<MonsterHandbookDialog> {
 public:
     using MyDialog::show;
     enum class Mode { Unknown = 0, Intro = 1 };
     bool show(Mode aMode) { return record(int(aMode)); }
-};
-
-class MonsterInfoDialog : public screens_detail::RecordingDialog<MonsterInfoDialog> {
-public:
-    using MyDialog::show;
-    const MonsterSprite* lastSprite = nullptr;
-    bool show(const MonsterSprite* ms) {
-        if (!ms) {
-            logWarning("ms is null!");
-            return false;
-        }
-        lastSprite = ms;
-        return record();
-    }
-    // Its equipment or behaviour dialog (opened from it) starts to hide.
-    std::vector<const MyDialog*> closedChildren;
-    void childDlgWillHide(const MyDialog* dlg) { closedChildren.push_back(dlg); }
 };
 
 class MonsterEqDialog : public screens_detail::RecordingDialog<MonsterEqDialog> {
@@ -115,3 +94,15 @@ public:
         return record();
     }
 };
+
+// The city's monster shop and training room: the monster sheet tells the visible one of a new
+// mark gone or a favourite changed on the block that opened it.
+template <class Self>
+class MonsterListingStandIn : public screens_detail::RecordingDialog<Self> {
+public:
+    std::vector<MonsterPtr> newSymbolHidden, favoriteUpdated;
+    void hideMonsterNewSymbol(const MonsterPtr& m) { newSymbolHidden.push_back(m); }
+    void updateMonsterBlockFavorite(const MonsterPtr& m) { favoriteUpdated.push_back(m); }
+};
+class MonsterShopDialog : public MonsterListingStandIn<MonsterShopDialog> {};
+class TrainingRoomDialog : public MonsterListingStandIn<TrainingRoomDialog> {};

@@ -62,6 +62,8 @@ TEST(TextLayoutRich, TagsMakeRunsAndBadTagsStayText) {
         {"<b>unclosed", "<b>unclosed", 1},
         {"</i>stray", "</i>stray", 1},
         {"<color=#XYZ>bad</color>", "<color=#XYZ>bad</color>", 1},
+        {"<color=#EEE>short</color>", "short", 1},
+        {"<color=#12345>odd</color>", "<color=#12345>odd</color>", 1},
         {"<b><i>both</i></b>", "both", 1},
         {"a < b > c", "a < b > c", 1},
     };
@@ -82,6 +84,9 @@ TEST(TextLayoutRich, TagsMakeRunsAndBadTagsStayText) {
     EXPECT_EQ(spans[1].color, Color::fromBytes(255, 0, 0));
     EXPECT_EQ(spans[2].style, FontStyle::Italic);
     EXPECT_EQ(spans[2].color, st.color);
+    // The short forms double each digit.
+    EXPECT_EQ(TextLayout::parseRich("<color=#EEE>e</color>", st)[0].color, Color::fromBytes(238, 238, 238));
+    EXPECT_EQ(TextLayout::parseRich("<color=#9998>n</color>", st)[0].color, Color::fromBytes(153, 153, 153, 136));
     // Without rich text the tags are plain characters.
     st.richText = false;
     EXPECT_FLOAT_EQ(TextLayout::layout("<b>x</b>", st, {0, 0}, fixed()).width, 40);

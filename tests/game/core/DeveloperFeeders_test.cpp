@@ -185,8 +185,7 @@ TEST_F(DeveloperFeeders, AStrongMonsterInABattleActorHeldWeakly) {
     EXPECT_EQ(m.baseCon, 99 * 10 + 3);
     EXPECT_EQ(td->tmpMonsterSprite.get(), ms);
     ASSERT_TRUE(scene->monsterInfoDlg);
-    EXPECT_EQ(scene->monsterInfoDlg->lastSprite, ms);
-    EXPECT_EQ(scene->monsterInfoDlg->showCount, 1);
+    EXPECT_EQ(scene->monsterInfoDlg->monster.get(), ms);
     std::weak_ptr<Monster> monsterGone = ms->dataobj->weak_from_this();
 
     // Another one without the sheet: the first actor is let go, the sheet is not shown again.
@@ -196,7 +195,7 @@ TEST_F(DeveloperFeeders, AStrongMonsterInABattleActorHeldWeakly) {
     EXPECT_FALSE(first);
     EXPECT_TRUE(monsterGone.expired());
     ASSERT_TRUE(td->tmpMonsterSprite);
-    EXPECT_EQ(scene->monsterInfoDlg->showCount, 1);
+    EXPECT_FALSE(scene->monsterInfoDlg->monster);
 
     std::weak_ptr<Monster> second = td->tmpMonsterSprite->dataobj->weak_from_this();
     GameManager::changeSceneWithGeneralEffect("MainScene");

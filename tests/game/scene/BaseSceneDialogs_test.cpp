@@ -117,7 +117,7 @@ TEST_F(SharedDialogs, EachOpenerMakesItsDialogOnceAndDrawsItByTheMaskRule) {
         app.step();
     }
     EXPECT_EQ(scene->monsterHandbookDlg->lastMode, int(MonsterHandbookDialog::Mode::Intro));
-    EXPECT_EQ(scene->monsterListDlg->showCount, 2);
+    EXPECT_EQ(scene->monsterListDlg->mode, MonsterListDialog::Mode::Captured);
     EXPECT_EQ(uitest::countLive<MonsterListDialog>(), 1);
     EXPECT_EQ(uitest::countLive<ObtainDialog>(), 1);
 }
@@ -137,7 +137,7 @@ TEST_F(SharedDialogs, InformationAboveAVisibleListAndClosingTheListClosesIt) {
     settle();
     MonsterInfoDialog* info = scene->monsterInfoDlg.get();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->lastSprite, ms);
+    EXPECT_EQ(info->monster.get(), ms);
     EXPECT_EQ(indexOf(info), indexOf(scene->monsterListDlg.get()) + 1);
     EXPECT_LT(indexOf(info), indexOf(scene->materialDlg.get()));
 
@@ -166,10 +166,13 @@ TEST_F(SharedDialogs, EquipmentAndBehaviourDialogsFollowTheInformationDialog) {
     EXPECT_EQ(indexOf(scene->monsterAIDlg.get()), indexOf(info) + 1);
     EXPECT_LT(indexOf(scene->monsterAIDlg.get()), indexOf(scene->materialDlg.get()));
 
-    // Closing it while the information dialog shows tells the information dialog.
+    // Closing it while the information dialog shows tells the information dialog, which takes
+    // its own overlay away.
+    info->showMask();
     ASSERT_TRUE(scene->monsterAIDlg->hide(AM::Unknown));
     settle();
-    EXPECT_EQ(info->closedChildren, (std::vector<const MyDialog*>{scene->monsterAIDlg.get()}));
+    ASSERT_TRUE(info->mask);
+    EXPECT_FALSE(info->mask->activeSelf());
 
     // Closing the information dialog closes the one open above it.
     scene->showMonsterAIDialog(ms);
@@ -205,7 +208,7 @@ TEST_F(SharedDialogs, RequestsWhileATemplateLoadsMakeOneDialogShowingTheNewest) 
     MonsterSprite* a = actorFor(sprites);
     MonsterSprite* b = actorFor(sprites);
     std::vector<int> ran;
-    scene->showMonsterList(MonsterListDialog::Mode::Unknown, [&] { ran.push_back(1); });
+    scene->showMonsterList(MonsterListDialog::Mode::Standby, [&] { ran.push_back(1); });
     scene->showMonsterList(MonsterListDialog::Mode::Captured, [&] { ran.push_back(2); });
     scene->showMonsterInfo(a, nullptr);
     scene->showMonsterInfo(b, nullptr);
@@ -213,11 +216,9 @@ TEST_F(SharedDialogs, RequestsWhileATemplateLoadsMakeOneDialogShowingTheNewest) 
     EXPECT_EQ(uitest::countLive<MonsterListDialog>(), 1);
     EXPECT_EQ(uitest::countLive<MonsterInfoDialog>(), 1);
     ASSERT_TRUE(scene->monsterListDlg && scene->monsterInfoDlg);
-    EXPECT_EQ(scene->monsterListDlg->showCount, 1);
-    EXPECT_EQ(scene->monsterListDlg->lastMode, int(MonsterListDialog::Mode::Captured));
+    EXPECT_EQ(scene->monsterListDlg->mode, MonsterListDialog::Mode::Captured);
     EXPECT_EQ(ran, (std::vector<int>{2}));
-    EXPECT_EQ(scene->monsterInfoDlg->showCount, 1);
-    EXPECT_EQ(scene->monsterInfoDlg->lastSprite, b);
+    EXPECT_EQ(scene->monsterInfoDlg->monster.get(), b);
 }
 
 TEST_F(SharedDialogs, AFailedLoadShowsNothingYetTheRewardCallbackRunsAndTheNextCallLoadsAgain) {
@@ -276,7 +277,7 @@ TEST_F(SharedDialogs, InformationFromAMonsterReusesTheSpriteOfTheSameMonster) {
     ASSERT_TRUE(first->hasObject());
     EXPECT_FALSE(first->gameObject().activeSelf());
     ASSERT_TRUE(scene->monsterInfoDlg);
-    EXPECT_EQ(scene->monsterInfoDlg->lastSprite, first.get());
+    EXPECT_EQ(scene->monsterInfoDlg->monster.get(), first.get());
 
     // The same monster: no new sprite.
     ASSERT_TRUE(scene->monsterInfoDlg->hide(AM::Immediately));
@@ -284,7 +285,8 @@ TEST_F(SharedDialogs, InformationFromAMonsterReusesTheSpriteOfTheSameMonster) {
     settle();
     EXPECT_EQ(td.tmpMonsterSprite.get(), first.get());
     EXPECT_TRUE(first);
-    EXPECT_EQ(scene->monsterInfoDlg->showCount, 2);
+    EXPECT_TRUE(scene->monsterInfoDlg->isVisible());
+    EXPECT_EQ(scene->monsterInfoDlg->monster.get(), first.get());
 
     // Another monster: a new sprite, the former one destroyed.
     ASSERT_TRUE(scene->monsterInfoDlg->hide(AM::Immediately));
@@ -294,7 +296,7 @@ TEST_F(SharedDialogs, InformationFromAMonsterReusesTheSpriteOfTheSameMonster) {
     EXPECT_NE(td.tmpMonsterSprite.get(), first.get());
     EXPECT_EQ(td.tmpMonsterSprite->dataobj.get(), m2.get());
     EXPECT_FALSE(first);
-    EXPECT_EQ(scene->monsterInfoDlg->lastSprite, td.tmpMonsterSprite.get());
+    EXPECT_EQ(scene->monsterInfoDlg->monster.get(), td.tmpMonsterSprite.get());
 }
 
 // The monster sprite's template arrives frames later: a monster released meanwhile gets no sprite
@@ -326,7 +328,7 @@ TEST_F(SharedDialogs, InformationFromAMonsterAfterASceneChangeMakesANewSprite) {
     ASSERT_TRUE(TempData::Instance()->tmpMonsterSprite);
     EXPECT_EQ(TempData::Instance()->tmpMonsterSprite->dataobj.get(), m.get());
     ASSERT_TRUE(title->monsterInfoDlg);
-    EXPECT_EQ(title->monsterInfoDlg->lastSprite, TempData::Instance()->tmpMonsterSprite.get());
+    EXPECT_EQ(title->monsterInfoDlg->monster.get(), TempData::Instance()->tmpMonsterSprite.get());
 }
 
 TEST_F(SharedDialogs, GoodsShopOnlyInATownAndItsGoodsRenewFirst) {
@@ -600,7 +602,7 @@ TEST_F(SharedDialogs, StatusBarButtonsOpenTheDialogsByName) {
         ASSERT_NE(dlg, nullptr);
         EXPECT_TRUE(dlg->isVisible());
     }
-    EXPECT_EQ(scene->monsterListDlg->lastMode, int(MonsterListDialog::Mode::Captured));
+    EXPECT_EQ(scene->monsterListDlg->mode, MonsterListDialog::Mode::Captured);
     EXPECT_EQ(scene->monsterHandbookDlg->lastMode, int(MonsterHandbookDialog::Mode::Intro));
     HudSeams::openDialog(scene, "showNothing");
     EXPECT_TRUE(app.log().contains("unknown dialog opener: showNothing"));

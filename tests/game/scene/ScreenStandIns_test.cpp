@@ -19,8 +19,6 @@ TEST(ScreenStandIns, EachShowsHidesAndReportsItsVisibility) {
     };
     using AM = MyDialog::AnimationMode;
     const std::vector<Case> cases = {
-        {"list", [](auto g) { return &g->template add<MonsterListDialog>(); },
-         [](MyDialog* d) { return static_cast<MonsterListDialog*>(d)->show(MonsterListDialog::Mode::Captured); }},
         {"handbook", [](auto g) { return &g->template add<MonsterHandbookDialog>(); },
          [](MyDialog* d) { return static_cast<MonsterHandbookDialog*>(d)->show(MonsterHandbookDialog::Mode::Intro); },
         },
@@ -42,10 +40,6 @@ TEST(ScreenStandIns, EachShowsHidesAndReportsItsVisibility) {
         f.app.step();
         EXPECT_FALSE(dlg->isVisible());
     }
-    auto* info = &uitest::element(f.canvas, "info", {0, 0, 300, 200})->add<MonsterInfoDialog>();
-    EXPECT_FALSE(info->show(nullptr));
-    EXPECT_TRUE(f.app.log().contains("ms is null!"));
-    EXPECT_EQ(info->showCount, 0);
 }
 
 }  // namespace
