@@ -24,6 +24,8 @@ eng::Transform* layerNamed(eng::Transform& objects, const char* name) {
 }  // namespace
 
 void wire(BaseScene& scene, eng::GameObject& ctrl, eng::Transform& objects, eng::Transform& canvas, const MapFile& file) {
+    // The scene's records (its random objects, its resource spots) go under its own name.
+    if (scene.sceneAppearName.empty()) scene.sceneAppearName = file.scene;
     eng::GameObject* holder = eng::create("Templates", &ctrl.transform());
     holder->setActive(false);
     scene.enemyTemplate = templateCopy(holder->transform(), "Enemy");
