@@ -27,7 +27,7 @@
 using namespace eng;
 
 namespace {
-Player* player() { return GameManager::getCurrScene() ? GameManager::getCurrScene()->player.get() : nullptr; }
+Player* player() { return flows::currentPlayer(); }
 
 // Holds the key until the condition holds (false after the time-out).
 bool walkUntil(TestApp& app, Key k, const std::function<bool()>& cond, double seconds) {
@@ -46,9 +46,7 @@ TEST(WorldMapFlow, ARoamingEnemyOnTheMapThenTheTownsGatesAndTheNextMap) {
     TestOptions opt;
     opt.firstScene = "MainScene";
     TestApp app(opt);
-    UserPref::setLanguageCode("en");
-    ASSERT_TRUE(flows::playFromTitle(app));
-    ASSERT_TRUE(app.runUntil([&] { return player() != nullptr; }, 1.0));
+    ASSERT_TRUE(flows::homeFromTitle(app));
     for (int i = 0; i < 3; ++i) {
         MonsterPtr m = Monster::getInstance(MonsterType::Treant, 30);
         m->status = MonsterStatus::Active;
