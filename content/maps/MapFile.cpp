@@ -10,6 +10,8 @@
 #include "game/core/EnumSupport.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/util/MyUtilsResources.hpp"
+#include "game/town/CityView.hpp"
+#include "game/world/MapEnemy.hpp"
 #include "game/world/MapZone.hpp"
 #include "game/world/Player.hpp"
 
@@ -194,6 +196,31 @@ void applyFields(const MapObjectSpec& s, eng::GameObject& g) {
         if (f.has("nameKey")) c->nameKey = f["nameKey"].asString().value_or("");
         if (f.has("gender")) c->gender = enum_support::fromNameIgnoreCase<Character::Gender>(f["gender"].asString().value_or(""));
         if (f.has("displayMessage")) c->displayMessage = f["displayMessage"].asString().value_or("");
+        if (f.has("type")) c->type = enum_support::fromNameIgnoreCase<Character::Type>(f["type"].asString().value_or(""));
+        if (f.has("level")) c->level = f["level"].asInt();
+        if (f.has("param")) c->targetMethodParam = f["param"].asString().value_or("");
+    }
+    if (auto* sp = g.get<MapEnemySpawnPoint>(); sp && f.has("chance")) sp->chanceNum = f["chance"].asInt();
+    if (auto* cv = g.get<CityView>(); cv && f.has("cityType")) {
+        cv->cityType = enum_support::fromNameIgnoreCase<MapZone::Type>(f["cityType"].asString().value_or(""));
+        cv->setEnabled(true);
+    }
+}
+
+// The references named in the file: a field of the object set to another object of the map.
+void resolveRefs(const MapObjectSpec& s, eng::GameObject& g, eng::Transform& root) {
+    for (const auto& [field, name] : s.refs) {
+        eng::Transform* t = root.find(name);
+        if (!t) t = g.transform().find(name);
+        if (!t) {
+            eng::Log::warning("object \"" + s.name + "\": no object \"" + name + "\" for " + field);
+            continue;
+        }
+        if (field == "banditSpot") {
+            if (auto* c = g.get<Character>()) c->banditSpot = &t->gameObject();
+        } else {
+            eng::Log::warning("object \"" + s.name + "\": the field " + field + " takes no reference");
+        }
     }
 }
 
@@ -208,6 +235,7 @@ eng::GameObject* buildObject(const MapFile& m, const MapObjectSpec& s, eng::Tran
         }
         if (s.kind == "Teleporter") g->add<eng::TeleporterBase>();
         if (s.kind == "Area") g->add<MapArea>();
+        if (s.kind == "SpawnBounds") g->add<MapEnemySpawnPoint>();
     } else if (const eng::GameObject* proto = eng::TemplateRegistry::get(MyUtils::templateKey(s.kind))) {
         g = eng::instantiate(*proto, parent);
         g->setName(s.name);
@@ -218,6 +246,7 @@ eng::GameObject* buildObject(const MapFile& m, const MapObjectSpec& s, eng::Tran
     g->transform().setPosition({pos.x, pos.y, 0});
     applyFields(s, *g);
     for (const MapObjectSpec& c : s.children) buildObject(m, c, &g->transform());
+    if (parent) resolveRefs(s, *g, *parent);
     return g;
 }
 }  // namespace

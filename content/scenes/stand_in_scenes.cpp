@@ -5,6 +5,7 @@
 #include "content/scenes/ControlParts.hpp"
 #include "content/maps/MapFile.hpp"
 #include "content/scenes/SceneParts.hpp"
+#include "content/scenes/WorldMapParts.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/render/camera.hpp"
@@ -58,6 +59,7 @@ eng::GameObject* buildMapScene(const char* sceneName, eng::Color background) {
         zone.mapIndex = f["index"].asInt();
     }
     eng::TileMap* map = file->build(scene);
+    WorldMapParts::wire(scene, *ctrl, objects->transform(), canvas.transform(), *file);
     // A map changed by play (its fog) keeps its state in the map-state store.
     map->keepsOwnState = std::any_of(map->layers.begin(), map->layers.end(),
                                      [](const eng::TileMap::Layer& l) { return l.kind == eng::TileMap::Layer::Fog; });
@@ -96,10 +98,19 @@ const bool registered = [] {
         ctrl->setActive(true);
     });
 
-    eng::SceneRegistry::add(4, "Map1Scene", [](eng::SceneBuilder&) {
-        eng::GameObject* ctrl = buildMapScene<MapScene>("Map1Scene", eng::Color::fromBytes(20, 30, 20));
-        ctrl->setActive(true);
-    });
+    // The five world maps (Map1Scene at 4, the others from 41) and their towns (from 51).
+    static const std::string mapNames[] = {"Map1Scene", "Map2Scene", "Map3Scene", "Map4Scene", "Map5Scene"};
+    static const std::string cityNames[] = {"City1Scene", "City2Scene", "City3Scene", "City4Scene", "City5Scene"};
+    for (int i = 0; i < 5; ++i) {
+        const char* map = mapNames[i].c_str();
+        eng::SceneRegistry::add(i == 0 ? 4 : 40 + i, map, [map](eng::SceneBuilder&) {
+            buildMapScene<MapScene>(map, eng::Color::fromBytes(20, 30, 20))->setActive(true);
+        });
+        const char* city = cityNames[i].c_str();
+        eng::SceneRegistry::add(51 + i, city, [city](eng::SceneBuilder&) {
+            buildMapScene<CityScene>(city, eng::Color::fromBytes(40, 36, 30))->setActive(true);
+        });
+    }
 
     return true;
 }();

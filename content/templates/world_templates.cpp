@@ -1,6 +1,7 @@
 // Templates of the world's walkers, vehicles and home props. Placeholder art: a coloured block each
 // with a dark mark on the side it faces, a speech bubble and a notify mark above the walkers; the
 // name is the object's own.
+#include "content/templates/WorldTemplates.hpp"
 #include "engine/physics/volume.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/resources/addressables.hpp"
@@ -155,3 +156,13 @@ std::unique_ptr<eng::GameObject> buildProp(const char* name, eng::Color color, e
 }();
 
 }  // namespace
+
+namespace WorldTemplates {
+eng::SpriteRenderer& addBlock(eng::GameObject& parent, const char* name, eng::Color color, eng::Vec3 at, eng::Vec2 size,
+                              int order) {
+    return ::addBlock(parent, name, color, at, size, order);
+}
+std::unique_ptr<eng::GameObject> walkerBase(const char* name, eng::Color color, eng::Vec2 size, int order) {
+    return ::walkerBase(name, color, size, order);
+}
+}  // namespace WorldTemplates

@@ -193,6 +193,8 @@ public:
     void disableCollision() override;
     void enableCollision() override;
     void doAdvanceInteract() override;
+    // An enemy character fights the player who walks into it.
+    void onVolumeEnter(eng::BoxVolume& other) override;
 
     // ---- added, in this order
     virtual eng::Vec3 getFrontPos();

@@ -1,6 +1,6 @@
 // What characters call of the code still to come, with the contracts it will keep: the record and
 // the use of a non-player character and its angry routine, its quest binding and quest news, its
-// fight, its death and the bandits of town bosses. Each is the plain, neutral form until that code
+// death and the bandits of town bosses. Each is the plain, neutral form until that code
 // replaces this file.
 #include "game/core/GameData.hpp"
 #include "game/core/TempData.hpp"
@@ -40,9 +40,6 @@ float Character::triggerAngryRoutine() {
 void Character::initQuest() {}
 
 void Character::questDidChangeState(Quest* targetQuest) { (void)targetQuest; }
-
-// A battle against this character.
-void Character::fight() { MyUtils::log("[" + gameObject().name() + "] wants to fight."); }
 
 // The death of the character; until it comes, the character is simply gone.
 void Character::processDyingRoutine(bool bPlaySfx) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/scene/BaseScene.hpp"
+#include "game/world/MapScene.hpp"
 
 #define MENAGERIE_WORLD_SCENE_BODY(Name)              \
 public:                                               \
@@ -30,14 +31,6 @@ class HomeScene : public eng::ComponentT<HomeScene, BaseScene> {
 };
 class CityScene : public eng::ComponentT<CityScene, BaseScene> {
     MENAGERIE_WORLD_SCENE_BODY(CityScene)
-};
-class MapScene : public eng::ComponentT<MapScene, BaseScene> {
-    MENAGERIE_WORLD_SCENE_BODY(MapScene)
-    // The leave-vehicle button in place of the interaction button while the player drives.
-    void showLeaveVehicleButton();
-    void hideLeaveVehicleButton();
-    // The button's handler: the player tries to land.
-    void doLeaveVehicle();
 };
 class MazeScene : public eng::ComponentT<MazeScene, BaseScene> {
     MENAGERIE_WORLD_SCENE_BODY(MazeScene)

@@ -33,6 +33,18 @@ inline bool playFromTitle(eng::TestApp& app) {
     return app.runUntil([&] { return app.currentScene() == "HomeScene"; }, 3.0);
 }
 
+// The player of the current scene, or none.
+inline Player* currentPlayer() {
+    BaseScene* s = GameManager::getCurrScene();
+    return s ? s->player.get() : nullptr;
+}
+
+// In English from the title's Play into the home, until its player stands there; false on a time-out.
+inline bool homeFromTitle(eng::TestApp& app) {
+    UserPref::setLanguageCode("en");
+    return playFromTitle(app) && app.runUntil([] { return currentPlayer() != nullptr; }, 1.0);
+}
+
 // From the title to the battle with a team of three level-3 Treants; the player stands at (3, 4)
 // at home when the monsters appear, and the battle is in its first round. None on a failure.
 inline BattleScene* enterBattle(eng::TestApp& app) {

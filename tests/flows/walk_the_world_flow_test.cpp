@@ -19,16 +19,14 @@
 using namespace eng;
 
 namespace {
-Player* player() { return GameManager::getCurrScene() ? GameManager::getCurrScene()->player.get() : nullptr; }
+Player* player() { return flows::currentPlayer(); }
 }  // namespace
 
 TEST(WalkTheWorldFlow, FromHomeThroughTheDoorOntoTheWorldMapAndBack) {
     TestOptions opt;
     opt.firstScene = "MainScene";
     TestApp app(opt);
-    UserPref::setLanguageCode("en");
-    ASSERT_TRUE(flows::playFromTitle(app));
-    ASSERT_TRUE(app.runUntil([&] { return player() != nullptr; }, 1.0));
+    ASSERT_TRUE(flows::homeFromTitle(app));
     // This walk is about the ways between the scenes: no monster interrupts it.
     TempData::Instance()->bDisableMeetEnemy = true;
 

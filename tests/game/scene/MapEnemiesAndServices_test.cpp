@@ -84,7 +84,7 @@ TEST_F(MapSceneFixture, ABeatenGhostDissolvesOnReturnAndStaysCounted) {
     ASSERT_EQ(living(second).size(), 1u) << "the beaten ghost left the list at once";
     EXPECT_EQ(TempData::Instance()->enemyDic.find("npc-guid-1")->second->status, EnemyData::Status::Death);
     app.advance(3.2);
-    EXPECT_EQ(app.audio().playCount("ghost_death_sound"), 1);
+    EXPECT_EQ(app.audio().playCount("death/death_ghost_sound"), 1);
     int ghostsLeft = 0;
     for (Ghost* g : findAll<Ghost>(true))
         if (!g->gameObject().goingAway()) ++ghostsLeft;
@@ -168,14 +168,21 @@ TEST_F(MapSceneFixture, PausingTheSceneHoldsItsEnemiesAndResumingRestoresThem) {
     Visit v = enter();
     v.scene->createEnemy({0, 0}, false);
     MapEnemy* e = living(v)[0];
-    e->maxSpeed = 2.5f;
-    e->velocity = {1, 0};
+    Steering* s = e->m_moving.get();
+    ASSERT_NE(s, nullptr);
+    s->maxSpeed = 2.5f;
+    s->maxForce = 0.5f;
+    s->velocity = {1, 0};
     v.scene->pauseAllEnemies();
-    EXPECT_EQ(e->maxSpeed, 0);
-    EXPECT_EQ(e->velocity.x, 0);
+    EXPECT_EQ(s->maxSpeed, 0);
+    EXPECT_EQ(s->maxForce, 0);
+    EXPECT_EQ(s->velocity.x, 0);
+    // Pausing again keeps the limits it had.
+    e->pause();
     v.scene->resumeAllEnemies();
-    EXPECT_FLOAT_EQ(e->maxSpeed, 2.5f);
-    EXPECT_FLOAT_EQ(e->velocity.x, 1);
+    EXPECT_FLOAT_EQ(s->maxSpeed, 2.5f);
+    EXPECT_FLOAT_EQ(s->maxForce, 0.5f);
+    EXPECT_FLOAT_EQ(s->velocity.x, 0) << "the steering picks its way up again";
 }
 
 namespace {

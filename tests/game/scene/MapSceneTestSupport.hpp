@@ -9,6 +9,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/testing/test_app.hpp"
+#include "engine/tilemap/movers.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/TempData.hpp"
 #include "game/scene/BaseScene.hpp"
@@ -27,7 +28,8 @@ struct MapSceneFixture : ::testing::Test {
     std::unique_ptr<eng::GameObject> ghostTmpl = eng::GameObject::makeDetached("GhostTemplate");
 
     void SetUp() override {
-        enemyTmpl->add<MapEnemy>().bRandomLifetime = false;
+        enemyTmpl->add<eng::Steering>();
+        enemyTmpl->add<MapEnemy>().bRandomLifeTime = false;
         ghostTmpl->add<Ghost>();
         GameData::setInstance(std::make_unique<GameData>());
         TempData::Instance();

@@ -1,0 +1,151 @@
+// Templates of what the world maps and the towns hold: the roaming enemy, the ghost, the bandit
+// who threatens a town's boss, the resource pile, the town marker and the townsfolk. Placeholder
+// art in the walkers' style: blocks of the white sprite, each kind in its own colour and shape (the
+// enemy horned and red-eyed, the ghost pale with a ragged hem, the bandit masked, the marker a
+// house with a roof), named as the object.
+#include "content/templates/WorldTemplates.hpp"
+#include "engine/physics/volume.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/resources/addressables.hpp"
+#include "engine/tilemap/movers.hpp"
+#include "game/town/CityView.hpp"
+#include "game/util/MyUtilsResources.hpp"
+#include "game/world/Character.hpp"
+#include "game/world/MapEnemy.hpp"
+#include "game/world/PendingProps.hpp"
+
+namespace {
+
+using WorldTemplates::addBlock;
+
+// A roamer: shadow, the "Sprite" block, a trigger box over its body, and the steering that makes
+// it wander over the cells one can walk on.
+std::unique_ptr<eng::GameObject> roamerBase(const char* name, eng::Color color, eng::Vec2 size, float speed) {
+    auto root = eng::GameObject::makeDetached(name);
+    addBlock(*root, "Shadow", eng::Color{0, 0, 0, 0.3f}, {0, -size.y / 2 + 0.02f, 0.01f}, {size.x * 0.9f, 0.06f}, 8);
+    eng::GameObject* sprite = eng::create("Sprite", &root->transform());
+    addBlock(*sprite, "Body", color, {}, size, 9);
+    auto& body = root->add<eng::TileBody>();
+    body.maxSpeed = speed;
+    body.footOffset = {0, -size.y / 2 + 0.05f};
+    body.footSize = {size.x * 0.7f, 0.08f};
+    auto& steer = root->add<eng::Steering>();
+    steer.mode = eng::Steering::Wander;
+    steer.maxSpeed = speed;
+    steer.maxForce = speed * 0.1f;
+    auto& v = root->add<eng::BoxVolume>();
+    v.isTrigger = true;
+    // Low on the body, where it meets the walkers' feet.
+    v.size = {size.x * 0.8f, size.y * 0.6f, 1};
+    v.center = {0, -size.y * 0.2f, 0};
+    return root;
+}
+
+std::unique_ptr<eng::GameObject> buildEnemy() {
+    const eng::Vec2 size{0.36f, 0.3f};
+    auto root = roamerBase("Enemy", eng::Color::fromBytes(150, 40, 120), size, 0.45f);
+    eng::GameObject& sprite = *root->child("Sprite");
+    const eng::Color horn = eng::Color::fromBytes(60, 20, 40), eye = eng::Color::fromBytes(255, 70, 50);
+    addBlock(sprite, "Horn L", horn, {-0.12f, 0.19f, -0.01f}, {0.06f, 0.09f}, 10);
+    addBlock(sprite, "Horn R", horn, {0.12f, 0.19f, -0.01f}, {0.06f, 0.09f}, 10);
+    addBlock(sprite, "Eye L", eye, {-0.07f, 0.04f, -0.01f}, {0.06f, 0.05f}, 10);
+    addBlock(sprite, "Eye R", eye, {0.07f, 0.04f, -0.01f}, {0.06f, 0.05f}, 10);
+    root->add<MapEnemy>();
+    return root;
+}
+
+std::unique_ptr<eng::GameObject> buildGhost() {
+    const eng::Vec2 size{0.3f, 0.38f};
+    auto root = roamerBase("Ghost", eng::Color{0.85f, 0.85f, 1.0f, 0.75f}, size, 0.25f);
+    // A ghost floats over water and hills alike.
+    root->get<eng::TileBody>()->collisions = false;
+    eng::GameObject& sprite = *root->child("Sprite");
+    const eng::Color hem{0.85f, 0.85f, 1.0f, 0.75f}, eye = eng::Color::fromBytes(40, 40, 90);
+    for (int i = 0; i < 3; ++i)
+        addBlock(sprite, "Hem", hem, {-0.1f + 0.1f * float(i), -0.21f, -0.01f}, {0.07f, 0.05f}, 9);
+    addBlock(sprite, "Eye L", eye, {-0.06f, 0.06f, -0.01f}, {0.05f, 0.07f}, 10);
+    addBlock(sprite, "Eye R", eye, {0.06f, 0.06f, -0.01f}, {0.05f, 0.07f}, 10);
+    root->add<Ghost>();
+    return root;
+}
+
+// A townsperson of a role: stands, greets a player who comes near and answers when used.
+std::unique_ptr<eng::GameObject> buildPerson(const char* name, Character::Type type, eng::Color color) {
+    auto root = WorldTemplates::walkerBase(name, color, {0.3f, 0.44f}, 9);
+    root->get<eng::TileBody>()->maxSpeed = 0.5f;
+    root->add<eng::CharacterMover>();
+    auto& c = root->add<Character>();
+    c.type = type;
+    c.gender = Character::Gender::Male;
+    c.periodCallDuration = 1.0f;
+    c.bDetectPlayer = true;
+    c.bResponsePlayer = true;
+    c.nearbyDistance = 0.6f;
+    return root;
+}
+
+std::unique_ptr<eng::GameObject> buildBandit() {
+    auto root = buildPerson("Bandit", Character::Type::Bandit, eng::Color::fromBytes(70, 70, 80));
+    addBlock(*root->child("Sprite"), "Mask", eng::Color::fromBytes(200, 30, 30), {0, 0.28f, -0.01f}, {1.0f, 0.12f}, 10);
+    return root;
+}
+
+// The shop's boss keeps a spot beside it where a bandit stands when one threatens.
+std::unique_ptr<eng::GameObject> buildShopBoss() {
+    auto root = buildPerson("Item_Shop_Boss", Character::Type::Item_Shop_Boss, eng::Color::fromBytes(240, 170, 60));
+    eng::GameObject* spot = eng::create("Bandit Spot", &root->transform());
+    spot->transform().localPosition = {0.5f, 0, 0};
+    root->get<Character>()->banditSpot = spot;
+    return root;
+}
+
+std::unique_ptr<eng::GameObject> buildResourcePile() {
+    auto root = eng::GameObject::makeDetached("ResourcePile");
+    auto& sr = root->add<eng::SpriteRenderer>();
+    sr.sprite = eng::Resources::sprite("Images/main_atlas/white_block");
+    sr.sortingOrder = 4;
+    root->transform().localScale = {0.26f, 0.16f, 1};
+    root->add<eng::BoxVolume>();
+    auto& pile = root->add<ResChest>();
+    pile.rewardMaterial = 3;
+    pile.bGenerateGuid = false;
+    pile.nearbyDistance = 0.5f;
+    return root;
+}
+
+// A house with a roof and a door: where a town lies on the world map. Its marker records the
+// town's place in the town's record.
+std::unique_ptr<eng::GameObject> buildTownMarker() {
+    auto root = eng::GameObject::makeDetached("TownMarker");
+    addBlock(*root, "Walls", eng::Color::fromBytes(235, 225, 200), {0, 0, 0}, {0.5f, 0.34f}, 3);
+    addBlock(*root, "Roof", eng::Color::fromBytes(170, 50, 40), {0, 0.25f, 0}, {0.62f, 0.16f}, 3);
+    addBlock(*root, "Door", eng::Color::fromBytes(110, 70, 40), {0, -0.08f, -0.01f}, {0.12f, 0.18f}, 4);
+    // Off until the map names the marker's town: a marker of no town records nothing.
+    root->add<CityView>().setEnabled(false);
+    return root;
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    eng::TemplateRegistry::add(MyUtils::templateKey("Enemy"), buildEnemy);
+    eng::TemplateRegistry::add(MyUtils::templateKey("Ghost"), buildGhost);
+    eng::TemplateRegistry::add(MyUtils::templateKey("Bandit"), buildBandit);
+    eng::TemplateRegistry::add(MyUtils::templateKey("ResourcePile"), buildResourcePile);
+    eng::TemplateRegistry::add(MyUtils::templateKey("TownMarker"), buildTownMarker);
+    eng::TemplateRegistry::add(MyUtils::templateKey("Priest"), [] {
+        return buildPerson("Priest", Character::Type::Priest, eng::Color::fromBytes(245, 245, 250));
+    });
+    eng::TemplateRegistry::add(MyUtils::templateKey("Miner"), [] {
+        return buildPerson("Miner", Character::Type::Miner, eng::Color::fromBytes(120, 90, 60));
+    });
+    eng::TemplateRegistry::add(MyUtils::templateKey("Teacher"), [] {
+        return buildPerson("Teacher", Character::Type::Teacher, eng::Color::fromBytes(60, 90, 160));
+    });
+    eng::TemplateRegistry::add(MyUtils::templateKey("Traveler"), [] {
+        return buildPerson("Traveler", Character::Type::Traveler, eng::Color::fromBytes(90, 150, 90));
+    });
+    eng::TemplateRegistry::add(MyUtils::templateKey("Item_Shop_Boss"), buildShopBoss);
+    return true;
+}();
+
+}  // namespace
