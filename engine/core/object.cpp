@@ -607,14 +607,27 @@ void destroy(Object* obj, double delaySeconds) {
     Application::scheduleDestroy(obj, delaySeconds);
 }
 
+namespace {
+void walkObjects(GameObject& g, const std::function<void(GameObject&)>& fn, bool includeInactive) {
+    if (!includeInactive && !g.activeSelf()) return;
+    fn(g);
+    // Index loop: fn may add children.
+    for (size_t i = 0; i < g.children().size(); ++i) walkObjects(*g.children()[i], fn, includeInactive);
+}
+
+// The first object of the name in g's active subtree, in walk order; stops there.
+GameObject* findActiveIn(GameObject& g, std::string_view name) {
+    if (!g.activeSelf()) return nullptr;
+    if (!g.destroying() && g.name() == name) return &g;
+    for (const auto& ch : g.children())
+        if (GameObject* found = findActiveIn(*ch, name)) return found;
+    return nullptr;
+}
+}  // namespace
+
 void forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) {
-    std::function<void(GameObject&)> walk = [&](GameObject& g) {
-        if (!includeInactive && !g.activeSelf()) return;
-        fn(g);
-        for (size_t i = 0; i < g.children().size(); ++i) walk(*g.children()[i]);
-    };
     for (Scene* s : {&SceneManager::persistent(), &SceneManager::active()})
-        for (size_t i = 0; i < s->roots().size(); ++i) walk(*s->roots()[i]);
+        for (size_t i = 0; i < s->roots().size(); ++i) walkObjects(*s->roots()[i], fn, includeInactive);
 }
 
 bool inWalkedScene(const GameObject& g) {
@@ -637,13 +650,11 @@ bool walkedBefore(const GameObject& a, const GameObject& b) {
 }
 
 GameObject* findActive(std::string_view name) {
-    GameObject* found = nullptr;
-    forEachObject(
-        [&](GameObject& g) {
-            if (!found && g.name() == name && g.activeInHierarchy() && !g.destroying()) found = &g;
-        },
-        false);
-    return found;
+    // Only objects active in the hierarchy are walked; the walk ends at the first match.
+    for (Scene* s : {&SceneManager::persistent(), &SceneManager::active()})
+        for (const auto& root : s->roots())
+            if (GameObject* found = findActiveIn(*root, name)) return found;
+    return nullptr;
 }
 
 }  // namespace eng
