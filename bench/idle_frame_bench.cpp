@@ -126,6 +126,21 @@ void BM_FrameWithAShortLivedHookedObject(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithAShortLivedHookedObject)->Arg(0)->Arg(1000);
 
+// Asking an object for a component by class, found and not found, as the battle's display helpers
+// do many times a turn (a sprite's renderer, a panel's graphic).
+void BM_ComponentQuery(benchmark::State& state) {
+    eng::TestApp app;
+    eng::GameObject* g = eng::create("Actor");
+    g->add<Inert>();
+    g->add<eng::SpriteRenderer>();
+    g->add<Ticking>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g->get<Ticking>());
+        benchmark::DoNotOptimize(g->get<eng::Text>());
+    }
+}
+BENCHMARK(BM_ComponentQuery);
+
 // A fast-forward frame over the idle scenes while one routine waits out a series of short waits, as
 // a battle's turn flow does: the gathering of what comes due next plus the frame that goes there.
 // The scene's size should not show.
