@@ -107,6 +107,40 @@ void BM_FrameAfterAnActivationChange(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAfterAnActivationChange)->Arg(0)->Arg(1000);
 
+// An object with a frame hook made and destroyed every frame, as effects and delayed calls come and
+// go in a battle: the hooked component is put into and taken out of the frame lists in its place,
+// at a cost that should grow with the hooked components, not with the scene.
+void BM_FrameWithAShortLivedHookedObject(benchmark::State& state) {
+    eng::TestApp app;
+    eng::RenderSystem::setEnabled(false);
+    buildIdleScene(int(state.range(0)));
+    for (int i = 0; i < 20; ++i) eng::create("Ticker")->add<Ticking>();
+    app.step(2);
+    const int64_t dt = eng::Time::toUs(0.02);
+    for (auto _ : state) {
+        eng::GameObject* g = eng::create("Effect");
+        g->add<Ticking>();
+        eng::Application::frame(dt);
+        eng::destroy(g);
+    }
+}
+BENCHMARK(BM_FrameWithAShortLivedHookedObject)->Arg(0)->Arg(1000);
+
+// Asking an object for a component by class, found and not found, as the battle's display helpers
+// do many times a turn (a sprite's renderer, a panel's graphic).
+void BM_ComponentQuery(benchmark::State& state) {
+    eng::TestApp app;
+    eng::GameObject* g = eng::create("Actor");
+    g->add<Inert>();
+    g->add<eng::SpriteRenderer>();
+    g->add<Ticking>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g->get<Ticking>());
+        benchmark::DoNotOptimize(g->get<eng::Text>());
+    }
+}
+BENCHMARK(BM_ComponentQuery);
+
 // A fast-forward frame over the idle scenes while one routine waits out a series of short waits, as
 // a battle's turn flow does: the gathering of what comes due next plus the frame that goes there.
 // The scene's size should not show.

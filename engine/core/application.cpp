@@ -125,9 +125,13 @@ void Application::scheduleDestroy(Object* obj, double delaySeconds) {
         return;
     }
     // Marked at once: it takes part in nothing more this frame and reports itself as going.
-    if (auto* g = dynamic_cast<GameObject*>(obj)) g->destroying_ = true;
-    else if (auto* c = dynamic_cast<Component*>(obj)) c->destroying_ = true;
-    FrameSchedule::hierarchyChanged();
+    // A component marked so keeps its place in the frame lists: the frame skips it by its mark.
+    if (auto* g = dynamic_cast<GameObject*>(obj)) {
+        g->destroying_ = true;
+        FrameSchedule::hierarchyChanged(*g);
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        c->destroying_ = true;
+    }
     a.destroyNow.push_back(std::move(p));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/object.hpp"
 #include "engine/scene/scene.hpp"
@@ -79,7 +80,9 @@ struct State {
         Component* c;
         unsigned hooks;
     };
-    OrderKeys listKeys, dueKeys;
+    OrderKeys listKeys, dueKeys, placeKeys;
+    // The hooked components of a changed subtree, with their hooks.
+    std::vector<std::pair<Component*, unsigned>> changed;
     std::vector<Keyed> keyed;
     std::array<std::vector<Component*>, 4> built;
 
@@ -132,15 +135,64 @@ void rebuildLists() {
     s.builtGeneration = s.generation;
 }
 
+bool listsCurrent() {
+    auto& s = st();
+    return s.builtGeneration == s.generation && s.lists[0];
+}
+
+// Whether a comes before b in hierarchy order.
+bool orderedBefore(const Component& a, const Component& b) {
+    auto& keys = st().placeKeys;
+    keys.pool.clear();
+    const OrderKeys::Span ka = keys.add(a), kb = keys.add(b);
+    return keys.less(ka, kb);
+}
+
+// Brings the current lists to what a rebuild would make of them after these components (each with
+// its hooks) came, went, moved or changed whether the frame visits them, while the others kept
+// their order: they leave the lists and come back in their place if visited.
+void placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed) {
+    auto& s = st();
+    auto isChanged = [&changed](const Component* c) {
+        for (const auto& ch : changed)
+            if (ch.first == c) return true;
+        return false;
+    };
+    for (size_t i = 0; i < s.lists.size(); ++i) {
+        auto& next = s.built[i];
+        next = *s.lists[i];
+        std::erase_if(next, isChanged);
+    }
+    for (const auto& [c, hooks] : changed) {
+        if (!FrameSchedule::visited(c->gameObject())) continue;
+        auto insert = [c](std::vector<Component*>& list) {
+            auto at = std::upper_bound(list.begin(), list.end(), c,
+                                       [](const Component* x, const Component* y) { return orderedBefore(*x, *y); });
+            list.insert(at, c);
+        };
+        for (unsigned h : {Component::kHookFixed, Component::kHookLate})
+            if (hooks & h) insert(s.built[listIndex(h)]);
+        if (hooks & Component::kHookFrame) {
+            insert(s.built[kOnMouseEdgeList]);
+            if (!c->frameOnMouseEdgesOnly()) insert(s.built[listIndex(Component::kHookFrame)]);
+        }
+    }
+    for (size_t i = 0; i < s.built.size(); ++i)
+        if (*s.lists[i] != s.built[i]) s.lists[i] = std::make_shared<const std::vector<Component*>>(s.built[i]);
+}
+
 }  // namespace
 
+// A component's arrival, departure or a change of a subtree is worked into lists that are current
+// at once (a few places found by order); lists already due for a rebuild just wait for it.
 void FrameSchedule::componentCreated(Component& c) {
     if (c.hookSlot_ >= 0 || c.frameHooks() == 0) return;
     auto& s = st();
     c.hookSlot_ = int(s.hooked.size());
     s.hooked.push_back(&c);
     s.hookMasks.push_back(c.frameHooks());
-    ++s.generation;
+    if (listsCurrent()) placeAgain({{&c, c.frameHooks()}});
+    else ++s.generation;
 }
 
 void FrameSchedule::componentGone(Component& c) {
@@ -153,10 +205,36 @@ void FrameSchedule::componentGone(Component& c) {
     s.hooked.pop_back();
     s.hookMasks.pop_back();
     c.hookSlot_ = -1;
-    ++s.generation;
+    if (!listsCurrent()) {
+        ++s.generation;
+        return;
+    }
+    // Out of the lists, and not back: it is no longer among the hooked components.
+    for (size_t i = 0; i < s.lists.size(); ++i) {
+        const auto& list = *s.lists[i];
+        if (std::find(list.begin(), list.end(), &c) == list.end()) continue;
+        auto next = list;
+        std::erase(next, &c);
+        s.lists[i] = std::make_shared<const std::vector<Component*>>(std::move(next));
+    }
 }
 
 void FrameSchedule::hierarchyChanged() { ++st().generation; }
+
+void FrameSchedule::hierarchyChanged(const GameObject& g) {
+    auto& s = st();
+    auto& changed = s.changed;
+    changed.clear();
+    auto collect = [&s, &changed](const GameObject& o, const auto& self) -> void {
+        for (const auto& c : o.components())
+            if (c->hookSlot_ >= 0) changed.push_back({c.get(), s.hookMasks[size_t(c->hookSlot_)]});
+        for (const auto& ch : o.children()) self(*ch, self);
+    };
+    collect(g, collect);
+    if (changed.empty()) return;
+    if (listsCurrent()) placeAgain(changed);
+    else ++s.generation;
+}
 
 const FrameSchedule::ComponentList& FrameSchedule::withHook(unsigned hook) {
     auto& s = st();

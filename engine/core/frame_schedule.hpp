@@ -32,6 +32,9 @@ public:
     static void componentGone(Component& c);
     // Objects were made, moved, activated, deactivated or marked for destruction.
     static void hierarchyChanged();
+    // The object (made, moved, switched, going) with its subtree: only the components of that
+    // subtree with a frame hook change place or drop out, the others keep their order.
+    static void hierarchyChanged(const GameObject& g);
 
     // The components with that frame hook, in hierarchy order; objects inactive or going away at
     // this moment are left out. The onFrame list leaves out the components that want it only on

@@ -123,7 +123,7 @@ struct LifecycleOps {
     // Destruction hooks, children first.
     static void destroyHooks(GameObject& g) {
         g.destroying_ = true;
-        FrameSchedule::hierarchyChanged();
+        FrameSchedule::hierarchyChanged(g);
         // Hooks run once, even when a parent and its child were both destroyed.
         if (g.hooksDone_) return;
         g.hooksDone_ = true;
@@ -143,8 +143,8 @@ struct LifecycleOps {
     static void removeComponent(Component& c) {
         auto& list = c.go_->components_;
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+        // A component with a frame hook leaves the frame lists as it goes; the others keep their order.
         if (it != list.end()) list.erase(it);
-        FrameSchedule::hierarchyChanged();
     }
     // Removes g from its parent or scene; destroys it.
     static void unlink(GameObject& g) {
@@ -154,8 +154,8 @@ struct LifecycleOps {
         if (!list) return;
         auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == &g; });
         detail::siblingsChanged(g);
+        FrameSchedule::hierarchyChanged(g);
         if (it != list->end()) list->erase(it);  // deletes g
-        FrameSchedule::hierarchyChanged();
     }
     static std::unique_ptr<GameObject> take(GameObject& g) {
         std::vector<std::unique_ptr<GameObject>>* list = nullptr;
@@ -167,8 +167,7 @@ struct LifecycleOps {
         detail::siblingsChanged(g);
         auto owned = std::move(*it);
         list->erase(it);
-        FrameSchedule::hierarchyChanged();
-        return owned;
+        return owned;  // the caller tells the frame schedule once g has its new place
     }
     // Copies a tree without running hooks; records old -> new for every object and component.
     static std::unique_ptr<GameObject> copyTree(const GameObject& src, std::unordered_map<const Object*, Object*>& map,
@@ -328,6 +327,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
         s->roots_.push_back(std::move(owned));
         LifecycleOps::placedLast(g, s->roots_.size(), s->rootsVersion_);
     }
+    FrameSchedule::hierarchyChanged(g);
     if (keepWorld) {
         setPosition(worldPos);
         setRotationZ(worldRot);
@@ -413,7 +413,7 @@ void Transform::setSiblingIndex(int index) {
     list->erase(list->begin() + cur);
     index = std::clamp(index, 0, int(list->size()));
     list->insert(list->begin() + index, std::move(owned));
-    FrameSchedule::hierarchyChanged();
+    FrameSchedule::hierarchyChanged(gameObject());
 }
 
 void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }
@@ -478,7 +478,7 @@ void GameObject::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();
     active_ = on;
-    FrameSchedule::hierarchyChanged();
+    FrameSchedule::hierarchyChanged(*this);
     bool now = activeInHierarchy();
     if (!live() || was == now || destroying_) return;
     if (now) LifecycleOps::activateTree(*this);
@@ -489,7 +489,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     c->go_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
-    FrameSchedule::hierarchyChanged();
+    FrameSchedule::hierarchyChanged(*this);
     if (live() && activeInHierarchy() && !destroying_) {
         LifecycleOps::create(ref);
         if (activeInHierarchy()) LifecycleOps::enable(ref);
@@ -565,7 +565,7 @@ GameObject* create(std::string name, Transform* parent, bool ui) {
         s.roots_.push_back(std::move(owned));
         LifecycleOps::placedLast(*g, s.roots_.size(), s.rootsVersion_);
     }
-    FrameSchedule::hierarchyChanged();
+    FrameSchedule::hierarchyChanged(*g);
     if (g->live() && g->activeInHierarchy()) LifecycleOps::activateTree(*g);
     return g;
 }
@@ -597,7 +597,7 @@ GameObject* instantiate(const GameObject& proto, Transform* parent, bool keepWor
         LifecycleOps::placedLast(*g, s.roots_.size(), s.rootsVersion_);
         if (proto.transform().parent()) g->transform().reparented(proto.transform().parent(), false);
     }
-    FrameSchedule::hierarchyChanged();
+    FrameSchedule::hierarchyChanged(*g);
     if (g->live() && g->activeInHierarchy()) LifecycleOps::activateTree(*g);
     return g;
 }
@@ -607,14 +607,27 @@ void destroy(Object* obj, double delaySeconds) {
     Application::scheduleDestroy(obj, delaySeconds);
 }
 
+namespace {
+void walkObjects(GameObject& g, const std::function<void(GameObject&)>& fn, bool includeInactive) {
+    if (!includeInactive && !g.activeSelf()) return;
+    fn(g);
+    // Index loop: fn may add children.
+    for (size_t i = 0; i < g.children().size(); ++i) walkObjects(*g.children()[i], fn, includeInactive);
+}
+
+// The first object of the name in g's active subtree, in walk order; stops there.
+GameObject* findActiveIn(GameObject& g, std::string_view name) {
+    if (!g.activeSelf()) return nullptr;
+    if (!g.destroying() && g.name() == name) return &g;
+    for (const auto& ch : g.children())
+        if (GameObject* found = findActiveIn(*ch, name)) return found;
+    return nullptr;
+}
+}  // namespace
+
 void forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) {
-    std::function<void(GameObject&)> walk = [&](GameObject& g) {
-        if (!includeInactive && !g.activeSelf()) return;
-        fn(g);
-        for (size_t i = 0; i < g.children().size(); ++i) walk(*g.children()[i]);
-    };
     for (Scene* s : {&SceneManager::persistent(), &SceneManager::active()})
-        for (size_t i = 0; i < s->roots().size(); ++i) walk(*s->roots()[i]);
+        for (size_t i = 0; i < s->roots().size(); ++i) walkObjects(*s->roots()[i], fn, includeInactive);
 }
 
 bool inWalkedScene(const GameObject& g) {
@@ -637,13 +650,11 @@ bool walkedBefore(const GameObject& a, const GameObject& b) {
 }
 
 GameObject* findActive(std::string_view name) {
-    GameObject* found = nullptr;
-    forEachObject(
-        [&](GameObject& g) {
-            if (!found && g.name() == name && g.activeInHierarchy() && !g.destroying()) found = &g;
-        },
-        false);
-    return found;
+    // Only objects active in the hierarchy are walked; the walk ends at the first match.
+    for (Scene* s : {&SceneManager::persistent(), &SceneManager::active()})
+        for (const auto& root : s->roots())
+            if (GameObject* found = findActiveIn(*root, name)) return found;
+    return nullptr;
 }
 
 }  // namespace eng

@@ -14,6 +14,7 @@
 //    and onDestroyed, children first, and then every Ref to it reads as null.
 // 5. Loading a scene destroys every object of the old scene; persistent objects survive.
 // 6. instantiate() of an active prototype runs onCreate/onEnabled inside the call.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -300,6 +301,28 @@ public:
     virtual void reparented(const Transform* oldParent, bool keepWorld) {}
 };
 
+namespace detail {
+// A component as a T, or null: what dynamic_cast gives, found with it once for each dynamic type
+// a query of T meets and then taken from the offset kept for that type, which every object of the
+// type shares. Component queries run many times a frame; dynamic_cast compares type names as it
+// climbs the class tree.
+template <class T>
+T* componentAs(Component* c) {
+    struct Known {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+        bool is;
+    };
+    static std::vector<Known> known;
+    const std::type_info* type = &typeid(*c);
+    for (const Known& k : known)
+        if (k.type == type) return k.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + k.offset) : nullptr;
+    T* p = dynamic_cast<T*>(c);
+    known.push_back({type, p ? reinterpret_cast<char*>(p) - reinterpret_cast<char*>(c) : 0, p != nullptr});
+    return p;
+}
+}  // namespace detail
+
 class GameObject final : public Object {
 public:
     ~GameObject() override;
@@ -319,7 +342,7 @@ public:
     T* get() const {
         for (auto& c : components_)
             if (!c->destroying_)
-                if (auto* p = dynamic_cast<T*>(c.get())) return p;
+                if (auto* p = detail::componentAs<T>(c.get())) return p;
         return nullptr;
     }
     template <class T>
@@ -327,7 +350,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroying_)
-                if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+                if (auto* p = detail::componentAs<T>(c.get())) out.push_back(p);
         return out;
     }
     template <class T>

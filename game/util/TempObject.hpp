@@ -8,8 +8,9 @@
 
 class TempObject : public eng::ComponentT<TempObject> {
 public:
+    // No frame hook: the host only carries routines, and leaves the frame lists untouched as it
+    // comes and goes.
     void onStart() override {}
-    void onFrame() override {}
 
     // A new object of that name in the active scene, carrying a TempObject.
     static eng::GameObject* createHost(std::string name) {

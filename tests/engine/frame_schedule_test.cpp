@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <random>
 
 #include "engine/core/application.hpp"
+#include "engine/core/frame_schedule.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/scene/scene.hpp"
@@ -281,6 +283,66 @@ TEST_F(FrameScheduleTest, AFrameHookOnMouseEdgesOnlyRunsInItsPlaceOnFramesWithAn
     next();  // starts the copy
     EXPECT_EQ(next(), (Trace{"a.fixed", "e.fixed", "b.fixed", "e.fixed", "a.frame", "b.frame", "a.late", "e.late",
                              "b.late", "e.late"}));
+}
+
+// The lists are kept up to date piece by piece as components come and go and subtrees change;
+// after any run of such changes they must be what working the order out afresh gives.
+TEST_F(FrameScheduleTest, ListsKeptUpToDateEqualListsWorkedOutAfresh) {
+    std::mt19937 rng(5);
+    auto pick = [&rng](size_t n) { return size_t(std::uniform_int_distribution<size_t>(0, n - 1)(rng)); };
+    std::vector<Ref<GameObject>> objects;
+    auto live = [&objects] {
+        std::vector<GameObject*> out;
+        for (auto& r : objects)
+            if (GameObject* g = r.get(); g && !g->destroying()) out.push_back(g);
+        return out;
+    };
+    auto lists = [] {
+        std::vector<std::vector<Component*>> out;
+        for (unsigned h : {Component::kHookFrame, Component::kHookFixed, Component::kHookLate})
+            out.push_back(*FrameSchedule::withHook(h));
+        out.push_back(*FrameSchedule::frameHooksOnMouseEdge());
+        return out;
+    };
+    const char* ops[] = {"create", "add hooked", "add plain", "switch", "destroy", "destroy component",
+                         "reparent", "reorder", "edges only", "step"};
+    for (int i = 0; i < 600; ++i) {
+        std::vector<GameObject*> all = live();
+        const size_t op = all.empty() ? 0 : pick(std::size(ops));
+        GameObject* g = all.empty() ? nullptr : all[pick(all.size())];
+        switch (op) {
+            case 0: {
+                GameObject* parent = !all.empty() && pick(3) ? all[pick(all.size())] : nullptr;
+                GameObject* made = create("O", parent ? &parent->transform() : nullptr);
+                if (pick(2)) made->add<Hooks>();
+                objects.emplace_back(made);
+                break;
+            }
+            case 1:
+                if (pick(2)) g->add<Hooks>();
+                else g->add<LateOnly>();
+                break;
+            case 2: g->add<Host>(); break;
+            case 3: g->setActive(!g->activeSelf()); break;
+            case 4: destroy(g); break;
+            case 5:
+                if (g->components().size() > 1) destroy(g->components()[1 + pick(g->components().size() - 1)].get());
+                break;
+            case 6: {
+                GameObject* parent = all[pick(all.size())];
+                g->transform().setParent(pick(4) ? &parent->transform() : nullptr);
+                break;
+            }
+            case 7: g->transform().setSiblingIndex(int(pick(4))); break;
+            case 8:
+                if (Hooks* h = g->get<Hooks>()) h->setFrameOnMouseEdgesOnly(!h->frameOnMouseEdgesOnly());
+                break;
+            case 9: app.step(); break;
+        }
+        const auto kept = lists();
+        FrameSchedule::hierarchyChanged();  // worked out afresh
+        ASSERT_EQ(kept, lists()) << "after " << ops[op] << " (change " << i << ")";
+    }
 }
 
 TEST(FrameHookClasses, TheClassDeclaringOnFrameIsKnownOrVoidWhenOutOfReach) {

@@ -162,6 +162,44 @@ TEST_F(LifecycleTest, FindByPathAndSiblingOrder) {
     EXPECT_EQ(a->transform().siblingIndex(), 1);
 }
 
+namespace {
+struct QueryBase : ComponentT<QueryBase> {};
+struct QueryDerived : ComponentT<QueryDerived, QueryBase> {};
+// Another base in front of the component part: the component sits at an offset inside the object.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+struct QueryMixed : Tagged, ComponentT<QueryMixed> {};
+}  // namespace
+
+// Component queries remember per dynamic type where the asked class lies; the first answer and
+// every later one must be what dynamic_cast gives, also at an offset and across bases.
+TEST_F(LifecycleTest, ComponentQueriesGiveWhatDynamicCastGivesEveryTime) {
+    GameObject* base = create("Base");
+    base->add<QueryBase>();
+    GameObject* derived = create("Derived");
+    derived->add<QueryDerived>();
+    GameObject* mixed = create("Mixed");
+    mixed->add<QueryBase>();
+    QueryMixed& m = mixed->add<QueryMixed>();
+    for (int round = 0; round < 2; ++round) {
+        for (GameObject* g : {base, derived, mixed}) {
+            const Component* last = g->components().back().get();
+            Component* c = g->components().back().get();
+            EXPECT_EQ(g->get<QueryDerived>(), dynamic_cast<QueryDerived*>(c)) << g->name();
+            EXPECT_EQ(g->get<Tagged>(), dynamic_cast<Tagged*>(c)) << g->name();
+            EXPECT_EQ(g->get<Transform>(), &g->transform()) << g->name();
+            EXPECT_EQ(g->getAll<Component>().back(), last) << g->name();
+        }
+        EXPECT_EQ(derived->get<QueryBase>(), static_cast<QueryBase*>(derived->get<QueryDerived>()));
+        EXPECT_EQ(mixed->get<QueryMixed>(), &m);
+        ASSERT_NE(mixed->get<Tagged>(), nullptr);
+        EXPECT_EQ(mixed->get<Tagged>()->tag, 7);
+        EXPECT_EQ(mixed->getAll<QueryBase>().size(), 1u);
+    }
+}
+
 TEST_F(LifecycleTest, WorldPositionThroughParents) {
     GameObject* parent = create("P");
     parent->transform().localPosition = {1, 2, 0};

@@ -51,7 +51,8 @@ Report runAll(const Options& o) {
 }  // namespace
 
 TEST(BattleSim, TheSameOptionsGiveOneChecksumAndAnotherSeedAnother) {
-    for (const Options& o : {fixtureRun(3, 7, 6), randomRun(3, 7, 6, 4)}) {
+    // The whole battles of seed 1 too: their spells shuffle the targets they strike.
+    for (const Options& o : {fixtureRun(3, 7, 6), randomRun(3, 7, 6, 4), fixtureRun(2, 1, 200)}) {
         const Report a = runAll(o);
         const Report b = runAll(o);
         EXPECT_EQ(a.battles, b.battles);
