@@ -40,10 +40,11 @@ inline void attach(eng::Ref<BattleScene>& scene, eng::Ref<eng::Transform>& effec
     if (BattleScene* bs = scene.get()) effectLayer = bs->effectLayer.get();
 }
 
-// The battle's shuffles draw from its seeded source when it has one.
+// The battle's shuffles draw from its own source when it has one, else from the shuffles' source
+// (the seeded generator in a seeded run, so that the run repeats).
 template <class List>
 void shuffle(List& list) {
-    MyUtils::shuffle(list, BattleScene::shuffleBytes ? BattleScene::shuffleBytes : MyUtils::cryptoByteSource());
+    MyUtils::shuffle(list, BattleScene::shuffleBytes ? BattleScene::shuffleBytes : MyUtils::shuffleByteSource());
 }
 
 // Each monster once, in its first place: the range queries list an epic monster once for every

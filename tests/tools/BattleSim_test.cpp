@@ -1,12 +1,14 @@
-// The battle simulator: runs repeat exactly, a battle of a run is the same battle alone, the round
-// limit ends battles as stalemates, random teams play through without an error line, and a bad
-// command line or fixture ends with one line naming the entry and no battle.
+// The battle simulator: runs repeat exactly, with the battle's presentation as without it, a battle
+// of a run is the same battle alone, the round limit ends battles as stalemates, random teams play
+// through without an error line, and a bad command line or fixture ends with one line naming the
+// entry and no battle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/battlesim/BattleSim.hpp"
@@ -70,6 +72,38 @@ TEST(BattleSim, ABattleOfARunIsTheSameBattleAlone) {
         Simulator alone(o);
         EXPECT_EQ(alone.runBattle(2), run.battles[2]);
         EXPECT_EQ(alone.runBattle(0), run.battles[0]);
+    }
+}
+
+TEST(BattleSim, ThePresentationChangesNoBattle) {
+    // Each run with the battle's looks made and without: every battle the same, so the same checksum.
+    struct Case {
+        const char* what;
+        Options options;
+    };
+    const Case cases[] = {
+        {"fixture, seed 9", fixtureRun(12, 9, 200)},
+        {"fixture, seed 21", fixtureRun(12, 21, 200)},
+        {"random teams of level 1, seed 5", randomRun(12, 5, 200, 1)},
+        {"random teams of level 5, seed 4", randomRun(12, 4, 200, 5)},
+        {"random teams of level 10, seed 4", randomRun(12, 4, 200, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Options shown = c.options;
+        shown.presentation = true;
+        const Report bare = runAll(c.options);
+        const Report drawn = runAll(shown);
+        EXPECT_EQ(drawn.battles.size(), bare.battles.size());
+        for (size_t k = 0; k < std::min(drawn.battles.size(), bare.battles.size()); ++k) {
+            SCOPED_TRACE(k);
+            const Outcome& a = bare.battles[k];
+            const Outcome& b = drawn.battles[k];
+            EXPECT_EQ(std::tie(a.winner, a.rounds, a.waves, a.teamHp, a.enemyHp, a.teamExp, a.actions, a.stalled),
+                      std::tie(b.winner, b.rounds, b.waves, b.teamHp, b.enemyHp, b.teamExp, b.actions, b.stalled));
+        }
+        EXPECT_EQ(drawn.checksum, bare.checksum);
+        EXPECT_EQ(drawn.errors, 0);
     }
 }
 

@@ -114,7 +114,7 @@ Simulator::Simulator(Options options) : opt_(std::move(options)) {
     eng::PointerRouter::install();
     eng::SceneTransition::setDefaultDurations(0, 0);
     eng::FastForward::setEnabled(true);
-    BattleScene::setPresentationEnabled(false);
+    BattleScene::setPresentationEnabled(opt_.presentation);
     eng::SceneManager::load("BattleScene");
     for (int i = 0; i < 100 && !(BattleScene::Instance && BattleScene::Instance->started()); ++i)
         eng::Application::fastForwardFrame(kIdleFrameUs);

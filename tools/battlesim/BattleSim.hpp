@@ -8,8 +8,9 @@
 // hand-over fields of a plain encounter) and is played by the battle's own turn flow with both
 // sides on the computer's behaviour, until one side has won or the round limit makes it a
 // stalemate. Whatever the previous battle left running (routines, delayed calls, tweens, actors) is
-// stopped and removed first. Sound is silent, the battle's presentation is off, info lines are off
-// and warnings and errors are counted.
+// stopped and removed first. Sound is silent, the battle's presentation is off unless asked for
+// (it changes no battle: a run gives the same checksum either way), info lines are off and
+// warnings and errors are counted.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ struct Options {
     int difficulty = 0;                      // 0..10, as GameManager::getDifficulty gives it
     MapAreaType area = MapAreaType::Earth_1;  // the species of later waves
     int maxRounds = 200;
+    bool presentation = false;  // the battle's looks made as in the game (they change no battle)
 };
 
 enum class Winner { Stalemate = 0, Team = 1, Enemies = 2 };

@@ -27,6 +27,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     cli.add_option("--difficulty", opt.difficulty, "the difficulty the reputation gives")->check(CLI::Range(0, 10));
     cli.add_option("--area", area, "the area whose species come in later waves");
     cli.add_option("--max-rounds", opt.maxRounds, "rounds before a battle is a stalemate")->check(CLI::Range(1, 100'000));
+    cli.add_flag("--presentation", opt.presentation, "make the battle's looks as the game does (no battle changes)");
     std::vector<std::string> argv{"battlesim"};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<const char*> raw;

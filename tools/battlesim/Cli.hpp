@@ -1,7 +1,7 @@
 #pragma once
 // battlesim's command line:
 //   battlesim [--fixture FILE | --random-teams LEVEL] [--battles N] [--seed S] [--difficulty D]
-//             [--area NAME] [--max-rounds N]
+//             [--area NAME] [--max-rounds N] [--presentation]
 // prints the report lines on out. A bad command line or fixture: one line on err naming the entry,
 // exit code 2, no battle.
 #include <ostream>
