@@ -12,6 +12,7 @@
 // (it changes no battle: a run gives the same checksum either way), info lines are off and
 // warnings and errors are counted.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,11 @@ public:
 
     // Battle k from the saved state.
     Outcome runBattle(int k);
+    // Battle k from the saved state with its frames drawn (into the render system's renderer),
+    // played until `seconds` of game time after its start or its end if that comes first; the
+    // scene then stands as it is at that time. With stopWhen, also stops after the first frame
+    // in which it holds. Returns the game seconds played.
+    double playUntil(int k, double seconds, const std::function<bool()>& stopWhen = {});
     // Battles 0 .. battles - 1, timed.
     Report run();
 
@@ -80,6 +86,8 @@ public:
 
 private:
     void quiesce();
+    // Battle k set up from the saved state and started; false when the scene is missing.
+    bool begin(int k, int64_t& actions0, int64_t& frame0, std::vector<MonsterPtr>& team);
     Options opt_;
 };
 
