@@ -214,25 +214,7 @@ std::unique_ptr<GameObject> buildSingle(const Single& s) {
 
 // ---- particles
 
-struct Pe {
-    const char* name;
-    Shape shape;
-    Color from, to;
-    float duration;
-    bool loop;
-    int burst;
-    float rate;
-    float life;
-    float speed;
-    float dir;
-    float spread;
-    float size;
-    float endSize = 1;
-    float radius = 0;
-    eng::Vec2 gravity{0, 0};
-    float lift = 0;
-    const Pe* child = nullptr;
-};
+using Pe = BattleTemplates::ParticleLook;
 
 // How far above the point the battle gives an effect is born: those placed at a monster's feet
 // rise from its middle.
@@ -273,7 +255,9 @@ void addSystem(GameObject& o, const Pe& p, float lift) {
     ps.stopAction = p.loop ? eng::ParticleSystem::StopAction::None : eng::ParticleSystem::StopAction::Destroy;
 }
 
-std::unique_ptr<GameObject> buildParticles(const Pe& p) {
+}  // namespace
+
+std::unique_ptr<GameObject> BattleTemplates::buildParticleEffect(const Pe& p) {
     auto root = GameObject::makeDetached(p.name);
     root->transform().localPosition = {0, 0, 0};
     const float lift = liftOf(p.name);
@@ -286,6 +270,8 @@ std::unique_ptr<GameObject> buildParticles(const Pe& p) {
     }
     return root;
 }
+
+namespace {
 
 const Pe kSparkChild{"Sparks", Shape::Spark, kWhite, kGold, 1.0f, false, 6, 4, 0.6f, 1.2f, 90, 360, 0.25f, 0.2f, 0.3f};
 const Pe kSmokeChild{"Smoke", Shape::Cloud, rgb(120, 120, 120, 200), rgb(70, 70, 70, 120), 1.0f, false, 5, 0, 1.4f, 0.6f,
@@ -377,7 +363,7 @@ void registerEffectTemplates() {
     for (const Single& s : singles())
         TemplateRegistry::add(MyUtils::templateKey(MonsterSprite::animTemplateName(s.name)), [s] { return buildSingle(s); });
     for (const Pe& p : particles())
-        TemplateRegistry::add(MyUtils::templateKey(p.name, "Particle Effects"), [p] { return buildParticles(p); });
+        TemplateRegistry::add(MyUtils::templateKey(p.name, "Particle Effects"), [p] { return BattleTemplates::buildParticleEffect(p); });
 }
 
 namespace {

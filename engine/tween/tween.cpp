@@ -446,10 +446,11 @@ TweenHandle shakeField(Transform& t, Vec3 Transform::*field, double seconds, Vec
     spec.begin = [=] {
         *origin = p->*field;
         offsets->clear();
-        // Random directions from the seeded generator: a run repeats exactly.
-        float angle = float(Random::value()) * 360;
+        // Random directions from the presentation stream: a run repeats exactly, and a shake, which
+        // only changes how things look, takes no draw of the game's whenever its first frame comes.
+        float angle = float(Random::looksValue()) * 360;
         for (int i = 0; i < shakes; ++i) {
-            float spread = randomness * (float(Random::value()) * 2 - 1);
+            float spread = randomness * (float(Random::looksValue()) * 2 - 1);
             angle += 180 + spread;
             float rad = angle * kPi / 180;
             offsets->push_back(Vec3{std::cos(rad) * strength.x, std::sin(rad) * strength.y, 0});

@@ -138,8 +138,10 @@ void MonsterSprite::fadeTo(float toOpacity, float duration, MyUtils::MyCallback 
     eng::SpriteRenderer* s = sr.get();
     if (!isValid() || !s) return;
     if (!displayEnabled_) {
-        // The callback still comes when the fade would have ended.
-        if (callback) delayProcess(duration, std::move(callback));
+        // The callback still comes when the fade would have ended, and under the same terms: a
+        // tween on the picture that changes nothing, so that it also comes for an actor that is
+        // hidden by then and goes with the picture's tweens when they are killed.
+        if (callback) eng::tw::value(0, 1, duration, {}, s).onComplete(std::move(callback));
         return;
     }
     restoreMaterial();
@@ -198,7 +200,11 @@ void MonsterSprite::stopBlink() {
 float MonsterSprite::shake(float power, MyUtils::MyCallback callback, float duration) {
     if (bMoving || !hasObject()) return 0;
     eng::Ref<MonsterSprite> self(this);
-    eng::tw::shake(transform(), duration, {power * 0.15f, 0, 0}, 10, 0, false, true)
+    // The picture shakes, not the actor: where the actor stands is what the battle reads (to face,
+    // to walk up to it), and a shake seen at one frame or another would change the battle.
+    eng::SpriteRenderer* s = sr.get();
+    const float strength = s ? power * 0.15f : 0.0f;
+    eng::tw::shake(s ? s->transform() : transform(), duration, {strength, 0, 0}, 10, 0, false, true)
         .ease(eng::Ease::Linear)
         .onComplete([self, callback = std::move(callback)] {
             if (self) self->restorePosition();

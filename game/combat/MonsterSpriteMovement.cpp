@@ -123,9 +123,14 @@ float MonsterSprite::moveTo(eng::Vec2 pos, MyUtils::MyCallback callback, float d
     bMoving = true;
     const eng::Vec2 target{pos.x, pos.y + getSize().y / 2};
     if (!bSkipChangeDirection) autoChangeDirection(target);
-    eng::tw::move(transform(), {target.x, target.y, transform().position().z}, duration).ease(ease);
+    eng::TweenHandle walk = eng::tw::move(transform(), {target.x, target.y, transform().position().z}, duration);
+    walk.ease(ease);
     eng::Ref<MonsterSprite> self(this);
-    delayProcess(duration, [self, callback = std::move(callback)] {
+    delayProcess(duration, [self, walk, callback = std::move(callback)]() mutable {
+        // The walk's own last step comes after this in the frame: it is taken first, so that
+        // what the callback reads (the new home) is where the walk ends, not where the last frame
+        // drew it.
+        if (walk.active()) walk.complete();
         if (self) self->bMoving = false;
         if (callback) callback();
     });

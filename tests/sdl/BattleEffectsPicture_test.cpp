@@ -12,6 +12,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/renderer.hpp"
+#include "game/util/MyUtilsResources.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
 
 namespace {
@@ -75,4 +76,39 @@ TEST_F(EffectsPicture, EffectsShowAsTheirShapesInTheirColours) {
     const eng::Color ice = at(frozen->getCenterPosition() + eng::Vec2{0, 0.1f});
     EXPECT_GT(ice.b, 0.7f);
     EXPECT_GT(ice.b, ice.r);
+}
+
+TEST_F(EffectsPicture, TheSpellsAndTalentsEffectsShowAsTheirShapesInTheirColours) {
+    BattleScene* bs = f->bs;
+    if (eng::Transform* canvas = bs->UICanvas.get()) canvas->gameObject().setActive(false);
+    struct Placed {
+        const char* name;
+        const char* dir;
+        eng::Vec2 at;
+    };
+    const Placed placed[] = {
+        {"toxic_cloud", "Anim", {-5, -2}},      {"pe_fireball", "Particle Effects", {-1, -2}},
+        {"pe_tornado", "Particle Effects", {3, -3.5f}}, {"pe_storm_cloud", "Particle Effects", {-4, -1}},
+        {"pe_falling_leaves", "Particle Effects", {3, 0}},
+    };
+    for (const Placed& p : placed)
+        MyUtils::loadTemplateAsync(
+            p.name,
+            [bs, p](const eng::GameObject* proto) {
+                if (!proto) return;
+                eng::GameObject* o = eng::instantiate(*proto, bs->effectLayer.get());
+                eng::Transform& t = o->transform();
+                t.localPosition = {p.at.x, p.at.y + t.localPosition.y, t.localPosition.z};
+            },
+            p.dir);
+    f->app.advance(1.0);
+    ASSERT_TRUE(frame->readRgba(rgba, w, h));
+    if (const char* out = std::getenv("ABILITY_EFFECTS_PICTURE")) frame->writeLastFrame(out);
+    // The toxic cloud is green at its middle, the fireball orange.
+    const eng::Color cloud = at({-5, -2});
+    EXPECT_GT(cloud.g, cloud.r + 0.1f);
+    EXPECT_GT(cloud.g, cloud.b + 0.2f);
+    const eng::Color ball = at({-1, -2});
+    EXPECT_GT(ball.r, ball.b + 0.4f);
+    EXPECT_GT(ball.r, 0.8f);
 }

@@ -1,14 +1,26 @@
-// The battle simulator: runs repeat exactly, a battle of a run is the same battle alone, the round
-// limit ends battles as stalemates, random teams play through without an error line, and a bad
-// command line or fixture ends with one line naming the entry and no battle.
+// The battle simulator: runs repeat exactly, with the battle's presentation as without it, a battle
+// of a run is the same battle alone, the round limit ends battles as stalemates, random teams play
+// through without an error line, and a bad command line or fixture ends with one line naming the
+// entry and no battle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#ifdef GAME_HAS_SDL
+#include "engine/backend/sdl/sdl_frame.hpp"
+#include "engine/backend/sdl/sdl_renderer.hpp"
+#include "engine/backend/null/scene_listing.hpp"
+#include "engine/core/object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/lightning_bolt.hpp"
+#endif
 #include "tools/battlesim/BattleSim.hpp"
 #include "tools/battlesim/Cli.hpp"
 
@@ -71,6 +83,38 @@ TEST(BattleSim, ABattleOfARunIsTheSameBattleAlone) {
         Simulator alone(o);
         EXPECT_EQ(alone.runBattle(2), run.battles[2]);
         EXPECT_EQ(alone.runBattle(0), run.battles[0]);
+    }
+}
+
+TEST(BattleSim, ThePresentationChangesNoBattle) {
+    // Each run with the battle's looks made and without: every battle the same, so the same checksum.
+    struct Case {
+        const char* what;
+        Options options;
+    };
+    const Case cases[] = {
+        {"fixture, seed 9", fixtureRun(12, 9, 200)},
+        {"fixture, seed 21", fixtureRun(12, 21, 200)},
+        {"random teams of level 1, seed 5", randomRun(12, 5, 200, 1)},
+        {"random teams of level 5, seed 4", randomRun(12, 4, 200, 5)},
+        {"random teams of level 10, seed 4", randomRun(12, 4, 200, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Options shown = c.options;
+        shown.presentation = true;
+        const Report bare = runAll(c.options);
+        const Report drawn = runAll(shown);
+        EXPECT_EQ(drawn.battles.size(), bare.battles.size());
+        for (size_t k = 0; k < std::min(drawn.battles.size(), bare.battles.size()); ++k) {
+            SCOPED_TRACE(k);
+            const Outcome& a = bare.battles[k];
+            const Outcome& b = drawn.battles[k];
+            EXPECT_EQ(std::tie(a.winner, a.rounds, a.waves, a.teamHp, a.enemyHp, a.teamExp, a.actions, a.stalled),
+                      std::tie(b.winner, b.rounds, b.waves, b.teamHp, b.enemyHp, b.teamExp, b.actions, b.stalled));
+        }
+        EXPECT_EQ(drawn.checksum, bare.checksum);
+        EXPECT_EQ(drawn.errors, 0);
     }
 }
 
@@ -190,3 +234,98 @@ TEST(BattleSim, TheCommandLinePrintsTheReport) {
     EXPECT_NE(out.str().find("battles/s: "), std::string::npos);
     EXPECT_NE(out.str().find("checksum: "), std::string::npos);
 }
+
+#ifdef GAME_HAS_SDL
+namespace {
+
+// The bolt of a lightning chain shown now, if any.
+eng::LightningBolt* shownBolt() {
+    eng::LightningBolt* found = nullptr;
+    eng::forEachObject([&found](eng::GameObject& g) {
+        if (auto* b = g.get<eng::LightningBolt>(); b && b->isAlive()) found = b;
+    });
+    return found;
+}
+
+}  // namespace
+
+TEST(BattleSimPicture, ALightningChainIsDrawnListedAndShownAsItsBolt) {
+    // A caster that knows only the chain, before three goblins.
+    Options o;
+    std::string problem;
+    o.fixture = TeamFixture::parse(R"({"team": [{"species": "Genie", "level": 8, "magics": [{"type": "Chain_Lightning", "level": 3}]}],
+        "enemies": [{"species": "Goblin", "level": 1}, {"species": "Goblin", "level": 1}, {"species": "Goblin", "level": 1}]})",
+                                   problem);
+    ASSERT_TRUE(o.fixture) << problem;
+    o.presentation = true;
+    o.seed = 3;
+    eng::installTrueTypeMetrics();
+    std::unique_ptr<eng::SdlFrame> frame = eng::SdlFrame::offscreen();
+    ASSERT_TRUE(frame);
+    // When the first chain strikes, and a moment into it (its bolt still shows, its hits have landed).
+    double at = 0;
+    {
+        Simulator sim(o);
+        eng::RenderSystem::setRenderer(frame.get());
+        at = sim.playUntil(0, 120, [] { return shownBolt() != nullptr; });
+        eng::RenderSystem::setRenderer(nullptr);
+    }
+    ASSERT_LT(at, 120);
+    at += 0.05;
+    {
+        Simulator sim(o);
+        eng::RenderSystem::setRenderer(frame.get());
+        EXPECT_NEAR(sim.playUntil(0, at), at, 1e-6);
+        const std::string listing = eng::SceneListing::build();
+        for (const char* named : {"Magic Performer/Lightning Bolt [LightningBolt(order=30000", " alive)]",
+                                  "Genie/EffectLayer/Cast Magic Anim", "Genie casts <color=#46b7ff>Chain Lightning"})
+            EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
+        // The bolt shows as a pale blue line through its points.
+        eng::LightningBolt* bolt = shownBolt();
+        ASSERT_NE(bolt, nullptr);
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        ASSERT_TRUE(frame->readRgba(rgba, w, h));
+        int onBolt = 0;
+        for (const eng::Vec3& p : bolt->points()) {
+            const eng::Vec3 sp = eng::Camera::main()->worldToScreen(p);
+            const int x = int(sp.x), y = h - 1 - int(sp.y);
+            if (x < 0 || y < 0 || x >= w || y >= h) continue;
+            const uint8_t* px = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            if (px[2] > 200 && px[1] > 170 && px[0] > 140 && px[2] >= px[0]) ++onBolt;
+        }
+        EXPECT_GE(onBolt, int(bolt->points().size()) / 2);
+        if (const char* out = std::getenv("CHAIN_PICTURE")) frame->writeLastFrame(out);
+        eng::RenderSystem::setRenderer(nullptr);
+    }
+    // The command line draws the same moment, and its picture passes the frame check.
+    const std::string fixtureFile = ::testing::TempDir() + "chain.json";
+    std::ofstream(fixtureFile) << R"({"team": [{"species": "Genie", "level": 8, "magics": [{"type": "Chain_Lightning", "level": 3}]}],
+        "enemies": [{"species": "Goblin", "level": 1}, {"species": "Goblin", "level": 1}, {"species": "Goblin", "level": 1}]})";
+    const std::string png = ::testing::TempDir() + "chain.png";
+    std::filesystem::remove(png);
+    std::ostringstream out, err;
+    ASSERT_EQ(runCli({"--fixture", fixtureFile, "--seed", "3", "--presentation", "--dump-frame", png, "--dump-at",
+                      std::to_string(at)},
+                     out, err),
+              0)
+        << err.str();
+    EXPECT_NE(out.str().find("written: " + png), std::string::npos) << out.str();
+#ifdef FRAME_CHECK_EXE
+    EXPECT_EQ(std::system((std::string("'") + FRAME_CHECK_EXE + "' '" + png + "' >/dev/null 2>&1").c_str()), 0);
+#endif
+}
+
+TEST(BattleSimPicture, APictureNeedsThePresentationAndATime) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--dump-frame", "x.png", "--dump-at", "1"},
+          std::vector<std::string>{"--presentation", "--dump-frame", "x.png"},
+          std::vector<std::string>{"--presentation", "--dump-at", "1"},
+          std::vector<std::string>{"--presentation", "--dump-frame", "x.png", "--dump-at", "-1"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(runCli(args, out, err), 2) << args.back();
+        const std::string e = err.str();
+        EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << e;
+    }
+}
+#endif

@@ -114,7 +114,7 @@ Simulator::Simulator(Options options) : opt_(std::move(options)) {
     eng::PointerRouter::install();
     eng::SceneTransition::setDefaultDurations(0, 0);
     eng::FastForward::setEnabled(true);
-    BattleScene::setPresentationEnabled(false);
+    BattleScene::setPresentationEnabled(opt_.presentation);
     eng::SceneManager::load("BattleScene");
     for (int i = 0; i < 100 && !(BattleScene::Instance && BattleScene::Instance->started()); ++i)
         eng::Application::fastForwardFrame(kIdleFrameUs);
@@ -168,31 +168,59 @@ void Simulator::quiesce() {
     eng::Application::frame(0);
 }
 
-Outcome Simulator::runBattle(int k) {
-    Outcome out;
+bool Simulator::begin(int k, int64_t& actions0, int64_t& frame0, std::vector<MonsterPtr>& team) {
     BattleScene* bs = BattleScene::Instance;
     GameData* gd = GameData::Instance;
     TempData* td = TempData::Instance();
-    if (!bs || !gd || !td) {
-        out.stalled = true;
-        return out;
-    }
+    if (!bs || !gd || !td) return false;
     quiesce();
     eng::Random::seed(battleSeed(opt_.seed, k));
     const TeamFixture teams = opt_.fixture ? *opt_.fixture : TeamFixture::random(opt_.randomTeamsLevel);
-    std::vector<MonsterPtr> team = makeAll(teams.team);
+    team = makeAll(teams.team);
     // No newcomer: the reputation of the difficulty, at least a newcomer's limit.
     gd->reputation = std::max(Const::NEWBIE_REPUTATION, opt_.difficulty * 1000);
     gd->notoriety = 0;
     handOver(*td, team, makeAll(teams.enemies), opt_.area);
     bs->currArea = opt_.area;
     bs->bTesting = false;
-    const int64_t actions0 = bs->actionRoutineCount;
-    const int64_t frame0 = eng::Time::frameCount();
+    actions0 = bs->actionRoutineCount;
+    frame0 = eng::Time::frameCount();
     bs->reset();
     bs->bEnableAI = true;  // the player's side acts on the computer's behaviour too
     bs->startTickRoutine();
     bs->processNewBattle();
+    return true;
+}
+
+double Simulator::playUntil(int k, double seconds, const std::function<bool()>& stopWhen) {
+    int64_t actions0 = 0, frame0 = 0;
+    std::vector<MonsterPtr> team;
+    eng::RenderSystem::setEnabled(true);
+    const int64_t start = eng::Time::timeUs();
+    if (begin(k, actions0, frame0, team)) {
+        BattleScene* bs = BattleScene::Instance;
+        const int64_t until = start + eng::Time::toUs(seconds);
+        // The frames come as in a played battle; the last is cut to end at the time asked for.
+        while (eng::Time::timeUs() < until && BattleScene::Instance == bs && bs->battleResult == Const::BattleResult::Unknown) {
+            int64_t dt = eng::FastForward::nextFrameUs();
+            if (dt == eng::FastForward::kNothingDue) dt = kIdleFrameUs;
+            eng::Application::frame(std::min(dt, until - eng::Time::timeUs()));
+            if (stopWhen && stopWhen()) break;
+        }
+    }
+    eng::RenderSystem::setEnabled(false);
+    return double(eng::Time::timeUs() - start) / 1e6;
+}
+
+Outcome Simulator::runBattle(int k) {
+    Outcome out;
+    int64_t actions0 = 0, frame0 = 0;
+    std::vector<MonsterPtr> team;
+    if (!begin(k, actions0, frame0, team)) {
+        out.stalled = true;
+        return out;
+    }
+    BattleScene* bs = BattleScene::Instance;
     const int64_t limit = eng::Time::timeUs() + int64_t(opt_.maxRounds + 1) * kRoundTimeLimitUs;
     while (bs->battleResult == Const::BattleResult::Unknown && bs->rounds <= opt_.maxRounds) {
         if (eng::Time::timeUs() > limit || BattleScene::Instance != bs) {

@@ -8,9 +8,11 @@
 // hand-over fields of a plain encounter) and is played by the battle's own turn flow with both
 // sides on the computer's behaviour, until one side has won or the round limit makes it a
 // stalemate. Whatever the previous battle left running (routines, delayed calls, tweens, actors) is
-// stopped and removed first. Sound is silent, the battle's presentation is off, info lines are off
-// and warnings and errors are counted.
+// stopped and removed first. Sound is silent, the battle's presentation is off unless asked for
+// (it changes no battle: a run gives the same checksum either way), info lines are off and
+// warnings and errors are counted.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@ struct Options {
     int difficulty = 0;                      // 0..10, as GameManager::getDifficulty gives it
     MapAreaType area = MapAreaType::Earth_1;  // the species of later waves
     int maxRounds = 200;
+    bool presentation = false;  // the battle's looks made as in the game (they change no battle)
 };
 
 enum class Winner { Stalemate = 0, Team = 1, Enemies = 2 };
@@ -69,6 +72,11 @@ public:
 
     // Battle k from the saved state.
     Outcome runBattle(int k);
+    // Battle k from the saved state with its frames drawn (into the render system's renderer),
+    // played until `seconds` of game time after its start or its end if that comes first; the
+    // scene then stands as it is at that time. With stopWhen, also stops after the first frame
+    // in which it holds. Returns the game seconds played.
+    double playUntil(int k, double seconds, const std::function<bool()>& stopWhen = {});
     // Battles 0 .. battles - 1, timed.
     Report run();
 
@@ -78,6 +86,8 @@ public:
 
 private:
     void quiesce();
+    // Battle k set up from the saved state and started; false when the scene is missing.
+    bool begin(int k, int64_t& actions0, int64_t& frame0, std::vector<MonsterPtr>& team);
     Options opt_;
 };
 

@@ -4,12 +4,58 @@
 #include <fstream>
 #include <sstream>
 
+#ifdef GAME_HAS_SDL
+#include "engine/backend/sdl/sdl_frame.hpp"
+#include "engine/backend/sdl/sdl_renderer.hpp"
+#endif
+#include "engine/render/draw_list.hpp"
 #include "game/core/EnumTable.hpp"
 #include "tools/battlesim/BattleSim.hpp"
 
 namespace battlesim {
 
 std::string defaultFixturePath() { return std::string(BATTLESIM_FIXTURES_DIR) + "/teams_4v4_level5.json"; }
+
+namespace {
+
+// Battle 0 drawn offscreen by the window's own drawing code until `seconds`, its picture written.
+int dumpFrame(const Options& opt, const std::string& file, double seconds, std::ostream& out, std::ostream& err) {
+#ifdef GAME_HAS_SDL
+    eng::installTrueTypeMetrics();
+    std::unique_ptr<eng::SdlFrame> frame = eng::SdlFrame::offscreen();
+    if (!frame) {
+        err << "battlesim: --dump-frame: no offscreen renderer\n";
+        return 3;
+    }
+    bool written = false;
+    double played = 0;
+    {
+        Simulator sim(opt);
+        eng::RenderSystem::setRenderer(frame.get());
+        frame->installAsFrameReader();
+        played = sim.playUntil(0, seconds);
+        if (!frame->hasFrame()) {
+            eng::DrawList now;
+            eng::RenderSystem::build(now);
+            frame->draw(now);
+        }
+        written = frame->writeLastFrame(file);
+        eng::RenderSystem::setRenderer(nullptr);
+    }
+    if (!written) {
+        err << "battlesim: --dump-frame: cannot write " << file << "\n";
+        return 3;
+    }
+    out << "frame of battle 0 at " << played << " s written: " << file << "\n";
+    return 0;
+#else
+    (void)opt, (void)file, (void)seconds, (void)out;
+    err << "battlesim: --dump-frame: this build cannot draw pictures (no SDL)\n";
+    return 3;
+#endif
+}
+
+}  // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CLI::App cli{"Seeded computer-against-computer battles on the real battle scene, timed"};
@@ -27,6 +73,15 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     cli.add_option("--difficulty", opt.difficulty, "the difficulty the reputation gives")->check(CLI::Range(0, 10));
     cli.add_option("--area", area, "the area whose species come in later waves");
     cli.add_option("--max-rounds", opt.maxRounds, "rounds before a battle is a stalemate")->check(CLI::Range(1, 100'000));
+    auto* presentationOpt =
+        cli.add_flag("--presentation", opt.presentation, "make the battle's looks as the game does (no battle changes)");
+    std::string dumpFile;
+    double dumpAt = 0;
+    auto* dumpOpt = cli.add_option("--dump-frame", dumpFile, "draw battle 0 and write its picture (PNG) at --dump-at");
+    auto* dumpAtOpt =
+        cli.add_option("--dump-at", dumpAt, "game seconds after the battle's start of the picture")->check(CLI::NonNegativeNumber);
+    dumpOpt->needs(presentationOpt)->needs(dumpAtOpt);
+    dumpAtOpt->needs(dumpOpt);
     std::vector<std::string> argv{"battlesim"};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<const char*> raw;
@@ -63,6 +118,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return 2;
         }
     }
+    if (!dumpFile.empty()) return dumpFrame(opt, dumpFile, dumpAt, out, err);
     Report r;
     {
         Simulator sim(opt);

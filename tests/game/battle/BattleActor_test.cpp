@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/random.hpp"
 #include "engine/render/renderer.hpp"
+#include "game/core/TempData.hpp"
 #include "game/model/Effect.hpp"
 #include "game/scene/MyDialog.hpp"
 #include "game/util/MotionEffects.hpp"
@@ -110,6 +112,11 @@ TEST_F(ActorWalk, KnockAwayToAFreeCellInRangeNoneFreeAndAnEpicThatStays) {
     EXPECT_EQ(f.bs->getGrid(now)->getOccupiedMonster(), me);
     EXPECT_FALSE(f.bs->getGrid(2, 2)->isOccupied());
     EXPECT_EQ(f.bs->getGrid(2, 2)->getDistanceBetween(*f.bs->getGrid(now)), 1);
+    // Its new home is the new cell, where the move ends, not where the move's last frame drew it.
+    f.app.advance(0.5);
+    const eng::Vec2 stand = f.bs->getGrid(now)->getMonsterStandPosition();
+    EXPECT_NEAR(me->initialPos.x, stand.x, 1e-4);
+    EXPECT_NEAR(me->initialPos.y, stand.y + me->getSize().y / 2, 1e-4);
 
     // Boxed in: it stays.
     for (MyGrid* g : f.bs->getGridsWithin(me, 1)) g->setAsOccupied();
@@ -270,10 +277,58 @@ TEST_F(ActorDisplay, AShakeWhileMovingReturnsZeroWithoutItsCallback) {
     EXPECT_TRUE(called);
 }
 
+TEST_F(ActorDisplay, AShakeMovesThePictureAndLeavesTheActorWhereItStands) {
+    MonsterSprite* me = f.place(at(2, 2), false);
+    f.app.step();
+    const eng::Vec2 home = me->getCenterPosition();
+    const eng::Vec3 picture = me->sr->transform().localPosition;
+    me->shake(3, {}, 0.2f);
+    float moved = 0;
+    for (int i = 0; i < 8; ++i) {
+        f.app.step();
+        EXPECT_EQ(me->getCenterPosition().x, home.x);
+        moved = std::max(moved, std::abs(me->sr->transform().localPosition.x - picture.x));
+    }
+    EXPECT_GT(moved, 0.1f);
+    f.app.advance(0.2);
+    EXPECT_EQ(me->sr->transform().localPosition.x, picture.x);
+}
+
+TEST(ActorDisplayOff, ACapturedActorAndABrokenTombFadeAwayAndGoAsWhenDrawn) {
+    // The fade's callback comes on the same terms with the display off as with it: at the fade's
+    // end, for an actor already marked for removal too, so both go away in both.
+    struct Case {
+        const char* what;
+        void (*remove)(MonsterSprite&);
+    };
+    const Case cases[] = {
+        {"captured", [](MonsterSprite& ms) { ms.setAsCaptured(); }},
+        {"tomb broken", [](MonsterSprite& ms) { ms.onTombDestroyed(); }},
+    };
+    for (const Case& c : cases)
+        for (bool display : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (display ? " drawn" : " bare"));
+            BattleFixture f;
+            MonsterSprite::setDisplayEnabled(display);
+            MonsterSprite* foe = f.place(at(1, 6), true);
+            f.place(at(3, 6), true);  // the battle goes on
+            f.place(at(2, 2), false);
+            f.app.step();
+            eng::Ref<MonsterSprite> ref(foe);
+            c.remove(*foe);
+            f.app.advance(0.9);
+            EXPECT_TRUE(ref);
+            f.app.advance(0.4);
+            EXPECT_FALSE(ref);
+            if (TempData* td = TempData::Instance()) td->tmpCapturedMonsters.clear();
+            MonsterSprite::setDisplayEnabled(true);
+        }
+}
+
 TEST(ActorDisplayOff, TheSameSecondsCallbacksFacingAndPositions) {
     auto run = [](bool display) {
+        BattleFixture f;  // its set-up resets the switch: set after it
         MonsterSprite::setDisplayEnabled(display);
-        BattleFixture f;
         eng::Random::seed(5);
         MonsterSprite* me = f.place(at(0, 0), false);
         f.place(at(2, 3), true);

@@ -10,6 +10,8 @@
 
 #include "engine/core/random.hpp"
 #include "engine/render/lightning_bolt.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/renderer.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
 #include "game/model/Talent.hpp"
@@ -452,6 +454,61 @@ TEST(MagicTemplates, EveryTemplateTheSpellsAndTalentsLoadExists) {
     EXPECT_EQ(arrived.size(), std::size(wants));
     EXPECT_FALSE(app.log().contains("load template failed!"));
     EXPECT_NE(MyUtils::getSpriteFromSheet("effect_arrow"), nullptr);
+}
+
+TEST(MagicTemplates, EachIsDrawnInShapesOfItsColourAndEndsItself) {
+    // Played on the field: a run ends its object on its own; the flying fireball, the storm cloud
+    // and the leaves play until their spell or talent stops or removes them.
+    BattleFixture f;
+    struct Case {
+        const char* name;
+        const char* dir;
+        const char* shape;  // the shape its particles are drawn in
+        bool loops;
+        bool greener, greyer, warmer;  // its colour at a glance
+    };
+    const Case cases[] = {
+        {"toxic_cloud", "Anim", "shapes/ring", false, true, false, false},
+        {"fireball", "Anim", "shapes/drop", false, false, false, true},
+        {"pe_fireball", "Particle Effects", "shapes/disc", true, false, false, true},
+        {"pe_fire_breathing", "Particle Effects", "shapes/drop", false, false, false, true},
+        {"pe_sonic_wave", "Particle Effects", "shapes/ring", false, false, false, false},
+        {"pe_tornado", "Particle Effects", "shapes/swirl", false, false, true, false},
+        {"pe_storm_cloud", "Particle Effects", "shapes/cloud", true, false, true, false},
+        {"pe_falling_leaves", "Particle Effects", "shapes/leaf", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const eng::GameObject* proto = nullptr;
+        MyUtils::loadTemplateAsync(c.name, [&proto](const eng::GameObject* p) { proto = p; }, c.dir);
+        f.app.step(3);
+        ASSERT_NE(proto, nullptr);
+        eng::GameObject* o = eng::instantiate(*proto, f.bs->effectLayer.get());
+        eng::Ref<eng::GameObject> ref(o);
+        auto* ps = o->get<eng::ParticleSystem>();
+        ASSERT_NE(ps, nullptr);
+        ASSERT_NE(ps->sprite, nullptr);
+        EXPECT_EQ(ps->sprite->label(), c.shape);
+        const eng::Color k = ps->startColor;
+        if (c.greener) {
+            EXPECT_GT(k.g, std::max(k.r, k.b));
+        }
+        if (c.warmer) {
+            EXPECT_GT(k.r, k.b + 0.5f);
+        }
+        if (c.greyer) {
+            EXPECT_LT(std::max({k.r, k.g, k.b}) - std::min({k.r, k.g, k.b}), 0.25f);
+        }
+        for (const eng::SpriteRenderer* sr : o->getAll<eng::SpriteRenderer>()) {
+            if (sr->sprite) {
+                EXPECT_EQ(sr->sprite->label().rfind("shapes/", 0), 0u) << sr->sprite->label();
+            }
+        }
+        f.app.advance(6);
+        EXPECT_EQ(bool(ref), c.loops);
+        if (ref) eng::destroy(o);
+        f.app.step();
+    }
 }
 
 // ---- types outside the tables
