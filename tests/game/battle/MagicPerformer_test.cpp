@@ -270,6 +270,9 @@ TEST(MagicChainLightning, JumpsHalveEveryThirtiethOfASecondAndStopAtTheTargetNum
         MagicPtr chain = spellOf(b.caster, MgT::Chain_Lightning, 250, 50);
         chain->targetNumber = c.targetNumber;
         b.caster->targetObj = b.foe;
+        // The jumps' order is shuffled from a source of its own, so the seed below gives the spell's
+        // power draw and nothing else.
+        BattleScene::shuffleBytes = [](std::span<uint8_t> out) { std::fill(out.begin(), out.end(), uint8_t(0)); };
         // A seed whose draw gives exactly the power, 20.
         uint64_t seed = 1;
         for (;; ++seed) {
@@ -290,6 +293,7 @@ TEST(MagicChainLightning, JumpsHalveEveryThirtiethOfASecondAndStopAtTheTargetNum
             EXPECT_TRUE(near(b.line.seen[k].t, at, 0.002)) << b.line.seen[k].t;
         }
         EXPECT_EQ(b.line.seen[0].who, b.foe->getObjectName());  // the caster's target first
+        BattleScene::shuffleBytes = {};
     }
 }
 
