@@ -1,14 +1,25 @@
 // A battle played by hand, as a player does it: a saved team of two, the title's Play, the home,
-// an encounter, then in each of the player's turns taps on the cells toward the enemies, the key A
-// and a tap on an enemy beside, or the key Z, with the auto battle off, until the victory; its
-// continue tap, and the home again with the result handed over.
+// an encounter, then in each of the player's turns taps on the cells toward the enemies, once a
+// skill (the key S and a tap on it in its list) and once a spell (the key Q, a tap on it and a tap
+// on an enemy), the key A and a tap on an enemy beside, or the key Z, with the auto battle off,
+// until the victory; its continue tap, and the home again with the result handed over. A picture
+// is drawn 0.3 s into the skill and into the spell by the window's drawing code offscreen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
+#ifdef GAME_HAS_SDL
+#include "engine/backend/sdl/sdl_frame.hpp"
+#endif
 #include "engine/core/random.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/battle/BattleScene.hpp"
@@ -16,7 +27,9 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
+#include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
+#include "game/model/Skill.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/util/MyUtils.hpp"
@@ -30,7 +43,59 @@ namespace {
 struct HandPlayed {
     TestApp app;
     BattleScene* bs = nullptr;
-    int attacks = 0, rests = 0, walks = 0;
+    int attacks = 0, rests = 0, walks = 0, skills = 0, magics = 0;
+    std::vector<std::string> pictures;
+#ifdef GAME_HAS_SDL
+    std::unique_ptr<SdlFrame> frame = SdlFrame::offscreen();
+#endif
+
+    // The frame as it stands, drawn offscreen and written as a picture (also where the variable
+    // BATTLE_PICTURES names a folder).
+    void picture(const std::string& name) {
+#ifdef GAME_HAS_SDL
+        if (!frame) return;
+        DrawList now;
+        RenderSystem::build(now);
+        frame->draw(now);
+        const std::string png = ::testing::TempDir() + name + ".png";
+        if (frame->writeLastFrame(png)) pictures.push_back(png);
+        if (const char* dir = std::getenv("BATTLE_PICTURES")) frame->writeLastFrame(std::string(dir) + "/" + name + ".png");
+#else
+        (void)name;
+#endif
+    }
+    // A tap where the enemy shows, below any neighbour standing over its top, until the action is
+    // taken.
+    void tapAnEnemy(MonsterSprite* ms) {
+        for (MonsterSprite* e : bs->getEnemies()) {
+            if (!e->isSelectable()) continue;
+            const Vec2 c = e->getCenterPosition();
+            for (Vec2 at : {c, Vec2{c.x, c.y - 0.3f}, Vec2{c.x - 0.3f, c.y - 0.4f}, Vec2{c.x + 0.3f, c.y - 0.4f}}) {
+                tapWorld(at);
+                if (ms->action != MonsterSprite::Action::Unknown) return;
+            }
+        }
+    }
+    // The skill or the spell first in its list: its key, a tap on its row, then a tap on an enemy
+    // when it asks for a target; a picture 0.3 s into the action.
+    bool useAbility(MonsterSprite* ms, Key key, eng::GameObject* list, MonsterSprite::Action act, const char* name) {
+        app.input().key(key);
+        app.step(2);
+        app.advance(0.4);  // the ring and the list unfold
+        eng::GameObject* row = list ? list->child("Display Panel/Block 1") : nullptr;
+        if (!row || !row->activeInHierarchy()) return false;
+        // The list stands in the world beside the ring: a tap on the middle of the row.
+        eng::Vec3 mid = row->transform().position();
+        if (const eng::UiRect* r = eng::uiRectOf(*row)) mid.y -= r->size().y * row->transform().lossyScale().y / 2;
+        const Vec3 s = Camera::main()->worldToScreen(mid);
+        app.input().tap({s.x, s.y});
+        app.step(2);
+        if (!app.runUntil([&] { return ms->action != MonsterSprite::Action::Unknown; }, 0.5)) tapAnEnemy(ms);
+        if (ms->action != act) return false;
+        app.advance(0.3);
+        picture(name);
+        return true;
+    }
 
     void tapWorld(Vec2 world) {
         Camera* cam = Camera::main();
@@ -72,20 +137,21 @@ struct HandPlayed {
             }
         }
         if (ms->action != MonsterSprite::Action::Unknown) return;
+        const Monster& m = *ms->dataobj;
+        if (skills == 0 && !m.skills.empty() && useAbility(ms, Key::S, bs->skillsPanel.get(), MonsterSprite::Action::Skill, "battle_skill")) {
+            ++skills;
+            return;
+        }
+        if (magics == 0 && !m.magics.empty() && useAbility(ms, Key::Q, bs->magicsPanel.get(), MonsterSprite::Action::Magic, "battle_magic")) {
+            ++magics;
+            return;
+        }
+        if (ms->action != MonsterSprite::Action::Unknown) return;
         if (ms->isNearbyEnemy()) {
             app.input().key(Key::A);
             app.step(2);
             app.advance(0.4);
-            // A tap where the enemy shows, below any neighbour standing over its top.
-            for (MonsterSprite* e : bs->getEnemies()) {
-                if (!e->isSelectable()) continue;
-                const Vec2 c = e->getCenterPosition();
-                for (Vec2 at : {c, Vec2{c.x, c.y - 0.3f}, Vec2{c.x - 0.3f, c.y - 0.4f}, Vec2{c.x + 0.3f, c.y - 0.4f}}) {
-                    tapWorld(at);
-                    if (ms->action != MonsterSprite::Action::Unknown) break;
-                }
-                break;
-            }
+            tapAnEnemy(ms);
             if (ms->action == MonsterSprite::Action::Attack) ++attacks;
         }
         if (ms->action == MonsterSprite::Action::Unknown) {
@@ -110,6 +176,11 @@ TEST(BattleCommandFlow, ATeamOfTwoIsCommandedByTapsAndKeysToTheVictoryAndHome) {
     app.loadScene("HomeScene");
     app.step();
     battle_test::addTeam(2, 25);
+    // One knows a skill it casts on itself, the other a spell it throws at an enemy.
+    Monster& first = *GameData::Instance->monsters[0];
+    first.skills = {Skill::getInstance(SkillType::Berserk, 1, &first)};
+    Monster& second = *GameData::Instance->monsters[1];
+    second.magics = {Magic::getInstance(MagicType::Fireball, 1, &second)};
     ASSERT_TRUE(GameData::save());
     app.loadScene("MainScene");
     ASSERT_TRUE(flows::playFromTitle(app));
@@ -136,6 +207,15 @@ TEST(BattleCommandFlow, ATeamOfTwoIsCommandedByTapsAndKeysToTheVictoryAndHome) {
     }
     EXPECT_GT(h.walks, 0);
     EXPECT_GT(h.attacks, 0);
+    EXPECT_EQ(h.skills, 1);
+    EXPECT_EQ(h.magics, 1);
+#ifdef GAME_HAS_SDL
+    ASSERT_EQ(h.pictures.size(), 2u);
+#ifdef FRAME_CHECK_EXE
+    for (const std::string& png : h.pictures)
+        EXPECT_EQ(std::system((std::string("'") + FRAME_CHECK_EXE + "' '" + png + "' >/dev/null 2>&1").c_str()), 0) << png;
+#endif
+#endif
     ASSERT_TRUE(bs->bEnding);
     ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->bLeavable; }, 8.0));
     EXPECT_EQ(bs->battleResult, Const::BattleResult::Victory);
