@@ -15,6 +15,8 @@
 #include "game/model/Talent.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/screens/MonsterSheetLayout.hpp"
+#include "game/screens/ScreenStandIns.hpp"
+#include "game/world/WorldScenes.hpp"
 #include "tests/game/screens/MonsterScreensSupport.hpp"
 
 using monster_screens::HomeFixture;
@@ -348,6 +350,22 @@ TEST_F(MonsterSheet, TheBackKeyClosesTheInfoPanelThenTheLearningPanelThenTheShee
     app.input().key(eng::Key::Escape);
     app.advance(0.5);
     EXPECT_FALSE(d->isVisible());
+}
+
+TEST_F(MonsterSheet, InACityTheVisibleMonsterShopHearsOfTheNewMarkGone) {
+    auto city = eng::GameObject::makeDetached("City Scene Stand", false);
+    CityScene::Instance = &city->add<CityScene>();
+    eng::GameObject* shopObj = eng::create("Monster Shop", scene->UICanvas.get(), true);
+    auto& shop = shopObj->add<MonsterShopDialog>();
+    app.step();
+    ASSERT_TRUE(shop.show());
+    app.advance(0.5);
+    MonsterPtr m = Monster::getInstance(MonsterType::Treant, 3);
+    TempData::addNewMonster(m);
+    open(actorFor(m));
+    EXPECT_FALSE(TempData::isNewMonster(m));
+    CityScene::Instance = nullptr;
+    EXPECT_EQ(shop.newSymbolHidden, (std::vector<MonsterPtr>{m}));
 }
 
 }  // namespace
