@@ -19,14 +19,17 @@
 
 namespace {
 
-const eng::GameObject* proto(const char* name) { return eng::TemplateRegistry::get(MyUtils::templateKey(name)); }
+// The template's root and its dialog component.
+template <class D>
+std::pair<const eng::GameObject*, const D*> dialogOf(const char* name) {
+    const eng::GameObject* p = eng::TemplateRegistry::get(MyUtils::templateKey(name));
+    return {p, p ? p->get<D>() : nullptr};
+}
 
 TEST(MonsterScreenTemplates, TheSheetHoldsEveryPartItFills) {
     eng::TestApp app;
-    const eng::GameObject* p = proto("Dialog/MonsterInfoDialog");
-    ASSERT_NE(p, nullptr);
-    const auto* d = p->get<MonsterInfoDialog>();
-    ASSERT_NE(d, nullptr);
+    const auto [p, d] = dialogOf<MonsterInfoDialog>("Dialog/MonsterInfoDialog");
+    ASSERT_TRUE(p && d);
     const eng::Ref<eng::GameObject>* fields[] = {
         &d->lblName, &d->lblLevel, &d->lblTotalAttrs, &d->picture, &d->basicAttrPanel, &d->conditionPanel,
         &d->lblDamage, &d->lblCriticalHit, &d->lblDodge, &d->lblApRestore, &d->lblPhyResist, &d->lblMagResist,
@@ -65,10 +68,8 @@ TEST(MonsterScreenTemplates, TheSheetHoldsEveryPartItFills) {
 
 TEST(MonsterScreenTemplates, TheTeamManagerHoldsEveryPartItFills) {
     eng::TestApp app;
-    const eng::GameObject* p = proto("Dialog/MonsterListDialog");
-    ASSERT_NE(p, nullptr);
-    const auto* d = p->get<MonsterListDialog>();
-    ASSERT_NE(d, nullptr);
+    const auto [p, d] = dialogOf<MonsterListDialog>("Dialog/MonsterListDialog");
+    ASSERT_TRUE(p && d);
     for (const auto* f : {&d->topmostPanel, &d->activePanel, &d->capturedPanel, &d->cageTemplate, &d->lblRemain,
                           &d->infoActivePanel})
         EXPECT_TRUE(*f);
