@@ -265,7 +265,9 @@ std::unique_ptr<GameObject> buildMonsterInfoDialog() {
     dlg.learningPanel = learningPanel(r);
 
     // Help texts in the dialog's tutorial panel; info boxes in the info layer.
+    // The overlay lets the pointer through: the sheet's next opener takes the help away.
     GameObject* tutorial = block(r, "Tutorial Panel", ui::Fill, kOverlayColor, false);
+    tutorial->get<eng::Image>()->raycastTarget = false;
     GameObject* elemHelp = block(*tutorial, "Tutorial Elemental", ui::Pin{.size = {520, 260}}, kPanelColor, false);
     textAt(*elemHelp, "Text", ui::Span{.size = {-30, -30}}, 20, eng::TextAnchor::UpperLeft);
     dlg.tutorialElemental = elemHelp;
@@ -349,6 +351,7 @@ std::unique_ptr<GameObject> buildMonsterListDialog() {
 
     // Help on the team's size limit, in the dialog's tutorial panel.
     GameObject* tutorial = block(r, "Tutorial Panel", ui::Fill, kOverlayColor, false);
+    tutorial->get<eng::Image>()->raycastTarget = false;
     GameObject* info = block(*tutorial, "Info Active Panel", ui::Pin{.size = {520, 140}}, kPanelColor, false);
     textAt(*info, "Text", ui::Span{.size = {-30, -30}}, 22, eng::TextAnchor::MiddleCenter);
     dlg.infoActivePanel = info;

@@ -15,6 +15,9 @@
 #include "game/model/Talent.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/screens/MonsterSheetLayout.hpp"
+#include "game/util/MyButton.hpp"
+#include "game/screens/ScreenStandIns.hpp"
+#include "game/world/WorldScenes.hpp"
 #include "tests/game/screens/MonsterScreensSupport.hpp"
 
 using monster_screens::HomeFixture;
@@ -348,6 +351,76 @@ TEST_F(MonsterSheet, TheBackKeyClosesTheInfoPanelThenTheLearningPanelThenTheShee
     app.input().key(eng::Key::Escape);
     app.advance(0.5);
     EXPECT_FALSE(d->isVisible());
+}
+
+TEST_F(MonsterSheet, InACityTheVisibleMonsterShopHearsOfTheNewMarkGone) {
+    auto city = eng::GameObject::makeDetached("City Scene Stand", false);
+    CityScene::Instance = &city->add<CityScene>();
+    eng::GameObject* shopObj = eng::create("Monster Shop", scene->UICanvas.get(), true);
+    auto& shop = shopObj->add<MonsterShopDialog>();
+    app.step();
+    ASSERT_TRUE(shop.show());
+    app.advance(0.5);
+    MonsterPtr m = Monster::getInstance(MonsterType::Treant, 3);
+    TempData::addNewMonster(m);
+    open(actorFor(m));
+    EXPECT_FALSE(TempData::isNewMonster(m));
+    CityScene::Instance = nullptr;
+    EXPECT_EQ(shop.newSymbolHidden, (std::vector<MonsterPtr>{m}));
+}
+
+TEST_F(MonsterSheet, PopupRowsShowDisabledAndPassiveAbilitiesAndOpenBySlideOrZoom) {
+    MonsterInfoDialog* d = open(ownedActor());
+    ASSERT_NE(d, nullptr);
+    const std::vector<MonsterInfoDialog::Row> rows = {
+        {{"level", "2"}, {"iconName", "no_such_icon"}, {"fullname", "Bite II"}, {"cost", "15"}},
+        {{"level", "0"}, {"fullname", "Roar"}, {"cost", "0"}},
+        {{"level", "1"}, {"fullname", "Thick Hide"}, {"cost", "0"}},
+    };
+    const std::vector<eng::GameObject*> built = d->buildPopupPanel(d->skillsPanel.get(), rows, 5);
+    ASSERT_EQ(built.size(), 3u);
+    eng::GameObject* tmpl = MyUtils::getChild(d->skillsPanel.get(), "Template Block");
+    const float h = eng::uiRectOf(*tmpl)->size().y;
+    eng::GameObject* list = MyUtils::getChild(d->skillsPanel.get(), "Scrollable Panel/Viewport/Display Panel");
+    EXPECT_FLOAT_EQ(eng::uiRectOf(*list)->size().y, (h + 5) * 3 - 5);
+    EXPECT_EQ(built[2]->name(), "Block 3");
+    EXPECT_FLOAT_EQ(eng::uiRectOf(*built[2])->anchoredPosition().y, -(h + 5) * 2);
+    // An active row: its cost; a missing icon falls back to the question mark.
+    EXPECT_TRUE(MyUtils::getChild(built[0], "Cost Panel")->activeSelf());
+    EXPECT_EQ(textOf(MyUtils::getChild(built[0], "Cost Panel/Value")), "15");
+    EXPECT_FALSE(MyUtils::getChild(built[0], "Passive")->activeSelf());
+    EXPECT_EQ(MyUtils::getChild(built[0], "Image")->get<eng::Image>()->sprite->name, "T_Flat_Question_icon_white");
+    EXPECT_EQ(built[0]->get<MyButton>()->targetMethodParam, 0);
+    // A disabled passive row: dimmed, its texts grey, its button only sounds the error.
+    EXPECT_FLOAT_EQ(MyUtils::getOpacity(built[1]), MonsterInfoDialog::DISABLED_OPACITY);
+    EXPECT_EQ(MyUtils::getChild(built[1], "Name")->get<eng::Text>()->color, MonsterInfoDialog::DISABLED_TEXT_COLOR);
+    EXPECT_TRUE(MyUtils::getChild(built[1], "Passive")->activeSelf());
+    EXPECT_FALSE(MyUtils::getChild(built[1], "Cost Panel")->activeSelf());
+    EXPECT_EQ(built[1]->get<MyButton>()->targetMethodName, "onClickDisabledButton");
+    EXPECT_NE(built[2]->get<MyButton>()->targetMethodName, "onClickDisabledButton");
+    EXPECT_FALSE(MyUtils::getChild(d->skillsPanel.get(), "Empty Text")->activeSelf());
+    EXPECT_TRUE(d->buildPopupPanel(d->skillsPanel.get(), {}, 5).empty());
+    EXPECT_TRUE(MyUtils::getChild(d->skillsPanel.get(), "Empty Text")->activeSelf());
+
+    struct Case {
+        AM mode;
+        eng::Vec3 start;
+        double duration;
+    };
+    for (const Case& c : {Case{AM::Slide, {1, 0, 1}, 0.3}, Case{AM::Zoom, {0, 0, 1}, 0.15}}) {
+        SCOPED_TRACE(int(c.mode));
+        const int shows = app.audio().playCount("dialog_show_sound");
+        d->showPopupPanel(d->skillsPanel.get(), c.mode);
+        EXPECT_TRUE(d->mask->activeSelf());
+        EXPECT_EQ(d->skillsPanel->transform().localScale, c.start);
+        app.advance(c.duration + 0.05);
+        EXPECT_EQ(d->skillsPanel->transform().localScale, (eng::Vec3{1, 1, 1}));
+        EXPECT_EQ(app.audio().playCount("dialog_show_sound"), shows + 1);
+        d->doClickMask();  // the overlay's tap closes the panel with its own mode
+        EXPECT_FALSE(d->mask->activeSelf());
+        app.advance(c.duration + 0.05);
+        EXPECT_FALSE(d->skillsPanel->activeSelf());
+    }
 }
 
 }  // namespace

@@ -161,6 +161,20 @@ TEST_F(TeamManager, CapturedMonstersFillTheCagesColumnByColumn) {
     EXPECT_EQ(scene->monsterInfoDlg->monster->dataobj, captured[4]);
     scene->monsterInfoDlg->hide(MyDialog::AnimationMode::Immediately);
     app.step();
+    // A right click on a cage does the same and records the cage's block.
+    const eng::Vec2 second = centreOf(d->cages[1].get());
+    app.input().press(second, 1);
+    app.step();
+    app.input().release(second, 1);
+    app.advance(0.5);
+    ASSERT_TRUE(scene->monsterInfoDlg->isVisible());
+    EXPECT_EQ(scene->monsterInfoDlg->monster->dataobj, captured[1]);
+    ASSERT_TRUE(d->currShowingInfoObj);
+    EXPECT_EQ(d->currShowingInfoObj->get<MonsterBlock>()->monster, captured[1]);
+    scene->monsterInfoDlg->hide(MyDialog::AnimationMode::Immediately);
+    app.step();
+    d->showCageMonsterInfo(nullptr);
+    EXPECT_TRUE(app.log().contains("cannot get the selected cage object!"));
     eng::GameObject* teamBlock = activeBlocks(d).at(0);
     d->doSwitchMonsterList();
     app.advance(0.5);
@@ -243,6 +257,16 @@ TEST_F(TeamManager, TheLimitHelpAndTheDraggingTutorialFinger) {
     EXPECT_LT(scene->fingerIndicatorUI->transform().position().x, start.x);
     d->hideDraggingTutorial();
     app.step(2);
+    EXPECT_FALSE(scene->fingerIndicatorUI->activeInHierarchy());
+
+    // In the home's dragging lesson the first successful drop takes the finger away.
+    d->showDraggingTutorial();
+    app.advance(0.3);
+    ASSERT_TRUE(scene->fingerIndicatorUI->activeInHierarchy());
+    scene->tutorialState = MonsterListDialog::DRAG_TUTORIAL_STATE;
+    dragPointer(centreOf(standbyBlocks(d).at(0)), centreOf(activePanelObj(d)));
+    app.advance(0.5);
+    EXPECT_EQ(activeBlocks(d).size(), 1u);
     EXPECT_FALSE(scene->fingerIndicatorUI->activeInHierarchy());
 }
 
