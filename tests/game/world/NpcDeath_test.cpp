@@ -263,7 +263,7 @@ TEST_F(NpcDeathFixture, ThreeRescuesSolveTheQuestAndARescuedHostageStaysGone) {
         EXPECT_FALSE(h.isPlayerNearby()) << "leaving";
         settle();
         EXPECT_EQ(storyLines(), std::vector<std::string>{"S_QUEST_MSG_RESCUE_A_HOSTAGE"});
-        story()->finish();
+        endStory();
         EXPECT_EQ(gd().reputation, reputation + 50);
         EXPECT_FALSE(h.interact()) << "a second use does nothing";
         EXPECT_EQ(q->progress, i + 1);

@@ -198,7 +198,7 @@ TEST_F(NpcFixture, PraiseIsConsideredOncePerCharacter) {
     settle();
     const std::vector<std::string> praise = {"S_STORY_MSG_PRAISE_HERO_1", "S_STORY_MSG_PRAISE_HERO_2"};
     EXPECT_EQ(storyLines(), praise);
-    story()->finish();
+    endStory();
     EXPECT_EQ(other.getFeeling(), 80);
     EXPECT_TRUE(heard("positive_effect2_sound"));
 }

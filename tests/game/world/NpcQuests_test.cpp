@@ -65,6 +65,7 @@ TEST_F(NpcFixture, AnAcceptedQuestsStepAsksTheQuizBeforeTheMaterialsAndChecksEve
     const ItemMaterialType wood = ItemMaterialType(2);
     QuestPtr quiz = savedQuest("Q_NPC_QUIZ", Quest::State::Accepted, [&](Quest& x) {
         x.questionNumber = 3;
+        x.questionCategory = int(StoryQuestionCategory::MonsterAttr);
         x.consumeMaterials.emplace();
         x.consumeMaterials->insert_or_assign(wood, 3);
     });
@@ -76,9 +77,8 @@ TEST_F(NpcFixture, AnAcceptedQuestsStepAsksTheQuizBeforeTheMaterialsAndChecksEve
     ASSERT_TRUE(sage.interact());
     settle();
     ASSERT_EQ(storyLines(), std::vector<std::string>{"<quiz>"});
-    EXPECT_EQ(story()->calls.back().number, 3);
-    story()->finishQuiz(true);
-    EXPECT_NE(quiz->state, Quest::State::Completed) << "completed 0.1 s later";
+    EXPECT_EQ(story()->questionMsgList.size(), 3u);
+    answerQuizRight();
     app.advance(0.2);
     EXPECT_EQ(quiz->state, Quest::State::Completed);
     EXPECT_EQ(gd().getMaterialNumber(wood), 3) << "the materials were never asked for";
@@ -95,7 +95,7 @@ TEST_F(NpcFixture, AnAcceptedQuestsStepAsksTheQuizBeforeTheMaterialsAndChecksEve
     ASSERT_TRUE(miller.interact());
     settle();
     EXPECT_EQ(storyLines(), std::vector<std::string>{"S_QUEST_MSG_REQ_MATERIALS_NOT_ENOUGH"});
-    story()->finish();
+    endStory();
     EXPECT_EQ(gd().getMaterialNumber(wood), 3);
     EXPECT_EQ(flour->state, Quest::State::Accepted);
 
@@ -104,7 +104,7 @@ TEST_F(NpcFixture, AnAcceptedQuestsStepAsksTheQuizBeforeTheMaterialsAndChecksEve
     ASSERT_TRUE(miller.interact());
     settle();
     EXPECT_EQ(storyLines(), std::vector<std::string>{"S_QUEST_MSG_REQ_MATERIALS_ENOUGH"});
-    story()->finish();
+    endStory();
     EXPECT_EQ(gd().getMaterialNumber(wood), 0);
     EXPECT_EQ(flour->state, Quest::State::Completed);
 }
@@ -126,7 +126,7 @@ TEST_F(NpcFixture, AnOfferCanBeDeclinedAndAcceptedOnItsReOffer) {
     ASSERT_TRUE(giver.interact());
     settle();
     EXPECT_EQ(storyLines(), std::vector<std::string>{"S_OFFER_1"});
-    story()->doDeny();
+    answerOffer(false);
     EXPECT_EQ(q->state, Quest::State::Denied);
     EXPECT_EQ(gd().getQuest("Q_NPC_OFFER"), q) << "a declined quest is recorded";
 
@@ -134,7 +134,7 @@ TEST_F(NpcFixture, AnOfferCanBeDeclinedAndAcceptedOnItsReOffer) {
     ASSERT_TRUE(giver.interact());
     settle();
     EXPECT_EQ(storyLines(), std::vector<std::string>{"S_OFFER_AGAIN"});
-    story()->doAccept();
+    answerOffer(true);
     EXPECT_EQ(q->state, Quest::State::Accepted);
     EXPECT_EQ(td().battleTargetQuest, q) << "an accepted quest with enemies is fought at the offer's end";
     EXPECT_TRUE(scene().isLeaving());
@@ -156,7 +156,7 @@ TEST_F(NpcFixture, AnAcceptedQuestFightIsOfferedAsATrialByAFriendAndAsAChallenge
             bEnemy ? std::vector<std::string>{"S_CHAR_MSG_MEET_ENEMY_AGAIN"}
                    : std::vector<std::string>{"S_CHAR_MSG_ASK_ACCEPT_QUEST_TRIAL", "S_CHAR_MSG_LETS_START_P"};
         EXPECT_EQ(storyLines(), want);
-        story()->finish();
+        endStory();
         EXPECT_EQ(td().battleTargetQuest, q) << "the conversation's end starts the quest's fight";
         td().battleTargetQuest.reset();
         scene().bLeaving = false;
@@ -192,15 +192,14 @@ TEST_F(NpcFixture, AMoveQuestMovesItsCharacterOnlyAtItsStateAndAfterTheStoryOnSc
         v.bHaveQuest = true;
         v.questId = "Q_NPC_MOVE2";
     });
-    scene().showStory("S_SOMETHING", nullptr);
+    scene().showStory(&walker, nullptr, "S_SOMETHING", nullptr);
     settle();
     ASSERT_TRUE(scene().isShowingPopupDlg());
     q2->solve(true);
     app.advance(0.1);
     EXPECT_TRUE(walker.bDelayMoveToNewPosition);
     EXPECT_FALSE(walker.isTargetPositionExist());
-    story()->calls.back().rightChar = &walker;  // the story the walker takes part in
-    story()->finish();
+    endStory();
     EXPECT_FALSE(walker.bDelayMoveToNewPosition);
     EXPECT_TRUE(walker.isTargetPositionExist());
 }
@@ -236,7 +235,7 @@ TEST_F(NpcFixture, AJobAcceptedRightAfterARestartGetsAMazeTypeOfOneToTen) {
             gd().mapMazeDic.insert_or_assign(200 + t, m);
         }
         GameManager::Instance()->availableMazeTypeList.clear();
-        story()->doAccept();
+        answerOffer(true);
         MapMaze& maze = **gd().mapMazeDic.get(101);
         EXPECT_TRUE(maze.bVisible);
         EXPECT_EQ(maze.identifier.value_or(""), c.guid);
@@ -255,12 +254,12 @@ TEST_F(NpcFixture, ARefusedJobKeepsItsMazeFromOtherJobs) {
     Character& second = npc();
     first.doViewJob();
     settle();
-    story()->doDeny();
+    answerOffer(false);
     const int firstMaze = gd().getQuest(first.guid)->linkedMazeIdx;
     EXPECT_FALSE((*gd().mapMazeDic.get(firstMaze))->bVisible) << "a refused job leaves its maze hidden";
     second.doViewJob();
     settle();
-    story()->doAccept();
+    answerOffer(true);
     const int secondMaze = gd().getQuest(second.guid)->linkedMazeIdx;
     EXPECT_NE(secondMaze, firstMaze);
     EXPECT_EQ((*gd().mapMazeDic.get(secondMaze))->identifier.value_or(""), second.guid);
@@ -281,7 +280,7 @@ TEST_F(NpcFixture, AnUntakenJobGoesAfterAnHourAndAMissingStoryQuestIsSkipped) {
     Character& c = npc();
     c.doViewJob();
     settle();
-    story()->doDeny();
+    answerOffer(false);
     ASSERT_TRUE(gd().getQuest(c.guid));
     const std::string guid = c.guid;
     app.wall().advance(3600);

@@ -18,10 +18,12 @@
 #include "game/core/TempData.hpp"
 #include "game/progression/TextTyper.hpp"
 #include "game/scene/BaseScene.hpp"
+#include "game/progression/StoryProcessor.hpp"
 #include "game/screens/ProcessorStandIns.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/MapObject.hpp"
 #include "game/world/Player.hpp"
+#include "tests/game/progression/StorySupport.hpp"
 
 struct NpcFixture : ::testing::Test {
     eng::TestApp app;
@@ -66,13 +68,37 @@ struct NpcFixture : ::testing::Test {
             if (s == name) return true;
         return false;
     }
-    // The lines of the running conversation (empty when none runs).
+    // The lines of the running conversation (empty when none runs; "<quiz>" for a quiz).
     static std::vector<std::string> storyLines() {
         StoryProcessor* sp = story();
-        if (!sp || !sp->isShowing() || sp->calls.empty()) return {};
-        const StoryProcessor::Call& c = sp->calls.back();
-        if (c.form == "questions") return {"<quiz>"};
-        return c.msgKeyList;
+        if (!sp || !sp->isShowing()) return {};
+        if (sp->bQuestionMode) return {"<quiz>"};
+        return sp->msgKeyList;
+    }
+    // Taps through the running conversation to its end.
+    void endStory() { ASSERT_TRUE(storytest::tapThrough(app)); }
+    // Taps until the response panel asks, then accepts or declines, then taps to the end.
+    void answerOffer(bool bAccept) {
+        ASSERT_TRUE(storytest::tapUntil(app, [] { return storytest::panelAsks(story()); }, 30) ||
+                    storytest::panelAsks(story()));
+        if (bAccept) story()->doAccept();
+        else story()->doDeny();
+        app.step();
+        if (!story()->bQuestionMode) endStory();
+    }
+    // Answers every question of the running quiz right, then taps to its end.
+    void answerQuizRight() {
+        for (int i = 0; i < 80 && story() && story()->isShowing(); ++i) {
+            StoryProcessor* sp = story();
+            if (sp->answerPanel && sp->answerPanel->activeSelf() && size_t(sp->currIndex) < sp->answerList.size()) {
+                ASSERT_GE(sp->answerList[size_t(sp->currIndex)], 0) << "a question nobody can answer";
+                sp->doAnswer(sp->answerList[size_t(sp->currIndex)]);
+                app.step();
+                continue;
+            }
+            storytest::tap(app);
+        }
+        ASSERT_FALSE(story()->isShowing());
     }
 
 private:
