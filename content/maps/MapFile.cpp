@@ -251,6 +251,8 @@ void applyFields(const MapObjectSpec& s, eng::GameObject& g) {
     }
     if (auto* a = g.get<MapArea>()) a->type = enum_support::fromNameIgnoreCase<MapArea::Type>(f["type"].asString().value_or(""));
     if (auto* o = g.get<MapObject>(); o && f.has("guid")) o->guid = f["guid"].asString().value_or("");
+    // Hidden until something reveals it (a quest, a character's death).
+    if (f.has("active") && !f["active"].asBool()) g.setActive(false);
     if (auto* c = g.get<Character>()) {
         if (f.has("nameKey")) c->nameKey = f["nameKey"].asString().value_or("");
         if (f.has("gender")) c->gender = enum_support::fromNameIgnoreCase<Character::Gender>(f["gender"].asString().value_or(""));

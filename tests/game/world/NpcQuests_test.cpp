@@ -296,3 +296,29 @@ TEST_F(NpcFixture, AnUntakenJobGoesAfterAnHourAndAMissingStoryQuestIsSkipped) {
     EXPECT_TRUE(app.log().contains("cannot get the quest data: Q_NO_SUCH_QUEST"));
     ASSERT_TRUE(lost.interact()) << "the use goes on without it";
 }
+
+TEST_F(NpcFixture, TheWorldMapsQuestCharactersHoldTheirQuestsAndTheRoguesDeathNamesRealObjects) {
+    struct Case {
+        const char* name;
+        const char* quest;
+    } cases[] = {{"Sage Orvin", "Q_Sage_Quiz"},   {"Miller Hob", "Q_Miller_Flour"},  {"Trial Master Kael", "Q_Trial_Of_Ash"},
+                 {"Toll Guard", "Q_Open_Road"},   {"Elder Mara", "Q_Three_Captives"}, {"Captain Dorn", "Q_Rogue_Hunt"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Character* c = scene().getCharacterByName(k.name);
+        ASSERT_NE(c, nullptr);
+        ASSERT_NE(c->getQuest(), nullptr);
+        EXPECT_EQ(c->getQuest()->identifier, k.quest);
+        EXPECT_FALSE(c->getQuest()->msgKeyList.empty()) << "its prototype was found";
+        EXPECT_FALSE(c->guid.empty());
+    }
+    Character* rogue = scene().getCharacterByName("Rogue Varek");
+    ASSERT_NE(rogue, nullptr);
+    ASSERT_EQ(rogue->removeObjectsWhenDead.size(), 1u);
+    ASSERT_EQ(rogue->revealObjectsWhenDead.size(), 1u);
+    EXPECT_EQ(rogue->removeObjectsWhenDead[0]->name(), "Rogue Barricade");
+    EXPECT_FALSE(rogue->revealObjectsWhenDead[0]->activeSelf()) << "the stash waits for the rogue's death";
+    EXPECT_TRUE(rogue->bEnemy && rogue->bHaveTreasure);
+    // The captives wait only while their quest is recorded.
+    EXPECT_FALSE(scene().findObject("Captive Ilo")->activeSelf());
+}
