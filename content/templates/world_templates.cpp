@@ -70,6 +70,9 @@ eng::MeshText& addLabel(eng::GameObject& parent, const char* name, eng::Vec3 at,
 // units of 1/200 of a world unit; the advance button opens it.
 void addInteractMenu(eng::GameObject& root, float height) {
     eng::GameObject* adv = root.child("Btn Advance");
+    // In front of the map's areas and spawn bounds, so a tap on it is the button's.
+    eng::Vec3 at = adv->transform().localPosition;
+    adv->transform().localPosition = {at.x, at.y, -0.05f};
     auto& box = adv->add<eng::BoxVolume>();
     box.size = {0.14f, 0.14f, 1};
     auto& advBtn = adv->add<MySpriteButton>();
