@@ -311,3 +311,25 @@ TEST_F(NpcFixture, TheCardDuelsResultMovesTheFeelingAndTheGoodsDialogTellsWhethe
     EXPECT_EQ(c.triggerEvent(), 3);
     EXPECT_FALSE(c.bOfferGoods);
 }
+
+TEST_F(NpcFixture, ASavedCharacterRecordThatDoesNotParseFailsOnlyThatRecord) {
+    Character& c = npc();
+    c.incrFeeling(7);
+    Json saved = gd().toJSON();
+    Json bad = Json::object();
+    bad.set("status", 1);
+    bad.set("feeling", "lots");  // mistyped
+    bad.set("bDidPraise", false);
+    bad.set("lastTriggerEventDate", "2026-01-01 00:00:00");
+    Json npcs = saved["npcDic"];
+    npcs.set("0123456789abcdef0123456789abcdef", bad);
+    saved.set("npcDic", npcs);
+    GameData reloaded;
+    ASSERT_TRUE(reloaded.parseJSON(saved)) << "the saved state still loads";
+    // The failed record keeps what it read (the saved state's rule for every record); the other
+    // characters' records and the rest of the state are untouched.
+    ASSERT_EQ(reloaded.npcDic.size(), 2u);
+    EXPECT_EQ((*reloaded.npcDic.get(c.guid))->feeling, 57);
+    EXPECT_TRUE(app.log().contains("get exception: "));
+    EXPECT_EQ(reloaded.money, gd().money);
+}
