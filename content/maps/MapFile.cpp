@@ -184,6 +184,65 @@ void MapFile::fillTileMap(eng::TileMap& map) const {
 }
 
 namespace {
+// What a character does for its quests, fights and death, as the map sets it up.
+void applyCharacterRole(const eng::Json& f, Character& c) {
+    auto text = [&](const char* k, std::string& out) {
+        if (f.has(k)) out = f[k].asString().value_or(out);
+    };
+    auto flag = [&](const char* k, bool& out) {
+        if (f.has(k)) out = f[k].asBool();
+    };
+    auto number = [&](const char* k, int& out) {
+        if (f.has(k)) out = f[k].asInt();
+    };
+    number("basicFeeling", c.basicFeeling);
+    flag("bEnemy", c.bEnemy);
+    flag("bFightPlayer", c.bFightPlayer);
+    flag("bResponsePlayer", c.bResponsePlayer);
+    flag("bMoveRandom", c.bMoveRandom);
+    flag("bHaveQuest", c.bHaveQuest);
+    text("questId", c.questId);
+    flag("bSpeakThanks", c.bSpeakThanks);
+    text("questUncompletedMsg", c.questUncompletedMsg);
+    text("moveQuestId", c.moveQuestId);
+    if (f.has("moveQuestState"))
+        c.moveQuestState = enum_support::fromNameIgnoreCase<Quest::State>(f["moveQuestState"].asString().value_or(""));
+    auto real = [](const eng::Json& v) { return v.kind() == eng::Json::Kind::Int ? float(v.asInt()) : v.asFloat(); };
+    if (f.has("moveOffset")) c.moveOffset = {real(f["moveOffset"].at(0)), real(f["moveOffset"].at(1))};
+    flag("bMoveFadeOut", c.bMoveFadeOut);
+    flag("bRequestable", c.bRequestable);
+    text("requestHelpQuestId", c.requestHelpQuestId);
+    text("onDeadQuestId", c.onDeadQuestId);
+    flag("bHaveTreasure", c.bHaveTreasure);
+    number("treasureMoney", c.treasureMoney);
+    number("treasureGem", c.treasureGem);
+    number("treasureMaterials", c.treasureMaterials);
+    number("treasureItems", c.treasureItems);
+}
+
+// Characters' lists of the objects their death removes or reveals, by the objects' names
+// (several separated by commas), once every object of the map exists.
+void resolveDeathRefs(const MapObjectSpec& s, eng::Transform* parent, BaseScene& target) {
+    eng::GameObject* g = parent ? parent->gameObject().child(s.name) : nullptr;
+    Character* c = g ? g->get<Character>() : nullptr;
+    if (!c) return;
+    for (const auto& [field, names] : s.refs) {
+        auto* list = field == "removeObjectsWhenDead"   ? &c->removeObjectsWhenDead
+                     : field == "revealObjectsWhenDead" ? &c->revealObjectsWhenDead
+                                                        : nullptr;
+        if (!list) continue;
+        size_t b = 0;
+        while (b <= names.size()) {
+            size_t e = names.find(',', b);
+            if (e == std::string::npos) e = names.size();
+            std::string name = names.substr(b, e - b);
+            if (!name.empty())
+                if (eng::GameObject* o = target.findObject(name)) list->emplace_back(o);
+            b = e + 1;
+        }
+    }
+}
+
 void applyFields(const MapObjectSpec& s, eng::GameObject& g) {
     const eng::Json& f = s.fields;
     if (auto* t = g.get<eng::TeleporterBase>()) {
@@ -192,6 +251,8 @@ void applyFields(const MapObjectSpec& s, eng::GameObject& g) {
     }
     if (auto* a = g.get<MapArea>()) a->type = enum_support::fromNameIgnoreCase<MapArea::Type>(f["type"].asString().value_or(""));
     if (auto* o = g.get<MapObject>(); o && f.has("guid")) o->guid = f["guid"].asString().value_or("");
+    // Hidden until something reveals it (a quest, a character's death).
+    if (f.has("active") && !f["active"].asBool()) g.setActive(false);
     if (auto* c = g.get<Character>()) {
         if (f.has("nameKey")) c->nameKey = f["nameKey"].asString().value_or("");
         if (f.has("gender")) c->gender = enum_support::fromNameIgnoreCase<Character::Gender>(f["gender"].asString().value_or(""));
@@ -199,6 +260,7 @@ void applyFields(const MapObjectSpec& s, eng::GameObject& g) {
         if (f.has("type")) c->type = enum_support::fromNameIgnoreCase<Character::Type>(f["type"].asString().value_or(""));
         if (f.has("level")) c->level = f["level"].asInt();
         if (f.has("param")) c->targetMethodParam = f["param"].asString().value_or("");
+        applyCharacterRole(f, *c);
     }
     if (auto* sp = g.get<MapEnemySpawnPoint>(); sp && f.has("chance")) sp->chanceNum = f["chance"].asInt();
     if (auto* cv = g.get<CityView>(); cv && f.has("cityType")) {
@@ -210,6 +272,8 @@ void applyFields(const MapObjectSpec& s, eng::GameObject& g) {
 // The references named in the file: a field of the object set to another object of the map.
 void resolveRefs(const MapObjectSpec& s, eng::GameObject& g, eng::Transform& root) {
     for (const auto& [field, name] : s.refs) {
+        // A character's death lists may name objects made after it: set once the map is built.
+        if (field == "removeObjectsWhenDead" || field == "revealObjectsWhenDead") continue;
         eng::Transform* t = root.find(name);
         if (!t) t = g.transform().find(name);
         if (!t) {
@@ -262,5 +326,7 @@ eng::TileMap* MapFile::build(BaseScene& target) const {
                                                         : target.objectLayer.get();
         buildObject(*this, s, parent);
     }
+    for (const MapObjectSpec& s : objects)
+        if (!s.refs.empty() && s.layer == "character") resolveDeathRefs(s, target.characterLayer.get(), target);
     return &map;
 }

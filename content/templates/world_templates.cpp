@@ -7,7 +7,9 @@
 #include "engine/resources/addressables.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/tilemap/movers.hpp"
+#include "game/util/MyButton.hpp"
 #include "game/util/MyUtilsResources.hpp"
+#include "game/world/Hostage.hpp"
 #include "game/world/MapObjects.hpp"
 #include "game/world/PlaceholderLook.hpp"
 #include "game/world/Player.hpp"
@@ -51,6 +53,54 @@ void addSpeechParts(eng::GameObject& root, float height) {
     addBlock(*mark, "Disc", eng::Color::fromBytes(255, 220, 60), {0, 0, 0.01f}, {0.16f, 0.16f}, 0);
     addBlock(*mark, "Icon", eng::Color::white(), {}, {0.1f, 0.1f}, 0);
     mark->setActive(false);
+}
+
+eng::MeshText& addLabel(eng::GameObject& parent, const char* name, eng::Vec3 at, float charSize, eng::Color color) {
+    eng::GameObject* g = eng::create(name, &parent.transform());
+    g->transform().localPosition = at;
+    auto& t = g->add<eng::MeshText>();
+    t.fontSize = 20;
+    t.characterSize = charSize;
+    t.color = color;
+    return t;
+}
+
+// The interaction menu beside a character the player can talk to: a dark card with the name, the
+// feeling in red and a column of pale buttons (made from the hidden "Act Button"), laid out in
+// units of 1/200 of a world unit; the advance button opens it.
+void addInteractMenu(eng::GameObject& root, float height) {
+    eng::GameObject* adv = root.child("Btn Advance");
+    // In front of the map's areas and spawn bounds, so a tap on it is the button's.
+    eng::Vec3 at = adv->transform().localPosition;
+    adv->transform().localPosition = {at.x, at.y, -0.05f};
+    auto& box = adv->add<eng::BoxVolume>();
+    box.size = {0.14f, 0.14f, 1};
+    auto& advBtn = adv->add<MySpriteButton>();
+    advBtn.targetObject = &root;
+    advBtn.targetMethodName = "doAdvanceInteract";
+    eng::GameObject* panel = eng::create("Interact Panel", &root.transform());
+    panel->transform().localPosition = {0.22f, height / 2 + 0.3f, -0.05f};
+    panel->transform().localScale = {0.005f, 0.005f, 1};
+    addBlock(*panel, "Card", eng::Color::fromBytes(40, 36, 48, 230), {65, 24, 0.02f}, {134, 40}, 40);
+    addLabel(*panel, "Name", {4, 40, 0}, 10, eng::Color::fromBytes(245, 240, 225));
+    addLabel(*panel, "Feeling", {100, 40, 0}, 10, eng::Color::fromBytes(203, 64, 40));
+    eng::GameObject* column = eng::create("Button Column", &panel->transform());
+    addBlock(*column, "Background", eng::Color::fromBytes(40, 36, 48, 230), {65, -5, 0.02f}, {134, 10}, 40);
+    eng::GameObject* btn = eng::create("Act Button", &column->transform());
+    auto& bbox = btn->add<eng::BoxVolume>();
+    bbox.size = {120, 26, 1};
+    bbox.center = {60, -13, 0};
+    eng::SpriteRenderer& face = addBlock(*btn, "Face", eng::Color::fromBytes(236, 226, 196), {60, -13, 0.01f}, {120, 26}, 41);
+    auto& sb = btn->add<MySpriteButton>();
+    sb.displaySpriteRender = &face;
+    addLabel(*btn, "Text", {6, -5, 0}, 10, eng::Color::fromBytes(50, 40, 30));
+    panel->setActive(false);
+    auto& c = *root.get<Character>();
+    c.interactPanel = panel;
+    c.interactInnerPanel = column;
+    c.actButtonTempalte = btn;
+    c.lblName = panel->child("Name");
+    c.lblFeeling = panel->child("Feeling");
 }
 
 // The block (child "Sprite") with its facing mark, a shadow at its feet, an effect layer, the speech
@@ -97,6 +147,20 @@ std::unique_ptr<eng::GameObject> buildVillager() {
     c.bDetectPlayer = true;
     c.bResponsePlayer = true;
     c.nearbyDistance = 0.6f;
+    addInteractMenu(*root, 0.44f);
+    return root;
+}
+
+// A captive: a grey, hunched figure with a rope band, waiting to be freed.
+std::unique_ptr<eng::GameObject> buildHostage() {
+    auto root = walkerBase("Hostage", eng::Color::fromBytes(150, 150, 160), {0.3f, 0.36f}, 9);
+    addBlock(*root->child("Sprite"), "Rope", eng::Color::fromBytes(160, 110, 50), {0, 0.05f, -0.02f}, {1.05f, 0.18f}, 11);
+    root->get<eng::TileBody>()->maxSpeed = 0.5f;
+    root->add<eng::CharacterMover>();
+    auto& h = root->add<Hostage>();
+    h.gender = Character::Gender::Female;
+    h.bDetectPlayer = true;
+    h.nearbyDistance = 0.6f;
     return root;
 }
 
@@ -137,6 +201,7 @@ std::unique_ptr<eng::GameObject> buildProp(const char* name, eng::Color color, e
         eng::TemplateRegistry::add(MyUtils::templateKey(keys[i]), [c, g] { return buildAvatar(c, g); });
     }
     eng::TemplateRegistry::add(MyUtils::templateKey("Villager"), buildVillager);
+    eng::TemplateRegistry::add(MyUtils::templateKey("Hostage"), buildHostage);
     eng::TemplateRegistry::add(MyUtils::templateKey("Boat"), [] {
         return buildVehicle("Boat", eng::Color::fromBytes(150, 95, 50), {0.5f, 0.32f}, eng::VehicleMover::Boat);
     });

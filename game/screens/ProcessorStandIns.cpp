@@ -22,8 +22,10 @@ void CardGameProcessor::show(Character* aTargetChar) {
     open();
 }
 
-void CardGameProcessor::finish() {
-    if (isShowing()) gameObject().setActive(false);
+void CardGameProcessor::finish(Const::CardGameResult result) {
+    if (!isShowing()) return;
+    gameObject().setActive(false);
+    if (Character* c = targetChar.get()) c->didFinishCardGame(result);
 }
 
 // ---------------------------------------------------------------- egg hatching

@@ -58,8 +58,8 @@ public:
     void visitRefs(const eng::RefVisitor& v) override;
     // Activates the duel against aTargetChar and resets it.
     void show(Character* aTargetChar);
-    // The duel is over: it hides.
-    void finish();
+    // The duel is over with the player's result: it hides and tells the opponent.
+    void finish(Const::CardGameResult result = Const::CardGameResult::Draw);
 };
 
 class HatchEggProcessor : public processors_detail::OverlayStandIn<HatchEggProcessor> {

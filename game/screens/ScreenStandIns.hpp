@@ -89,10 +89,15 @@ class GoodsShopDialog : public screens_detail::RecordingDialog<GoodsShopDialog> 
 public:
     using MyDialog::show;
     const Character* lastFromChar = nullptr;
-    bool show(const Character* aFromChar) {
-        lastFromChar = aFromChar;
-        return record();
-    }
+    // The travelling trader it was opened for, and whether the player bought from it since.
+    eng::Ref<Character> trader;
+    bool bTraded = false;
+    bool show(const Character* aFromChar);
+    // The player buys n of the trader's offered kind: its offered amount goes down.
+    void buy(int goodsKind, int n);
+    // The trader hears whether something was traded.
+    void didHide() override;
+    void visitRefs(const eng::RefVisitor& v) override;
 };
 
 // The city's monster shop and training room: the monster sheet tells the visible one of a new

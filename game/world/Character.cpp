@@ -59,8 +59,17 @@ void Character::onCreate() {
     if (!dialogue) dialogue = gameObject().child("Dialogue");
     if (!notifyDlg) notifyDlg = gameObject().child("Notify Dialog");
     if (!btnAdvance) btnAdvance = gameObject().child("Btn Advance");
+    if (!interactPanel) interactPanel = gameObject().child("Interact Panel");
+    if (interactPanel) {
+        if (!interactInnerPanel) interactInnerPanel = interactPanel->child("Button Column");
+        if (!lblName) lblName = interactPanel->child("Name");
+        if (!lblFeeling) lblFeeling = interactPanel->child("Feeling");
+        if (!actButtonTempalte && interactInnerPanel) actButtonTempalte = interactInnerPanel->child("Act Button");
+    }
     if (actButtonTempalte) {
-        interactBtnSize = MyUtils::getBoundarySize(actButtonTempalte.get());
+        // The column lays its buttons out in its own units: a button's box is its size there.
+        if (const auto* box = actButtonTempalte->get<eng::BoxVolume>()) interactBtnSize = {box->size.x, box->size.y};
+        else interactBtnSize = MyUtils::getBoundarySize(actButtonTempalte.get());
         actButtonTempalte->setActive(false);
     }
 }
@@ -82,7 +91,7 @@ void Character::onStart() {
         return;
     }
     if (status == CharacterData::Status::Death) {
-        gameObject().setActive(false);
+        processDeathAtStart();
         return;
     }
     MapObject::onStart();
@@ -142,8 +151,6 @@ void Character::onDisabled() {
     if (bSavePosition) savePosition();
 }
 
-void Character::onDestroy() { MapObject::onDestroy(); }
-
 void Character::pause() {
     MapObject::pause();
     if (!stop(false)) setAnimating(false);
@@ -160,8 +167,6 @@ void Character::resume() {
 void Character::onFixedStep() {
     if (rb) rb->velocity = {};
 }
-
-void Character::doAdvanceInteract() {}
 
 // ---------------------------------------------------------------- steering
 
@@ -456,4 +461,5 @@ void Character::visitRefs(const eng::RefVisitor& v) {
     v(m_moving);
     for (auto& r : removeObjectsWhenDead) v(r);
     for (auto& r : revealObjectsWhenDead) v(r);
+    for (auto& r : actButtons) v(r);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/math/math.hpp"
 #include "game/core/CommonConst.hpp"
+#include "game/core/Const.hpp"
 #include "game/core/EnumTable.hpp"
 #include "game/model/ModelTypes.hpp"
 #include "game/progression/Quest.hpp"
@@ -25,6 +26,7 @@ class CharacterMover;
 class Steering;
 class Transform;
 }  // namespace eng
+class MyPromptDialog;
 
 enum class CharacterType : int {
     Unknown = 0, Player = 1, Hostage = 2,
@@ -297,28 +299,90 @@ public:
     bool isAbleToTriggerQuest() const { return quest && quest->isTriggerable(); }
     bool isAbleToTeach() const { return type == Type::Teacher && !displayMessage.empty(); }
 
-    // ---- waiting for the character record, interaction menu and quests (their own code)
+    // ---- the record of what the character remembers (CharacterInteraction.cpp)
     // The record under the guid: the run's for a temporary character, else the saved one; null
     // when there is none.
     CharacterDataPtr getData() const;
+    // A record of status Unknown with the basic feeling under the guid; false when there is one.
+    bool createData();
+    void updateStatus(CharacterData::Status s);
+    // The stored feeling; the basic feeling without a record.
+    int getFeeling() const;
+    void incrFeeling(int v);
+    void decrFeeling(int v);
+
+    // ---- anger, praise, fights and random events
     // Angry at the player: a fight, or peace one time in five; the seconds the use lasts.
     float triggerAngryRoutine();
-    // A quest changed its state (null: the character's own quest).
-    virtual void questDidChangeState(Quest* targetQuest);
-    // ---- what the conversation player tells the character (its quest code brings the real ones)
-    // The character's part of a conversation has ended.
-    virtual void didEndStory();
+    void praise();
+    // The challenge line, then the fight.
+    void prepareToFight();
+    bool isAbleToTriggerEvent();
+    bool attemptTriggerEvent(bool bForce);
+    float triggerEvent();
+
+    // ---- the interaction menu and its entries
+    void showInteractPanel();
+    void hideInteractPanel();
+    void createInteractionActButton(int index, const std::string& textKey, const std::string& method, int param);
+    void doHideAdvanceInteract();
+    void didClickInteractButton();
+    void doMonsterize();
+    void doRequestHelp();
+    void doBuyGoods();
+    void doViewJob();
+    void doDonate();
+    void doChooseMaterial();
+    void doLearn();
+    void teach();
+    void doAssault();
+    void doSocialize();
+    void doGiftGiving();
+    void didInputDonate(MyPromptDialog* dlg, const std::string& text);
+    void didInputGiftGiving(MyPromptDialog* dlg, const std::string& text);
+    void didHideGoodsDlg(bool result);
+    void didFinishCardGame(Const::CardGameResult result);
+    // The menu's buttons, their column and the menu's texts, as laid out; the buttons of the
+    // current menu in the order added.
+    std::vector<eng::Ref<eng::GameObject>> actButtons;
+
+    // ---- quests (CharacterQuests.cpp)
+    void initRandomJobQuest(const QuestPtr& q);
+    // The quest step of a use; -1 when a story or a quiz takes over.
+    float triggerQuest();
+    void completeQuest(bool bForce);
     // The completion of its quest (with its lines, when it has them) has finished.
     virtual void questDidCompleted();
     // Every question of its quiz was answered right: with a quest, it is completed, forced, 0.1 s
     // later.
     virtual void didAnswerAllQuestions();
-    // A dialog the character opened has closed.
-    virtual void dialogDidHide() {}
+    void askMonsterQuestions(int number, int category);
+    // A quest changed its state (null: the character's own quest).
+    virtual void questDidChangeState(Quest* targetQuest);
+    void moveToNewPosition();
+    void attemptMoveToNewPosition();
+    // A dialog the character opened has closed; a story it spoke in has ended.
+    virtual void dialogDidHide();
+    virtual void didEndStory();
+    void showDisplayMessage(MyUtils::MyCallback callback);
+
+    // ---- death, bandits (CharacterDeath.cpp)
     // The death of the character: quest reset, treasure, notoriety, fade, tomb.
     void processDyingRoutine(bool bPlaySfx);
-    // Boss characters and bandits decide at their start whether a bandit threatens.
+    // A dead character on a later visit: hidden, its objects settled at once, its tomb, maybe its ghost.
+    void processDeathAtStart();
+    // The scene removes the character by its object name.
+    void die();
+    // Boss characters decide at their start whether a bandit threatens.
     void setUpBandit();
+    void createBandit();
+    bool isUnlocked() const;
+    static int getNotorietyByType(Type aType);
+
+    ENG_MESSAGES(Character, eng::Component, ENG_MSG(doAdvanceInteract), ENG_MSG(doHideAdvanceInteract),
+                 ENG_MSG(didClickInteractButton), ENG_MSG(doMonsterize), ENG_MSG(doRequestHelp), ENG_MSG(doBuyGoods),
+                 ENG_MSG(doViewJob), ENG_MSG(doDonate), ENG_MSG(doChooseMaterial), ENG_MSG(doLearn),
+                 ENG_MSG(doAssault), ENG_MSG(doSocialize), ENG_MSG(doGiftGiving))
 
     void visitRefs(const eng::RefVisitor& v) override;
 

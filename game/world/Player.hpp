@@ -71,7 +71,7 @@ public:
 
     void visitRefs(const eng::RefVisitor& v) override;
 
-    ENG_MESSAGES(Player, eng::Component, ENG_MSG(releaseObject), ENG_MSG(leaveVehicleFailed), ENG_MSG(incrSpeed),
+    ENG_MESSAGES(Player, Character, ENG_MSG(releaseObject), ENG_MSG(leaveVehicleFailed), ENG_MSG(incrSpeed),
                  ENG_MSG(decrSpeed),
                  ::eng::MessageTable::Entry{"leaveVehicleSuccess",
                                             ::eng::detail::makeHandler<Self>(

@@ -31,6 +31,9 @@ class HomeScene : public eng::ComponentT<HomeScene, BaseScene> {
 };
 class CityScene : public eng::ComponentT<CityScene, BaseScene> {
     MENAGERIE_WORLD_SCENE_BODY(CityScene)
+    // The miner dialogs asked for, by miner number (1 .. 3).
+    std::vector<int> shownMinerDlgs;
+    void showMinerDlg(int index) { shownMinerDlgs.push_back(index); }
 };
 class MazeScene : public eng::ComponentT<MazeScene, BaseScene> {
     MENAGERIE_WORLD_SCENE_BODY(MazeScene)
