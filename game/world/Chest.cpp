@@ -84,8 +84,9 @@ void Chest::reset() {
     setAsNotTriggered();
 }
 
-void Chest::randomizeReward() {
-    const double f = 0.5 + eng::Random::value();
+void Chest::randomizeReward() { scaleRewards(0.5 + eng::Random::value()); }
+
+void Chest::scaleRewards(double f) {
     rewardMoney = int(std::nearbyint(rewardMoney * f));
     rewardGem = int(std::nearbyint(rewardGem * f));
     rewardMaterial = int(std::nearbyint(rewardMaterial * f));

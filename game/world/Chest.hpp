@@ -85,6 +85,8 @@ public:
     // Money, gems and material times one factor drawn from [0.5, 1.5], each to the nearest integer
     // (halves to even); the item count is not scaled.
     void randomizeReward();
+    // Money, gems and material times f, each to the nearest integer (halves to even).
+    void scaleRewards(double f);
     bool open();
     // One item of a random general type at level 1 and random quality, put into the first baggage
     // with room and marked new; null (with the growl) when no baggage takes it.

@@ -60,10 +60,10 @@ void MapSign::_initVariables() {
 
 bool MapSign::interact() { return show(); }
 
-bool MapSign::isAbleToShow() const { return !bPaused && !displayMessage.empty() && isValid() && dialogue; }
+bool MapSign::isAbleToShow() const { return !bPaused && isValid() && dialogue; }
 
 bool MapSign::show() {
-    if (!isAbleToShow()) return false;
+    if (!isAbleToShow() || displayMessage.empty()) return false;
     showDialogue();
     eng::GameObject* msg = getMessageObject();
     std::string text = displayMessage;
@@ -495,7 +495,9 @@ bool MapTrigger::processCharQuest() {
     }
     BaseScene* s = getScene();
     Character* c = s ? s->getCharacterByName(targetCharName) : nullptr;
-    if (!c || !c->isActive() || !c->isAbleToTriggerQuest() || !c->getQuest()) return false;
+    if (!c || !c->isActive() || !c->getQuest()) return false;
+    // A character holding a quest uses the trigger up, whether or not the conversation can play.
+    if (!c->isAbleToTriggerQuest()) return true;
     Quest* q = c->getQuest();
     eng::Ref<MapTrigger> self = this;
     auto ended = [self] {

@@ -31,6 +31,7 @@ public:
     virtual void hide();
 
 protected:
+    // Not paused, valid and with a bubble (the board makes its own message).
     bool isAbleToShow() const;
 };
 

@@ -46,7 +46,7 @@ void PuzzleObject::restorePosition() {
     disableCollision();
     const eng::Vec3 to{initPos.x, initPos.y, transform().position().z};
     eng::Ref<PuzzleObject> self = this;
-    eng::tw::move(transform(), to, RESTORE_DURATION).delay(RESTORE_DELAY).onComplete([self] {
+    eng::tw::move(transform(), to, RESTORE_DURATION).ease(eng::Ease::Linear).delay(RESTORE_DELAY).onComplete([self] {
         if (self) self->enableCollision();
     });
 }
@@ -139,8 +139,23 @@ void PuzzleReceiver::onVolumeEnter(eng::BoxVolume& other) {
     sendMessage();
 }
 
+void PuzzleReceiver::onFrame() {
+    // A piece lifted by the player, or sent back, turns its collisions off, and a volume switched
+    // off leaves without a word: the slot looks for itself whether its piece is still in it.
+    PuzzleObject* p = connectedObj.get();
+    if (!p && !bHighlighted) return;
+    const auto* mine = gameObject().get<eng::BoxVolume>();
+    const auto* theirs = p ? p->gameObject().get<eng::BoxVolume>() : nullptr;
+    const bool inside = p && p->isActive() && mine && theirs && theirs->isActiveAndEnabled() && mine->overlapsXY(*theirs);
+    if (!inside) release();
+}
+
 void PuzzleReceiver::onVolumeExit(eng::BoxVolume& other) {
     if (!connectedObj || &other.gameObject() != &connectedObj->gameObject()) return;
+    release();
+}
+
+void PuzzleReceiver::release() {
     connectedObj.reset();
     unhighlight();
     if (bAutoCheck)

@@ -73,6 +73,7 @@ public:
     void onStart() override;
     void onVolumeEnter(eng::BoxVolume& other) override;
     void onVolumeExit(eng::BoxVolume& other) override;
+    void onFrame() override;
     void highlight();
     void unhighlight();
     bool isHighlighted() const { return bHighlighted; }
@@ -83,6 +84,8 @@ public:
 
 private:
     void recheckHandlers();
+    // The piece is gone from it: unhighlight, tell the maze, re-check the handlers.
+    void release();
 };
 
 class PuzzleAnswerHandler : public eng::ComponentT<PuzzleAnswerHandler> {
