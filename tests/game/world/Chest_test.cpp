@@ -131,7 +131,7 @@ TEST_F(PropsFixture, ResourcePilesAreBagsWithAPictureTheirRecordRestores) {
     eng::Random::seed(11);
     std::set<int> pictures;
     for (int i = 0; i < 40; ++i) {
-        ResChest& pile = placed<ResChest>("ResChest", "Pile", {9, 9});
+        ResChest& pile = placed<ResChest>("ResourcePile", "Pile", {9, 9});
         EXPECT_GE(pile.imgIndex, 1);
         EXPECT_LE(pile.imgIndex, 4);
         pictures.insert(pile.imgIndex);
@@ -140,11 +140,11 @@ TEST_F(PropsFixture, ResourcePilesAreBagsWithAPictureTheirRecordRestores) {
         destroy(&pile.gameObject());
     }
     EXPECT_EQ(pictures.size(), 4u);
-    ResChest& pile = placed<ResChest>("ResChest", "Pile", playerFoot());
+    ResChest& pile = placed<ResChest>("ResourcePile", "Pile", playerFoot());
     pile.imgIndex = 3;
     RandomObjDataPtr rec = pile.buildRandomObjData();
     EXPECT_EQ(rec->imgIndex, 3);
-    ResChest& again = placed<ResChest>("ResChest", "Pile Again", {9, 9});
+    ResChest& again = placed<ResChest>("ResourcePile", "Pile Again", {9, 9});
     again.parseRandomObjData(rec);
     EXPECT_EQ(again.imgIndex, 3);
 
