@@ -58,7 +58,10 @@ void MapSign::_initVariables() {
     nearbyDistance = 0.5f;
 }
 
-bool MapSign::interact() { return show(); }
+bool MapSign::interact() {
+    show();
+    return true;
+}
 
 bool MapSign::isAbleToShow() const { return !bPaused && isValid() && dialogue; }
 

@@ -106,6 +106,8 @@ TEST_F(MapTree, EachPlantedFaultIsNamed) {
          "object \"Pit\": a MapTrap needs a guid"},
         {"a chest without a guid", roomRows(), base + R"(, {"kind": "BeastChest", "name": "Crate", "cell": [1, 2]})",
          "object \"Crate\": a BeastChest needs a guid"},
+        {"a teacher without a guid", roomRows(), base + R"(, {"kind": "Teacher", "name": "Tutor", "cell": [1, 1]})",
+         "object \"Tutor\": a Teacher needs a guid"},
         {"a door whose key lies nowhere", roomRows(),
          base + R"(, {"kind": "MapDoor", "name": "Gate", "cell": [1, 1],
                       "fields": {"guid": "99112233445566778899aabbccddeeff", "pairKeyGuid": "88112233445566778899aabbccddeeff"}})",
