@@ -1,5 +1,7 @@
 #include "content/maps/MapFile.hpp"
 
+#include "content/maps/PropFields.hpp"
+
 #include <algorithm>
 
 #include "engine/physics/volume.hpp"
@@ -13,10 +15,11 @@
 #include "game/town/CityView.hpp"
 #include "game/world/MapEnemy.hpp"
 #include "game/world/MapZone.hpp"
+#include "game/world/MyTeleporter.hpp"
 #include "game/world/Player.hpp"
 
 namespace {
-constexpr std::string_view kBuiltIn[] = {"StandPoint", "Spot", "Teleporter", "Area", "SpawnBounds", "Volume"};
+constexpr std::string_view kBuiltIn[] = {"StandPoint", "Spot", "Teleporter", "MyTeleporter", "Area", "SpawnBounds", "Volume"};
 
 std::optional<eng::TileMap::Layer::Kind> layerKind(std::string_view s) {
     using K = eng::TileMap::Layer;
@@ -53,7 +56,13 @@ void parseObject(const eng::Json& o, const std::string& where, MapObjectSpec& ou
         else errors.push_back(at + ": \"fields\" is not an object");
     }
     const eng::Json& refs = o["refs"];
-    for (const std::string& k : refs.keys()) out.refs.push_back({k, refs[k].asString().value_or("")});
+    for (const std::string& k : refs.keys()) {
+        // A list field takes an array of names, one reference each.
+        if (refs[k].isArray())
+            for (size_t i = 0; i < refs[k].size(); ++i) out.refs.push_back({k, refs[k].at(i).asString().value_or("")});
+        else
+            out.refs.push_back({k, refs[k].asString().value_or("")});
+    }
     const eng::Json& ch = o["children"];
     for (size_t i = 0; i < ch.size(); ++i) {
         MapObjectSpec c;
@@ -220,24 +229,28 @@ void applyCharacterRole(const eng::Json& f, Character& c) {
     number("treasureItems", c.treasureItems);
 }
 
+bool isDeathList(const std::string& field) {
+    return field == "removeObjectsWhenDead" || field == "revealObjectsWhenDead";
+}
+
 // Characters' lists of the objects their death removes or reveals, by the objects' names
 // (several separated by commas), once every object of the map exists.
-void resolveDeathRefs(const MapObjectSpec& s, eng::Transform* parent, BaseScene& target) {
-    eng::GameObject* g = parent ? parent->gameObject().child(s.name) : nullptr;
-    Character* c = g ? g->get<Character>() : nullptr;
-    if (!c) return;
+template <class Lookup>
+void resolveDeathRefs(const MapObjectSpec& s, Character& c, const Lookup& byName) {
     for (const auto& [field, names] : s.refs) {
-        auto* list = field == "removeObjectsWhenDead"   ? &c->removeObjectsWhenDead
-                     : field == "revealObjectsWhenDead" ? &c->revealObjectsWhenDead
-                                                        : nullptr;
-        if (!list) continue;
+        if (!isDeathList(field)) continue;
+        auto& list = field == "removeObjectsWhenDead" ? c.removeObjectsWhenDead : c.revealObjectsWhenDead;
         size_t b = 0;
         while (b <= names.size()) {
             size_t e = names.find(',', b);
             if (e == std::string::npos) e = names.size();
             std::string name = names.substr(b, e - b);
-            if (!name.empty())
-                if (eng::GameObject* o = target.findObject(name)) list->emplace_back(o);
+            if (!name.empty()) {
+                if (eng::GameObject* o = byName(name))
+                    list.emplace_back(o);
+                else
+                    eng::Log::warning("object \"" + s.name + "\": " + field + " refers to a missing object \"" + name + "\"");
+            }
             b = e + 1;
         }
     }
@@ -267,28 +280,12 @@ void applyFields(const MapObjectSpec& s, eng::GameObject& g) {
         cv->cityType = enum_support::fromNameIgnoreCase<MapZone::Type>(f["cityType"].asString().value_or(""));
         cv->setEnabled(true);
     }
+    prop_fields::apply(f, g);
 }
 
-// The references named in the file: a field of the object set to another object of the map.
-void resolveRefs(const MapObjectSpec& s, eng::GameObject& g, eng::Transform& root) {
-    for (const auto& [field, name] : s.refs) {
-        // A character's death lists may name objects made after it: set once the map is built.
-        if (field == "removeObjectsWhenDead" || field == "revealObjectsWhenDead") continue;
-        eng::Transform* t = root.find(name);
-        if (!t) t = g.transform().find(name);
-        if (!t) {
-            eng::Log::warning("object \"" + s.name + "\": no object \"" + name + "\" for " + field);
-            continue;
-        }
-        if (field == "banditSpot") {
-            if (auto* c = g.get<Character>()) c->banditSpot = &t->gameObject();
-        } else {
-            eng::Log::warning("object \"" + s.name + "\": the field " + field + " takes no reference");
-        }
-    }
-}
+using Built = std::vector<std::pair<const MapObjectSpec*, eng::GameObject*>>;
 
-eng::GameObject* buildObject(const MapFile& m, const MapObjectSpec& s, eng::Transform* parent) {
+eng::GameObject* buildObject(const MapFile& m, const MapObjectSpec& s, eng::Transform* parent, Built& built) {
     eng::GameObject* g = nullptr;
     if (MapFile::isBuiltInKind(s.kind)) {
         g = eng::create(s.name, parent);
@@ -300,6 +297,15 @@ eng::GameObject* buildObject(const MapFile& m, const MapObjectSpec& s, eng::Tran
         if (s.kind == "Teleporter") g->add<eng::TeleporterBase>();
         if (s.kind == "Area") g->add<MapArea>();
         if (s.kind == "SpawnBounds") g->add<MapEnemySpawnPoint>();
+        if (s.kind == "MyTeleporter") {
+            // The spot keeps the name; its child "Area" is the volume with the teleporter, as a
+            // teleporter of the same scene looks its partner up.
+            eng::GameObject* area = eng::create("Area", &g->transform());
+            auto& v = area->add<eng::BoxVolume>();
+            v.size = {float(s.cells.width) * m.cellSize, float(s.cells.height) * m.cellSize, 1};
+            v.isTrigger = true;
+            area->add<MyTeleporter>();
+        }
     } else if (const eng::GameObject* proto = eng::TemplateRegistry::get(MyUtils::templateKey(s.kind))) {
         g = eng::instantiate(*proto, parent);
         g->setName(s.name);
@@ -309,8 +315,8 @@ eng::GameObject* buildObject(const MapFile& m, const MapObjectSpec& s, eng::Tran
     eng::Vec2 pos = m.rectCentre(s.cells);
     g->transform().setPosition({pos.x, pos.y, 0});
     applyFields(s, *g);
-    for (const MapObjectSpec& c : s.children) buildObject(m, c, &g->transform());
-    if (parent) resolveRefs(s, *g, *parent);
+    built.push_back({&s, g});
+    for (const MapObjectSpec& c : s.children) buildObject(m, c, &g->transform(), built);
     return g;
 }
 }  // namespace
@@ -320,13 +326,48 @@ eng::TileMap* MapFile::build(BaseScene& target) const {
     auto& map = mapObj->add<eng::TileMap>();
     fillTileMap(map);
     map.rebuild();
+    // The objects come alive only once their set-up and references are in: a layer is held
+    // inactive while it is filled.
+    std::vector<std::pair<eng::GameObject*, bool>> held;
+    for (eng::Transform* l : {target.objectLayer.get(), target.characterLayer.get(), target.enemyLayer.get()})
+        if (l) {
+            held.push_back({&l->gameObject(), l->gameObject().activeSelf()});
+            l->gameObject().setActive(false);
+        }
+    Built built;
     for (const MapObjectSpec& s : objects) {
         eng::Transform* parent = s.layer == "character" ? target.characterLayer.get()
                                  : s.layer == "enemy"   ? target.enemyLayer.get()
                                                         : target.objectLayer.get();
-        buildObject(*this, s, parent);
+        buildObject(*this, s, parent, built);
     }
-    for (const MapObjectSpec& s : objects)
-        if (!s.refs.empty() && s.layer == "character") resolveDeathRefs(s, target.characterLayer.get(), target);
+    // References by name, once every object exists: an object's own part first, else the first
+    // object of that name.
+    for (auto& [spec, g] : built)
+        for (const auto& [field, wanted] : spec->refs) {
+            // A character's death lists name several objects: resolved below.
+            if (isDeathList(field)) continue;
+            eng::Transform* own = g->transform().find(wanted);
+            eng::GameObject* t = own ? &own->gameObject() : nullptr;
+            for (auto it = built.begin(); !t && it != built.end(); ++it)
+                if (it->first->name == wanted) t = it->second;
+            if (!t) {
+                eng::Log::warning(file + ": object \"" + spec->name + "\": " + field + " refers to a missing object \"" + wanted + "\"");
+                continue;
+            }
+            if (field == "banditSpot") {
+                if (auto* c = g->get<Character>()) c->banditSpot = t;
+            } else {
+                prop_fields::applyRef(*g, field, t);
+            }
+        }
+    const auto byName = [&built, &target](const std::string& name) -> eng::GameObject* {
+        for (auto& [spec, g] : built)
+            if (spec->name == name) return g;
+        return target.findObject(name);
+    };
+    for (auto& [spec, g] : built)
+        if (Character* c = g->get<Character>(); c && !spec->refs.empty()) resolveDeathRefs(*spec, *c, byName);
+    for (auto& [layer, wasActive] : held) layer->setActive(wasActive);
     return &map;
 }

@@ -16,4 +16,6 @@ eng::SpriteRenderer& addBlock(eng::GameObject& parent, const char* name, eng::Co
 // A walker: the block "Sprite" with its facing mark, a shadow, an effect layer, the speech parts,
 // a body seen by trigger volumes and a foot box near its bottom edge.
 std::unique_ptr<eng::GameObject> walkerBase(const char* name, eng::Color color, eng::Vec2 size, int order);
+// The speech bubble ("Dialogue") and the notify mark above an object of that height.
+void addSpeechParts(eng::GameObject& root, float height);
 }  // namespace WorldTemplates

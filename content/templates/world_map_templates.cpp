@@ -13,7 +13,7 @@
 #include "game/util/MyUtilsResources.hpp"
 #include "game/world/Character.hpp"
 #include "game/world/MapEnemy.hpp"
-#include "game/world/PendingProps.hpp"
+#include "game/world/Chest.hpp"
 
 namespace {
 

@@ -211,12 +211,6 @@ std::unique_ptr<eng::GameObject> buildProp(const char* name, eng::Color color, e
     eng::TemplateRegistry::add(MyUtils::templateKey("Bed"), [] { return buildProp("Bed", eng::Color::fromBytes(200, 70, 80), {0.6f, 0.6f}); });
     eng::TemplateRegistry::add(MyUtils::templateKey("Cage"), [] { return buildProp("Cage", eng::Color::fromBytes(170, 170, 180), {0.3f, 0.3f}); });
     eng::TemplateRegistry::add(MyUtils::templateKey("Stash"), [] { return buildProp("Stash", eng::Color::fromBytes(140, 100, 40), {0.3f, 0.26f}); });
-    eng::TemplateRegistry::add(MyUtils::templateKey("Chest"), [] {
-        auto root = buildProp("Chest", eng::Color::fromBytes(210, 170, 40), {0.3f, 0.24f});
-        root->get<MapObject>()->setEnabled(false);  // the chest's own component answers instead
-        root->add<Chest>();
-        return root;
-    });
     return true;
 }();
 
@@ -230,4 +224,5 @@ eng::SpriteRenderer& addBlock(eng::GameObject& parent, const char* name, eng::Co
 std::unique_ptr<eng::GameObject> walkerBase(const char* name, eng::Color color, eng::Vec2 size, int order) {
     return ::walkerBase(name, color, size, order);
 }
+void addSpeechParts(eng::GameObject& root, float height) { ::addSpeechParts(root, height); }
 }  // namespace WorldTemplates

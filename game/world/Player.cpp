@@ -13,6 +13,7 @@
 #include "game/core/TempData.hpp"
 #include "game/model/Monster.hpp"
 #include "game/scene/BaseScene.hpp"
+#include "game/core/SoundManager.hpp"
 #include "game/world/PuzzleObject.hpp"
 #include "game/world/WorldScenes.hpp"
 

@@ -35,12 +35,18 @@ class CityScene : public eng::ComponentT<CityScene, BaseScene> {
     std::vector<int> shownMinerDlgs;
     void showMinerDlg(int index) { shownMinerDlgs.push_back(index); }
 };
+class PuzzleObject;
 class MazeScene : public eng::ComponentT<MazeScene, BaseScene> {
     MENAGERIE_WORLD_SCENE_BODY(MazeScene)
     // The scene handles the world-end choice of the last chapter.
     bool bHandleTheEndCond = false;
     // The world-end choice was made: stored in the saved state (the maze's own ending follows).
     void processTheEndCond(Const::WorldEndCond aCond);
+    // A matching piece was put on an auto-checking slot / left it.
+    void didPutPuzzleObject(const std::string& questId, int targetAnswer, const std::string& revealObjId, bool bBeginning);
+    void didRemovePuzzleObject(const std::string& questId, int targetAnswer, const std::string& revealObjId, bool bBeginning);
+    // A piece was used up; true when it was the last active piece of the maze.
+    bool didDestroyPuzzleObject(PuzzleObject* obj);
 };
 class VillageScene : public eng::ComponentT<VillageScene, BaseScene> {
     MENAGERIE_WORLD_SCENE_BODY(VillageScene)

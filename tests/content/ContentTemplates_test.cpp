@@ -66,7 +66,13 @@ TEST_P(ContentTemplates, EveryRegisteredTemplateBuildsAndComesAliveWithoutAWarni
         GameObject* live = instantiate(*proto, proto->transform().isUi() ? &canvas->transform() : nullptr);
         ASSERT_NE(live, nullptr);
         app.step(2);
-        EXPECT_EQ(complaints(app.log()), "");
+        // A placed door, key, trigger or puzzle piece gets its guid from the map; alone it says it
+        // lacks one.
+        std::string lacking;
+        for (const char* kind : {"/MapDoor.template", "/MapKey.template", "/MapTrigger.template"})
+            if (key.ends_with(kind)) lacking = "door's guid or pairKeyGuid is empty!\n";
+        if (key.ends_with("/PuzzleObject.template")) lacking = "there is no guid!\n";
+        EXPECT_EQ(complaints(app.log()), lacking);
         destroy(live);
         app.step();
     }

@@ -3,6 +3,8 @@
 // from there into a battle through an encounter.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/scene_transition.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/battle/BattleScene.hpp"
@@ -43,6 +45,24 @@ inline Player* currentPlayer() {
 inline bool homeFromTitle(eng::TestApp& app) {
     UserPref::setLanguageCode("en");
     return playFromTitle(app) && app.runUntil([] { return currentPlayer() != nullptr; }, 1.0);
+}
+
+// From the home onto the first world map as a player walks it: down through the home's door into
+// the town, along to the town's gate and down through it. False when a leg does not arrive.
+inline bool worldMapFromHome(eng::TestApp& app) {
+    auto hold = [&](eng::Key k, const std::function<bool()>& until) {
+        app.input().keyDown(k);
+        const bool ok = app.runUntil(until, 8.0);
+        app.input().keyUp(k);
+        app.step(2);
+        return ok;
+    };
+    if (!hold(eng::Key::Down, [&] { return app.currentScene() == "City1Scene" && currentPlayer(); })) return false;
+    eng::GameObject* gate = eng::findActive("Map Gate");
+    if (!gate) return false;
+    const float x = gate->transform().position().x;
+    if (!hold(eng::Key::Right, [&] { return currentPlayer()->getCenterBottomPos().x >= x - 0.02f; })) return false;
+    return hold(eng::Key::Down, [&] { return app.currentScene() == "Map1Scene" && currentPlayer(); });
 }
 
 // From the title to the battle with a team of three level-3 Treants; the player stands at (3, 4)

@@ -1,6 +1,7 @@
 // Walking the world as a player does: from the title into the home, down to the door with the
-// arrow key, through it onto the first world map at its home gate, over a tap target, and back
-// home through the gate; the map's fog cleared around the walk.
+// arrow key, through it into the town, down the town's road onto the first world map at the
+// town's gate, over a tap target, and back through the town home; the map's fog cleared around
+// the walk.
 #include <gtest/gtest.h>
 
 #include "engine/core/object.hpp"
@@ -20,9 +21,36 @@ using namespace eng;
 
 namespace {
 Player* player() { return flows::currentPlayer(); }
+
+// Holds the key until the player's feet reach the coordinate (x when horizontal, else y).
+bool walkTo(TestApp& app, Key key, float to) {
+    app.input().keyDown(key);
+    const bool horizontal = key == Key::Left || key == Key::Right;
+    const bool up = key == Key::Right || key == Key::Up;
+    const bool ok = app.runUntil([&] {
+        const Vec2 f = player()->getCenterBottomPos();
+        const float at = horizontal ? f.x : f.y;
+        return up ? at >= to - 0.02f : at <= to + 0.02f;
+    }, 4.0);
+    app.input().keyUp(key);
+    return ok;
+}
+// Holds the key until the scene of that name is running with its player.
+bool walkInto(TestApp& app, Key key, const char* scene) {
+    app.input().keyDown(key);
+    const bool ok = app.runUntil([&] { return app.currentScene() == scene && player(); }, 6.0);
+    app.input().keyUp(key);
+    app.step(2);
+    return ok;
+}
+void expectOnExitSpotOf(const char* spot) {
+    const Vec2 at = findActive(spot)->child("ExitSpot")->transform().position().xy();
+    EXPECT_NEAR(player()->getCenterBottomPos().x, at.x, 1e-4) << spot;
+    EXPECT_NEAR(player()->getCenterBottomPos().y, at.y, 1e-4) << spot;
+}
 }  // namespace
 
-TEST(WalkTheWorldFlow, FromHomeThroughTheDoorOntoTheWorldMapAndBack) {
+TEST(WalkTheWorldFlow, FromHomeThroughTheTownOntoTheWorldMapAndBack) {
     TestOptions opt;
     opt.firstScene = "MainScene";
     TestApp app(opt);
@@ -30,17 +58,17 @@ TEST(WalkTheWorldFlow, FromHomeThroughTheDoorOntoTheWorldMapAndBack) {
     // This walk is about the ways between the scenes: no monster interrupts it.
     TempData::Instance()->bDisableMeetEnemy = true;
 
-    // The stand point is three cells above the door: holding Down walks into it.
-    Vec2 start = player()->transform().position().xy();
-    app.input().keyDown(Key::Down);
-    ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "Map1Scene" && player(); }, 5.0))
-        << "the player stopped at " << player()->transform().position().y << " from " << start.y;
-    app.input().keyUp(Key::Down);
-    app.step(2);
-    Vec2 gate = findActive("Home Gate")->child("ExitSpot")->transform().position().xy();
-    // It stands with its feet on the spot.
-    EXPECT_NEAR(player()->getCenterBottomPos().x, gate.x, 1e-4);
-    EXPECT_NEAR(player()->getCenterBottomPos().y, gate.y, 1e-4);
+    // The stand point is three cells above the door: holding Down walks into it, and the home's
+    // door leads into the town.
+    ASSERT_TRUE(walkInto(app, Key::Down, "City1Scene"));
+    expectOnExitSpotOf("Door Home");
+
+    // Down the town's road to its gate onto the world map.
+    const float gateX = findActive("Map Gate")->transform().position().x;
+    ASSERT_TRUE(walkTo(app, Key::Right, gateX));
+    ASSERT_TRUE(walkInto(app, Key::Down, "Map1Scene"));
+    expectOnExitSpotOf("City_1 Gate");
+    const Vec2 gate = findActive("City_1 Gate")->child("ExitSpot")->transform().position().xy();
 
     // The fog lifts around the player; a tap walks it to the pressed point along the road.
     TileMap* map = TileMap::instance();
@@ -57,16 +85,11 @@ TEST(WalkTheWorldFlow, FromHomeThroughTheDoorOntoTheWorldMapAndBack) {
     EXPECT_NEAR(player()->transform().position().x, target.x, 0.1f);
     EXPECT_LT(map->fogCount(), covered);
 
-    // Back along the road, a cell past the exit spot above the gate, and down into it.
-    const float gateX = findActive("Home Gate")->transform().position().x;
-    app.input().keyDown(Key::Left);
-    ASSERT_TRUE(app.runUntil([&] { return player()->getCenterBottomPos().x <= gateX + 0.05f; }, 4.0));
-    app.input().keyUp(Key::Left);
-    app.input().keyDown(Key::Down);
-    ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && player(); }, 5.0));
-    app.input().keyUp(Key::Down);
-    app.step(2);
-    const Vec2 door = findActive("Home Door")->child("ExitSpot")->transform().position().xy();
-    EXPECT_NEAR(player()->getCenterBottomPos().x, door.x, 1e-4);
-    EXPECT_NEAR(player()->getCenterBottomPos().y, door.y, 1e-4);
+    // Back along the road to the gate and up into it: the town again, then its door home.
+    ASSERT_TRUE(walkTo(app, Key::Left, findActive("City_1 Gate")->transform().position().x));
+    ASSERT_TRUE(walkInto(app, Key::Up, "City1Scene"));
+    expectOnExitSpotOf("Map Gate");
+    ASSERT_TRUE(walkTo(app, Key::Left, findActive("Door Home")->transform().position().x));
+    ASSERT_TRUE(walkInto(app, Key::Up, "HomeScene"));
+    expectOnExitSpotOf("Home Door");
 }

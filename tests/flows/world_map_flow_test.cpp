@@ -55,7 +55,9 @@ TEST(WorldMapFlow, ARoamingEnemyOnTheMapThenTheTownsGatesAndTheNextMap) {
     // The map's own spawn passes wait: the walk meets the one enemy it is shown.
     TempData::Instance()->generateEnemyRemainTime = 100000;
 
-    ASSERT_TRUE(walkUntil(app, Key::Down, [] { return MapScene::Instance && player(); }, 5.0));
+    TempData::Instance()->bDisableMeetEnemy = true;
+    ASSERT_TRUE(flows::worldMapFromHome(app));
+    TempData::Instance()->bDisableMeetEnemy = false;
     MapScene* map = MapScene::Instance;
     EXPECT_EQ(app.currentScene(), "Map1Scene");
     EXPECT_EQ(TempData::Instance()->currMapIndex, 1);
@@ -90,10 +92,14 @@ TEST(WorldMapFlow, ARoamingEnemyOnTheMapThenTheTownsGatesAndTheNextMap) {
     EXPECT_TRUE(MapScene::Instance->mapEnemies.empty()) << "the enemy that fought is not made again";
     EXPECT_GT(GameData::getFileCount(), savesBefore) << "leaving the battle saved the game";
 
-    // On to the town: east along the road below its gate, and north into it.
+    // On to the town: along the road below its gate, and north into it.
     TempData::Instance()->bDisableMeetEnemy = true;
     const Vec2 townExit = exitSpotOf("City_1 Gate");
-    ASSERT_TRUE(walkUntil(app, Key::Right, [&] { return player()->getCenterBottomPos().x >= townExit.x - 0.04f; }, 20.0));
+    // The fight was a step east of the gate: back west to the spot below it when past it.
+    if (player()->getCenterBottomPos().x > townExit.x + 0.04f)
+        ASSERT_TRUE(walkUntil(app, Key::Left, [&] { return player()->getCenterBottomPos().x <= townExit.x + 0.04f; }, 20.0));
+    else
+        ASSERT_TRUE(walkUntil(app, Key::Right, [&] { return player()->getCenterBottomPos().x >= townExit.x - 0.04f; }, 20.0));
     ASSERT_TRUE(walkUntil(app, Key::Up, [&] { return app.currentScene() == "City1Scene" && player(); }, 10.0));
     app.step(2);
     EXPECT_EQ(TempData::Instance()->currZone, MapZone::Type::City_1);

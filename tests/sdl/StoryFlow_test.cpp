@@ -114,14 +114,12 @@ TEST(StoryFlow, AVillagersQuestFromTheFirstWordToItsRewardAndANewMonstersPresent
     SoundManager::setListener([&](const std::string& name, bool) { sounds.push_back(name); });
     auto heard = [&](const std::string& name) { return std::find(sounds.begin(), sounds.end(), name) != sounds.end(); };
 
-    // ---- from the title down through the home's door onto the first world map
+    // ---- from the title down through the home's door and the town onto the first world map
     UserPref::setLanguageCode("en");
     ASSERT_TRUE(flows::playFromTitle(app));
     ASSERT_TRUE(app.runUntil([&] { return player() != nullptr; }, 1.0));
     TempData::Instance()->bDisableMeetEnemy = true;
-    app.input().keyDown(Key::Down);
-    ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "Map1Scene" && player(); }, 5.0));
-    app.input().keyUp(Key::Down);
+    ASSERT_TRUE(flows::worldMapFromHome(app));
     app.step(30);  // the camera settles on the player
 
     // ---- a walk to the villager, by a tap beside her on the map

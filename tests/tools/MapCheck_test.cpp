@@ -97,6 +97,36 @@ TEST_F(MapTree, EachPlantedFaultIsNamed) {
         {"a missing text", roomRows(),
          base + R"(, {"kind": "Spot", "name": "T", "cell": [1, 1], "fields": {"nameKey": "S_NO_SUCH_NAME"}})",
          "the text Character/S_NO_SUCH_NAME is missing in en"},
+        {"a door without a guid", roomRows(),
+         base + R"(, {"kind": "MapDoor", "name": "Gate", "cell": [1, 1], "fields": {"pairKeyGuid": "00112233445566778899aabbccddeeff"}})",
+         "object \"Gate\": a MapDoor needs a guid"},
+        {"a key without a guid", roomRows(), base + R"(, {"kind": "MapKey", "name": "Key", "cell": [1, 1]})",
+         "object \"Key\": a MapKey needs a guid"},
+        {"a trap without a guid", roomRows(), base + R"(, {"kind": "MapTrap", "name": "Pit", "cell": [1, 1]})",
+         "object \"Pit\": a MapTrap needs a guid"},
+        {"a chest without a guid", roomRows(), base + R"(, {"kind": "BeastChest", "name": "Crate", "cell": [1, 2]})",
+         "object \"Crate\": a BeastChest needs a guid"},
+        {"a teacher without a guid", roomRows(), base + R"(, {"kind": "Teacher", "name": "Tutor", "cell": [1, 1]})",
+         "object \"Tutor\": a Teacher needs a guid"},
+        {"a door whose key lies nowhere", roomRows(),
+         base + R"(, {"kind": "MapDoor", "name": "Gate", "cell": [1, 1],
+                      "fields": {"guid": "99112233445566778899aabbccddeeff", "pairKeyGuid": "88112233445566778899aabbccddeeff"}})",
+         "the door's key \"88112233445566778899aabbccddeeff\" is placed nowhere"},
+        {"a confirming teleporter without its question", roomRows(),
+         base + R"(, {"kind": "MyTeleporter", "name": "Ask", "cell": [1, 1],
+                      "fields": {"targetScene": "FieldScene", "targetTeleporter": "Field Gate", "bShowConfirm": true}})",
+         "object \"Ask\": a confirming teleporter needs its question (confirmMsg)"},
+        {"an auto-named teleporter to a missing end", roomRows(),
+         base + R"(, {"kind": "MyTeleporter", "name": "Field", "cell": [1, 1], "fields": {"bAutoRenameTargetScene": true,
+                      "bAutoRenameTargetTeleporter": true}})",
+         "the target \"Field-\" is not in FieldScene"},
+        {"a trigger solving no named quest", roomRows(),
+         base + R"(, {"kind": "MapTrigger", "name": "Spot", "cell": [1, 1],
+                      "fields": {"guid": "77112233445566778899aabbccddeeff", "bTriggerSolveQuest": true}})",
+         "a trigger that solves a quest needs its solveQuestId"},
+        {"a guard list naming a missing object", roomRows(),
+         base + R"(, {"kind": "MapObstacle", "name": "Rock", "cell": [1, 1], "refs": {"connectedObjArray": ["Chest", "Ghost"]}})",
+         "connectedObjArray refers to a missing object \"Ghost\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,6 +134,15 @@ TEST_F(MapTree, EachPlantedFaultIsNamed) {
         std::string p = problems();
         EXPECT_NE(p.find(c.want), std::string::npos) << p;
     }
+}
+
+TEST_F(MapTree, ARandomMazeAsksNoTeleportQuestion) {
+    write("RMTestScene", R"({"scene": "RMTestScene", "controller": {"kind": "MazeScene", "fields": {"zone": "Random_Maze"}},
+        "size": [4, 1], "layers": [{"name": "ground", "kind": "ground", "rows": ["...."]}],
+        "objects": [{"kind": "MyTeleporter", "name": "Exit", "cell": [0, 0],
+                     "fields": {"targetScene": "FieldScene", "targetTeleporter": "Field Gate", "bShowConfirm": true,
+                                "confirmMsg": "S_CONFIRM_RESURRECT_NPC"}}]})");
+    EXPECT_NE(problems().find("RMTestScene.json: object \"Exit\": a random maze asks no teleport question"), std::string::npos);
 }
 
 TEST_F(MapTree, ABoatOfTheMapReachesTheFarShore) {

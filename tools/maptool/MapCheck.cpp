@@ -15,6 +15,8 @@
 #include "game/core/EnumSupport.hpp"
 #include "game/util/MyUtilsResources.hpp"
 #include "game/world/MapZone.hpp"
+#include "game/world/MapObjects.hpp"
+#include "game/world/MyTeleporter.hpp"
 #include "game/world/Player.hpp"
 
 namespace fs = std::filesystem;
@@ -38,6 +40,26 @@ void walk(const std::vector<MapObjectSpec>& list, const std::function<void(const
         walk(o.children, fn, &o);
     }
 }
+
+const eng::GameObject* protoOf(const std::string& kind) {
+    return MapFile::isBuiltInKind(kind) ? nullptr : eng::TemplateRegistry::get(MyUtils::templateKey(kind));
+}
+
+bool isTeleporterKind(const std::string& kind) { return kind == "Teleporter" || kind == "MyTeleporter"; }
+
+// Kinds whose one-shot state is kept by their guid, so that a placed one without it could never
+// stay opened, picked, sprung or taught.
+bool needsGuid(const std::string& kind) {
+    const eng::GameObject* proto = protoOf(kind);
+    if (!proto) return false;
+    if (proto->get<MapKey>() || proto->get<MapDoor>() || proto->get<MapTrap>()) return true;
+    if (const Chest* c = proto->get<Chest>()) return !proto->get<ResChest>() && !c->bDestroyAfterOpen;
+    const Character* ch = proto->get<Character>();
+    return ch && ch->type == Character::Type::Teacher;
+}
+
+bool flagOf(const MapObjectSpec& o, const char* key) { return o.fields.has(key) && o.fields[key].asBool(); }
+std::string textOf(const MapObjectSpec& o, const char* key) { return o.fields[key].asString().value_or(""); }
 
 bool isCharacterKind(const std::string& kind) {
     if (MapFile::isBuiltInKind(kind)) return false;
@@ -144,6 +166,14 @@ std::vector<std::string> MapCheck::run(const std::string& assetsDir, const std::
         byFile[name] = std::move(m);
     }
 
+    // The guids of every placed key, which the doors name.
+    std::set<std::string> keyGuids;
+    for (auto& [file, mf] : byFile)
+        walk(mf.objects, [&](const MapObjectSpec& o, const MapObjectSpec*) {
+            const eng::GameObject* proto = protoOf(o.kind);
+            if (proto && proto->get<MapKey>()) keyGuids.insert(textOf(o, "guid"));
+        });
+
     std::map<std::string, std::string> guidOwner;
     for (auto& [name, m] : byFile) {
         const bool mine = report.count(name) > 0;
@@ -165,7 +195,7 @@ std::vector<std::string> MapCheck::run(const std::string& assetsDir, const std::
             std::string at = name + ": object \"" + o.name + "\"";
             const eng::RectI& c = o.cells;
             if (c.x < 0 || c.y < 0 || c.x + c.width > m.width || c.y + c.height > m.height) fail(at + ": outside the map");
-            if (o.kind == "StandPoint" || o.kind == "Teleporter" || (o.name == "ExitSpot" && parent)) {
+            if (o.kind == "StandPoint" || isTeleporterKind(o.kind) || (o.name == "ExitSpot" && parent)) {
                 if (!(grid.at(c.x, c.y) & eng::PassWalk)) fail(at + ": stands on a cell one cannot walk on");
                 if (o.kind == "StandPoint" || o.name == "ExitSpot") starts.push_back({c.x, c.y});
             }
@@ -182,7 +212,8 @@ std::vector<std::string> MapCheck::run(const std::string& assetsDir, const std::
             }
             for (const std::string& k : o.fields.keys()) {
                 std::string v = o.fields[k].asString().value_or("");
-                bool questField = k == "questId" || k == "reqQuestId" || k == "revealQuestId";
+                bool questField = k == "questId" || k == "reqQuestId" || k == "revealQuestId" || k == "solveQuestId" ||
+                                  k == "disappearQuestId";
                 if (questField && !v.empty() && !quests.count(v)) fail(at + ": unknown quest \"" + v + "\"");
                 if (k.size() > 3 && k.ends_with("Key") && v.starts_with("S_"))
                     for (auto& [lang, table] : langs)
@@ -195,9 +226,34 @@ std::vector<std::string> MapCheck::run(const std::string& assetsDir, const std::
             }
             for (auto& [field, target] : o.refs)
                 if (!names.count(target)) fail(at + ": " + field + " refers to a missing object \"" + target + "\"");
-            if (o.kind == "Teleporter") {
+            if (needsGuid(o.kind) && textOf(o, "guid").empty()) fail(at + ": a " + o.kind + " needs a guid");
+            if (const eng::GameObject* proto = protoOf(o.kind)) {
+                if (proto->get<MapDoor>()) {
+                    const std::string key = textOf(o, "pairKeyGuid");
+                    if (key.empty()) fail(at + ": a door needs the guid of its key (pairKeyGuid)");
+                    else if (!keyGuids.count(key)) fail(at + ": the door's key \"" + key + "\" is placed nowhere");
+                }
+                if (proto->get<MapTrigger>()) {
+                    if (flagOf(o, "bTriggerSolveQuest") && textOf(o, "solveQuestId").empty())
+                        fail(at + ": a trigger that solves a quest needs its solveQuestId");
+                    if (flagOf(o, "bTriggerCharQuest") && textOf(o, "targetCharName").empty())
+                        fail(at + ": a trigger of a character's quest needs its targetCharName");
+                    if (flagOf(o, "bGetItem") && textOf(o, "itemSprite").empty())
+                        fail(at + ": a trigger that gives an item needs its itemSprite");
+                }
+            }
+            if (o.kind == "MyTeleporter" && flagOf(o, "bShowConfirm")) {
+                if (textOf(o, "confirmMsg").empty()) fail(at + ": a confirming teleporter needs its question (confirmMsg)");
+                if (m.controllerFields["zone"].asString().value_or("") == "Random_Maze")
+                    fail(at + ": a random maze asks no teleport question");
+            }
+            if (isTeleporterKind(o.kind)) {
                 std::string scene = o.fields["targetScene"].asString().value_or("");
                 std::string target = o.fields["targetTeleporter"].asString().value_or("");
+                // Names derived from the spot's own name, as the teleporter does when it is made.
+                if (o.kind == "MyTeleporter" && flagOf(o, "bAutoRenameTargetScene")) scene = MyTeleporter::autoTargetScene(o.name);
+                if (o.kind == "MyTeleporter" && flagOf(o, "bAutoRenameTargetTeleporter"))
+                    target = MyTeleporter::autoTargetTeleporter(o.name);
                 bool same = std::all_of(scene.begin(), scene.end(), [](char ch) { return std::isspace((unsigned char)ch); });
                 const MapFile* dest = same ? &m : nullptr;
                 if (!same) {
@@ -226,7 +282,9 @@ std::vector<std::string> MapCheck::run(const std::string& assetsDir, const std::
             return false;
         };
         walk(m.objects, [&](const MapObjectSpec& o, const MapObjectSpec*) {
-            bool must = o.kind == "StandPoint" || o.kind == "Teleporter" || o.kind == "Chest" || isCharacterKind(o.kind);
+            const eng::GameObject* proto = protoOf(o.kind);
+            bool must = o.kind == "StandPoint" || isTeleporterKind(o.kind) || (proto && proto->get<Chest>()) ||
+                        isCharacterKind(o.kind);
             if (must && !reached(o.cells)) fail(name + ": object \"" + o.name + "\" cannot be reached from the arrival spots");
         });
     }

@@ -568,10 +568,10 @@ TEST_F(SharedDialogs, APortalScrollUsedInTheSceneOpensAPortalBesideThePlayerAndH
     EXPECT_FALSE(scene->monsterListDlg->isVisible());
     EXPECT_FALSE(scene->itemListDlg->isVisible());
     ASSERT_TRUE(scene->portal);
-    EXPECT_EQ(scene->portal->targetScene, "City2Scene");
-    EXPECT_EQ(scene->portal->targetSpot, "Town Portal Area");
+    EXPECT_EQ(scene->portal->targetScene(), "City2Scene");
+    EXPECT_EQ(scene->portal->targetSpot(), "Town Portal Area");
     EXPECT_TRUE(scene->portal->gameObject().activeSelf());
-    EXPECT_TRUE(scene->portal->bTeleporterEnabled);
+    EXPECT_TRUE(scene->portal->isTeleporterEnabled());
     const eng::Vec3 p = scene->portal->transform().position();
     EXPECT_FLOAT_EQ(p.x, at.x + 0.3f);
     EXPECT_FLOAT_EQ(p.y, at.y);

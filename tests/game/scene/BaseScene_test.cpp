@@ -410,11 +410,13 @@ TEST_F(SceneFixture, DeveloperPanelHooks) {
     // Chests under the object layer close again.
     GameObject* box = create("Box", scene()->objectLayer.get());
     Chest& chest = box->add<Chest>();
-    chest.bOpened = chest.bTriggered = true;
+    chest.guid = "00000000000000000000000000000b01";
+    chest.bDidOpen = true;
+    chest.setAsTriggered();
     scene()->testing_resetAllChests();
     EXPECT_TRUE(app.log().contains("###### reset all chests"));
-    EXPECT_FALSE(chest.bOpened);
-    EXPECT_FALSE(chest.bTriggered);
+    EXPECT_FALSE(chest.bDidOpen);
+    EXPECT_FALSE(chest.isTriggered());
 
     // Accepted quests are solved; others keep their state.
     auto accepted = std::make_shared<Quest>();

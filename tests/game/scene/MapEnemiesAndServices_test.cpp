@@ -10,6 +10,7 @@
 #include "engine/core/random.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/core/GameData.hpp"
+#include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/MyDialog.hpp"
@@ -310,30 +311,35 @@ TEST_F(MapSceneFixture, TownAndDevilPortalsHideEachOtherAndArrivalPortalsLastOne
     app.step(2);
     ASSERT_TRUE(v.scene->devilPortal);
     EXPECT_EQ(called, 1);
-    EXPECT_EQ(v.scene->devilPortal->targetScene, "MazeDevildomScene");
+    EXPECT_EQ(v.scene->devilPortal->targetScene(), "MazeDevildomScene");
     EXPECT_EQ(v.scene->devilPortal->gameObject().name(), "DevilPortal");
     EXPECT_TRUE(v.scene->devilPortal->gameObject().activeSelf());
 
     v.scene->createTownPortal(2, {3, 3}, 30, {});
     app.step(2);
     ASSERT_TRUE(v.scene->portal);
-    EXPECT_EQ(v.scene->portal->targetScene, "City2Scene");
-    EXPECT_EQ(v.scene->portal->targetSpot, "Town Portal Area");
+    EXPECT_EQ(v.scene->portal->targetScene(), "City2Scene");
+    EXPECT_EQ(v.scene->portal->targetSpot(), "Town Portal Area");
     EXPECT_TRUE(v.scene->portal->gameObject().activeSelf());
-    EXPECT_FALSE(v.scene->devilPortal->gameObject().activeSelf()) << "the town portal hid the devil portal";
+    // A hidden portal closes at once and goes once its particles died out.
+    EXPECT_FALSE(v.scene->devilPortal->isTeleporterEnabled()) << "the town portal hid the devil portal";
+    app.advance(1.1);
+    EXPECT_FALSE(v.scene->devilPortal->gameObject().activeSelf());
 
     v.scene->createDevilPortal({1, 1}, 30, {});
-    EXPECT_FALSE(v.scene->portal->gameObject().activeSelf()) << "and the reverse";
+    EXPECT_FALSE(v.scene->portal->isTeleporterEnabled()) << "and the reverse";
+    app.advance(1.1);
+    EXPECT_FALSE(v.scene->portal->gameObject().activeSelf());
 
     v.scene->displayTownPortal({5, 6});
     EXPECT_TRUE(v.scene->portal->gameObject().activeSelf());
-    EXPECT_FALSE(v.scene->portal->bTeleporterEnabled) << "an arrival portal cannot be entered";
+    EXPECT_FALSE(v.scene->portal->isTeleporterEnabled()) << "an arrival portal cannot be entered";
     Vec3 p = v.scene->portal->transform().position();
     EXPECT_FLOAT_EQ(p.x, 5);
-    app.advance(0.9);
+    app.advance(1.9);
     EXPECT_TRUE(v.scene->portal->gameObject().activeSelf());
     app.advance(0.2);
-    EXPECT_FALSE(v.scene->portal->gameObject().activeSelf()) << "gone after 1 s";
+    EXPECT_FALSE(v.scene->portal->gameObject().activeSelf()) << "gone after 1 s and 1 s for its particles";
 
     v.scene->createTownPortal(1, 30);
     EXPECT_TRUE(app.log().contains("cannot get the town portal spot!"));

@@ -35,12 +35,13 @@ struct MapSceneFixture : ::testing::Test {
         TempData::Instance();
     }
 
-    // Builds the scene; `fill` adds map objects before it starts.
+    // Builds the scene (its controller of kind T); `fill` adds map objects before it starts.
+    template <class T = BaseScene>
     Visit enter(const std::function<void(Visit&)>& fill = {}) {
         Visit v;
         v.ctl = eng::create("Scene Controller");
         v.ctl->setActive(false);
-        v.scene = &v.ctl->add<BaseScene>();
+        v.scene = &v.ctl->add<T>();
         v.scene->bCreatePlayer = false;
         v.scene->bShowEvent = false;
         v.scene->sceneAppearName = "TestField";

@@ -250,14 +250,14 @@ TEST_F(MapServicesFixture, AParticleEffectThatCannotBeMadeLeavesOnlyItsSound) {
 TEST_F(MapServicesFixture, ARevealedObjectFadesInWithTheSoundOfItsKind) {
     struct Case {
         const char* what;
-        enum Kind { Portal, Gate, Chest, Silent, Plain } kind;
+        enum Kind { Portal, Gate, Obstacle, Silent, Plain } kind;
         bool immediately, withSound;
         const char* sound;  // null: silent
     };
     const Case cases[] = {
         {"a town portal", Case::Portal, false, true, "town_portal_sound"},
         {"a map object with its own sound", Case::Gate, false, true, "gate_open_sound"},
-        {"a map object keeps the base's sound", Case::Chest, false, true, "object_appear_sound"},
+        {"a map object keeps the base's sound", Case::Obstacle, false, true, "object_appear_sound"},
         {"a map object set up without one stays silent", Case::Silent, false, true, nullptr},
         {"a plain object", Case::Plain, false, true, "put_item2_sound"},
         {"a plain object, sound off", Case::Plain, false, false, nullptr},
@@ -271,7 +271,7 @@ TEST_F(MapServicesFixture, ARevealedObjectFadesInWithTheSoundOfItsKind) {
         g->get<SpriteRenderer>()->color.a = 0.8f;
         if (c.kind == Case::Portal) g->add<TownPortal>();
         if (c.kind == Case::Gate) g->add<Gate>();
-        if (c.kind == Case::Chest) g->add<::Chest>();
+        if (c.kind == Case::Obstacle) g->add<MapObstacle>();
         if (c.kind == Case::Silent) g->add<MapObject>().revealSoundEffectName.clear();
         g->setActive(false);
         v.scene->revealObject(g, c.immediately, c.withSound);
@@ -497,8 +497,8 @@ TEST_F(MapServicesFixture, ArrivingThroughAPortalShowsOneForASecondThatCannotBeE
             SCOPED_TRACE(name);
             const TownPortal* tp = v.objects->child(name)->get<TownPortal>();
             const bool retargeted = c.devil && std::string(name) != "Gate Portal";
-            EXPECT_EQ(tp->targetScene, retargeted ? "City3Scene" : "Somewhere");
-            EXPECT_EQ(tp->targetSpot, retargeted ? "Town Portal Area" : "Spot");
+            EXPECT_EQ(tp->targetScene(), retargeted ? "City3Scene" : "Somewhere");
+            EXPECT_EQ(tp->targetSpot(), retargeted ? "Town Portal Area" : "Spot");
         }
 
         app.step(2);
@@ -506,12 +506,13 @@ TEST_F(MapServicesFixture, ArrivingThroughAPortalShowsOneForASecondThatCannotBeE
         ASSERT_TRUE(shown);
         EXPECT_FALSE(c.devil ? v.scene->portal : v.scene->devilPortal) << "only the one of the way taken";
         EXPECT_TRUE(shown->gameObject().activeSelf());
-        EXPECT_FALSE(shown->bTeleporterEnabled);
+        EXPECT_FALSE(shown->isTeleporterEnabled());
         EXPECT_EQ(shown->transform().position().xy(), (Vec2{6, -4}));
-        app.advance(0.9);
+        // It shows for a second, then its particles are given a second to die out.
+        app.advance(1.9);
         EXPECT_TRUE(shown->gameObject().activeSelf());
         app.advance(0.2);
-        EXPECT_FALSE(shown->gameObject().activeSelf()) << "gone after a second";
+        EXPECT_FALSE(shown->gameObject().activeSelf()) << "gone once its particles died out";
         leave(v);
     }
 }
@@ -549,21 +550,23 @@ TEST_F(MapServicesFixture, AResetButtonBoundByNameResetsTheActiveMapObjects) {
     auto opened = [&](const std::string& name, bool enabled) {
         GameObject* g = create(name, &v.objects->transform());
         Chest& c = g->add<Chest>();
-        c.bOpened = c.bTriggered = true;
+        c.guid = name == "Open Chest" ? "00000000000000000000000000000a01" : "00000000000000000000000000000a02";
+        c.bDidOpen = true;
+        c.setAsTriggered();
         c.setEnabled(enabled);
         return &c;
     };
     Chest* active = opened("Open Chest", true);
     Chest* disabled = opened("Disabled Chest", false);
     EXPECT_EQ(v.ctl->sendMessage("resetTempObjects"), 1);
-    EXPECT_FALSE(active->bOpened);
-    EXPECT_FALSE(active->bTriggered);
-    EXPECT_TRUE(disabled->bOpened) << "a map object that is not active is left as it is";
+    EXPECT_FALSE(active->bDidOpen);
+    EXPECT_FALSE(active->isTriggered());
+    EXPECT_TRUE(disabled->bDidOpen) << "a map object that is not active is left as it is";
     EXPECT_EQ(heard("reset_sound"), 1);
 
     v.objects->setActive(false);
-    active->bOpened = true;
+    active->bDidOpen = true;
     v.scene->resetTempObjects();
-    EXPECT_TRUE(active->bOpened) << "an inactive layer is left alone";
+    EXPECT_TRUE(active->bDidOpen) << "an inactive layer is left alone";
     EXPECT_EQ(heard("reset_sound"), 2);
 }

@@ -9,7 +9,7 @@
 #include "game/core/SoundManager.hpp"
 #include "game/util/MyCustValue.hpp"
 #include "game/world/Character.hpp"
-#include "game/world/PendingProps.hpp"
+#include "game/world/Chest.hpp"
 #include "tests/game/world/WorldMapTestSupport.hpp"
 
 using namespace eng;

@@ -31,6 +31,8 @@ const char* const kVillages[] = {"Village_Idio",     "Village_Rendos",  "Village
 
 std::string gateTarget(const char* name) {
     GameObject* g = findActive(name);
+    // The game's teleporter sits on the spot's child "Area".
+    if (g && !g->get<TeleporterBase>() && g->child("Area")) g = g->child("Area");
     const TeleporterBase* t = g ? g->get<TeleporterBase>() : nullptr;
     return t ? t->targetScene + "/" + t->targetTeleporter : "(none)";
 }
