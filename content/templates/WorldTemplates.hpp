@@ -18,4 +18,7 @@ eng::SpriteRenderer& addBlock(eng::GameObject& parent, const char* name, eng::Co
 std::unique_ptr<eng::GameObject> walkerBase(const char* name, eng::Color color, eng::Vec2 size, int order);
 // The speech bubble ("Dialogue") and the notify mark above an object of that height.
 void addSpeechParts(eng::GameObject& root, float height);
+// The interaction menu beside a walker whose Character is already added (the advance button opens
+// it), for a walker height tall.
+void addInteractMenu(eng::GameObject& root, float height);
 }  // namespace WorldTemplates

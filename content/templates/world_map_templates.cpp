@@ -11,6 +11,7 @@
 #include "engine/tilemap/movers.hpp"
 #include "game/town/CityView.hpp"
 #include "game/util/MyUtilsResources.hpp"
+#include "game/world/Bandit.hpp"
 #include "game/world/Character.hpp"
 #include "game/world/MapEnemy.hpp"
 #include "game/world/Chest.hpp"
@@ -71,22 +72,25 @@ std::unique_ptr<eng::GameObject> buildGhost() {
 }
 
 // A townsperson of a role: stands, greets a player who comes near and answers when used.
-std::unique_ptr<eng::GameObject> buildPerson(const char* name, Character::Type type, eng::Color color) {
+std::unique_ptr<eng::GameObject> buildPerson(const char* name, Character::Type type, eng::Color color, bool bBandit = false) {
     auto root = WorldTemplates::walkerBase(name, color, {0.3f, 0.44f}, 9);
     root->get<eng::TileBody>()->maxSpeed = 0.5f;
     root->add<eng::CharacterMover>();
-    auto& c = root->add<Character>();
+    Character& c = bBandit ? root->add<Bandit>() : root->add<Character>();
     c.type = type;
     c.gender = Character::Gender::Male;
     c.periodCallDuration = 1.0f;
     c.bDetectPlayer = true;
     c.bResponsePlayer = true;
     c.nearbyDistance = 0.6f;
+    WorldTemplates::addInteractMenu(*root, 0.44f);
     return root;
 }
 
 std::unique_ptr<eng::GameObject> buildBandit() {
-    auto root = buildPerson("Bandit", Character::Type::Bandit, eng::Color::fromBytes(70, 70, 80));
+    auto root = buildPerson("Bandit", Character::Type::Bandit, eng::Color::fromBytes(70, 70, 80), true);
+    // A name of its own when it appears.
+    root->get<Character>()->nameKey = Bandit::GENERATE_NEW;
     addBlock(*root->child("Sprite"), "Mask", eng::Color::fromBytes(200, 30, 30), {0, 0.28f, -0.01f}, {1.0f, 0.12f}, 10);
     return root;
 }

@@ -225,4 +225,5 @@ std::unique_ptr<eng::GameObject> walkerBase(const char* name, eng::Color color, 
     return ::walkerBase(name, color, size, order);
 }
 void addSpeechParts(eng::GameObject& root, float height) { ::addSpeechParts(root, height); }
+void addInteractMenu(eng::GameObject& root, float height) { ::addInteractMenu(root, height); }
 }  // namespace WorldTemplates

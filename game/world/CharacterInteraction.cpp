@@ -476,6 +476,18 @@ bool payFromInput(BaseScene* s, const std::string& text, int& amount) {
     return true;
 }
 
+// The prompt for an amount of at most 8 characters; its okay hands the text to the character.
+void askAmount(Character& c, const char* key, void (Character::*then)(MyPromptDialog*, const std::string&)) {
+    BaseScene* s = c.getScene();
+    if (!s) return;
+    eng::Ref<Character> self = &c;
+    s->prompt(key, "", 8, std::nullopt,
+              [self, then](MyPromptDialog* dlg, const std::string& text) {
+                  if (Character* ch = self.get()) (ch->*then)(dlg, text);
+              },
+              {}, std::nullopt, std::nullopt, nullptr, true, false);
+}
+
 void showMoneyLeaving(BaseScene* s, int amount) {
     if (!s) return;
     s->showPopupedMoney(-amount);
@@ -485,14 +497,7 @@ void showMoneyLeaving(BaseScene* s, int amount) {
 
 void Character::doDonate() {
     didClickInteractButton();
-    BaseScene* s = getScene();
-    if (!s) return;
-    eng::Ref<Character> self = this;
-    s->prompt("S_PROMPT_DONATE_MONEY", "", 8, std::nullopt,
-              [self](MyPromptDialog* dlg, const std::string& text) {
-                  if (self) self->didInputDonate(dlg, text);
-              },
-              {}, std::nullopt, std::nullopt, nullptr, true, false);
+    askAmount(*this, "S_PROMPT_DONATE_MONEY", &Character::didInputDonate);
 }
 
 void Character::didInputDonate(MyPromptDialog* dlg, const std::string& text) {
@@ -512,14 +517,7 @@ void Character::didInputDonate(MyPromptDialog* dlg, const std::string& text) {
 
 void Character::doGiftGiving() {
     didClickInteractButton();
-    BaseScene* s = getScene();
-    if (!s) return;
-    eng::Ref<Character> self = this;
-    s->prompt("S_PROMPT_GIFT_GIVING_MONEY", "", 8, std::nullopt,
-              [self](MyPromptDialog* dlg, const std::string& text) {
-                  if (self) self->didInputGiftGiving(dlg, text);
-              },
-              {}, std::nullopt, std::nullopt, nullptr, true, false);
+    askAmount(*this, "S_PROMPT_GIFT_GIVING_MONEY", &Character::didInputGiftGiving);
 }
 
 void Character::didInputGiftGiving(MyPromptDialog* dlg, const std::string& text) {

@@ -20,12 +20,6 @@ struct NpcDeathFixture : NpcFixture {
     NpcDeathFixture() {
         ghostTmpl->add<Ghost>();
         scene().ghostTemplate = ghostTmpl.get();
-        if (!TemplateRegistry::has(MyUtils::templateKey("Bandit")))
-            TemplateRegistry::add(MyUtils::templateKey("Bandit"), [] {
-                auto root = GameObject::makeDetached("Bandit");
-                root->add<Bandit>().type = Character::Type::Bandit;
-                return root;
-            });
     }
     // A character whose saved record says it was beaten (Dying) or is dead.
     Character& recorded(CStatus status, const std::function<void(Character&)>& setUp = {}) {
@@ -44,6 +38,13 @@ struct NpcDeathFixture : NpcFixture {
         for (const auto& g : scene().objectLayer->gameObject().children())
             if (g->name() == name && !g->goingAway()) return g.get();
         return nullptr;
+    }
+    // The living ghosts of the scene that carry the guid.
+    int ghostsOf(const std::string& guid) const {
+        int n = 0;
+        for (const auto& e : scene().mapEnemies)
+            if (e && !e->gameObject().goingAway() && dynamic_cast<const Ghost*>(e.get()) && e->getGuid() == guid) ++n;
+        return n;
     }
     // A boss with a spot for its bandit.
     Character& boss(Character::Type type, const std::string& guid = {}) {
@@ -139,17 +140,15 @@ TEST_F(NpcDeathFixture, TheDeadLieInATombAtEveryVisitAndAboutOneInFiveRisesAsAGh
         Random::seed(seed);
         const bool rises = MyUtils::chance(Character::BECOME_GHOST_CHANCE);
         Random::seed(seed);
-        const size_t before = scene().mapEnemies.size();
         Character& c = recorded(CStatus::Death, [&](Character& v) { v.guid = guid; });
         settle();
         EXPECT_FALSE(c.gameObject().activeSelf());
         ASSERT_EQ(tombs().size(), 1u) << "a tomb at every visit";
-        EXPECT_EQ(scene().mapEnemies.size() - before, rises ? 1u : 0u);
+        EXPECT_EQ(ghostsOf(guid), rises ? 1 : 0);
         ghosts += rises;
         for (MapTomb* m : tombs()) destroy(&m->gameObject());
         for (auto& e : scene().mapEnemies)
-            if (e) destroy(&e->gameObject());
-        scene().mapEnemies.clear();
+            if (e && e->getGuid() == guid) destroy(&e->gameObject());
         app.step();
     }
     EXPECT_GT(ghosts, 0);
@@ -160,7 +159,7 @@ TEST_F(NpcDeathFixture, TheDeadLieInATombAtEveryVisitAndAboutOneInFiveRisesAsAGh
         Random::seed(seed);
         recorded(CStatus::Death, [&](Character& v) { v.guid = guid; });
         settle();
-        EXPECT_TRUE(scene().mapEnemies.empty());
+        EXPECT_EQ(ghostsOf(guid), 0);
     }
 }
 
@@ -177,6 +176,7 @@ TEST_F(NpcDeathFixture, BanditsThreatenOnlyUnlockedBossesOfPlayersKnownEnough) {
     EXPECT_TRUE(shop.bThreatened);
     ASSERT_NE(banditOf(shop), nullptr);
     EXPECT_EQ(banditOf(shop)->guid, shopGuid);
+    EXPECT_NE(dynamic_cast<Bandit*>(banditOf(shop)), nullptr) << "the template's robber speaks and fights as a bandit";
     EXPECT_FALSE(keeper.bThreatened);
     EXPECT_EQ(banditOf(keeper), nullptr);
     // A threatened boss calls for help and ends the use after 3 s.

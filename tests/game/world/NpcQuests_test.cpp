@@ -299,12 +299,20 @@ TEST_F(NpcFixture, AnUntakenJobGoesAfterAnHourAndAMissingStoryQuestIsSkipped) {
 
 TEST_F(NpcFixture, TheWorldMapsQuestCharactersHoldTheirQuestsAndTheRoguesDeathNamesRealObjects) {
     struct Case {
+        const char* map;
         const char* name;
         const char* quest;
-    } cases[] = {{"Sage Orvin", "Q_Sage_Quiz"},   {"Miller Hob", "Q_Miller_Flour"},  {"Trial Master Kael", "Q_Trial_Of_Ash"},
-                 {"Toll Guard", "Q_Open_Road"},   {"Elder Mara", "Q_Three_Captives"}, {"Captain Dorn", "Q_Rogue_Hunt"}};
+    } cases[] = {{"Map1Scene", "Sage Orvin", "Q_Sage_Quiz"},        {"Map1Scene", "Miller Hob", "Q_Miller_Flour"},
+                 {"Map1Scene", "Trial Master Kael", "Q_Trial_Of_Ash"}, {"Map1Scene", "Toll Guard", "Q_Open_Road"},
+                 {"Map2Scene", "Elder Mara", "Q_Three_Captives"},    {"Map3Scene", "Captain Dorn", "Q_Rogue_Hunt"}};
+    std::string loaded = "Map1Scene";
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
+        if (loaded != k.map) {
+            app.loadScene(k.map);
+            app.step(3);
+            loaded = k.map;
+        }
         Character* c = scene().getCharacterByName(k.name);
         ASSERT_NE(c, nullptr);
         ASSERT_NE(c->getQuest(), nullptr);
@@ -320,5 +328,7 @@ TEST_F(NpcFixture, TheWorldMapsQuestCharactersHoldTheirQuestsAndTheRoguesDeathNa
     EXPECT_FALSE(rogue->revealObjectsWhenDead[0]->activeSelf()) << "the stash waits for the rogue's death";
     EXPECT_TRUE(rogue->bEnemy && rogue->bHaveTreasure);
     // The captives wait only while their quest is recorded.
+    app.loadScene("Map2Scene");
+    app.step(3);
     EXPECT_FALSE(scene().findObject("Captive Ilo")->activeSelf());
 }
