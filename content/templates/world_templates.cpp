@@ -62,6 +62,7 @@ eng::MeshText& addLabel(eng::GameObject& parent, const char* name, eng::Vec3 at,
     t.fontSize = 20;
     t.characterSize = charSize;
     t.color = color;
+    t.sortingOrder = 42;  // over the menu's card and buttons
     return t;
 }
 

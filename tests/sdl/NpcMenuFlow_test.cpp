@@ -108,7 +108,8 @@ TEST_F(NpcMenuFlow, AVillagersMenuByItsAdvanceButtonAGiftAndAnAssaultWonLeaveIts
     ASSERT_GE(ann->actButtons.size(), 3u);
     GameObject* gift = ann->actButtons.back().get();
     ASSERT_EQ(gift->name(), "S_GIFT_GIVING");
-    EXPECT_TRUE(near(at(boxCentre(*gift) + Vec2{0.2f, 0}), Color::fromBytes(236, 226, 196), 0.12f));
+    // Sampled beside and under its label.
+    EXPECT_TRUE(near(at(boxCentre(*gift) + Vec2{0.25f, -0.045f}), Color::fromBytes(236, 226, 196), 0.12f));
     const Vec3 card = ann->interactPanel->child("Card")->transform().position();
     EXPECT_TRUE(near(at({card.x, card.y}), Color::fromBytes(40, 36, 48)));
 
