@@ -6,6 +6,7 @@
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/util/MyUtilsRandom.hpp"
 #include "game/util/MyUtilsTime.hpp"
+#include "game/world/WorldScenes.hpp"
 #include "tests/game/world/NpcTestSupport.hpp"
 
 using namespace eng;
@@ -332,4 +333,49 @@ TEST_F(NpcFixture, ASavedCharacterRecordThatDoesNotParseFailsOnlyThatRecord) {
     EXPECT_EQ((*reloaded.npcDic.get(c.guid))->feeling, 57);
     EXPECT_TRUE(app.log().contains("get exception: "));
     EXPECT_EQ(reloaded.money, gd().money);
+}
+
+TEST_F(NpcFixture, AMinersTeachersAndHelpersEntriesDoTheirOwnThing) {
+    // A teacher's lesson costs 100 once; later lessons are free.
+    gd().money = 150;
+    Character& teacher = npc([](Character& v) {
+        v.type = Character::Type::Teacher;
+        v.displayMessage = "S_CHAR_MSG_TEACHER_LESSON_1";
+    });
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        teacher.doLearn();
+        settle();
+        EXPECT_EQ(storyLines(), std::vector<std::string>{"S_CHAR_MSG_TEACHER_LESSON_1_PAID"});
+        endStory();
+        EXPECT_EQ(gd().money, 50);
+        EXPECT_TRUE(teacher.isTriggered());
+    }
+    // A helper helps a friend with an accepted quest, once; a stranger does not.
+    auto q = std::make_shared<Quest>();
+    q->identifier = "Q_NPC_HELP";
+    q->state = Quest::State::Accepted;
+    q->targetNumber = 5;
+    gd().addQuest(q);
+    for (int feeling : {79, 80}) {
+        SCOPED_TRACE(feeling);
+        Character& helper = npc([&](Character& v) {
+            v.bRequestable = true;
+            v.requestHelpQuestId = "Q_NPC_HELP";
+            v.basicFeeling = feeling;
+        });
+        helper.doRequestHelp();
+        EXPECT_EQ(typed(helper), charText(feeling < 80 ? "S_CHAR_MSG_NOT_FAMILIAR" : "S_CHAR_MSG_REQUEST_HELP_SUCCESSFULLY"));
+        EXPECT_EQ(q->helpingCharGuids ? q->helpingCharGuids->size() : 0u, feeling < 80 ? 0u : 1u);
+    }
+    // A miner in a town opens the miner dialog of its number.
+    app.loadScene("City1Scene");
+    app.step(3);
+    ASSERT_NE(CityScene::Instance, nullptr);
+    Character& miner = npc([](Character& v) {
+        v.type = Character::Type::Miner;
+        v.targetMethodParam = "2";
+    });
+    miner.doChooseMaterial();
+    EXPECT_EQ(CityScene::Instance->shownMinerDlgs, std::vector<int>{2});
 }
