@@ -141,6 +141,23 @@ void BM_ComponentQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_ComponentQuery);
 
+// A label measured for its width as its text goes round a few messages, as the battle's action
+// message panel fits itself to each turn's line.
+void BM_LabelWidthOfRecurringMessages(benchmark::State& state) {
+    eng::TestApp app;
+    eng::GameObject* canvas = eng::create("UICanvas", nullptr, true);
+    canvas->add<eng::Canvas>();
+    auto& label = eng::create("Label", &canvas->transform(), true)->add<eng::Text>();
+    const char* messages[] = {"Dryad's turn", "Dryad attacks <color=#ff8c47>Werewolf</color>",
+                              "Werewolf casts <color=#46b7ff>Fireball</color> on Dryad", "Naga rests"};
+    size_t i = 0;
+    for (auto _ : state) {
+        label.text = messages[i++ % std::size(messages)];
+        benchmark::DoNotOptimize(label.preferredWidth());
+    }
+}
+BENCHMARK(BM_LabelWidthOfRecurringMessages);
+
 // A fast-forward frame over the idle scenes while one routine waits out a series of short waits, as
 // a battle's turn flow does: the gathering of what comes due next plus the frame that goes there.
 // The scene's size should not show.

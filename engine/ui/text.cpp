@@ -1,6 +1,9 @@
 #include "engine/ui/text.hpp"
 
+#include <array>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "engine/render/listing_format.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -29,11 +32,37 @@ const LaidText& Text::laid() const {
     return laidCache_.get(text, layoutStyle(), box, font.metrics());
 }
 
+namespace {
+// Widths measured lately, by text, style and metrics: a panel that fits its label measures the same
+// few messages over and over (whose turn it is, what is being done), each a whole layout.
+struct MeasuredWidth {
+    bool used = false;
+    std::string text;
+    TextStyle style;
+    const FontMetrics* metrics = nullptr;
+    uint64_t generation = 0;
+    float width = 0;
+};
+std::array<MeasuredWidth, 256>& measuredWidths() {
+    static std::array<MeasuredWidth, 256> slots;
+    return slots;
+}
+}  // namespace
+
 float Text::preferredWidth() const {
     TextStyle st = layoutStyle();
     st.wrap = false;
     st.bestFit = false;
-    return TextLayout::layout(text, st, {0, 0}, font.metrics()).width;
+    const FontMetrics& metrics = font.metrics();
+    const uint64_t generation = fontMetricsGeneration();
+    auto& slots = measuredWidths();
+    const size_t h = std::hash<std::string_view>{}(text) ^ (size_t(st.fontSize) * 0x9E3779B97F4A7C15ull);
+    MeasuredWidth& m = slots[h % slots.size()];
+    if (m.used && m.metrics == &metrics && m.generation == generation && m.style == st && m.text == text)
+        return m.width;
+    const float width = TextLayout::layout(text, st, {0, 0}, metrics).width;
+    m = {true, text, st, &metrics, generation, width};
+    return width;
 }
 
 float Text::preferredHeight() const {

@@ -187,6 +187,32 @@ TEST_F(UiTextSizes, PreferredSizesUnderFixedMetrics) {
     }
 }
 
+// Widths measured lately are remembered: a text, size or style changed back and forth, on one
+// label or on two, must still measure as itself.
+TEST_F(UiTextSizes, PreferredWidthFollowsEveryChangeOfTextAndStyle) {
+    Text& t = makeText("abcd", 20, {1000, 100});
+    Text& other = makeText("abcd", 10, {1000, 100});
+    struct Step {
+        const char* text;
+        int px;
+        bool rich;
+        float width;
+    };
+    const Step steps[] = {
+        {"abcd", 20, true, 40}, {"ab", 20, true, 20},   {"abcd", 20, true, 40},
+        {"abcd", 40, true, 80}, {"<b>ab</b>", 20, true, 20}, {"<b>ab</b>", 20, false, 90},
+        {"abcd", 20, true, 40},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.text);
+        t.text = st.text;
+        t.fontSize = st.px;
+        t.richText = st.rich;
+        EXPECT_FLOAT_EQ(t.preferredWidth(), st.width);
+        EXPECT_FLOAT_EQ(other.preferredWidth(), 20);
+    }
+}
+
 TEST_F(UiTextSizes, PreferredHeightWrapsAtTheRectangleWidth) {
     Text& t = makeText("aaaa bbbb cccc", 20, {90, 30});  // each word 40 px, a space 10 px
     EXPECT_FLOAT_EQ(t.preferredWidth(), 140);  // never wrapped
