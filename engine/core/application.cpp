@@ -108,11 +108,11 @@ bool Application::isQuitting() { return app().quitting; }
 void Application::registerStart(Component* c) { app().pendingStart.push_back(Ref<Component>(c)); }
 
 void Application::scheduleDestroy(Object* obj, double delaySeconds) {
-    if (auto* g = dynamic_cast<GameObject*>(obj)) {
+    if (auto* g = objectCast<GameObject>(obj)) {
         if (g->destroying()) return;
-    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+    } else if (auto* c = objectCast<Component>(obj)) {
         if (c->destroying()) return;
-        if (dynamic_cast<Transform*>(c)) {
+        if (objectCast<Transform>(c)) {
             Log::warning("a transform cannot be destroyed on its own; destroy its object");
             return;
         }
@@ -126,10 +126,10 @@ void Application::scheduleDestroy(Object* obj, double delaySeconds) {
     }
     // Marked at once: it takes part in nothing more this frame and reports itself as going.
     // A component marked so keeps its place in the frame lists: the frame skips it by its mark.
-    if (auto* g = dynamic_cast<GameObject*>(obj)) {
+    if (auto* g = objectCast<GameObject>(obj)) {
         g->destroying_ = true;
         FrameSchedule::hierarchyChanged(*g);
-    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+    } else if (auto* c = objectCast<Component>(obj)) {
         c->destroying_ = true;
     }
     a.destroyNow.push_back(std::move(p));
@@ -194,8 +194,8 @@ void Application::processDestroys() {
         for (auto& p : due) {
             Object* o = p.target.get();
             if (!o) continue;
-            if (auto* g = dynamic_cast<GameObject*>(o)) detail::destroyObjectNow(*g);
-            else if (auto* c = dynamic_cast<Component*>(o)) detail::destroyComponentNow(*c);
+            if (auto* g = objectCast<GameObject>(o)) detail::destroyObjectNow(*g);
+            else if (auto* c = objectCast<Component>(o)) detail::destroyComponentNow(*c);
         }
     }
 }

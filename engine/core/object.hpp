@@ -301,27 +301,29 @@ public:
     virtual void reparented(const Transform* oldParent, bool keepWorld) {}
 };
 
-namespace detail {
-// A component as a T, or null: what dynamic_cast gives, found with it once for each dynamic type
-// a query of T meets and then taken from the offset kept for that type, which every object of the
-// type shares. Component queries run many times a frame; dynamic_cast compares type names as it
-// climbs the class tree.
-template <class T>
-T* componentAs(Component* c) {
+// dynamic_cast<T*>(p) for objects of the engine and the game, null-safe: found with dynamic_cast
+// once for each dynamic type met and then taken from the offset kept for that type, which every
+// object of the type shares. Component queries and casts run many times a frame; dynamic_cast
+// compares type names as it climbs the class tree. (The offset is one per type as long as no class
+// on the way inherits virtually, which none of ours does.)
+template <class T, class From>
+T* objectCast(From* p) {
+    static_assert(std::is_polymorphic_v<From>);
+    if (!p) return nullptr;
     struct Known {
         const std::type_info* type;
         std::ptrdiff_t offset;
         bool is;
     };
     static std::vector<Known> known;
-    const std::type_info* type = &typeid(*c);
+    const std::type_info* type = &typeid(*p);
+    const auto at = reinterpret_cast<std::uintptr_t>(p);
     for (const Known& k : known)
-        if (k.type == type) return k.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + k.offset) : nullptr;
-    T* p = dynamic_cast<T*>(c);
-    known.push_back({type, p ? reinterpret_cast<char*>(p) - reinterpret_cast<char*>(c) : 0, p != nullptr});
-    return p;
+        if (k.type == type) return k.is ? reinterpret_cast<T*>(at + std::uintptr_t(k.offset)) : nullptr;
+    T* cast = dynamic_cast<T*>(p);
+    known.push_back({type, cast ? std::ptrdiff_t(reinterpret_cast<std::uintptr_t>(cast) - at) : 0, cast != nullptr});
+    return cast;
 }
-}  // namespace detail
 
 class GameObject final : public Object {
 public:
@@ -342,7 +344,7 @@ public:
     T* get() const {
         for (auto& c : components_)
             if (!c->destroying_)
-                if (auto* p = detail::componentAs<T>(c.get())) return p;
+                if (auto* p = objectCast<T>(c.get())) return p;
         return nullptr;
     }
     template <class T>
@@ -350,7 +352,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroying_)
-                if (auto* p = detail::componentAs<T>(c.get())) out.push_back(p);
+                if (auto* p = objectCast<T>(c.get())) out.push_back(p);
         return out;
     }
     template <class T>

@@ -18,18 +18,18 @@ namespace {
 // The anchoredPositions below g as they are when g's rectangle is gRect.
 void UiRect::collectBelow(const GameObject& g, Rect gRect, std::vector<std::pair<UiRect*, Vec2>>& out) {
     for (auto& ch : g.children()) {
-        auto* r = dynamic_cast<UiRect*>(&ch->transform());
+        auto* r = objectCast<UiRect>(&ch->transform());
         if (!r) continue;  // a world object below UI: its subtree does not hang on our rectangle
         out.emplace_back(r, r->localPosition.xy() - r->refIn(gRect));
         collectBelow(*ch, r->rectIn(gRect), out);
     }
 }
 
-UiRect* uiRectOf(const GameObject& g) { return dynamic_cast<UiRect*>(&g.transform()); }
+UiRect* uiRectOf(const GameObject& g) { return objectCast<UiRect>(&g.transform()); }
 
 std::unique_ptr<Transform> UiRect::makeForFactory() { return std::make_unique<UiRect>(); }
 
-UiRect* UiRect::parentUi() const { return dynamic_cast<UiRect*>(parent()); }
+UiRect* UiRect::parentUi() const { return objectCast<UiRect>(parent()); }
 
 Rect UiRect::parentRect() const {
     if (auto* p = parentUi()) return p->rect();
@@ -106,7 +106,7 @@ void UiRect::setSizeKeepPivot(Vec2 size) {
 }
 
 void UiRect::reparented(const Transform* oldParent, bool keepWorld) {
-    auto* oldUi = dynamic_cast<const UiRect*>(oldParent);
+    auto* oldUi = objectCast<const UiRect>(oldParent);
     Rect oldParentRect = oldUi ? oldUi->rect() : Rect{};
     std::vector<std::pair<UiRect*, Vec2>> below;
     collectBelow(gameObject(), rectIn(oldParentRect), below);

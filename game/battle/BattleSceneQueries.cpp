@@ -87,7 +87,7 @@ std::vector<BattlefieldObject*> BattleScene::getNearbyObjects(BattlefieldObject*
     std::vector<BattlefieldObject*> out;
     if (!refObj) return out;
     std::vector<MyGrid*> cells;
-    auto* ms = dynamic_cast<MonsterSprite*>(refObj);
+    auto* ms = eng::objectCast<MonsterSprite>(refObj);
     if (ms && ms->isEpic() && !ms->tmpOccupiedGrids.empty()) cells = ms->tmpOccupiedGrids;
     else if (MyGrid* g = getGrid(refObj)) cells.push_back(g);
     for (MyGrid* g : cells)
@@ -99,14 +99,14 @@ std::vector<BattlefieldObject*> BattleScene::getNearbyObjects(BattlefieldObject*
 std::vector<AttackableObject*> BattleScene::getNearbyAttackableObjects(BattlefieldObject* refObj) {
     std::vector<AttackableObject*> out;
     for (BattlefieldObject* o : getNearbyObjects(refObj))
-        if (auto* a = dynamic_cast<AttackableObject*>(o); a && a->isAttackable()) out.push_back(a);
+        if (auto* a = eng::objectCast<AttackableObject>(o); a && a->isAttackable()) out.push_back(a);
     return out;
 }
 
 std::vector<Obstacle*> BattleScene::getNearbyObstacles(BattlefieldObject* refObj) {
     std::vector<Obstacle*> out;
     for (BattlefieldObject* o : getNearbyObjects(refObj))
-        if (auto* ob = dynamic_cast<Obstacle*>(o)) out.push_back(ob);
+        if (auto* ob = eng::objectCast<Obstacle>(o)) out.push_back(ob);
     return out;
 }
 
@@ -114,7 +114,7 @@ std::vector<MonsterSprite*> BattleScene::getNearbyMonsters(BattlefieldObject* re
                                                            bool bOnlyAlive) {
     std::vector<MonsterSprite*> out;
     for (BattlefieldObject* o : getNearbyObjects(refObj)) {
-        auto* ms = dynamic_cast<MonsterSprite*>(o);
+        auto* ms = eng::objectCast<MonsterSprite>(o);
         if (!ms || ms == refObj || ms == exceptMs) continue;
         if (bOnlyAlive && !ms->isAlive()) continue;
         out.push_back(ms);

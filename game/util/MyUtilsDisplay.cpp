@@ -197,7 +197,7 @@ namespace {
 // A drawn UI element other than a bare canvas renderer, which has an opacity of its own instead.
 eng::Graphic* uiGraphicOf(const eng::GameObject& obj) {
     for (auto* g : obj.getAll<eng::Graphic>())
-        if (!dynamic_cast<eng::CanvasRenderer*>(g)) return g;
+        if (!eng::objectCast<eng::CanvasRenderer>(g)) return g;
     return nullptr;
 }
 }  // namespace
@@ -445,7 +445,7 @@ eng::Routine delayRoutine(eng::Component* relatedObj, float delay, MyCallback ca
     eng::Component* h = host.get();
     if (!h) co_return;
     eng::GameObject& hostObj = h->gameObject();
-    MyObject* mo = dynamic_cast<MyObject*>(h);
+    MyObject* mo = eng::objectCast<MyObject>(h);
     if (!mo) mo = hostObj.get<MyObject>();
     if (mo) {
         eng::Ref<MyObject> ref(mo);

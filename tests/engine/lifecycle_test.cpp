@@ -173,8 +173,8 @@ struct Tagged {
 struct QueryMixed : Tagged, ComponentT<QueryMixed> {};
 }  // namespace
 
-// Component queries remember per dynamic type where the asked class lies; the first answer and
-// every later one must be what dynamic_cast gives, also at an offset and across bases.
+// Component queries and objectCast remember per dynamic type where the asked class lies; the first
+// answer and every later one must be what dynamic_cast gives, also at an offset and across bases.
 TEST_F(LifecycleTest, ComponentQueriesGiveWhatDynamicCastGivesEveryTime) {
     GameObject* base = create("Base");
     base->add<QueryBase>();
@@ -197,6 +197,13 @@ TEST_F(LifecycleTest, ComponentQueriesGiveWhatDynamicCastGivesEveryTime) {
         ASSERT_NE(mixed->get<Tagged>(), nullptr);
         EXPECT_EQ(mixed->get<Tagged>()->tag, 7);
         EXPECT_EQ(mixed->getAll<QueryBase>().size(), 1u);
+        // The same through objectCast from the common base.
+        Object* asObject = &m;
+        EXPECT_EQ(objectCast<QueryMixed>(asObject), &m);
+        EXPECT_EQ(objectCast<Tagged>(asObject), static_cast<Tagged*>(&m));
+        EXPECT_EQ(objectCast<GameObject>(asObject), nullptr);
+        EXPECT_EQ(objectCast<GameObject>(static_cast<Object*>(mixed)), mixed);
+        EXPECT_EQ(objectCast<Component>(static_cast<Object*>(nullptr)), nullptr);
     }
 }
 
