@@ -43,6 +43,8 @@ int trunc32(float v) {
 }
 
 std::string threeDigits(int n) {
+    // Names and descriptions are looked up by it many times a turn: the usual case without printf.
+    if (n >= 0 && n <= 999) return {char('0' + n / 100), char('0' + n / 10 % 10), char('0' + n % 10)};
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%03d", n);
     return buffer;

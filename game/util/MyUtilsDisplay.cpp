@@ -431,11 +431,15 @@ void fadeColor(eng::GameObject* obj, Color32 beginColor, Color32 endColor, float
 
 std::string newGuid() {
     // Only uniqueness matters; a counter keeps the seeded random sequence of the game untouched.
+    // Every delayed call takes one: the hex digits are written here rather than through printf.
     static uint64_t counter = 0;
     ++counter;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "00000000-0000-4000-8000-%012llx", static_cast<unsigned long long>(counter));
-    return buf;
+    char digits[16];
+    size_t n = 0;
+    for (uint64_t v = counter; v || n < 12; v >>= 4) digits[n++] = "0123456789abcdef"[v & 0xF];
+    std::string out = "00000000-0000-4000-8000-";
+    while (n) out += digits[--n];
+    return out;
 }
 
 eng::Routine delayRoutine(eng::Component* relatedObj, float delay, MyCallback callback, std::string guid) {

@@ -165,7 +165,13 @@ TEST_F(DelayedCallbacks, KeysAreFreshAndTheTableHoldsEachPendingCallback) {
     app.advance(0.3);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(ref.getTempRoutines()->empty());
-    EXPECT_NE(MyUtils::newGuid(), MyUtils::newGuid());
+    // Keys in the form of a version-4 GUID, counting up in the last twelve hex digits.
+    const std::string a = MyUtils::newGuid(), b = MyUtils::newGuid();
+    EXPECT_NE(a, b);
+    ASSERT_EQ(a.size(), 36u);
+    EXPECT_EQ(a.substr(0, 24), "00000000-0000-4000-8000-");
+    EXPECT_EQ(a.find_first_not_of("0123456789abcdef", 24), std::string::npos) << a;
+    EXPECT_EQ(std::stoull(b.substr(24), nullptr, 16), std::stoull(a.substr(24), nullptr, 16) + 1);
 }
 
 TEST_F(DelayedCallbacks, BlinkTimeline) {
