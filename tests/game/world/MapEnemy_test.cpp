@@ -171,13 +171,13 @@ namespace {
 struct HandOver {
     std::string guid;
     int level;
-    bool temp, epic, ghost;
+    bool temp, epic, ghost, bandit;
     MonsterType type;
 };
 HandOver handOver() {
     TempData* td = TempData::Instance();
     return {td->fightingNpcGuid.value_or(""), td->fightingNpcLevel, td->bFightingTempNpc, td->bMeetEpicEnemy,
-            td->bFightingGhost, td->meetEnemyType};
+            td->bFightingGhost, td->bFightingBandit, td->meetEnemyType};
 }
 }  // namespace
 
@@ -190,8 +190,8 @@ TEST_F(WorldMapVisit, EachWayIntoABattleWritesItsOwnHandOverFields) {
         size_t enemiesAfter;
         int attackCount;
     };
-    auto character = [](MapScene& s, bool enemy) -> Character& {
-        GameObject* g = WorldMapVisit::copyOf("Villager", s.characterLayer.get());
+    auto character = [](MapScene& s, bool enemy, const char* kind = "Villager") -> Character& {
+        GameObject* g = WorldMapVisit::copyOf(kind, s.characterLayer.get());
         Character& c = *g->get<Character>();
         c.guid = "0123456789abcdef0123456789abcdef";
         c.level = 12;
@@ -206,16 +206,18 @@ TEST_F(WorldMapVisit, EachWayIntoABattleWritesItsOwnHandOverFields) {
              s.bEnemyTriggerable = true;
              s.player->attemptTriggerEenmy(100);
          },
-         {"", 0, false, false, false, MonsterType::Unknown}, 1, 0},
+         {"", 0, false, false, false, false, MonsterType::Unknown}, 1, 0},
         {"a roaming enemy", [](MapScene& s) { s.mapEnemies.back()->fight(); },
-         {"", 0, false, false, false, MonsterType::Unknown}, 0, 0},
+         {"", 0, false, false, false, false, MonsterType::Unknown}, 0, 0},
         {"a ghost", [](MapScene& s) { s.createGhost({1, 1}, "ghost-guid", 9, [](const GameObject* g) {
              const_cast<GameObject*>(g)->get<Ghost>()->fight(); }); },
-         {"ghost-guid", 9, false, false, true, MonsterType::Unknown}, 2, 0},
+         {"ghost-guid", 9, false, false, true, false, MonsterType::Unknown}, 2, 0},
         {"a character", [&](MapScene& s) { character(s, false).fight(); },
-         {"0123456789abcdef0123456789abcdef", 12, true, true, false, MonsterType::Treant}, 1, 1},
+         {"0123456789abcdef0123456789abcdef", 12, true, true, false, false, MonsterType::Treant}, 1, 1},
         {"an enemy character walked into", [&](MapScene& s) { character(s, true).onVolumeEnter(*s.player->gameObject().get<BoxVolume>()); },
-         {"0123456789abcdef0123456789abcdef", 12, true, true, false, MonsterType::Treant}, 1, 0},
+         {"0123456789abcdef0123456789abcdef", 12, true, true, false, false, MonsterType::Treant}, 1, 0},
+        {"a bandit at a boss", [&](MapScene& s) { character(s, false, "Bandit").fight(); },
+         {"0123456789abcdef0123456789abcdef", 12, true, true, false, true, MonsterType::Treant}, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,7 +225,7 @@ TEST_F(WorldMapVisit, EachWayIntoABattleWritesItsOwnHandOverFields) {
         TempData* td = TempData::Instance();
         td->fightingNpcGuid.reset();
         td->fightingNpcLevel = 0;
-        td->bFightingTempNpc = td->bMeetEpicEnemy = td->bFightingGhost = false;
+        td->bFightingTempNpc = td->bMeetEpicEnemy = td->bFightingGhost = td->bFightingBandit = false;
         td->meetEnemyType = MonsterType::Unknown;
         td->sceneEnemies.clear();
         MapScene& s = enter();
@@ -236,6 +238,7 @@ TEST_F(WorldMapVisit, EachWayIntoABattleWritesItsOwnHandOverFields) {
         EXPECT_EQ(h.temp, c.want.temp);
         EXPECT_EQ(h.epic, c.want.epic);
         EXPECT_EQ(h.ghost, c.want.ghost);
+        EXPECT_EQ(h.bandit, c.want.bandit);
         EXPECT_EQ(h.type, c.want.type);
         EXPECT_TRUE(s.isPaused() && s.isLeaving()) << "the scene's encounter started";
         EXPECT_EQ(living().size(), c.enemiesAfter);
