@@ -127,9 +127,12 @@ void StoryProcessor::showSpeaker(eng::GameObject* panel, Character* who, bool bS
     if (eng::GameObject* img = panel->child("Image")) img->transform().localScale = {bMirrored ? -1.0f : 1.0f, 1, 1};
 }
 
-void StoryProcessor::show(Character* aLeftChar, Character* aRightChar, const std::vector<std::string>& aMsgKeyList,
-                          const std::vector<std::string>& aAcceptMsgKeyList,
-                          const std::vector<std::string>& aDenyMsgKeyList, OnFinishDelegate callback) {
+// The conversation's speakers, lines and answers taken in, and the panels as a new one starts:
+// no answer shown, every dialogue box closed until its first line.
+void StoryProcessor::takeConversation(Character* aLeftChar, Character* aRightChar,
+                                      const std::vector<std::string>& aMsgKeyList,
+                                      const std::vector<std::string>& aAcceptMsgKeyList,
+                                      const std::vector<std::string>& aDenyMsgKeyList, OnFinishDelegate callback) {
     leftChar = aLeftChar;
     rightChar = aRightChar;
     msgKeyList = aMsgKeyList;
@@ -145,6 +148,12 @@ void StoryProcessor::show(Character* aLeftChar, Character* aRightChar, const std
     status = Status::Unknown;
     bSpeaking = false;
     bHaveChoice = !acceptMsgKeyList.empty() && !denyMsgKeyList.empty();
+}
+
+void StoryProcessor::show(Character* aLeftChar, Character* aRightChar, const std::vector<std::string>& aMsgKeyList,
+                          const std::vector<std::string>& aAcceptMsgKeyList,
+                          const std::vector<std::string>& aDenyMsgKeyList, OnFinishDelegate callback) {
+    takeConversation(aLeftChar, aRightChar, aMsgKeyList, aAcceptMsgKeyList, aDenyMsgKeyList, std::move(callback));
 
     showSpeaker(leftCharObj.get(), aLeftChar, true, false);
     if (leftCharObj) leftCharObj->setActive(aLeftChar != nullptr);
@@ -200,21 +209,7 @@ void StoryProcessor::showByNpc(const std::vector<std::string>& aMsgKeyList, cons
                                OnFinishDelegate callback) {
     BaseScene* s = currScene();
     Character* player = s && s->player ? static_cast<Character*>(s->player.get()) : nullptr;
-    leftChar = player;
-    rightChar = nullptr;
-    msgKeyList = aMsgKeyList;
-    acceptMsgKeyList.clear();
-    denyMsgKeyList.clear();
-    onFinishCB = std::move(callback);
-    if (respPanel) respPanel->setActive(false);
-    hideAnswerPanel();
-    gameObject().setActive(true);
-    for (eng::GameObject* panel : {leftCharObj.get(), rightCharObj.get()})
-        if (eng::GameObject* box = dialogueOf(panel)) box->setActive(false);
-    currIndex = 0;
-    status = Status::Unknown;
-    bSpeaking = false;
-    bHaveChoice = false;
+    takeConversation(player, nullptr, aMsgKeyList, {}, {}, std::move(callback));
 
     showSpeaker(leftCharObj.get(), player, false, false);
     if (leftCharObj) leftCharObj->setActive(player != nullptr);

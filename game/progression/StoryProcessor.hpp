@@ -153,6 +153,9 @@ private:
     void denyQuest();
     void beginQuestion();
     void processQuestion();
+    void takeConversation(Character* aLeftChar, Character* aRightChar, const std::vector<std::string>& aMsgKeyList,
+                          const std::vector<std::string>& aAcceptMsgKeyList,
+                          const std::vector<std::string>& aDenyMsgKeyList, OnFinishDelegate callback);
     void beginConversation();
     void showSpeaker(eng::GameObject* panel, Character* who, bool bShowTitle, bool bMirrored);
     BaseScene* currScene() const;

@@ -142,3 +142,10 @@ private:
     void requestListRefresh(int mode);
     void flash(eng::GameObject* block);
 };
+
+// The sheet's lookups shared by its two source files: a child by path, a local place, a term.
+namespace sheet_detail {
+eng::GameObject* part(const eng::GameObject* parent, std::string_view path);
+void placeLocal(eng::GameObject* obj, eng::Vec2 pos);
+std::string text(std::string_view key);
+}  // namespace sheet_detail

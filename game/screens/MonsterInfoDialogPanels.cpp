@@ -27,12 +27,6 @@
 #include "game/util/MyUtilsGeometry.hpp"
 #include "game/util/TextBehaviours.hpp"
 
-namespace sheet_detail {
-eng::GameObject* part(const eng::GameObject* parent, std::string_view path);
-void placeLocal(eng::GameObject* obj, eng::Vec2 pos);
-std::string text(std::string_view key);
-}  // namespace sheet_detail
-
 using namespace sheet_detail;
 
 namespace {
