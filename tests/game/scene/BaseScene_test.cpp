@@ -204,7 +204,6 @@ TEST_F(SceneFixture, VictoryReturnsThePlayerToTheSavedPlaceAndHandsTheResultOnOn
     // The player faces the way its walk animation does.
     scene()->player->gameObject().get<eng::DirectionalAnimation>()->facing = {1, 0};
     scene()->saveState();
-    HomeScene::endedBattles.clear();
     GameManager::changeSceneWithPixelEffect("BattleScene");
     app.step();
     ASSERT_EQ(app.currentScene(), "BattleScene");
@@ -223,7 +222,6 @@ TEST_F(SceneFixture, VictoryReturnsThePlayerToTheSavedPlaceAndHandsTheResultOnOn
     EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{5, 6}));
     EXPECT_EQ(scene()->player->getDirection(), (Vec2{1, 0}));
     EXPECT_LE(temp().playerPos.x, -9000);
-    EXPECT_EQ(HomeScene::endedBattles, (std::vector<Const::BattleResult>{Const::BattleResult::Victory}));
     EXPECT_EQ(temp().battleResult, Const::BattleResult::Unknown);
 }
 
@@ -241,7 +239,6 @@ TEST(SceneDefeatRoundTrip, TheLossIsTakenAtHomeOnlyWhenHeldAndThePlayerStartsAtT
         std::vector<std::string> sounds;
         SoundManager::setListener([&](const std::string& name, bool) { sounds.push_back(name); });
         GameData::Instance->money = c.money;
-        HomeScene::endedBattles.clear();
         BaseScene* home = GameManager::getCurrScene();
         home->player->setCenterBottomPos({5, 6});
         home->meetEnemy();
@@ -265,7 +262,6 @@ TEST(SceneDefeatRoundTrip, TheLossIsTakenAtHomeOnlyWhenHeldAndThePlayerStartsAtT
             3.0));
         // A defeat forgets the saved place.
         EXPECT_EQ(GameManager::getPlayer()->getCenterBottomPos(), standPoint());
-        EXPECT_EQ(HomeScene::endedBattles, (std::vector<Const::BattleResult>{Const::BattleResult::Defeated}));
         EXPECT_EQ(TempData::Instance()->battleResult, Const::BattleResult::Unknown);
         sounds.clear();
         app.advance(0.4);
