@@ -14,6 +14,7 @@
 #include "game/util/MyUtilsResources.hpp"
 #include "game/town/CityView.hpp"
 #include "game/world/MapEnemy.hpp"
+#include "game/world/MapObjects.hpp"
 #include "game/world/MapZone.hpp"
 #include "game/world/MyTeleporter.hpp"
 #include "game/world/Player.hpp"
@@ -266,6 +267,12 @@ void applyFields(const MapObjectSpec& s, eng::GameObject& g) {
     if (auto* o = g.get<MapObject>(); o && f.has("guid")) o->guid = f["guid"].asString().value_or("");
     // Hidden until something reveals it (a quest, a character's death).
     if (f.has("active") && !f["active"].asBool()) g.setActive(false);
+    if (auto* c = g.get<Chest>()) {
+        c->rewardMoney = f["rewardMoney"].asInt();
+        c->rewardGem = f["rewardGem"].asInt();
+        c->rewardMaterial = f["rewardMaterial"].asInt();
+        if (f.has("appearChance")) c->appearChance = f["appearChance"].asInt();
+    }
     if (auto* c = g.get<Character>()) {
         if (f.has("nameKey")) c->nameKey = f["nameKey"].asString().value_or("");
         if (f.has("gender")) c->gender = enum_support::fromNameIgnoreCase<Character::Gender>(f["gender"].asString().value_or(""));

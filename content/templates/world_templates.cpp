@@ -224,6 +224,9 @@ std::unique_ptr<eng::GameObject> buildProp(const char* name, eng::Color color, e
         root->get<eng::BoxVolume>()->isTrigger = false;
         return root;
     });
+    // The way out of the dream world: a pale arch the player uses to wake up.
+    eng::TemplateRegistry::add(MyUtils::templateKey("DreamExit"),
+                               [] { return buildProp("DreamExit", eng::Color::fromBytes(190, 170, 240), {0.4f, 0.5f}); });
     return true;
 }();
 
