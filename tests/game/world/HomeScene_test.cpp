@@ -17,7 +17,7 @@
 #include "game/model/Monster.hpp"
 #include "game/scene/GrowlMessage.hpp"
 #include "game/scene/MyAlertDialog.hpp"
-#include "game/screens/ProcessorStandIns.hpp"
+#include "game/progression/StoryProcessor.hpp"
 #include "game/town/City.hpp"
 #include "game/world/HomeScene.hpp"
 #include "game/world/MapEnemy.hpp"
@@ -25,6 +25,7 @@
 #include "game/world/MapZone.hpp"
 #include "game/world/NewbieWorldScene.hpp"
 #include "game/world/VillageScene.hpp"
+#include "tests/game/progression/StorySupport.hpp"
 #include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
@@ -56,19 +57,6 @@ struct HomeFixture : ::testing::Test {
         return app.runUntil([&] { return s->isShowingConfirm() && !s->confirmDlg->bAnimating; }, 2.0);
     }
     static StoryProcessor* story(BaseScene* s) { return s ? s->storyProcessor.get() : nullptr; }
-    // Ends the conversation that plays (once it plays).
-    bool endStory(BaseScene* s, Const::StoryChapter chapter) {
-        bool playing = app.runUntil(
-            [&] {
-                StoryProcessor* sp = story(s);
-                return sp && sp->gameObject().activeSelf() && !sp->calls.empty() && sp->calls.back().chapter == chapter;
-            },
-            3.0);
-        if (!playing) return false;
-        story(s)->finish();
-        app.step(2);
-        return true;
-    }
 };
 
 }  // namespace
@@ -135,8 +123,8 @@ TEST_F(HomeFixture, AnyStoryEndingAtStepZeroStartsTheTutorialAtTheStashAndTheBed
     ASSERT_TRUE(home);
     EXPECT_EQ(home->tutorialState, 0);
     home->showStory("S_CHAR_MSG_PLAYER_NOTHING_HAPPEN", nullptr);
-    ASSERT_TRUE(app.runUntil([&] { return story(home) && story(home)->gameObject().activeSelf(); }, 2.0));
-    story(home)->finish();
+    ASSERT_TRUE(app.runUntil([&] { return story(home) && story(home)->isShowing(); }, 2.0));
+    ASSERT_TRUE(storytest::tapThrough(app));
     app.step(2);
     EXPECT_EQ(home->tutorialState, HomeScene::TUTORIAL_STASH);
     ASSERT_TRUE(home->stash);

@@ -14,7 +14,7 @@
 #include "game/core/TempData.hpp"
 #include "game/progression/Quest.hpp"
 #include "game/scene/MyAlertDialog.hpp"
-#include "game/screens/ProcessorStandIns.hpp"
+#include "game/progression/StoryProcessor.hpp"
 #include "game/world/MapData.hpp"
 #include "game/world/MapEnemy.hpp"
 #include "game/world/MapMaze.hpp"
@@ -94,8 +94,8 @@ struct MazeFixture : ::testing::Test {
     std::string arrivalLine(MazeScene* m) {
         app.advance(0.2);
         StoryProcessor* sp = m ? m->storyProcessor.get() : nullptr;
-        if (!sp || sp->calls.empty() || sp->calls.back().msgKeyList.empty()) return {};
-        return sp->calls.back().msgKeyList.front();
+        if (!sp || !sp->isShowing() || sp->msgKeyList.empty()) return {};
+        return sp->msgKeyList.front();
     }
 };
 
