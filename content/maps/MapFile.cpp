@@ -257,8 +257,16 @@ void resolveDeathRefs(const MapObjectSpec& s, Character& c, const Lookup& byName
     }
 }
 
-void applyFields(const MapObjectSpec& s, eng::GameObject& g) {
+void applyFields(const MapObjectSpec& s, eng::GameObject& g, BaseScene& scene) {
     const eng::Json& f = s.fields;
+    // A named message to the scene's controller when the object is used (a puzzle question, a
+    // teleport question).
+    if (auto* o = g.get<MapObject>(); o && f.has("sceneMessage")) {
+        o->bHandleSendMessage = true;
+        o->targetObject = &scene.gameObject();
+        o->targetMethodName = f["sceneMessage"].asString().value_or("");
+        o->targetMethodParam = f["sceneMessageParam"].asString().value_or("");
+    }
     if (auto* t = g.get<eng::TeleporterBase>()) {
         t->targetScene = f["targetScene"].asString().value_or("");
         t->targetTeleporter = f["targetTeleporter"].asString().value_or("");
@@ -292,7 +300,8 @@ void applyFields(const MapObjectSpec& s, eng::GameObject& g) {
 
 using Built = std::vector<std::pair<const MapObjectSpec*, eng::GameObject*>>;
 
-eng::GameObject* buildObject(const MapFile& m, const MapObjectSpec& s, eng::Transform* parent, Built& built) {
+eng::GameObject* buildObject(const MapFile& m, const MapObjectSpec& s, eng::Transform* parent, Built& built,
+                             BaseScene& scene) {
     eng::GameObject* g = nullptr;
     if (MapFile::isBuiltInKind(s.kind)) {
         g = eng::create(s.name, parent);
@@ -321,9 +330,9 @@ eng::GameObject* buildObject(const MapFile& m, const MapObjectSpec& s, eng::Tran
     }
     eng::Vec2 pos = m.rectCentre(s.cells);
     g->transform().setPosition({pos.x, pos.y, 0});
-    applyFields(s, *g);
+    applyFields(s, *g, scene);
     built.push_back({&s, g});
-    for (const MapObjectSpec& c : s.children) buildObject(m, c, &g->transform(), built);
+    for (const MapObjectSpec& c : s.children) buildObject(m, c, &g->transform(), built, scene);
     return g;
 }
 }  // namespace
@@ -346,7 +355,7 @@ eng::TileMap* MapFile::build(BaseScene& target) const {
         eng::Transform* parent = s.layer == "character" ? target.characterLayer.get()
                                  : s.layer == "enemy"   ? target.enemyLayer.get()
                                                         : target.objectLayer.get();
-        buildObject(*this, s, parent, built);
+        buildObject(*this, s, parent, built, target);
     }
     // References by name, once every object exists: an object's own part first, else the first
     // object of that name.

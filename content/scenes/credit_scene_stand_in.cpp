@@ -1,4 +1,5 @@
 // The credits stand-in: what the ending leads to until the credits work builds the rolling text.
+#include "content/scenes/MapSceneBuild.hpp"
 #include "content/scenes/SceneParts.hpp"
 #include "content/scenes/StandInScenes.hpp"
 #include "engine/scene/scene.hpp"
@@ -24,17 +25,15 @@ const bool registered = [] {
         SceneParts::addLabel(canvas.transform(), "Title", "Credits", 48, 120);
         eng::GameObject& close = SceneParts::addButton(canvas.transform(), "BtnClose", "Close",
                                                        ui::Pin{.pos = {0, -120}, .size = {200, 60}});
-        eng::GameObject& ctrlObj = SceneParts::addController();
-        ctrlObj.setActive(false);
-        auto& scene = ctrlObj.add<StandInCreditScene>();
-        scene.UICanvas = &canvas.transform();
+        eng::GameObject* ctrlObj = nullptr;
+        auto& scene = map_scene_build::addSceneController<StandInCreditScene>(canvas, ctrlObj);
         SceneParts::withoutMapParts(scene);
         scene.bgmName = "credit_bgm";
         eng::Ref<StandInCreditScene> ref(&scene);
         close.get<eng::Button>()->onClick.addListener([ref] {
             if (ref) ref->doClose();
         });
-        ctrlObj.setActive(true);
+        ctrlObj->setActive(true);
     });
     return true;
 }();
