@@ -12,7 +12,7 @@
 #include "game/world/MapObjects.hpp"
 #include "game/world/MazeScene.hpp"
 #include "game/world/NewbieWorldScene.hpp"
-#include "game/world/PendingMapEnemies.hpp"
+#include "game/world/MapEnemy.hpp"
 #include "game/world/VillageScene.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/util/MyUtils.hpp"
 #include "game/world/HomeScene.hpp"
 #include "game/world/MapZone.hpp"
-#include "game/world/PendingMapEnemies.hpp"
+#include "game/world/MapEnemy.hpp"
 #include "game/world/Player.hpp"
 
 void NewbieWorldScene::visitRefs(const eng::RefVisitor& v) {
@@ -46,14 +46,9 @@ void NewbieWorldScene::onStart() {
     else triggerStory(false);
 }
 
+// Only the spawn countdown (from 10) and the enemies' lives: none of the scene base's per-second work.
 void NewbieWorldScene::tick() {
-    if (bPaused) return;
-    TempData* td = TempData::Instance();
-    if (!td) return;
-    if (--td->generateEnemyRemainTime <= 0) {
-        td->generateEnemyRemainTime = SPAWN_INTERVAL;
-        attemptGenerateEnemies();
-    }
+    if (!bPaused) tickEnemies(SPAWN_INTERVAL);
 }
 
 bool NewbieWorldScene::generateInitialMonsters() { return HomeScene::makeInitialMonsters(*this, false); }

@@ -4,7 +4,7 @@
 // bed that heals and saves locally, and an exit that benches the monsters and goes home.
 #include <vector>
 
-#include "game/world/WorldScenes.hpp"
+#include "game/world/MapScene.hpp"
 
 class MapEnemySpawnPoint;
 
@@ -30,7 +30,7 @@ public:
     void didEndBattle(Const::BattleResult result) override;
     bool attemptShowTutorialPanel();
     // One pass over the spawn list: every active point rolls its own chance.
-    void attemptGenerateEnemies();
+    void attemptGenerateEnemies() override;
     void doSleep();
     void processSleep();
     void doExit();
@@ -38,5 +38,5 @@ public:
     void testing2() override;
     void testing3() override;
 
-    ENG_MESSAGES(NewbieWorldScene, BaseScene, ENG_MSG(doSleep), ENG_MSG(doExit))
+    ENG_MESSAGES(NewbieWorldScene, MapScene, ENG_MSG(doSleep), ENG_MSG(doExit))
 };

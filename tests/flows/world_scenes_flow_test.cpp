@@ -15,6 +15,7 @@
 #include "game/progression/Quest.hpp"
 #include "game/progression/StoryProcessor.hpp"
 #include "game/scene/MyAlertDialog.hpp"
+#include "game/screens/MonsterListDialog.hpp"
 #include "game/world/HomeScene.hpp"
 #include "game/world/MapMaze.hpp"
 #include "game/world/MapMazeView.hpp"
@@ -73,8 +74,10 @@ TEST(WorldScenesFlow, TheHomesTutorialTheSleepAVillageAJobsRandomMazeAndTheWorld
     ASSERT_TRUE(storytest::tapThrough(app));
     EXPECT_EQ(home->tutorialState, HomeScene::TUTORIAL_CAGE);
     home->doClickCage();
-    ASSERT_TRUE(app.runUntil([&] { return home->monsterListDlg && home->monsterListDlg->draggingTutorials == 1; }, 3.0));
-    EXPECT_EQ(home->monsterListDlg->lastMode, int(MonsterListDialog::Mode::Standby));
+    // The standby list shows, and 0.3 s later its finger demonstrates the dragging.
+    ASSERT_TRUE(app.runUntil([&] { return home->monsterListDlg && home->monsterListDlg->isVisible(); }, 3.0));
+    EXPECT_EQ(home->monsterListDlg->mode, MonsterListDialog::Mode::Standby);
+    EXPECT_TRUE(app.runUntil([&] { return home->fingerIndicatorUI && home->fingerIndicatorUI->activeInHierarchy(); }, 2.0));
     app.advance(0.5);
     home->monsterListDlg->doClose();
     ASSERT_TRUE(app.runUntil([&] { return home->tutorialState == HomeScene::TUTORIAL_BED; }, 2.0));
