@@ -95,7 +95,9 @@ const bool registered = [] {
                                             bindToScene(named(n, "Exit"), n, "doExit");
                                             if (eng::GameObject* layer = named(n, "Spawn Layer"))
                                                 for (size_t i = 0; i < layer->transform().childCount(); ++i) {
-                                                    auto& p = layer->transform().childAt(i)->gameObject().add<MapEnemySpawnPoint>();
+                                                    eng::GameObject& spot = layer->transform().childAt(i)->gameObject();
+                                                    auto* found = spot.get<MapEnemySpawnPoint>();
+                                                    auto& p = found ? *found : spot.add<MapEnemySpawnPoint>();
                                                     p.scene = &n;
                                                     n.spawnAreaList.emplace_back(&p);
                                                 }

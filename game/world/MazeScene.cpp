@@ -17,7 +17,7 @@
 #include "game/world/Character.hpp"
 #include "game/world/MapMaze.hpp"
 #include "game/world/MapZone.hpp"
-#include "game/world/PendingProps.hpp"
+#include "game/world/MapProps.hpp"
 #include "game/world/Player.hpp"
 #include "game/world/PuzzleObject.hpp"
 #include "game/world/TownPortal.hpp"

@@ -18,10 +18,10 @@
 #include "game/screens/MonsterListDialog.hpp"
 #include "game/world/HomeScene.hpp"
 #include "game/world/MapMaze.hpp"
-#include "game/world/MapMazeView.hpp"
+#include "game/world/MyTeleporter.hpp"
 #include "game/world/MapObjects.hpp"
 #include "game/world/MazeScene.hpp"
-#include "game/world/PendingProps.hpp"
+#include "game/world/MapProps.hpp"
 #include "game/world/Player.hpp"
 #include "game/world/VillageScene.hpp"
 #include "content/scenes/StandInScenes.hpp"
@@ -99,11 +99,16 @@ TEST(WorldScenesFlow, TheHomesTutorialTheSleepAVillageAJobsRandomMazeAndTheWorld
     EXPECT_TRUE(home->entrance->activeSelf());
     EXPECT_FALSE(home->obstacle->activeSelf());
 
-    // Out through the door onto the world map.
+    // Out through the door into the town stayed in, and through its gate onto the world map.
     TempData::Instance()->bDisableMeetEnemy = true;
     Transform* door = home->entrance->transform().find("Area");
     ASSERT_TRUE(door);
     door->gameObject().get<TeleporterBase>()->doTeleport(GameManager::getPlayer()->gameObject());
+    ASSERT_TRUE(arrived(app, "City1Scene"));
+    app.advance(0.5);
+    Transform* cityGate = GameManager::getCurrScene()->objectLayer->find("Map Gate/Area");
+    ASSERT_TRUE(cityGate);
+    cityGate->gameObject().get<TeleporterBase>()->doTeleport(GameManager::getPlayer()->gameObject());
     ASSERT_TRUE(arrived(app, "Map1Scene"));
 
     // Into a village and out again, home.

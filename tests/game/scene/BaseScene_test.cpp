@@ -43,6 +43,7 @@
 #include "engine/tilemap/movers.hpp"
 #include "engine/tilemap/tile_map.hpp"
 #include "game/world/WorldScenes.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 
@@ -56,6 +57,7 @@ struct SceneFixture : ::testing::Test {
     std::vector<std::string> sounds;
 
     SceneFixture() {
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
         SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
@@ -128,6 +130,7 @@ TEST(SceneRelogin, BackFromTheBackgroundAfterMoreThanTenMinutesRelogsIn) {
     };
     for (const Case& c : {Case{600, false}, Case{600.9, false}, Case{601, true}, Case{3600, true}}) {
         TestApp app;
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
         BaseScene* home = GameManager::getCurrScene();
@@ -234,6 +237,7 @@ TEST(SceneDefeatRoundTrip, TheLossIsTakenAtHomeOnlyWhenHeldAndThePlayerStartsAtT
     for (const Case& c : {Case{100, 60, true}, Case{10, 10, false}}) {
         SCOPED_TRACE(c.money);
         TestApp app;
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
         std::vector<std::string> sounds;

@@ -213,7 +213,6 @@ TEST_F(HomeFixture, ARegisteredPlayersServerSaveOpensTheWayOutWhetherItSucceedsO
 }
 
 TEST_F(HomeFixture, AHomeReachedFromTheDreamWorldStandsInTheStayedTown) {
-    SceneRegistry::add(970, "City3Scene", [](SceneBuilder&) {});
     homeSeenBefore();
     gd->stayCityIndex = 3;
     TempData::Instance()->currZone = MapZoneType::Newbie_World;

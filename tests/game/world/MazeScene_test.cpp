@@ -20,7 +20,7 @@
 #include "game/world/MapMaze.hpp"
 #include "game/world/MapObjects.hpp"
 #include "game/world/MazeScene.hpp"
-#include "game/world/PendingProps.hpp"
+#include "game/world/MapProps.hpp"
 #include "game/world/Player.hpp"
 #include "game/world/PuzzleObject.hpp"
 
@@ -200,7 +200,7 @@ TEST_F(MazeFixture, AFixedMazeReachedWithAStaleMazeIndexKeepsItsOwnExitAndDropsT
     EXPECT_EQ(td->currMazeIndex, 0);
     ASSERT_TRUE(exitOf(m));
     std::optional<MapFile> file = MapFile::load("Maze1Scene");
-    EXPECT_EQ(exitOf(m)->targetScene, file->objects[1].children[0].fields["targetScene"].asString().value_or("?"));
+    EXPECT_EQ(exitOf(m)->targetScene, file->objects[1].fields["targetScene"].asString().value_or("?"));
     EXPECT_EQ(arrivalLine(m), "");
     EXPECT_TRUE(map_objects::isTriggered(chest, false));
     EXPECT_TRUE(gd->randomMazeResetDic.contains(1));
@@ -260,17 +260,28 @@ struct HandMaze : ::testing::Test {
             if (e && e->data) out.push_back(e->data->level);
         return out;
     }
+    int slots = 0, pieces = 0;
     PuzzleReceiver& slot(int target) {
         GameObject* g = create("Slot", &objects->transform());
+        g->transform().setPosition({float(slots++) * 2, 0, 0});
+        g->add<BoxVolume>().size = {0.4f, 0.4f, 1};
         auto& r = g->add<PuzzleReceiver>();
         r.targetAnswer = target;
         return r;
     }
     PuzzleObject& piece(int answer) {
         GameObject* g = create("Piece", &objects->transform());
+        g->transform().setPosition({float(pieces++) * 2, 10, 0});
+        g->add<BoxVolume>().size = {0.3f, 0.3f, 1};
         auto& p = g->add<PuzzleObject>();
         p.answer = answer;
         return p;
+    }
+    // The piece lies in the slot.
+    void lay(PuzzleReceiver& r, PuzzleObject& p) {
+        p.transform().setPosition(r.transform().position());
+        r.connectedObj = &p;
+        app.step(2);
     }
     bool alertUp() {
         return app.runUntil([&] { return maze->isShowingAlert() && maze->alertDlg && !maze->alertDlg->bAnimating; }, 2.0);
@@ -324,13 +335,15 @@ TEST_F(HandMaze, APuzzleQuestionNeedsTheQuestAndEverySlotFilledAndAWrongAnswerFi
     EXPECT_FALSE(maze->isShowingConfirm());
     addQuest("q-puzzle", QuestState::Accepted);
     // One slot empty: the not-finished line, no question.
-    a->connectedObj = one;
+    lay(*a, *one);
     maze->triggerAnswerRoutine("q-puzzle");
     app.advance(0.3);
     EXPECT_FALSE(maze->isShowingConfirm());
     // Both filled, crosswise: a wrong answer, then a fight at the maze's level.
-    a->connectedObj = two;
-    b->connectedObj = one;
+    one->transform().setPosition({0, 10, 0});
+    app.step(2);
+    lay(*a, *two);
+    lay(*b, *one);
     maze->triggerAnswerRoutine("q-puzzle");
     ASSERT_TRUE(confirmUp());
     maze->doConfirmOkay();
@@ -345,12 +358,15 @@ TEST_F(HandMaze, APuzzleQuestionNeedsTheQuestAndEverySlotFilledAndAWrongAnswerFi
 
 TEST_F(HandMaze, ARightAnswerCompletesTheQuestOnceAndPiecesInPlaceCompleteNothingAgain) {
     PuzzleReceiver *a = nullptr, *b = nullptr;
+    PuzzleObject *one = nullptr, *two = nullptr;
     build(5, 1, [&] {
         a = &slot(1);
         b = &slot(2);
-        a->connectedObj = &piece(1);
-        b->connectedObj = &piece(2);
+        one = &piece(1);
+        two = &piece(2);
     });
+    lay(*a, *one);
+    lay(*b, *two);
     QuestPtr q = addQuest("q-puzzle", QuestState::Accepted);
     maze->triggerAnswerRoutine("q-puzzle");
     ASSERT_TRUE(confirmUp());
