@@ -14,6 +14,7 @@
 #include "game/util/MyUtilsResources.hpp"
 #include "game/town/CityView.hpp"
 #include "game/world/MapEnemy.hpp"
+#include "game/world/MapObjects.hpp"
 #include "game/world/MapZone.hpp"
 #include "game/world/MyTeleporter.hpp"
 #include "game/world/Player.hpp"
@@ -256,8 +257,16 @@ void resolveDeathRefs(const MapObjectSpec& s, Character& c, const Lookup& byName
     }
 }
 
-void applyFields(const MapObjectSpec& s, eng::GameObject& g) {
+void applyFields(const MapObjectSpec& s, eng::GameObject& g, BaseScene& scene) {
     const eng::Json& f = s.fields;
+    // A named message to the scene's controller when the object is used (a puzzle question, a
+    // teleport question).
+    if (auto* o = g.get<MapObject>(); o && f.has("sceneMessage")) {
+        o->bHandleSendMessage = true;
+        o->targetObject = &scene.gameObject();
+        o->targetMethodName = f["sceneMessage"].asString().value_or("");
+        o->targetMethodParam = f["sceneMessageParam"].asString().value_or("");
+    }
     if (auto* t = g.get<eng::TeleporterBase>()) {
         t->targetScene = f["targetScene"].asString().value_or("");
         t->targetTeleporter = f["targetTeleporter"].asString().value_or("");
@@ -266,6 +275,12 @@ void applyFields(const MapObjectSpec& s, eng::GameObject& g) {
     if (auto* o = g.get<MapObject>(); o && f.has("guid")) o->guid = f["guid"].asString().value_or("");
     // Hidden until something reveals it (a quest, a character's death).
     if (f.has("active") && !f["active"].asBool()) g.setActive(false);
+    if (auto* c = g.get<Chest>()) {
+        c->rewardMoney = f["rewardMoney"].asInt();
+        c->rewardGem = f["rewardGem"].asInt();
+        c->rewardMaterial = f["rewardMaterial"].asInt();
+        if (f.has("appearChance")) c->appearChance = f["appearChance"].asInt();
+    }
     if (auto* c = g.get<Character>()) {
         if (f.has("nameKey")) c->nameKey = f["nameKey"].asString().value_or("");
         if (f.has("gender")) c->gender = enum_support::fromNameIgnoreCase<Character::Gender>(f["gender"].asString().value_or(""));
@@ -285,7 +300,8 @@ void applyFields(const MapObjectSpec& s, eng::GameObject& g) {
 
 using Built = std::vector<std::pair<const MapObjectSpec*, eng::GameObject*>>;
 
-eng::GameObject* buildObject(const MapFile& m, const MapObjectSpec& s, eng::Transform* parent, Built& built) {
+eng::GameObject* buildObject(const MapFile& m, const MapObjectSpec& s, eng::Transform* parent, Built& built,
+                             BaseScene& scene) {
     eng::GameObject* g = nullptr;
     if (MapFile::isBuiltInKind(s.kind)) {
         g = eng::create(s.name, parent);
@@ -314,9 +330,9 @@ eng::GameObject* buildObject(const MapFile& m, const MapObjectSpec& s, eng::Tran
     }
     eng::Vec2 pos = m.rectCentre(s.cells);
     g->transform().setPosition({pos.x, pos.y, 0});
-    applyFields(s, *g);
+    applyFields(s, *g, scene);
     built.push_back({&s, g});
-    for (const MapObjectSpec& c : s.children) buildObject(m, c, &g->transform(), built);
+    for (const MapObjectSpec& c : s.children) buildObject(m, c, &g->transform(), built, scene);
     return g;
 }
 }  // namespace
@@ -339,7 +355,7 @@ eng::TileMap* MapFile::build(BaseScene& target) const {
         eng::Transform* parent = s.layer == "character" ? target.characterLayer.get()
                                  : s.layer == "enemy"   ? target.enemyLayer.get()
                                                         : target.objectLayer.get();
-        buildObject(*this, s, parent, built);
+        buildObject(*this, s, parent, built, target);
     }
     // References by name, once every object exists: an object's own part first, else the first
     // object of that name.

@@ -1,5 +1,7 @@
 #include "content/scenes/StandInScenes.hpp"
 
+#include "content/scenes/MapSceneBuild.hpp"
+
 #include <algorithm>
 
 #include "content/scenes/ControlParts.hpp"
@@ -19,64 +21,8 @@
 #include "game/world/WorldScenes.hpp"
 
 namespace {
-
-// Fields every stand-in shares: the canvas and the layers.
-template <class T>
-T& addSceneController(eng::GameObject& canvas, eng::GameObject*& ctrlObj) {
-    ctrlObj = &SceneParts::addController();
-    ctrlObj->setActive(false);
-    T& scene = ctrlObj->add<T>();
-    scene.UICanvas = &canvas.transform();
-    return scene;
-}
-
-// A scene made from its map file: camera, layers, the controller with its fields, the on-screen
-// controls, the tile map and the objects. A missing or broken file leaves what is valid.
-template <class T>
-eng::GameObject* buildMapScene(const char* sceneName, eng::Color background) {
-    eng::GameObject& cam = SceneParts::addCamera(background);
-    eng::GameObject* objects = eng::create("ObjectLayer");
-    eng::GameObject* characters = eng::create("CharacterLayer");
-    eng::GameObject* enemies = eng::create("EnemyLayer");
-    eng::GameObject& canvas = SceneParts::addCanvas();
-    eng::GameObject* ctrl = nullptr;
-    auto& scene = addSceneController<T>(canvas, ctrl);
-    // The camera the scene moves and the player's arrival hands to the follower.
-    scene.mainCamera = cam.get<eng::Camera>();
-    scene.objectLayer = &objects->transform();
-    scene.characterLayer = &characters->transform();
-    scene.enemyLayer = &enemies->transform();
-    scene.playerTemplateArray = {"Player", "Player1", "Player2", "Player3"};
-    ControlParts::addOnScreenControls(scene, canvas.transform());
-    std::optional<MapFile> file = MapFile::load(sceneName);
-    if (!file) return ctrl;
-    const eng::Json& f = file->controllerFields;
-    scene.bgmName = f["music"].asString().value_or("");
-    scene.bEnemyTriggerable = f["encounters"].asBool();
-    if (f.has("zone") || f.has("index")) {
-        auto& zone = ctrl->add<MapZone>();
-        zone.type = enum_support::fromNameIgnoreCase<MapZone::Type>(f["zone"].asString().value_or(""));
-        zone.mapIndex = f["index"].asInt();
-    }
-    eng::TileMap* map = file->build(scene);
-    WorldMapParts::wire(scene, *ctrl, objects->transform(), canvas.transform(), *file);
-    // A map changed by play (its fog) keeps its state in the map-state store.
-    map->keepsOwnState = std::any_of(map->layers.begin(), map->layers.end(),
-                                     [](const eng::TileMap::Layer& l) { return l.kind == eng::TileMap::Layer::Fog; });
-    if (eng::Transform* stand = objects->transform().find("PlayerStandPoint")) scene.playerStandPoint = &stand->gameObject();
-    // Close enough to read the placeholders; the camera follows the player and keeps within a
-    // map larger than its view (a smaller one, a room, it simply follows).
-    auto* camera = cam.get<eng::Camera>();
-    camera->orthoSize = 2.5f;
-    auto& follow = cam.add<SmoothCamera2D>();
-    eng::Rect r = map->worldRect();
-    const float viewH = 2 * camera->orthoSize, viewW = viewH * camera->aspect();
-    if (r.width > viewW) follow.minX = r.x, follow.maxX = r.x + r.width;
-    if (r.height > viewH * 1.2f) follow.minY = r.y, follow.maxY = r.y + r.height;
-    // The bounds keep the camera's own view inside the map.
-    follow.setTargetWorldSize({viewW, viewH});
-    return ctrl;
-}
+using map_scene_build::addSceneController;
+using map_scene_build::buildMapScene;
 
 const bool registered = [] {
     eng::SceneRegistry::add(1, "MainScene", [](eng::SceneBuilder&) {
@@ -90,11 +36,6 @@ const bool registered = [] {
         auto& scene = addSceneController<StandInTitleScene>(canvas, ctrl);
         SceneParts::withoutMapParts(scene);
         scene.bgmName = "title_bgm";
-        ctrl->setActive(true);
-    });
-
-    eng::SceneRegistry::add(2, "HomeScene", [](eng::SceneBuilder&) {
-        eng::GameObject* ctrl = buildMapScene<HomeScene>("HomeScene", eng::Color::fromBytes(40, 70, 40));
         ctrl->setActive(true);
     });
 

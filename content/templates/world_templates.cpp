@@ -211,7 +211,22 @@ std::unique_ptr<eng::GameObject> buildProp(const char* name, eng::Color color, e
     });
     eng::TemplateRegistry::add(MyUtils::templateKey("Bed"), [] { return buildProp("Bed", eng::Color::fromBytes(200, 70, 80), {0.6f, 0.6f}); });
     eng::TemplateRegistry::add(MyUtils::templateKey("Cage"), [] { return buildProp("Cage", eng::Color::fromBytes(170, 170, 180), {0.3f, 0.3f}); });
-    eng::TemplateRegistry::add(MyUtils::templateKey("Stash"), [] { return buildProp("Stash", eng::Color::fromBytes(140, 100, 40), {0.3f, 0.26f}); });
+    // The home's stash is a chest of its own look.
+    eng::TemplateRegistry::add(MyUtils::templateKey("Stash"), [] {
+        auto root = buildProp("Stash", eng::Color::fromBytes(140, 100, 40), {0.3f, 0.26f});
+        root->get<MapObject>()->setEnabled(false);
+        root->add<Chest>();
+        return root;
+    });
+    // What closes the home's way out until the tutorial reaches it: a row of crates.
+    eng::TemplateRegistry::add(MyUtils::templateKey("ExitObstacle"), [] {
+        auto root = buildProp("ExitObstacle", eng::Color::fromBytes(120, 80, 50), {0.32f, 0.32f});
+        root->get<eng::BoxVolume>()->isTrigger = false;
+        return root;
+    });
+    // The way out of the dream world: a pale arch the player uses to wake up.
+    eng::TemplateRegistry::add(MyUtils::templateKey("DreamExit"),
+                               [] { return buildProp("DreamExit", eng::Color::fromBytes(190, 170, 240), {0.4f, 0.5f}); });
     return true;
 }();
 

@@ -81,7 +81,9 @@ public:
     static bool isRegisteredPlayer();
     static void openAppURL();
     // The cloud save and load through the game-server client; see GameManagerAccount.cpp.
-    static void saveToServer(bool bShowIndicator, std::function<void()> callback, bool bQuiet);
+    // onFailure (when given) runs when the save is refused or fails (beside its alert).
+    static void saveToServer(bool bShowIndicator, std::function<void()> callback, bool bQuiet,
+                             std::function<void()> onFailure = {});
     static void loadFromServer(std::function<void()> callback);
     // Tests: a fixture token salt and test-account list in place of the build's (none: the build's
     // value); both return to the build's values with the other statics.

@@ -150,7 +150,8 @@ bool GameManager::isRegisteredPlayer() {
 
 void GameManager::openAppURL() { MyUtils::openURL(std::string(Const::ANDROID_APP_URL)); }
 
-void GameManager::saveToServer(bool bShowIndicator, std::function<void()> callback, bool bQuiet) {
+void GameManager::saveToServer(bool bShowIndicator, std::function<void()> callback, bool bQuiet,
+                               std::function<void()> onFailure) {
     MyScene* scene = MyScene::getCurrScene();
     std::string uid = storedText(UserPref::getUserId());
     std::string token = storedText(UserPref::getToken());
@@ -164,6 +165,7 @@ void GameManager::saveToServer(bool bShowIndicator, std::function<void()> callba
             if (scene) scene->alert(failKey);
             SoundManager::playError();
         }
+        if (onFailure) onFailure();
         return;
     }
 
@@ -176,9 +178,10 @@ void GameManager::saveToServer(bool bShowIndicator, std::function<void()> callba
     }
     eng::Ref<MyScene> sceneRef = scene ? eng::Ref<MyScene>(scene) : eng::Ref<MyScene>();
     ConnManager::Instance()->savePlayerData(
-        uid, token, text, [sceneRef, bIndicator, bQuiet, callback](bool ok, int code, const std::optional<eng::Json>&) {
+        uid, token, text,
+        [sceneRef, bIndicator, bQuiet, callback, onFailure](bool ok, int code, const std::optional<eng::Json>&) {
             MyUtils::logPurple("####### save data to server, respCode: " + std::to_string(code));
-            MyUtils::delayProcess(0.1f, [sceneRef, bIndicator, bQuiet, callback, ok, code] {
+            MyUtils::delayProcess(0.1f, [sceneRef, bIndicator, bQuiet, callback, onFailure, ok, code] {
                 MyScene* s = sceneRef.get();
                 if (bIndicator && s) {
                     s->hideLoadingIndicator();
@@ -192,6 +195,7 @@ void GameManager::saveToServer(bool bShowIndicator, std::function<void()> callba
                     if (callback) callback();
                     return;
                 }
+                if (onFailure) onFailure();
                 if (bQuiet) return;
                 if (code == 302) {
                     UserPref::setUserId(std::nullopt);

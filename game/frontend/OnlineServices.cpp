@@ -16,3 +16,5 @@ void ADManager::init() {
     bInitialized = true;
     eng::Log::warning("advertising is not supported on this platform");
 }
+
+void ADManager::showRewardedVideo() { eng::Log::info("[ADManager] showRewardedVideo: no advertising service, no video"); }

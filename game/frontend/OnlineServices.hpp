@@ -18,4 +18,6 @@ public:
     bool bInitialized = false;
     // Once per run; this build has no advertising service, so it only warns.
     void init();
+    // Asks for a rewarded video; this build has no advertising service, so it only logs the ask.
+    void showRewardedVideo();
 };

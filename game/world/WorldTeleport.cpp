@@ -4,6 +4,7 @@
 #include "engine/tilemap/movers.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
+#include "game/scene/BaseScene.hpp"
 
 void WorldTeleport::install() {
     static bool done = false;
@@ -19,5 +20,7 @@ void WorldTeleport::move(eng::TeleporterBase& t, eng::GameObject& who) {
         return;
     }
     if (TempData* td = TempData::Instance()) td->targetTeleporterName = t.targetTeleporter;
+    // The scene is told it is left (a random maze forgets its index).
+    if (BaseScene* s = GameManager::getCurrScene()) s->onLeave();
     GameManager::changeScene(t.targetScene, 2);
 }

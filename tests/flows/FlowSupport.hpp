@@ -17,6 +17,7 @@
 #include "game/scene/MyScene.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/Player.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 namespace flows {
 
@@ -43,6 +44,7 @@ inline Player* currentPlayer() {
 
 // In English from the title's Play into the home, until its player stands there; false on a time-out.
 inline bool homeFromTitle(eng::TestApp& app) {
+    homeSeenBefore();
     UserPref::setLanguageCode("en");
     return playFromTitle(app) && app.runUntil([] { return currentPlayer() != nullptr; }, 1.0);
 }
@@ -68,6 +70,7 @@ inline bool worldMapFromHome(eng::TestApp& app) {
 // From the title to the battle with a team of three level-3 Treants; the player stands at (3, 4)
 // at home when the monsters appear, and the battle is in its first round. None on a failure.
 inline BattleScene* enterBattle(eng::TestApp& app) {
+    homeSeenBefore();
     UserPref::setLanguageCode("en");
     EXPECT_TRUE(playFromTitle(app));
     EXPECT_TRUE(app.runUntil([&] { return app.currentScene() == "HomeScene" && GameManager::getPlayer(); }, 3.0));

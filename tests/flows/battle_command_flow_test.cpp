@@ -35,6 +35,7 @@
 #include "game/util/MyUtils.hpp"
 #include "tests/flows/FlowSupport.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 
@@ -173,6 +174,7 @@ TEST(BattleCommandFlow, ATeamOfTwoIsCommandedByTapsAndKeysToTheVictoryAndHome) {
     TestApp& app = h.app;
     UserPref::setLanguageCode("en");
     // The saved team, written first.
+    homeSeenBefore();
     app.loadScene("HomeScene");
     app.step();
     battle_test::addTeam(2, 25);
@@ -183,6 +185,7 @@ TEST(BattleCommandFlow, ATeamOfTwoIsCommandedByTapsAndKeysToTheVictoryAndHome) {
     second.magics = {Magic::getInstance(MagicType::Fireball, 1, &second)};
     ASSERT_TRUE(GameData::save());
     app.loadScene("MainScene");
+    homeSeenBefore();
     ASSERT_TRUE(flows::playFromTitle(app));
     ASSERT_TRUE(app.runUntil([&] { return GameManager::getPlayer() != nullptr; }, 2.0));
     BaseScene* home = GameManager::getCurrScene();

@@ -24,6 +24,7 @@
 #include "game/util/MyUtils.hpp"
 #include "game/world/Player.hpp"
 #include "tests/flows/FlowSupport.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 
@@ -105,6 +106,7 @@ TEST(BattleFlow, TheProgramStartedInTheBattleDrawsItsFirstSecond) {
     std::filesystem::create_directories(dir);
     {
         TestApp app;
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step();
         for (int i = 0; i < 3; ++i) {

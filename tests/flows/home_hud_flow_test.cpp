@@ -13,6 +13,7 @@
 #include "game/scene/MyStatusBar.hpp"
 #include "game/screens/ScreenStandIns.hpp"
 #include "game/util/MyUtils.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 
@@ -28,6 +29,7 @@ TEST(HomeHudFlow, FromTheTitleIntoTheHomeAndThroughAMenuScreenAndBack) {
     TestApp app(opt);
     UserPref::setLanguageCode("en");
 
+    homeSeenBefore();
     ASSERT_TRUE(flows::playFromTitle(app));
 
     auto* scene = dynamic_cast<BaseScene*>(MyScene::getCurrScene());

@@ -22,6 +22,7 @@
 #include "game/screens/MonsterListDialog.hpp"
 #include "game/util/MyUtils.hpp"
 #include "tests/flows/FlowSupport.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 
@@ -69,6 +70,7 @@ TEST(TeamManagerFlow, FromTheCagesToTheTeamAndTheSheet) {
     opt.firstScene = "MainScene";
     TestApp app(opt);
     UserPref::setLanguageCode("en");
+    homeSeenBefore();
     ASSERT_TRUE(flows::playFromTitle(app));
     auto* home = dynamic_cast<BaseScene*>(MyScene::getCurrScene());
     ASSERT_NE(home, nullptr);

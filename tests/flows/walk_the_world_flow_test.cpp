@@ -16,6 +16,7 @@
 #include "game/scene/MyScene.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/Player.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 
@@ -54,6 +55,7 @@ TEST(WalkTheWorldFlow, FromHomeThroughTheTownOntoTheWorldMapAndBack) {
     TestOptions opt;
     opt.firstScene = "MainScene";
     TestApp app(opt);
+    homeSeenBefore();
     ASSERT_TRUE(flows::homeFromTitle(app));
     // This walk is about the ways between the scenes: no monster interrupts it.
     TempData::Instance()->bDisableMeetEnemy = true;

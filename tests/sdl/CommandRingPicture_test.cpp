@@ -22,6 +22,7 @@
 #include "game/core/UserPref.hpp"
 #include "game/model/Monster.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 TEST(CommandRingPicture, TheRingOpensOverTheColouredCellsWithReadableLabels) {
     eng::TestApp app;
@@ -30,6 +31,7 @@ TEST(CommandRingPicture, TheRingOpensOverTheColouredCellsWithReadableLabels) {
     eng::RenderSystem::setRenderer(frame.get());
     frame->installAsFrameReader();
     UserPref::setLanguageCode("en");
+    homeSeenBefore();
     app.loadScene("HomeScene");
     app.step();
     battle_test::addTeam(2);

@@ -21,6 +21,7 @@
 #include "game/screens/MonsterInfoDialog.hpp"
 #include "game/screens/MonsterListDialog.hpp"
 #include "game/util/MyUtils.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 namespace {
 
@@ -68,6 +69,7 @@ TEST_F(MonsterScreensPicture, CagesTeamAndSheetAreDrawn) {
     eng::RenderSystem::setRenderer(frame.get());
     frame->installAsFrameReader();
     UserPref::setLanguageCode("en");
+    homeSeenBefore();
     app.loadScene("HomeScene");
     app.step(3);
     BaseScene* home = GameManager::getCurrScene();

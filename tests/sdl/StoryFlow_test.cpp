@@ -37,6 +37,7 @@
 #include "game/util/MyUtilsGeometry.hpp"
 #include "game/world/Player.hpp"
 #include "tests/flows/FlowSupport.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 
@@ -116,6 +117,7 @@ TEST(StoryFlow, AVillagersQuestFromTheFirstWordToItsRewardAndANewMonstersPresent
 
     // ---- from the title down through the home's door and the town onto the first world map
     UserPref::setLanguageCode("en");
+    homeSeenBefore();
     ASSERT_TRUE(flows::playFromTitle(app));
     ASSERT_TRUE(app.runUntil([&] { return player() != nullptr; }, 1.0));
     TempData::Instance()->bDisableMeetEnemy = true;

@@ -145,6 +145,19 @@ TEST_F(MapTree, ARandomMazeAsksNoTeleportQuestion) {
     EXPECT_NE(problems().find("RMTestScene.json: object \"Exit\": a random maze asks no teleport question"), std::string::npos);
 }
 
+TEST_F(MapTree, ARandomMazeTakesNoTeleportQuestionByNameAFixedOneMay) {
+    const std::string sign = R"({"kind": "StandPoint", "name": "PlayerStandPoint", "cell": [1, 0]},
+        {"kind": "Spot", "name": "Sign", "cell": [2, 0], "fields": {"sceneMessage": "doTeleport", "sceneMessageParam": "FieldScene"}})";
+    for (const char* zone : {"Random_Maze", "Maze_1"}) {
+        SCOPED_TRACE(zone);
+        write("MazeScene", std::string(R"({"scene": "MazeScene", "controller": {"kind": "MazeScene", "fields": {"zone": ")") + zone +
+                               R"("}}, "size": [4, 1], "layers": [{"name": "ground", "kind": "ground", "rows": ["____"]}],
+                               "objects": [)" + sign + "]}");
+        EXPECT_EQ(problems().find("a teleport question in a random maze") != std::string::npos,
+                  std::string(zone) == "Random_Maze");
+    }
+}
+
 TEST_F(MapTree, ABoatOfTheMapReachesTheFarShore) {
     write("FieldScene", R"({"scene": "FieldScene", "controller": {"kind": "MapScene"}, "size": [5, 1],
         "layers": [{"name": "ground", "kind": "ground", "rows": ["..~.."]}],

@@ -219,6 +219,11 @@ std::vector<std::string> MapCheck::run(const std::string& assetsDir, const std::
                     for (auto& [lang, table] : langs)
                         if (!table.has("Character/" + v)) fail(at + ": the text Character/" + v + " is missing in " + lang);
             }
+            // A random maze is reset for every job: a way out of it other than its own exit would
+            // lose the job's way back to its entrance.
+            if (m.controllerFields["zone"].asString().value_or("") == "Random_Maze" &&
+                o.fields["sceneMessage"].asString().value_or("") == "doTeleport")
+                fail(at + ": a teleport question in a random maze");
             if (o.kind == "Area") {
                 std::string t = o.fields["type"].asString().value_or("");
                 if (enum_support::fromNameIgnoreCase<MapAreaType>(t) == MapAreaType::Unknown)

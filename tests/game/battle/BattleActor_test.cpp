@@ -14,6 +14,7 @@
 #include "game/util/MotionEffects.hpp"
 #include "tests/engine/ui_test_support.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using battle_test::BattleFixture;
 
@@ -354,6 +355,7 @@ TEST(ActorDisplayOff, TheSameSecondsCallbacksFacingAndPositions) {
 
 TEST(ActorOutsideBattle, AnActorForTheDetailsScreenSkipsEveryBattleCall) {
     eng::TestApp app;
+    homeSeenBefore();
     app.loadScene("HomeScene");
     app.step(2);
     MonsterSprite* made = nullptr;

@@ -28,6 +28,7 @@
 #include "game/util/MyUtilsResources.hpp"
 #include "game/util/SmoothCamera2D.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using battle_test::BattleFixture;
 using Action = MonsterSprite::Action;
@@ -528,6 +529,7 @@ TEST_F(CommandTest, TheGaugeShowsTenthsOfTheRageAndBlinksWhenFull) {
 
 TEST(BattleGauge, AFullGaugeSoundsWhenTheBattleIsFirstDrawn) {
     eng::TestApp app;
+    homeSeenBefore();
     app.loadScene("HomeScene");
     app.step();
     TempData::Instance()->ragePts = 100;

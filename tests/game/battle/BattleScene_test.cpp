@@ -24,6 +24,7 @@
 #include "game/model/Talent.hpp"
 #include "game/town/City.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using battle_test::BattleFixture;
 
@@ -381,6 +382,7 @@ struct RunningBattle {
     explicit RunningBattle(int reputation = 0, bool presentation = true) {
         BattleScene::setPresentationEnabled(presentation);
         // The saved state comes with the first scene.
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step();
         GameData::Instance->reputation = reputation;
@@ -389,6 +391,8 @@ struct RunningBattle {
             m->status = MonsterStatus::Active;
             GameData::Instance->monsters.push_back(m);
         }
+        // A battle away from the towns (the home stands in the town stayed in).
+        TempData::Instance()->currZone = MapZoneType::Unknown;
         app.loadScene("BattleScene");
         app.step();
         bs = BattleScene::Instance;

@@ -21,6 +21,7 @@
 #include "game/scene/GrowlMessage.hpp"
 #include "game/util/MyUtils.hpp"
 #include "tests/game/scene/PopupTestSupport.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 namespace {
 const std::string kSalt = "fixture-salt";
@@ -280,6 +281,7 @@ TEST(AccountRelogin, AnotherDeviceSignsTheAccountOutAndRestartsAtTheLoadingScene
     eng::TestApp app;
     FakeServer server;
     server.install();
+    homeSeenBefore();
     app.loadScene("HomeScene");
     app.step(3);
     BaseScene* home = GameManager::getCurrScene();

@@ -21,6 +21,7 @@
 #include "game/model/Skill.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/screens/ScreenStandIns.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct DeveloperFeeders : ::testing::Test {
     TempData* td = nullptr;
 
     DeveloperFeeders() {
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
         gd = GameData::Instance;

@@ -32,6 +32,7 @@
 #include "game/world/WorldScenes.hpp"
 #include "tests/engine/ui_test_support.hpp"
 #include "tests/game/progression/StorySupport.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 using storytest::tap;
@@ -51,6 +52,7 @@ struct ConversationFixture : ::testing::Test {
     Character* npc = nullptr;
 
     ConversationFixture() {
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
         UserPref::setLanguageCode("en", true);

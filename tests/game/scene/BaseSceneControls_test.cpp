@@ -25,6 +25,7 @@
 #include "game/world/PuzzleObject.hpp"
 #include "game/world/WorldScenes.hpp"
 #include "tests/engine/ui_test_support.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 
@@ -525,6 +526,7 @@ TEST(BaseSceneKeys, TabWithoutAMinimapDoesNothing) {
 TEST(BaseSceneHomeControls, TheMouseDrivesTheJoystickAndTheButtonsOfTheHomeScene) {
     TestApp app(TestOptions{.deviceSize = kWideScreen});
     UserPref::setJoystickMode(1);
+    homeSeenBefore();
     app.loadScene("HomeScene");
     app.step(3);
     BaseScene* home = GameManager::getCurrScene();

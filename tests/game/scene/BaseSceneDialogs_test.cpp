@@ -29,6 +29,7 @@
 #include "game/world/MapZone.hpp"
 #include "game/world/Player.hpp"
 #include "tests/engine/ui_test_support.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using eng::GameObject;
 using AM = MyDialog::AnimationMode;
@@ -40,6 +41,7 @@ struct SharedDialogs : ::testing::Test {
     BaseScene* scene = nullptr;
 
     SharedDialogs() {
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
         scene = GameManager::getCurrScene();
@@ -389,6 +391,7 @@ TEST(SharedDialogsRulesScene, ASceneInstalledBeforeTheGameSceneStartsStaysInPlac
     auto watcher = std::make_shared<NullRulesScene>();
     watcher->bHoldEnds = true;
     RulesScene::install(watcher);
+    homeSeenBefore();
     app.loadScene("HomeScene");
     app.step(3);
     ASSERT_NE(GameManager::getCurrScene(), nullptr);

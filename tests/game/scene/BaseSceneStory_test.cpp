@@ -36,6 +36,7 @@
 #include "game/world/Player.hpp"
 #include "tests/engine/ui_test_support.hpp"
 #include "tests/game/progression/StorySupport.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 using storytest::tapThrough;
@@ -85,6 +86,7 @@ struct StoryFixture : ::testing::Test {
     std::shared_ptr<Quest> quest = std::make_shared<Quest>();
 
     StoryFixture() {
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
         SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });

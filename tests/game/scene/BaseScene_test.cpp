@@ -43,6 +43,7 @@
 #include "engine/tilemap/movers.hpp"
 #include "engine/tilemap/tile_map.hpp"
 #include "game/world/WorldScenes.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 
@@ -56,6 +57,7 @@ struct SceneFixture : ::testing::Test {
     std::vector<std::string> sounds;
 
     SceneFixture() {
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
         SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
@@ -128,6 +130,7 @@ TEST(SceneRelogin, BackFromTheBackgroundAfterMoreThanTenMinutesRelogsIn) {
     };
     for (const Case& c : {Case{600, false}, Case{600.9, false}, Case{601, true}, Case{3600, true}}) {
         TestApp app;
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
         BaseScene* home = GameManager::getCurrScene();
@@ -204,7 +207,6 @@ TEST_F(SceneFixture, VictoryReturnsThePlayerToTheSavedPlaceAndHandsTheResultOnOn
     // The player faces the way its walk animation does.
     scene()->player->gameObject().get<eng::DirectionalAnimation>()->facing = {1, 0};
     scene()->saveState();
-    HomeScene::endedBattles.clear();
     GameManager::changeSceneWithPixelEffect("BattleScene");
     app.step();
     ASSERT_EQ(app.currentScene(), "BattleScene");
@@ -223,7 +225,6 @@ TEST_F(SceneFixture, VictoryReturnsThePlayerToTheSavedPlaceAndHandsTheResultOnOn
     EXPECT_EQ(scene()->player->transform().position().xy(), (Vec2{5, 6}));
     EXPECT_EQ(scene()->player->getDirection(), (Vec2{1, 0}));
     EXPECT_LE(temp().playerPos.x, -9000);
-    EXPECT_EQ(HomeScene::endedBattles, (std::vector<Const::BattleResult>{Const::BattleResult::Victory}));
     EXPECT_EQ(temp().battleResult, Const::BattleResult::Unknown);
 }
 
@@ -236,12 +237,12 @@ TEST(SceneDefeatRoundTrip, TheLossIsTakenAtHomeOnlyWhenHeldAndThePlayerStartsAtT
     for (const Case& c : {Case{100, 60, true}, Case{10, 10, false}}) {
         SCOPED_TRACE(c.money);
         TestApp app;
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
         std::vector<std::string> sounds;
         SoundManager::setListener([&](const std::string& name, bool) { sounds.push_back(name); });
         GameData::Instance->money = c.money;
-        HomeScene::endedBattles.clear();
         BaseScene* home = GameManager::getCurrScene();
         home->player->setCenterBottomPos({5, 6});
         home->meetEnemy();
@@ -265,7 +266,6 @@ TEST(SceneDefeatRoundTrip, TheLossIsTakenAtHomeOnlyWhenHeldAndThePlayerStartsAtT
             3.0));
         // A defeat forgets the saved place.
         EXPECT_EQ(GameManager::getPlayer()->getCenterBottomPos(), standPoint());
-        EXPECT_EQ(HomeScene::endedBattles, (std::vector<Const::BattleResult>{Const::BattleResult::Defeated}));
         EXPECT_EQ(TempData::Instance()->battleResult, Const::BattleResult::Unknown);
         sounds.clear();
         app.advance(0.4);

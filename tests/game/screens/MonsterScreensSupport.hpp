@@ -19,6 +19,7 @@
 #include "game/screens/MonsterInfoDialog.hpp"
 #include "game/screens/MonsterListDialog.hpp"
 #include "game/util/MyUtils.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 namespace monster_screens {
 
@@ -28,6 +29,7 @@ struct HomeFixture {
     std::vector<eng::Ref<MonsterSprite>> actors;
 
     HomeFixture() {
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
         scene = GameManager::getCurrScene();

@@ -20,6 +20,7 @@
 #include "game/scene/BaseScene.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/Player.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 
@@ -28,6 +29,7 @@ struct CharacterFixture : ::testing::Test {
     TestApp app;
     std::vector<std::string> sounds;
     CharacterFixture() {
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
         SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });

@@ -11,6 +11,7 @@
 #include "game/core/TempData.hpp"
 #include "game/progression/Quest.hpp"
 #include "game/world/MapZone.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 
@@ -18,6 +19,7 @@ namespace {
 struct ZoneFixture : ::testing::Test {
     TestApp app;
     ZoneFixture() {
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
     }

@@ -14,6 +14,7 @@
 #include "game/scene/BaseScene.hpp"
 #include "game/world/Player.hpp"
 #include "game/world/PuzzleObject.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 
@@ -22,6 +23,7 @@ struct WalkFixture : ::testing::Test {
     TestApp app;
     MonsterPtr alive, dead;
     WalkFixture() {
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
         alive = Monster::getInstance(MonsterType::Treant, 3);

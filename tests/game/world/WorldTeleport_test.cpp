@@ -9,6 +9,7 @@
 #include "game/core/TempData.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/world/Player.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
 
 using namespace eng;
 
@@ -16,6 +17,7 @@ namespace {
 struct TeleportFixture : ::testing::Test {
     TestApp app;
     TeleportFixture() {
+        homeSeenBefore();
         app.loadScene("HomeScene");
         app.step(3);
     }

@@ -1,0 +1,182 @@
+// A new game from the title: the home's opening chapter and its tutorial to the open exit, the
+// sleep, out onto the world map and into a village, a job's random maze entered through its
+// world-map entrance and left back there, and the end-choice maze through the credits.
+#include <gtest/gtest.h>
+
+#include "engine/physics/volume.hpp"
+#include "engine/testing/test_app.hpp"
+#include "engine/tilemap/movers.hpp"
+#include "engine/ui/text.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/TempData.hpp"
+#include "game/core/UserPref.hpp"
+#include "game/model/Monster.hpp"
+#include "game/progression/Quest.hpp"
+#include "game/progression/StoryProcessor.hpp"
+#include "game/scene/MyAlertDialog.hpp"
+#include "game/screens/MonsterListDialog.hpp"
+#include "game/world/HomeScene.hpp"
+#include "game/world/MapMaze.hpp"
+#include "game/world/MyTeleporter.hpp"
+#include "game/world/MapObjects.hpp"
+#include "game/world/MazeScene.hpp"
+#include "game/world/MapProps.hpp"
+#include "game/world/Player.hpp"
+#include "game/world/VillageScene.hpp"
+#include "content/scenes/StandInScenes.hpp"
+#include "tests/flows/FlowSupport.hpp"
+#include "tests/game/progression/StorySupport.hpp"
+
+using namespace eng;
+
+namespace {
+StoryProcessor* story() { return storytest::processor(); }
+bool chapterPlays(TestApp& app, Const::StoryChapter ch) {
+    return app.runUntil([&] { return story() && story()->isShowing() && story()->chapter == ch; }, 4.0);
+}
+bool alertUp(TestApp& app, BaseScene* s) {
+    return app.runUntil([&] { return s->isShowingAlert() && s->alertDlg && !s->alertDlg->bAnimating; }, 3.0);
+}
+bool confirmUp(TestApp& app, BaseScene* s) {
+    return app.runUntil([&] { return s->isShowingConfirm() && !s->confirmDlg->bAnimating; }, 3.0);
+}
+bool arrived(TestApp& app, const std::string& scene) {
+    return app.runUntil([&] { return app.currentScene() == scene && GameManager::getCurrScene() && GameManager::getPlayer(); },
+                        5.0);
+}
+}  // namespace
+
+TEST(WorldScenesFlow, TheHomesTutorialTheSleepAVillageAJobsRandomMazeAndTheWorldsEnd) {
+    TestOptions opt;
+    opt.firstScene = "MainScene";
+    TestApp app(opt);
+    UserPref::setLanguageCode("en");
+    ASSERT_TRUE(flows::playFromTitle(app));
+    ASSERT_TRUE(arrived(app, "HomeScene"));
+    HomeScene* home = HomeScene::Instance;
+    ASSERT_TRUE(home);
+    MonsterPtr m = Monster::getInstance(MonsterType::Treant, 3);
+    GameData::Instance->monsters.push_back(m);
+
+    // The opening chapter closes the way out until the tutorial reaches it.
+    ASSERT_TRUE(chapterPlays(app, Const::StoryChapter::Begin));
+    EXPECT_FALSE(home->entrance->activeSelf());
+    EXPECT_TRUE(home->obstacle->activeSelf());
+    ASSERT_TRUE(storytest::tapThrough(app));
+    EXPECT_EQ(home->tutorialState, HomeScene::TUTORIAL_STASH);
+    // The stash's reward closes: the chapter Home, then the cage.
+    home->showObtainDlg(100, 0, 0, ItemMaterialType(0), nullptr, nullptr, {});
+    ASSERT_TRUE(app.runUntil([&] { return home->obtainDlg && home->obtainDlg->isVisible(); }, 3.0));
+    app.advance(0.5);
+    home->obtainDlg->doClose();
+    ASSERT_TRUE(chapterPlays(app, Const::StoryChapter::Home));
+    ASSERT_TRUE(storytest::tapThrough(app));
+    EXPECT_EQ(home->tutorialState, HomeScene::TUTORIAL_CAGE);
+    home->doClickCage();
+    // The standby list shows, and 0.3 s later its finger demonstrates the dragging.
+    ASSERT_TRUE(app.runUntil([&] { return home->monsterListDlg && home->monsterListDlg->isVisible(); }, 3.0));
+    EXPECT_EQ(home->monsterListDlg->mode, MonsterListDialog::Mode::Standby);
+    EXPECT_TRUE(app.runUntil([&] { return home->fingerIndicatorUI && home->fingerIndicatorUI->activeInHierarchy(); }, 2.0));
+    app.advance(0.5);
+    home->monsterListDlg->doClose();
+    ASSERT_TRUE(app.runUntil([&] { return home->tutorialState == HomeScene::TUTORIAL_BED; }, 2.0));
+
+    // The bed: healed at two thirds of the 4 s, then the save and the chapter Go_City.
+    m->hp = 1;
+    app.log().clear();
+    home->doClickBed();
+    ASSERT_TRUE(confirmUp(app, home));
+    home->doConfirmOkay();
+    app.advance(2.6);
+    EXPECT_EQ(m->hp, 1);
+    app.advance(0.1);
+    EXPECT_EQ(m->hp, m->maxHp);
+    ASSERT_TRUE(chapterPlays(app, Const::StoryChapter::Go_City));
+    EXPECT_TRUE(app.log().contains("save game data... filePath: "));
+    ASSERT_TRUE(storytest::tapThrough(app));
+    EXPECT_EQ(home->tutorialState, HomeScene::TUTORIAL_EXIT);
+    EXPECT_TRUE(home->entrance->activeSelf());
+    EXPECT_FALSE(home->obstacle->activeSelf());
+
+    // Out through the door into the town stayed in, and through its gate onto the world map.
+    TempData::Instance()->bDisableMeetEnemy = true;
+    Transform* door = home->entrance->transform().find("Area");
+    ASSERT_TRUE(door);
+    door->gameObject().get<TeleporterBase>()->doTeleport(GameManager::getPlayer()->gameObject());
+    ASSERT_TRUE(arrived(app, "City1Scene"));
+    app.advance(0.5);
+    Transform* cityGate = GameManager::getCurrScene()->objectLayer->find("Map Gate/Area");
+    ASSERT_TRUE(cityGate);
+    cityGate->gameObject().get<TeleporterBase>()->doTeleport(GameManager::getPlayer()->gameObject());
+    ASSERT_TRUE(arrived(app, "Map1Scene"));
+
+    // Into a village and out again, home.
+    GameManager::changeSceneWithGeneralEffect("VillageIdioScene");
+    ASSERT_TRUE(arrived(app, "VillageIdioScene"));
+    ASSERT_TRUE(VillageScene::Instance);
+    EXPECT_EQ(TempData::Instance()->currZone, MapZoneType::Village_Idio);
+    GameManager::changeSceneWithGeneralEffect("Map1Scene");
+    ASSERT_TRUE(arrived(app, "Map1Scene"));
+
+    // A job of the village's giver takes entrance 101 and maze type 4.
+    auto job = std::make_shared<Quest>();
+    job->identifier = "village-idio-giver";
+    job->ownerName = "Idio";
+    job->state = QuestState::Accepted;
+    GameData::Instance->addQuest(job);
+    MapMazePtr record = MapMaze::getInstance(101);
+    record->identifier = job->identifier;
+    record->type = 4;
+    record->bVisible = true;
+    record->generate();
+    GameData::Instance->addMapMazeData(101, record);
+    GameData::Instance->randomMazeResetDic.insert_or_assign(4, true);
+    GameObject* gate = create(MapMazeView::getNameByIndex(101), GameManager::getCurrScene()->objectLayer.get());
+    gate->add<BoxVolume>().isTrigger = true;
+    auto& view = gate->add<MapMazeView>();
+    view.index = 101;
+    app.step(2);
+    EXPECT_EQ(view.targetScene, "RM4Scene");
+    view.doTeleport(GameManager::getPlayer()->gameObject());
+    ASSERT_TRUE(arrived(app, "RM4Scene"));
+    MazeScene* maze = MazeScene::Instance;
+    ASSERT_TRUE(maze && maze->bRandomMaze);
+    EXPECT_FALSE(GameData::Instance->randomMazeResetDic.contains(4));
+    Transform* qo = maze->objectLayer->find("Quest Object");
+    ASSERT_TRUE(qo);
+    EXPECT_EQ(qo->gameObject().get<QuestObject>()->questId, job->identifier);
+    ASSERT_TRUE(app.runUntil([&] { return story() && story()->isShowing(); }, 2.0));
+    ASSERT_TRUE(storytest::tapThrough(app));
+    // Out through its exit: back at the entrance on the world map, the index forgotten.
+    Transform* exit = maze->entrance->transform().find("Area");
+    exit->gameObject().get<TeleporterBase>()->doTeleport(GameManager::getPlayer()->gameObject());
+    EXPECT_EQ(TempData::Instance()->targetTeleporterName.value_or(""), "MapMaze_101");
+    EXPECT_EQ(TempData::Instance()->currMazeIndex, 0);
+    ASSERT_TRUE(arrived(app, "Map1Scene"));
+
+    // The end-choice maze, by name: accepting chooses madness; Emma dies; three alerts; the credits.
+    GameManager::changeSceneWithGeneralEffect("MazeCoastRuinScene");
+    ASSERT_TRUE(arrived(app, "MazeCoastRuinScene"));
+    maze = MazeScene::Instance;
+    ASSERT_TRUE(maze && maze->getCharacterByName("Emma"));
+    maze->showChapter(Const::StoryChapter::The_End_Choices, {});
+    ASSERT_TRUE(storytest::tapUntil(app, [] { return storytest::panelAsks(story()); }));
+    story()->doAccept();
+    ASSERT_TRUE(storytest::tapUntil(app, [] { return !story()->isShowing(); }));
+    ASSERT_TRUE(app.runUntil([&] { return GameData::Instance->worldCond == Const::WorldEndCond::Madness; }, 1.0));
+    app.advance(2.2);
+    EXPECT_FALSE(maze->getCharacterByName("Emma"));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(alertUp(app, maze)) << i;
+        maze->alertDlg->doOkay();
+        app.advance(0.5);
+    }
+    ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "CreditScene"; }, 3.0));
+    // The credits leave to the scene they were opened from.
+    app.advance(0.5);
+    auto* credits = dynamic_cast<StandInCreditScene*>(GameManager::getCurrScene());
+    ASSERT_TRUE(credits);
+    credits->doClose();
+    EXPECT_TRUE(arrived(app, "MazeCoastRuinScene"));
+}
