@@ -1,8 +1,7 @@
 #pragma once
-// Stand-ins for the world scenes' controllers until they are built: each has its static Instance,
-// set while that scene runs, which the game scene base asks when it records its state. The world
-// exploration and town work replace these under the same names. The home, the mazes and the
-// villages have their own controllers, included here for the scene base.
+// The world scenes' controllers for the scene base: the world maps, the home, the mazes and the
+// villages have their own; the town's is a stand-in until the town hub is built. Each has its static
+// Instance, set while that scene runs, which the scene base asks when it records its state.
 #include "game/scene/BaseScene.hpp"
 #include "game/world/MapScene.hpp"
 #include "game/world/HomeScene.hpp"
