@@ -146,7 +146,9 @@ void BattleScene::moveCamera(eng::Vec2 endPos, eng::Vec2 aWorldSize) {
 // ---- the message line
 
 void BattleScene::updateActionMessage(MonsterSprite* ms, bool bProcessAction) {
-    if (!ms) return;
+    // The line is only read off the screen: without the presentation nothing shows it, and building
+    // its localized text and fitting it was a tenth of a fast-forwarded battle.
+    if (!ms || !isPresentationEnabled()) return;
     const std::string name = ms->getName();
     std::string text;
     if (!bProcessAction) {

@@ -258,6 +258,11 @@ void BattleScene::initRagePanel() {
 void BattleScene::updateRagePanel() {
     eng::GameObject* panel = ragePanel.get();
     if (!panel) return;
+    // The meter shows what ragePts holds and nothing reads it back: unseen, only its sound is kept.
+    if (!isPresentationEnabled()) {
+        if (ragePts >= MAX_RAGE_PTS) SoundManager::play("rage_max_sound");
+        return;
+    }
     eng::GameObject* display = panel->child("Display Panel");
     eng::GameObject* blinker = panel->child("BG/Blinker");
     if (ragePts >= MAX_RAGE_PTS) {

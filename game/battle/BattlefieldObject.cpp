@@ -163,18 +163,24 @@ void AttackableObject::showHealthBar(eng::Color color, float percent, float /*du
     if (auto* s = bar->get<eng::SpriteRenderer>()) s->color = color;
     bar->setActive(true);
     bar->transform().localScale = {std::min(percent, 1.0f) * defaultHpBarScale.x, defaultHpBarScale.y, 1};
-    if (bFade) Fade::To(bar, 0.5f, 0.6f);
-    else Fade::Set(bar, 0.6f);
+    fadeBar(bar, bFade, 0.6f);
+}
+
+void AttackableObject::fadeBar(eng::GameObject* bar, bool bFade, float alpha) {
+    // A fade is a component stepped every frame; unseen, the bar takes its end alpha at once.
+    if (bFade && MonsterSprite::isDisplayEnabled()) Fade::To(bar, 0.5f, alpha);
+    else Fade::Set(bar, alpha);
 }
 
 void AttackableObject::hideHealthBar(bool bFade) {
     eng::GameObject* bar = healthBar.get();
     if (!hasObject() || !bar) return;
-    if (bFade) Fade::To(bar, 0.5f, 0);
-    else Fade::Set(bar, 0);
+    fadeBar(bar, bFade, 0);
 }
 
 void AttackableObject::showFlyingDamage(int val) {
+    // The offset only places the numbers: without the presentation none is drawn or reset.
+    if (!MonsterSprite::isDisplayEnabled()) return;
     if (val <= 0 || !hasObject() || !gameObject().activeInHierarchy() || !bs) return;
     const eng::Vec2 p = getFlyingTextPos();
     bs->showFlyingDamage(val, {p.x + flyingDmgOffset.x, p.y + flyingDmgOffset.y});

@@ -87,6 +87,11 @@ public:
     virtual void showFlyingDamage(int val);
     void hideHealthBar(bool bFade = true);
 
+protected:
+    static void fadeBar(eng::GameObject* bar, bool bFade, float alpha);
+
+public:
+
     void clearExtraDisplay() override;
     void setSortingOrder(int z) override;
     void onCreate() override;

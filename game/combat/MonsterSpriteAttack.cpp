@@ -338,6 +338,8 @@ void MonsterSprite::showFlyingCounter() {
 }
 
 void MonsterSprite::playBloodSprayAnim(bool bLarge) {
+    // Pure looks, timed by nothing: without the presentation no spray object is made at all.
+    if (!isDisplayEnabled()) return;
     eng::GameObject* tmpl = bLarge ? templateBloodSprayLarge.get() : templateBloodSpray.get();
     if (!tmpl) {
         logWarning(bLarge ? "templateBloodSprayLarge is null!" : "templateBloodSpray is null!");

@@ -1,6 +1,7 @@
 #include "game/util/MyUtilsDisplay.hpp"
 
 #include <cstdio>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -437,8 +438,11 @@ std::string newGuid() {
     char digits[16];
     size_t n = 0;
     for (uint64_t v = counter; v || n < 12; v >>= 4) digits[n++] = "0123456789abcdef"[v & 0xF];
-    std::string out = "00000000-0000-4000-8000-";
-    while (n) out += digits[--n];
+    // Sized once: appending digit by digit reallocated past the short-string buffer every call.
+    static constexpr std::string_view prefix = "00000000-0000-4000-8000-";
+    std::string out(prefix.size() + n, '0');
+    prefix.copy(out.data(), prefix.size());
+    for (size_t i = prefix.size(); n; ++i) out[i] = digits[--n];
     return out;
 }
 
