@@ -125,18 +125,21 @@ TEST(WorldScenesFlow, TheHomesTutorialTheSleepAVillageAJobsRandomMazeAndTheWorld
     job->ownerName = "Idio";
     job->state = QuestState::Accepted;
     GameData::Instance->addQuest(job);
-    MapMazePtr record = MapMaze::getInstance(101);
+    // The world map's own entrance 101 registered its record when the map started.
+    MapMazePtr record = GameData::Instance->getMapMazeData(101);
+    ASSERT_TRUE(record);
     record->identifier = job->identifier;
     record->type = 4;
     record->bVisible = true;
     record->generate();
-    GameData::Instance->addMapMazeData(101, record);
     GameData::Instance->randomMazeResetDic.insert_or_assign(4, true);
-    GameObject* gate = create(MapMazeView::getNameByIndex(101), GameManager::getCurrScene()->objectLayer.get());
-    gate->add<BoxVolume>().isTrigger = true;
-    auto& view = gate->add<MapMazeView>();
-    view.index = 101;
+    Transform* gate = GameManager::getCurrScene()->objectLayer->find(MapMazeView::getNameByIndex(101));
+    ASSERT_TRUE(gate);
+    auto& view = *gate->gameObject().get<MapMazeView>();
+    gate->gameObject().setActive(true);
+    view.init();
     app.step(2);
+    EXPECT_TRUE(gate->gameObject().activeSelf()) << "a visible record shows its entrance";
     EXPECT_EQ(view.targetScene, "RM4Scene");
     view.doTeleport(GameManager::getPlayer()->gameObject());
     ASSERT_TRUE(arrived(app, "RM4Scene"));

@@ -23,8 +23,10 @@ QuestPtr savedQuest(const std::string& id, Quest::State state, const std::functi
     return q;
 }
 
-// Random-maze entrances of world map 1 at the given keys, all hidden.
+// Random-maze entrances of world map 1 at the given keys, all hidden, as the whole pool: the
+// entrances the loaded world map registered are dropped first, so the free ones are these alone.
 void addMazes(std::initializer_list<int> keys) {
+    GameData::Instance->mapMazeDic.clear();
     for (int k : keys) {
         MapMazePtr m = MapMaze::getInstance(k);
         m->posX = float(k % 100);
