@@ -280,9 +280,9 @@ TEST_F(Placement, KeptCellsLeaveTheFreeOnesAndTwoEqualKeptCellsNeverShare) {
         clearSides();
         std::vector<MonsterPtr> list;
         for (int i = 0; i < 4; ++i) list.push_back(Monster::getInstance(MonsterType::Treant, 3));
-        // B5: one kept cell equal to what the shuffle may hand out first.
+        // One kept cell equal to what the shuffle may hand out first.
         list[0]->tmpStandPosIndex = 5;
-        // B28: two monsters that both kept cell 3.
+        // Two monsters that both kept cell 3.
         list[1]->tmpStandPosIndex = 3;
         list[2]->tmpStandPosIndex = 3;
         bs->decideMonstersPosIndex(list, false);
