@@ -171,7 +171,12 @@ void add(const char* key, std::function<std::unique_ptr<eng::GameObject>()> make
 
 [[maybe_unused]] const bool kRegistered = [] {
     add("TownPortal", [] { return buildPortal("TownPortal", C::fromBytes(90, 150, 255)); });
-    add("DevilPortal", [] { return buildPortal("DevilPortal", C::fromBytes(200, 40, 60)); });
+    add("DevilPortal", [] {
+        // Its arrival shows the devil portal and points the devildom's way out at the town left.
+        auto root = buildPortal("DevilPortal", C::fromBytes(200, 40, 60));
+        root->get<TownPortal>()->teleporter->bCityToDevildom = true;
+        return root;
+    });
     add("Tomb", buildTomb);
     add("TreasureBag", buildTreasureBag);
     add("Chest", [] { return chestOf<Chest>("Chest", C::fromBytes(150, 100, 40), C::fromBytes(230, 190, 50), {0.3f, 0.24f}); });
@@ -224,6 +229,13 @@ void add(const char* key, std::function<std::unique_ptr<eng::GameObject>()> make
         return root;
     });
     add("MapMazeView", buildMazeView);
+    // A carved stone that, when used, asks its scene by name (a riddle's answer, a portal's trip).
+    add("MazeStone", [] {
+        auto root = prop("MazeStone", C::fromBytes(120, 125, 140), {0.3f, 0.38f}, false);
+        WorldTemplates::addBlock(*root, "Rune", C::fromBytes(150, 230, 255), {0, 0.1f, -0.01f}, {0.5f, 0.3f}, 5);
+        root->add<MapObject>();
+        return root;
+    });
     return true;
 }();
 
