@@ -18,6 +18,7 @@
 #include "game/world/MapObjects.hpp"
 #include "game/world/MyTeleporter.hpp"
 #include "game/world/Player.hpp"
+#include "game/world/PuzzleObject.hpp"
 
 namespace fs = std::filesystem;
 
@@ -45,14 +46,17 @@ const eng::GameObject* protoOf(const std::string& kind) {
     return MapFile::isBuiltInKind(kind) ? nullptr : eng::TemplateRegistry::get(MyUtils::templateKey(kind));
 }
 
-bool isTeleporterKind(const std::string& kind) { return kind == "Teleporter" || kind == "MyTeleporter"; }
+bool isTeleporterKind(const std::string& kind) {
+    return kind == "Teleporter" || kind == "MyTeleporter" || kind == "TownPortal";
+}
 
 // Kinds whose one-shot state is kept by their guid, so that a placed one without it could never
 // stay opened, picked, sprung or taught.
 bool needsGuid(const std::string& kind) {
     const eng::GameObject* proto = protoOf(kind);
     if (!proto) return false;
-    if (proto->get<MapKey>() || proto->get<MapDoor>() || proto->get<MapTrap>()) return true;
+    // A puzzle piece keeps where it was put down by its guid.
+    if (proto->get<MapKey>() || proto->get<MapDoor>() || proto->get<MapTrap>() || proto->get<PuzzleObject>()) return true;
     if (const Chest* c = proto->get<Chest>()) return !proto->get<ResChest>() && !c->bDestroyAfterOpen;
     const Character* ch = proto->get<Character>();
     return ch && ch->type == Character::Type::Teacher;
@@ -73,6 +77,13 @@ struct Grid {
     uint32_t at(int x, int yTop) const {
         if (x < 0 || yTop < 0 || x >= w || yTop >= h) return 0;
         return pass[size_t(h - 1 - yTop) * size_t(w) + size_t(x)];
+    }
+    Grid without(eng::RectI cells) const {
+        Grid g = *this;
+        for (int y = cells.y; y < cells.y + cells.height; ++y)
+            for (int x = cells.x; x < cells.x + cells.width; ++x)
+                if (x >= 0 && y >= 0 && x < w && y < h) g.pass[size_t(h - 1 - y) * size_t(w) + size_t(x)] = 0;
+        return g;
     }
 };
 
@@ -291,6 +302,35 @@ std::vector<std::string> MapCheck::run(const std::string& assetsDir, const std::
             bool must = o.kind == "StandPoint" || isTeleporterKind(o.kind) || (proto && proto->get<Chest>()) ||
                         isCharacterKind(o.kind);
             if (must && !reached(o.cells)) fail(name + ": object \"" + o.name + "\" cannot be reached from the arrival spots");
+            // A door or a guarded rock stands across a way: with it in place, part of the map that
+            // was open is closed, and a door's own key lies on the near side.
+            const bool door = proto && proto->get<MapDoor>();
+            const bool guarded = proto && proto->get<MapObstacle>() && flagOf(o, "bAutoDestroy") &&
+                                 std::any_of(o.refs.begin(), o.refs.end(), [](const auto& r) { return r.first == "connectedObjArray"; });
+            if (!door && !guarded) return;
+            const std::vector<char> shut = reachable(grid.without(o.cells), starts, boats);
+            const size_t open = size_t(std::count(foot.begin(), foot.end(), 1)), left = size_t(std::count(shut.begin(), shut.end(), 1));
+            const size_t own = size_t(o.cells.width * o.cells.height);
+            if (left + own >= open) fail(name + ": object \"" + o.name + "\" closes no way: nothing lies behind it");
+            if (!door) return;
+            walk(m.objects, [&](const MapObjectSpec& k, const MapObjectSpec*) {
+                const eng::GameObject* kp = protoOf(k.kind);
+                if (!kp || !kp->get<MapKey>() || textOf(k, "guid") != textOf(o, "pairKeyGuid")) return;
+                if (!shut[size_t(k.cells.y) * size_t(m.width) + size_t(k.cells.x)])
+                    fail(name + ": object \"" + o.name + "\" locks its own key \"" + k.name + "\" behind it");
+            });
+        });
+        // An altar stays hidden until something reveals it.
+        walk(m.objects, [&](const MapObjectSpec& o, const MapObjectSpec*) {
+            const eng::GameObject* proto = protoOf(o.kind);
+            if (!proto || !proto->get<MapAltar>()) return;
+            bool revealed = false;
+            walk(m.objects, [&](const MapObjectSpec& r, const MapObjectSpec*) {
+                for (const auto& [field, target] : r.refs)
+                    revealed = revealed || ((field == "connectedObjects" || field == "revealObject") && target == o.name);
+                revealed = revealed || textOf(r, "revealObjId") == o.name;
+            });
+            if (!revealed) fail(name + ": object \"" + o.name + "\" is an altar that nothing reveals");
         });
     }
     return problems;
