@@ -1,8 +1,10 @@
 // A new game from the title: the home's opening chapter and its tutorial to the open exit, the
-// sleep, out onto the world map and into a village, a job's random maze entered through its
-// world-map entrance and left back there, and the end-choice maze through the credits.
+// sleep, out onto the world map and into a village, whose job giver's forced event offers a job;
+// the job's random maze entered through its world-map entrance, its quest object taken and the maze
+// left back there; and the end-choice maze through the credits.
 #include <gtest/gtest.h>
 
+#include "engine/core/random.hpp"
 #include "engine/physics/volume.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/tilemap/movers.hpp"
@@ -16,6 +18,10 @@
 #include "game/progression/StoryProcessor.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/screens/MonsterListDialog.hpp"
+#include "game/util/MyUtilsRandom.hpp"
+#include "game/util/MyUtilsTime.hpp"
+#include "game/world/Character.hpp"
+#include "game/world/CharacterData.hpp"
 #include "game/world/HomeScene.hpp"
 #include "game/world/MapMaze.hpp"
 #include "game/world/MyTeleporter.hpp"
@@ -111,50 +117,74 @@ TEST(WorldScenesFlow, TheHomesTutorialTheSleepAVillageAJobsRandomMazeAndTheWorld
     cityGate->gameObject().get<TeleporterBase>()->doTeleport(GameManager::getPlayer()->gameObject());
     ASSERT_TRUE(arrived(app, "Map1Scene"));
 
-    // Into a village and out again, home.
+    // Into a village, where the job giver's event is forced: it offers a job, which is accepted
+    // and takes a hidden entrance of this map with a free maze type.
     GameManager::changeSceneWithGeneralEffect("VillageIdioScene");
     ASSERT_TRUE(arrived(app, "VillageIdioScene"));
     ASSERT_TRUE(VillageScene::Instance);
     EXPECT_EQ(TempData::Instance()->currZone, MapZoneType::Village_Idio);
+    Character* giver = VillageScene::Instance->getCharacterByName("Job Giver");
+    ASSERT_TRUE(giver);
+    // A friend of the player met two hours ago.
+    giver->createData();
+    ASSERT_TRUE(giver->getData());
+    giver->getData()->feeling = 90;
+    giver->getData()->lastTriggerEventDate = MyUtils::getNowDate().addSeconds(-7200);
+    // A seed whose 10 % event roll succeeds and whose 1 % goods roll fails.
+    uint64_t seed = 0;
+    for (uint64_t k = 1; k < 500 && !seed; ++k) {
+        Random::seed(k);
+        if (MyUtils::chance(10) && !MyUtils::chance(1)) seed = k;
+    }
+    ASSERT_NE(seed, 0u);
+    Random::seed(seed);
+    ASSERT_TRUE(giver->interact());
+    ASSERT_TRUE(giver->bOfferJob);
+    giver->doAdvanceInteract();
+    giver->doViewJob();
+    ASSERT_TRUE(storytest::tapUntil(app, [] { return storytest::panelAsks(story()); }));
+    story()->doAccept();
+    ASSERT_TRUE(storytest::tapUntil(app, [] { return !story()->isShowing(); }));
+    QuestPtr job = GameData::Instance->getQuest(giver->guid);
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->state, QuestState::Accepted);
+    const int index = job->linkedMazeIdx;
+    MapMazePtr record = GameData::Instance->getMapMazeData(index);
+    ASSERT_TRUE(record && record->bVisible);
+    EXPECT_EQ(index / 100, 1);
+    EXPECT_TRUE(GameData::Instance->randomMazeResetDic.contains(record->type));
     GameManager::changeSceneWithGeneralEffect("Map1Scene");
     ASSERT_TRUE(arrived(app, "Map1Scene"));
 
-    // A job of the village's giver takes entrance 101 and maze type 4.
-    auto job = std::make_shared<Quest>();
-    job->identifier = "village-idio-giver";
-    job->ownerName = "Idio";
-    job->state = QuestState::Accepted;
-    GameData::Instance->addQuest(job);
-    // The world map's own entrance 101 registered its record when the map started.
-    MapMazePtr record = GameData::Instance->getMapMazeData(101);
-    ASSERT_TRUE(record);
-    record->identifier = job->identifier;
-    record->type = 4;
-    record->bVisible = true;
-    record->generate();
-    GameData::Instance->randomMazeResetDic.insert_or_assign(4, true);
-    Transform* gate = GameManager::getCurrScene()->objectLayer->find(MapMazeView::getNameByIndex(101));
+    // The job's entrance shows on the world map and leads into its random maze, reset once.
+    Transform* gate = GameManager::getCurrScene()->objectLayer->find(MapMazeView::getNameByIndex(index));
     ASSERT_TRUE(gate);
-    auto& view = *gate->gameObject().get<MapMazeView>();
-    gate->gameObject().setActive(true);
-    view.init();
-    app.step(2);
     EXPECT_TRUE(gate->gameObject().activeSelf()) << "a visible record shows its entrance";
-    EXPECT_EQ(view.targetScene, "RM4Scene");
+    auto& view = *gate->gameObject().get<MapMazeView>();
+    const std::string mazeScene = "RM" + std::to_string(record->type) + "Scene";
+    EXPECT_EQ(view.targetScene, mazeScene);
     view.doTeleport(GameManager::getPlayer()->gameObject());
-    ASSERT_TRUE(arrived(app, "RM4Scene"));
+    ASSERT_TRUE(arrived(app, mazeScene));
     MazeScene* maze = MazeScene::Instance;
     ASSERT_TRUE(maze && maze->bRandomMaze);
-    EXPECT_FALSE(GameData::Instance->randomMazeResetDic.contains(4));
-    Transform* qo = maze->objectLayer->find("Quest Object");
-    ASSERT_TRUE(qo);
-    EXPECT_EQ(qo->gameObject().get<QuestObject>()->questId, job->identifier);
+    EXPECT_FALSE(GameData::Instance->randomMazeResetDic.contains(record->type));
     ASSERT_TRUE(app.runUntil([&] { return story() && story()->isShowing(); }, 2.0));
     ASSERT_TRUE(storytest::tapThrough(app));
+    // Its quest object is the job's: taken, the job is solved and the object gone.
+    Transform* qo = maze->objectLayer->find("Quest Object");
+    ASSERT_TRUE(qo);
+    QuestObject* relic = qo->gameObject().get<QuestObject>();
+    EXPECT_EQ(relic->questId, job->identifier);
+    ASSERT_TRUE(relic->interact());
+    EXPECT_EQ(job->state, QuestState::Solved);
+    app.advance(0.5);
+    storytest::tapUntil(app, [] { return !story() || !story()->isShowing(); });
+    EXPECT_FALSE(maze->objectLayer->find("Quest Object"));
     // Out through its exit: back at the entrance on the world map, the index forgotten.
+    app.advance(0.5);
     Transform* exit = maze->entrance->transform().find("Area");
     exit->gameObject().get<TeleporterBase>()->doTeleport(GameManager::getPlayer()->gameObject());
-    EXPECT_EQ(TempData::Instance()->targetTeleporterName.value_or(""), "MapMaze_101");
+    EXPECT_EQ(TempData::Instance()->targetTeleporterName.value_or(""), MapMazeView::getNameByIndex(index));
     EXPECT_EQ(TempData::Instance()->currMazeIndex, 0);
     ASSERT_TRUE(arrived(app, "Map1Scene"));
 
