@@ -11,6 +11,7 @@
 #include <set>
 
 #include "content/maps/MapFile.hpp"
+#include "engine/physics/volume.hpp"
 #include "engine/resources/addressables.hpp"
 #include "game/core/EnumSupport.hpp"
 #include "game/util/MyUtilsResources.hpp"
@@ -307,10 +308,20 @@ std::vector<std::string> MapCheck::run(const std::string& assetsDir, const std::
             const bool door = proto && proto->get<MapDoor>();
             const bool guarded = proto && proto->get<MapObstacle>() && flagOf(o, "bAutoDestroy") &&
                                  std::any_of(o.refs.begin(), o.refs.end(), [](const auto& r) { return r.first == "connectedObjArray"; });
-            if (!door && !guarded) return;
+            // Anything else solid that stays put (a chest, a sign, an altar, a stone; not a boat)
+            // leaves every way open. The home's exit obstacle closes its way on purpose until the
+            // tutorial opens it.
+            const eng::BoxVolume* box = proto ? proto->get<eng::BoxVolume>() : nullptr;
+            const bool solid = box && !box->isTrigger && proto->get<MapObject>() && !proto->get<Character>() &&
+                               !proto->get<MapObstacle>() && !proto->get<MapVehicle>() && !door && o.kind != "ExitObstacle";
+            if (!door && !guarded && !solid) return;
             const std::vector<char> shut = reachable(grid.without(o.cells), starts, boats);
             const size_t open = size_t(std::count(foot.begin(), foot.end(), 1)), left = size_t(std::count(shut.begin(), shut.end(), 1));
             const size_t own = size_t(o.cells.width * o.cells.height);
+            if (solid) {
+                if (left + own < open) fail(name + ": object \"" + o.name + "\" stands across a way and closes it");
+                return;
+            }
             if (left + own >= open) fail(name + ": object \"" + o.name + "\" closes no way: nothing lies behind it");
             if (!door) return;
             walk(m.objects, [&](const MapObjectSpec& k, const MapObjectSpec*) {

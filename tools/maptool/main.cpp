@@ -45,7 +45,7 @@ int drawPng(const std::string& assets, const std::string& file, const std::strin
     }
     // Objects: a frame in a colour by kind over their cells.
     std::function<void(const MapObjectSpec&)> mark = [&](const MapObjectSpec& o) {
-        eng::Rgba8 col = o.kind == "Teleporter" || o.kind == "MyTeleporter" ? eng::Rgba8{255, 0, 255, 255}
+        eng::Rgba8 col = o.kind == "Teleporter" || o.kind == "MyTeleporter" || o.kind == "TownPortal" ? eng::Rgba8{255, 0, 255, 255}
                          : o.kind == "StandPoint" ? eng::Rgba8{255, 255, 0, 255}
                          : o.kind == "Area"       ? eng::Rgba8{255, 255, 255, 255}
                                                   : eng::Rgba8{255, 64, 64, 255};
