@@ -59,6 +59,15 @@ void MazeScene::onCreate() {
     }
     Instance = this;
     if (bGenerateGhost && bEnemyTriggerable) MyUtils::logPurple("generate ghost and enemy triggerable both are true!");
+    // The devildom's way out is its portal. An arrival through the devil portal points it at the
+    // town that opened it; until then (loaded, or back from a battle there) it leads to the town
+    // stayed in rather than wherever its scene data says.
+    if (sceneZoneType(*this) == MapZoneType::Maze_Devildom && GameData::Instance && objectLayer)
+        for (const char* name : {"Entrance", "Portal_Exit"}) {
+            eng::Transform* t = objectLayer->find(name);
+            if (TownPortal* tp = t ? t->gameObject().get<TownPortal>() : nullptr)
+                tp->setTargetCity(GameData::Instance->stayCityIndex, "Town Portal Area");
+        }
     TempData* td = TempData::Instance();
     if (!td || td->currMazeIndex == 0) return;
     // Only a maze of the random-maze zone is the one its index names; any other maze reached with

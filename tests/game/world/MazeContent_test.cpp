@@ -1,5 +1,6 @@
 // The shipped mazes as a player meets them: every fixed maze's way out is a gate on its world map
-// that leads back in; the devildom is left by its portal to the town it was entered from; the
+// that leads back in; the devildom is left by its portal to the town it was entered from (else
+// the town stayed in); the
 // maze quests are offered by someone in their maze, and the relic, the seal and the riddle act on
 // them; the stones ask their scene.
 #include <gtest/gtest.h>
@@ -114,6 +115,13 @@ TEST_F(ShippedMaze, TheDevildomIsLeftByItsPortalToTheTownItWasEnteredFrom) {
     ASSERT_TRUE(back->isTeleporterEnabled());
     back->teleporter->doTeleport(GameManager::getPlayer()->gameObject());
     ASSERT_TRUE(arrived("City2Scene"));
+    // Reached any other way (back from a battle there), it leads to the town stayed in.
+    GameData::Instance->setStayedCity(3);
+    app.loadScene("MazeDevildomScene");
+    ASSERT_TRUE(arrived("MazeDevildomScene"));
+    back = object<TownPortal>("Entrance");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->targetScene(), "City3Scene");
 }
 
 TEST_F(ShippedMaze, TheMazeQuestsAreOfferedInTheirMazesAndTheirObjectsActOnThem) {
