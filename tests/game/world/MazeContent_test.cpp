@@ -1,8 +1,7 @@
 // The shipped mazes as a player meets them: every fixed maze's way out is a gate on its world map
-// that leads back in; the devildom is left by its portal to the town it was entered from (else
-// the town stayed in); the
-// maze quests are offered by someone in their maze, and the relic, the seal and the riddle act on
-// them; the stones ask their scene.
+// that leads back in; the devildom is left by its portal to the town it was entered from (else the
+// town stayed in); the maze quests are offered by someone in their maze, and the relic, the seal
+// and the riddle act on them; the stones ask their scene.
 #include <gtest/gtest.h>
 
 #include <functional>
