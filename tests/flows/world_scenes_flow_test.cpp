@@ -4,7 +4,6 @@
 // left back there; and the end-choice maze through the credits.
 #include <gtest/gtest.h>
 
-#include "engine/core/random.hpp"
 #include "engine/physics/volume.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/tilemap/movers.hpp"
@@ -18,7 +17,6 @@
 #include "game/progression/StoryProcessor.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/screens/MonsterListDialog.hpp"
-#include "game/util/MyUtilsRandom.hpp"
 #include "game/util/MyUtilsTime.hpp"
 #include "game/world/Character.hpp"
 #include "game/world/CharacterData.hpp"
@@ -33,6 +31,7 @@
 #include "content/scenes/StandInScenes.hpp"
 #include "tests/flows/FlowSupport.hpp"
 #include "tests/game/progression/StorySupport.hpp"
+#include "tests/game/world/NpcTestSupport.hpp"
 
 using namespace eng;
 
@@ -130,14 +129,7 @@ TEST(WorldScenesFlow, TheHomesTutorialTheSleepAVillageAJobsRandomMazeAndTheWorld
     ASSERT_TRUE(giver->getData());
     giver->getData()->feeling = 90;
     giver->getData()->lastTriggerEventDate = MyUtils::getNowDate().addSeconds(-7200);
-    // A seed whose 10 % event roll succeeds and whose 1 % goods roll fails.
-    uint64_t seed = 0;
-    for (uint64_t k = 1; k < 500 && !seed; ++k) {
-        Random::seed(k);
-        if (MyUtils::chance(10) && !MyUtils::chance(1)) seed = k;
-    }
-    ASSERT_NE(seed, 0u);
-    Random::seed(seed);
+    ASSERT_TRUE(seedForAJobOffer());
     ASSERT_TRUE(giver->interact());
     ASSERT_TRUE(giver->bOfferJob);
     giver->doAdvanceInteract();

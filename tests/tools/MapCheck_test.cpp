@@ -73,6 +73,10 @@ TEST_F(MapTree, EachPlantedFaultIsNamed) {
         const char* want;
     };
     const std::string base = roomObjects();
+    // The room forked at the top: each prong one cell that a single cell below closes.
+    const std::vector<std::string> forkRows = {"#####", "#_#_#", "#___#", "##D##"};
+    const std::string fork = R"({"kind": "StandPoint", "name": "PlayerStandPoint", "cell": [2, 2]},
+        {"kind": "Teleporter", "name": "Door", "cell": [2, 3], "fields": {"targetScene": "FieldScene", "targetTeleporter": "Field Gate"}})";
     const Case cases[] = {
         {"a short row", {"#####", "#___", "#___#", "##D##"}, base, "RoomScene.json: layer \"ground\" row 2: 4 cells, not 5"},
         {"an unknown tile", {"#####", "#_Q_#", "#___#", "##D##"}, base, "row 2: unknown tile 'Q' at column 3"},
@@ -131,16 +135,12 @@ TEST_F(MapTree, EachPlantedFaultIsNamed) {
                     {"kind": "MapDoor", "name": "Gate", "cell": [3, 1],
                      "fields": {"guid": "55112233445566778899aabbccddeeff", "pairKeyGuid": "66112233445566778899aabbccddeeff"}})",
          "object \"Gate\" closes no way: nothing lies behind it"},
-        {"a door locking its own key in", {"#####", "#_#_#", "#___#", "##D##"},
-         R"({"kind": "StandPoint", "name": "PlayerStandPoint", "cell": [2, 2]},
-            {"kind": "Teleporter", "name": "Door", "cell": [2, 3], "fields": {"targetScene": "FieldScene", "targetTeleporter": "Field Gate"}},
+        {"a door locking its own key in", forkRows, fork + R"(,
             {"kind": "MapKey", "name": "Key", "cell": [1, 1], "fields": {"guid": "66112233445566778899aabbccddeeff"}},
             {"kind": "MapDoor", "name": "Gate", "cell": [1, 2],
              "fields": {"guid": "55112233445566778899aabbccddeeff", "pairKeyGuid": "66112233445566778899aabbccddeeff"}})",
          "object \"Gate\" locks its own key \"Key\" behind it"},
-        {"a chest across the way", {"#####", "#_#_#", "#___#", "##D##"},
-         R"({"kind": "StandPoint", "name": "PlayerStandPoint", "cell": [2, 2]},
-            {"kind": "Teleporter", "name": "Door", "cell": [2, 3], "fields": {"targetScene": "FieldScene", "targetTeleporter": "Field Gate"}},
+        {"a chest across the way", forkRows, fork + R"(,
             {"kind": "Chest", "name": "Chest", "cell": [3, 2], "fields": {"guid": "00112233445566778899aabbccddeeff"}})",
          "object \"Chest\" stands across a way and closes it"},
         {"a guarded rock in the open", roomRows(),

@@ -142,14 +142,7 @@ TEST_F(NpcFixture, AnEventInATownOffersAJobMostlyAndItsEntryJoinsTheMenu) {
     Character& c = npc([](Character& v) { v.basicFeeling = 90; });
     ASSERT_TRUE(c.createData());
     c.cdata->lastTriggerEventDate = MyUtils::getNowDate().addSeconds(-7200);
-    // A seed whose 10 % event roll succeeds and whose 1 % goods roll fails.
-    uint64_t seed = 0;
-    for (uint64_t s = 1; s < 500 && !seed; ++s) {
-        Random::seed(s);
-        if (MyUtils::chance(10) && !MyUtils::chance(1)) seed = s;
-    }
-    ASSERT_NE(seed, 0u);
-    Random::seed(seed);
+    ASSERT_TRUE(seedForAJobOffer());
     ASSERT_TRUE(c.interact());
     EXPECT_TRUE(c.bOfferJob);
     EXPECT_EQ(typed(c), charText("S_CHAR_MSG_OFFER_RANDOM_QUEST"));

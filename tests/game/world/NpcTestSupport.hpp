@@ -25,6 +25,18 @@
 #include "game/world/Player.hpp"
 #include "tests/game/progression/StorySupport.hpp"
 
+// Seeds the generator so that a character's next event roll (10 %) succeeds and its goods roll
+// (1 %) fails, so that its event offers a job; false when no seed below 500 does.
+inline bool seedForAJobOffer() {
+    for (uint64_t s = 1; s < 500; ++s) {
+        eng::Random::seed(s);
+        if (!MyUtils::chance(10) || MyUtils::chance(1)) continue;
+        eng::Random::seed(s);
+        return true;
+    }
+    return false;
+}
+
 struct NpcFixture : ::testing::Test {
     eng::TestApp app;
     std::vector<std::string> sounds;
