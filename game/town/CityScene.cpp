@@ -1,5 +1,6 @@
 #include "game/town/CityScene.hpp"
 
+#include "engine/physics/volume.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/combat/MonsterSprite.hpp"
 #include "game/core/GameData.hpp"
@@ -74,6 +75,7 @@ void CityScene::visitRefs(const eng::RefVisitor& v) {
     v(cityDevDlg);
     v(portalDlg);
     v(minerDlg);
+    v(houseDoor);
 }
 
 void CityScene::onStart() {
@@ -99,6 +101,7 @@ void CityScene::onStart() {
     matMachine2 = childOf(objectLayer.get(), "MatMachine 2");
     matMachine3 = childOf(objectLayer.get(), "MatMachine 3");
     attemptRemoveOnSaleBoard(true);
+    updateHouseDoor();
     if (GameData::Instance) GameData::Instance->attemptGenerateRewardVideos(false);
     updatePortalKeeper();
     updateMiners();
@@ -230,6 +233,7 @@ void CityScene::doConfirmPurchaseHouse() {
             }
             s->city->unlockHouse();
             s->attemptRemoveOnSaleBoard(false);
+            s->updateHouseDoor();
             SoundManager::play("positive_effect_sound");
             s->updateStatusBar();
         },
@@ -320,6 +324,12 @@ bool CityScene::attemptRemoveOnSaleBoard(bool bImmediately) {
     if (!board) return false;
     removeObject(board, bImmediately, false);
     return true;
+}
+
+void CityScene::updateHouseDoor() {
+    eng::GameObject* area = houseDoor ? houseDoor->child("Area") : nullptr;
+    eng::BoxVolume* v = area ? area->get<eng::BoxVolume>() : nullptr;
+    if (v) v->setEnabled(city && city->isHouseUnlocked());
 }
 
 void CityScene::updatePortalKeeper() {
@@ -423,4 +433,12 @@ void CityScene::showMonsterInfo(MonsterSprite* ms, eng::GameObject* parentDlgObj
 void CityScene::onMonsterRename(Monster* m) {
     BaseScene::onMonsterRename(m);
     if (visible(monsterShopDlg)) monsterShopDlg->reset(true);
+}
+
+// ---------------------------------------------------------------- the guide's check points
+
+void MapCheckPoint::onVolumeEnter(eng::BoxVolume& other) {
+    if (bPassed || !other.gameObject().get<Player>()) return;
+    bPassed = true;
+    sendNamedMessage();
 }

@@ -10,6 +10,7 @@
 
 #include "game/scene/BaseScene.hpp"
 #include "game/town/CityDialogs.hpp"
+#include "game/world/MapObject.hpp"
 
 class City;
 class Character;
@@ -34,6 +35,8 @@ public:
     // The live city scene; none outside the city scenes and as soon as this one is gone.
     static inline CityScene* Instance = nullptr;
     std::shared_ptr<City> city;
+    // Scene data: the house's door, which lets the player in only once the house is bought.
+    eng::Ref<eng::GameObject> houseDoor;
 
     // ---- hooks of the game scene
     void _initVariables() override;
@@ -83,13 +86,15 @@ public:
     void updateMachines();
     void showMachine(int minerIdx);
     bool attemptShowTutorial();
+    void updateHouseDoor();
 
     ENG_MESSAGES(CityScene, BaseScene, ENG_MSG(showItemShopDlg), ENG_MSG(showBlacksmithDlg),
                  ENG_MSG(showMonsterShopDlg), ENG_MSG(showTrainingRoomDlg), ENG_MSG(showAdventurerGuildDlg),
                  ENG_MSG(showSlotMachineDlg), ENG_MSG(showMonsterArenaDlg), ENG_MSG(showCityDevelopmentDlg),
                  ENG_MSG(showTownPortalDlg), ENG_MSG(showMinerDlg), ENG_MSG(doCollectMaterial),
                  ENG_MSG(doConfirmPurchaseHouse), ENG_MSG(showRewardVideo), ENG_MSG(onPlayerNearCheckPoint1),
-                 ENG_MSG(onPlayerNearCheckPoint2), ENG_MSG(clearTombs), ENG_MSG(clearCharacters))
+                 ENG_MSG(onPlayerNearCheckPoint2), ENG_MSG(clearTombs), ENG_MSG(clearCharacters),
+                 ENG_MSG(hideTutorialPanel))
 
 private:
     // The opener's one pattern: the template loaded once, the dialog made under the canvas and
@@ -98,4 +103,12 @@ private:
     void openFacility(const char* templateName, eng::Ref<D> CityScene::*field, Show show);
     eng::GameObject* machine(int minerIdx) const;
     Character* minerOf(int minerIdx) const;
+};
+
+// A place of the city's guide: the first time the player walks into it during a visit it sends the
+// scene the message the map names.
+class MapCheckPoint : public eng::ComponentT<MapCheckPoint, MapObject> {
+public:
+    bool bPassed = false;
+    void onVolumeEnter(eng::BoxVolume& other) override;
 };
