@@ -2,7 +2,6 @@
 // Stand-ins for scenes whose own work comes later, registered under their real names so that the
 // start-up, the scene changes and the ending can be walked now:
 //  - "MainScene", the title: the game's name and a play button that goes home;
-//  - "City1Scene" .. "City5Scene", towns with their gates, their door home and a few townsfolk;
 //  - "CreditScene", the credits: a title and a close button that leaves to the scene recorded
 //    before the credits, or home when none was (to the title when the title opened them).
 // The world maps "Map1Scene" .. "Map5Scene" are built the same way from their map files.

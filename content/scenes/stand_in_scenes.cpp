@@ -39,17 +39,12 @@ const bool registered = [] {
         ctrl->setActive(true);
     });
 
-    // The five world maps (Map1Scene at 4, the others from 41) and their towns (from 51).
+    // The five world maps (Map1Scene at 4, the others from 41); their towns are the city scenes.
     static const std::string mapNames[] = {"Map1Scene", "Map2Scene", "Map3Scene", "Map4Scene", "Map5Scene"};
-    static const std::string cityNames[] = {"City1Scene", "City2Scene", "City3Scene", "City4Scene", "City5Scene"};
     for (int i = 0; i < 5; ++i) {
         const char* map = mapNames[i].c_str();
         eng::SceneRegistry::add(i == 0 ? 4 : 40 + i, map, [map](eng::SceneBuilder&) {
             buildMapScene<MapScene>(map, eng::Color::fromBytes(20, 30, 20))->setActive(true);
-        });
-        const char* city = cityNames[i].c_str();
-        eng::SceneRegistry::add(51 + i, city, [city](eng::SceneBuilder&) {
-            buildMapScene<CityScene>(city, eng::Color::fromBytes(40, 36, 30))->setActive(true);
         });
     }
 

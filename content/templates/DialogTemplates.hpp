@@ -11,6 +11,9 @@ void registerSharedDialogTemplates();
 // The monster sheet and the team manager ("Dialog/MonsterInfoDialog", "Dialog/MonsterListDialog");
 // registerSharedDialogTemplates includes them.
 void registerMonsterScreenTemplates();
+// The city's own dialogs (development, miner, town portal, market, gem exchange);
+// registerSharedDialogTemplates includes them.
+void registerCityTemplates();
 
 namespace dialog_parts {
 // A button whose click sends op to the dialog root; its label is the child "Text".

@@ -9,12 +9,14 @@
 #include "engine/resources/resources.hpp"
 #include "engine/resources/addressables.hpp"
 #include "engine/tilemap/movers.hpp"
+#include "game/town/CityScene.hpp"
 #include "game/town/CityView.hpp"
 #include "game/util/MyUtilsResources.hpp"
 #include "game/world/Bandit.hpp"
 #include "game/world/Character.hpp"
 #include "game/world/MapEnemy.hpp"
 #include "game/world/Chest.hpp"
+#include "game/world/MapObject.hpp"
 
 namespace {
 
@@ -95,12 +97,50 @@ std::unique_ptr<eng::GameObject> buildBandit() {
     return root;
 }
 
-// The shop's boss keeps a spot beside it where a bandit stands when one threatens.
-std::unique_ptr<eng::GameObject> buildShopBoss() {
-    auto root = buildPerson("Item_Shop_Boss", Character::Type::Item_Shop_Boss, eng::Color::fromBytes(240, 170, 60));
+// A facility's boss keeps a spot beside it where a bandit stands when one threatens; it wears a
+// cap of its trade's colour and, when used, sends the scene the message the map names (it opens
+// its facility) rather than chatting.
+std::unique_ptr<eng::GameObject> buildBoss(const char* name, Character::Type type, eng::Color color, eng::Color cap) {
+    auto root = buildPerson(name, type, color);
+    addBlock(*root->child("Sprite"), "Cap", cap, {0, 0.42f, -0.01f}, {0.9f, 0.16f}, 10);
     eng::GameObject* spot = eng::create("Bandit Spot", &root->transform());
     spot->transform().localPosition = {0.5f, 0, 0};
-    root->get<Character>()->banditSpot = spot;
+    Character& c = *root->get<Character>();
+    c.banditSpot = spot;
+    c.bResponsePlayer = false;
+    return root;
+}
+
+// A plain thing of the town the player uses: a block of its colour that sends the scene the message
+// the map names, then rests for its cool-down.
+std::unique_ptr<eng::GameObject> buildTownThing(const char* name, eng::Color color, eng::Vec2 size, float coolDown) {
+    auto root = eng::GameObject::makeDetached(name);
+    addBlock(*root, "Post", eng::Color::fromBytes(110, 80, 50), {0, -size.y / 2, 0}, {0.05f, size.y / 2}, 4);
+    addBlock(*root, "Sprite", color, {0, 0.05f, -0.01f}, size, 5);
+    root->add<eng::BoxVolume>().size = {size.x, size.y + 0.1f, 1};
+    auto& o = root->add<MapObject>();
+    o.interactDur = coolDown;
+    o.nearbyDistance = 0.5f;
+    return root;
+}
+
+// A miner's machine: a grey box with the small icon of the miner's material and the units ready.
+std::unique_ptr<eng::GameObject> buildMatMachine() {
+    auto root = eng::GameObject::makeDetached("MatMachine");
+    addBlock(*root, "Box", eng::Color::fromBytes(120, 120, 130), {}, {0.3f, 0.26f}, 4);
+    addBlock(*root, "Chute", eng::Color::fromBytes(60, 60, 70), {0, -0.09f, -0.01f}, {0.2f, 0.06f}, 5);
+    eng::GameObject* icon = eng::create("Icon", &root->transform());
+    icon->transform().localPosition = {-0.06f, 0.03f, -0.02f};
+    auto& sr = icon->add<eng::SpriteRenderer>();
+    sr.sortingOrder = 6;
+    icon->transform().localScale = {0.5f, 0.5f, 1};
+    eng::GameObject* number = eng::create("Number", &root->transform());
+    number->transform().localPosition = {0.07f, 0.03f, -0.02f};
+    auto& t = number->add<eng::MeshText>();
+    t.fontSize = 20;
+    t.characterSize = 0.05f;
+    t.color = eng::Color::fromBytes(255, 240, 120);
+    t.sortingOrder = 6;
     return root;
 }
 
@@ -148,7 +188,48 @@ std::unique_ptr<eng::GameObject> buildTownMarker() {
     eng::TemplateRegistry::add(MyUtils::templateKey("Traveler"), [] {
         return buildPerson("Traveler", Character::Type::Traveler, eng::Color::fromBytes(90, 150, 90));
     });
-    eng::TemplateRegistry::add(MyUtils::templateKey("Item_Shop_Boss"), buildShopBoss);
+    // The facilities' bosses, each in its trade's colours.
+    struct Boss {
+        const char* name;
+        Character::Type type;
+        eng::Color color, cap;
+    };
+    using T = Character::Type;
+    using C = eng::Color;
+    static const Boss bosses[] = {
+        {"Adventurer_Guild_Boss", T::Adventurer_Guild_Boss, C::fromBytes(150, 110, 70), C::fromBytes(60, 120, 60)},
+        {"Item_Shop_Boss", T::Item_Shop_Boss, C::fromBytes(240, 170, 60), C::fromBytes(200, 60, 40)},
+        {"Monster_Shop_Boss", T::Monster_Shop_Boss, C::fromBytes(120, 200, 120), C::fromBytes(40, 110, 40)},
+        {"Blacksmith_Boss", T::Blacksmith_Boss, C::fromBytes(110, 110, 120), C::fromBytes(230, 90, 30)},
+        {"Training_Room_Boss", T::Training_Room_Boss, C::fromBytes(200, 120, 90), C::fromBytes(240, 240, 240)},
+        {"Portal_Keeper", T::Portal_Keeper, C::fromBytes(110, 120, 230), C::fromBytes(60, 200, 255)},
+        {"Gamble_Center_Boss", T::Gamble_Center_Boss, C::fromBytes(200, 60, 120), C::fromBytes(255, 215, 0)},
+        {"Monster_Arena_Boss", T::Monster_Arena_Boss, C::fromBytes(180, 50, 50), C::fromBytes(90, 20, 20)},
+        {"City_Development_Boss", T::City_Development_Boss, C::fromBytes(90, 160, 200), C::fromBytes(255, 255, 255)},
+        {"Goods_Shop_Boss", T::Goods_Shop_Boss, C::fromBytes(230, 200, 120), C::fromBytes(130, 180, 60)},
+    };
+    for (const Boss& b : bosses)
+        eng::TemplateRegistry::add(MyUtils::templateKey(b.name), [b] { return buildBoss(b.name, b.type, b.color, b.cap); });
+    eng::TemplateRegistry::add(MyUtils::templateKey("Chief"), [] {
+        return buildPerson("Chief", Character::Type::Chief, eng::Color::fromBytes(170, 90, 170));
+    });
+    eng::TemplateRegistry::add(MyUtils::templateKey("MatMachine"), buildMatMachine);
+    // A check point of the first city's guide: unseen, three cells by two.
+    eng::TemplateRegistry::add(MyUtils::templateKey("MapCheckPoint"), [] {
+        auto root = eng::GameObject::makeDetached("MapCheckPoint");
+        auto& v = root->add<eng::BoxVolume>();
+        v.size = {0.96f, 0.64f, 1};
+        v.isTrigger = true;
+        root->add<MapCheckPoint>();
+        return root;
+    });
+    // The house's sale board stands before the door; the video board offers rewarded videos.
+    eng::TemplateRegistry::add(MyUtils::templateKey("OnSaleBoard"), [] {
+        return buildTownThing("OnSaleBoard", eng::Color::fromBytes(230, 60, 60), {0.36f, 0.22f}, 1.4f);
+    });
+    eng::TemplateRegistry::add(MyUtils::templateKey("VideoBoard"), [] {
+        return buildTownThing("VideoBoard", eng::Color::fromBytes(80, 200, 230), {0.3f, 0.22f}, 1.4f);
+    });
     return true;
 }();
 

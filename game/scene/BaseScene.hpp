@@ -185,7 +185,11 @@ public:
     static bool escapeTopDialog(MyScene& scene);
     // The interact button sends "doInteraction" to the scene; a scene's reset button may send
     // "resetTempObjects".
-    ENG_MESSAGES(BaseScene, eng::Component, ENG_MSG(doInteraction), ENG_MSG(resetTempObjects))
+    // Scene data binds the market by name too.
+    ENG_MESSAGES(BaseScene, eng::Component, ENG_MSG(doInteraction), ENG_MSG(resetTempObjects),
+                 ::eng::MessageTable::Entry{"showGoodsShopDlg", [](eng::Component& c, const eng::MsgArg&) {
+                                                static_cast<BaseScene&>(c).showGoodsShopDlg();
+                                            }})
     // (end of controls and input)
 
     // ---- HUD parts: status bar, area name, minimap, event panel, click effects.
@@ -382,8 +386,14 @@ private:
         std::vector<std::function<void(const eng::GameObject*)>> requests;
     };
     std::map<std::string, DialogLoad> dialogLoads_;
+
+protected:
+    // The one load of a dialog template: request runs at once when the dialog exists (bExists)
+    // and nothing loads, else when the template arrives (only the newest unless bKeepEvery).
     void withDialogTemplate(const std::string& name, bool bExists, bool bKeepEvery,
                             std::function<void(const eng::GameObject*)> request);
+
+private:
     void showObtainWithTemplate(const ObtainDialog::Request& r, bool bSpriteForm, const eng::GameObject* tmpl);
     void visitDialogRefs(const eng::RefVisitor& v);
 

@@ -9,6 +9,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/scene/BaseScene.hpp"
+#include "game/scene/SceneDialogs.hpp"
 #include "game/scene/ObtainRequestQueue.hpp"
 #include "game/town/City.hpp"
 #include "game/world/Player.hpp"
@@ -16,28 +17,7 @@
 namespace {
 
 using AM = MyDialog::AnimationMode;
-
-// The dialog of the field, made from tmpl under the canvas and wired to the scene when there is
-// none yet. Without either: the warning, and null.
-template <class D>
-D* ensureDialog(BaseScene& s, eng::Ref<D>& field, const eng::GameObject* tmpl) {
-    if (D* d = field.get()) return d;
-    if (!tmpl) {
-        BaseScene::logWarning("template is null!");
-        return nullptr;
-    }
-    eng::GameObject* obj = eng::instantiate(*tmpl, s.UICanvas.get(), false);
-    D* dlg = obj->get<D>();
-    if (!dlg) {
-        BaseScene::logWarning("the template " + tmpl->name() + " holds no dialog of the expected kind!");
-        eng::destroy(obj);
-        return nullptr;
-    }
-    field = dlg;
-    dlg->scene = &s;
-    s.setupDialog(dlg);
-    return dlg;
-}
+using scene_dialogs::ensureDialog;
 
 template <class D>
 eng::GameObject* objectOf(const eng::Ref<D>& d) {

@@ -109,5 +109,44 @@ public:
     void hideMonsterNewSymbol(const MonsterPtr& m) { newSymbolHidden.push_back(m); }
     void updateMonsterBlockFavorite(const MonsterPtr& m) { favoriteUpdated.push_back(m); }
 };
-class MonsterShopDialog : public MonsterListingStandIn<MonsterShopDialog> {};
+// The monster shop also rebuilds its list when a monster of it is renamed (the count kept).
+class MonsterShopDialog : public MonsterListingStandIn<MonsterShopDialog> {
+public:
+    int resetCount = 0;
+    void reset(bool bKeepPosition) {
+        (void)bKeepPosition;
+        ++resetCount;
+    }
+};
 class TrainingRoomDialog : public MonsterListingStandIn<TrainingRoomDialog> {};
+
+// The city's other facilities, opened from the city hub.
+class ItemShopDialog : public screens_detail::RecordingDialog<ItemShopDialog> {
+public:
+    using MyDialog::show;
+    bool show() override { return record(); }
+};
+
+class BlacksmithDialog : public screens_detail::RecordingDialog<BlacksmithDialog> {
+public:
+    using MyDialog::show;
+    bool show(AnimationMode aAnimMode) { return record(int(aAnimMode)); }
+};
+
+class MonsterArenaDialog : public screens_detail::RecordingDialog<MonsterArenaDialog> {
+public:
+    using MyDialog::show;
+    bool show() override { return record(); }
+};
+
+class SlotMachineDialog : public screens_detail::RecordingDialog<SlotMachineDialog> {
+public:
+    using MyDialog::show;
+    bool show() override { return record(); }
+};
+
+class AdventurerGuildDialog : public screens_detail::RecordingDialog<AdventurerGuildDialog> {
+public:
+    using MyDialog::show;
+    bool show() override { return record(); }
+};

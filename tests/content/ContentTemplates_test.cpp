@@ -72,6 +72,8 @@ TEST_P(ContentTemplates, EveryRegisteredTemplateBuildsAndComesAliveWithoutAWarni
         for (const char* kind : {"/MapDoor.template", "/MapKey.template", "/MapTrigger.template"})
             if (key.ends_with(kind)) lacking = "door's guid or pairKeyGuid is empty!\n";
         if (key.ends_with("/PuzzleObject.template")) lacking = "there is no guid!\n";
+        // The portal keeper asks its town whether its portal may open; alone it is in none.
+        if (key.ends_with("/Portal_Keeper.template")) lacking = "cannot get the city data! currZone: Unknown\n";
         EXPECT_EQ(complaints(app.log()), lacking);
         destroy(live);
         app.step();

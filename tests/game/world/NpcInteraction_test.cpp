@@ -370,5 +370,9 @@ TEST_F(NpcFixture, AMinersTeachersAndHelpersEntriesDoTheirOwnThing) {
         v.targetMethodParam = "2";
     });
     miner.doChooseMaterial();
-    EXPECT_EQ(CityScene::Instance->shownMinerDlgs, std::vector<int>{2});
+    settle(30);
+    MinerDialog* minerDlg = CityScene::Instance->minerDlg.get();
+    ASSERT_NE(minerDlg, nullptr);
+    EXPECT_TRUE(minerDlg->isVisible());
+    EXPECT_EQ(minerDlg->minerIdx, 2);
 }

@@ -100,14 +100,30 @@ TEST(WorldMapContent, EachTownIsItsZoneWithItsWaysAndItsTownsfolk) {
         EXPECT_EQ(gateTarget("Map Gate"), "Map" + std::to_string(n) + "Scene/City_" + std::to_string(n) + " Gate");
         EXPECT_EQ(gateTarget("Door Home"), "HomeScene/Home Door");
         EXPECT_NE(findActive("Town Portal Area"), nullptr);
+        // Hidden ones count too: a new city shows neither its portal keeper nor its miners yet.
         std::vector<Character::Type> types;
-        for (Character* c : findAll<Character>())
+        for (Character* c : findAll<Character>(true))
             if (!c->isPlayer()) types.push_back(c->type);
-        for (Character::Type t : {Character::Type::Priest, Character::Type::Miner, Character::Type::Teacher,
-                                  Character::Type::Traveler, Character::Type::Item_Shop_Boss})
+        for (Character::Type t : {Character::Type::Priest, Character::Type::Teacher, Character::Type::Traveler})
             EXPECT_EQ(std::count(types.begin(), types.end(), t), 1) << enum_support::nameOrNumber(t);
-        EXPECT_EQ(findActive("Miner")->get<Character>()->targetMethodParam, "1");
-        EXPECT_TRUE(findActive("Item_Shop_Boss")->get<Character>()->banditSpot);
+        EXPECT_EQ(std::count(types.begin(), types.end(), Character::Type::Miner), 3);
+        EXPECT_EQ(std::count(types.begin(), types.end(), Character::Type::Chief), n == 1 ? 1 : 0);
+        for (Character* c : findAll<Character>(true)) {
+            const std::string name = c->gameObject().name();
+            SCOPED_TRACE(name);
+            if (c->type == Character::Type::Miner) {
+                EXPECT_EQ(name, "Miner " + c->targetMethodParam);
+                EXPECT_EQ(c->targetMethodName, "doCollectMaterial");
+            }
+            if (!c->isBossNPC()) continue;
+            // One keeper of each facility, each opening it by its message and guarded by its spot.
+            EXPECT_NE(c->type, Character::Type::Oracle);
+            EXPECT_EQ(std::count(types.begin(), types.end(), c->type), 1);
+            EXPECT_TRUE(c->banditSpot);
+            EXPECT_EQ(c->guid.size(), 32u);
+            EXPECT_TRUE(CityScene::classMessages().find(c->targetMethodName)) << c->targetMethodName;
+        }
+        EXPECT_EQ(std::count_if(types.begin(), types.end(), [](Character::Type t) { return int(t) > 1000; }), 10);
         EXPECT_TRUE(findActive("Teacher")->get<Character>()->isAbleToTeach());
     }
 }
