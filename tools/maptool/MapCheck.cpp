@@ -310,10 +310,12 @@ std::vector<std::string> MapCheck::run(const std::string& assetsDir, const std::
                                  std::any_of(o.refs.begin(), o.refs.end(), [](const auto& r) { return r.first == "connectedObjArray"; });
             // Anything else solid that stays put (a chest, a sign, an altar, a stone; not a boat)
             // leaves every way open. The home's exit obstacle closes its way on purpose until the
-            // tutorial opens it.
+            // tutorial opens it, and a town's sale board stands before the house door until the
+            // house is bought.
             const eng::BoxVolume* box = proto ? proto->get<eng::BoxVolume>() : nullptr;
             const bool solid = box && !box->isTrigger && proto->get<MapObject>() && !proto->get<Character>() &&
-                               !proto->get<MapObstacle>() && !proto->get<MapVehicle>() && !door && o.kind != "ExitObstacle";
+                               !proto->get<MapObstacle>() && !proto->get<MapVehicle>() && !door && o.kind != "ExitObstacle" &&
+                               o.kind != "OnSaleBoard";
             if (!door && !guarded && !solid) return;
             const std::vector<char> shut = reachable(grid.without(o.cells), starts, boats);
             const size_t open = size_t(std::count(foot.begin(), foot.end(), 1)), left = size_t(std::count(shut.begin(), shut.end(), 1));
