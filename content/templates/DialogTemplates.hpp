@@ -11,6 +11,10 @@ void registerSharedDialogTemplates();
 // The monster sheet and the team manager ("Dialog/MonsterInfoDialog", "Dialog/MonsterListDialog");
 // registerSharedDialogTemplates includes them.
 void registerMonsterScreenTemplates();
+// The equipment screen, the inventory, the material bag and the behaviour preferences
+// ("Dialog/MonsterEqDialog", "Dialog/ItemListDialog", "Dialog/MaterialDialog",
+// "Dialog/MonsterAIDialog"); registerSharedDialogTemplates includes them.
+void registerItemScreenTemplates();
 
 namespace dialog_parts {
 // A button whose click sends op to the dialog root; its label is the child "Text".
