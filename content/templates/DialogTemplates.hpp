@@ -14,6 +14,10 @@ void registerMonsterScreenTemplates();
 // The city's own dialogs (development, miner, town portal, market, gem exchange);
 // registerSharedDialogTemplates includes them.
 void registerCityTemplates();
+// The equipment screen, the inventory, the material bag and the behaviour preferences
+// ("Dialog/MonsterEqDialog", "Dialog/ItemListDialog", "Dialog/MaterialDialog",
+// "Dialog/MonsterAIDialog"); registerSharedDialogTemplates includes them.
+void registerItemScreenTemplates();
 
 namespace dialog_parts {
 // A button whose click sends op to the dialog root; its label is the child "Text".

@@ -333,12 +333,9 @@ void registerSharedDialogTemplates() {
     using AM = MyDialog::AnimationMode;
     addSharedDialog<MonsterHandbookDialog>("MonsterHandbookDialog", {880, 600}, AM::Slide);
     registerMonsterScreenTemplates();
-    addSharedDialog<MonsterEqDialog>("MonsterEqDialog", {560, 480}, AM::Zoom);
-    addSharedDialog<MonsterAIDialog>("MonsterAIDialog", {560, 480}, AM::Zoom);
-    addSharedDialog<MaterialDialog>("MaterialDialog", {640, 520}, AM::Slide);
+    registerItemScreenTemplates();
     addSharedDialog<JournalDialog>("JournalDialog", {760, 600}, AM::Slide);
     addSharedDialog<PlayerInfoDialog>("PlayerInfoDialog", {640, 560}, AM::Slide);
-    addSharedDialog<ItemListDialog>("ItemListDialog", {720, 600}, AM::Slide);
     eng::TemplateRegistry::add(MyUtils::templateKey("Dialog/ObtainDialog"), buildObtainDialog);
     addSharedDialog<GoodsShopDialog>("GoodsShopDialog", {880, 600}, AM::Slide);
     addSharedDialog<AchievementDialog>("AchievementDialog", {760, 600}, AM::Slide);

@@ -31,12 +31,7 @@ constexpr Color kPanelColor = Color::fromBytes(36, 52, 76, 255);
 constexpr Color kRowColor = Color::fromBytes(48, 66, 96, 255);
 constexpr Color kOverlayColor = Color{0, 0, 0, 0.5f};
 
-using screen_parts::at;
-using screen_parts::block;
-using screen_parts::button;
-using screen_parts::picture;
-using screen_parts::scrollList;
-using screen_parts::textAt;
+using namespace screen_parts;
 
 // ---------------------------------------------------------------- the sheet
 

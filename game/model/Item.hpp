@@ -16,6 +16,10 @@
 #include "game/model/ItemMaterial.hpp"
 #include "game/model/ModelTypes.hpp"
 
+namespace eng {
+class GameObject;
+}
+
 class Item : public MyJsonObject {
 public:
     using Type = ItemType;
@@ -111,6 +115,13 @@ public:
     static std::string getSpriteByType(Type t);
     eng::Color getNameColor() const;
     void playSoundEffect() const;
+    // The item's picture: a copy of the template "Item Image Panel", size x size, showing the icon
+    // and, for an item of level 2 to 5, its level frame ("Effect 1" to "Effect 4" at 1.4 x size).
+    // It arrives in a later frame: inside container (stretched over it) when one is given, then to
+    // the callback. Nothing is made when the template fails or the container went away meanwhile.
+    static constexpr float LEVEL_FRAME_SCALE = 1.4f;
+    void createImagePanel(eng::GameObject* container, float size,
+                          std::function<void(eng::GameObject*)> callback = {}) const;
 
     bool isValid() const { return true; }
     void reset() {}

@@ -128,13 +128,16 @@ bool MonsterInfoDialog::show(MonsterSprite* ms) {
 
 bool MonsterInfoDialog::isShownAsInBattle() const {
     if (bProcessingBattle) return true;
-    Monster* m = data();
+    return !isOwnedByPlayer(data());
+}
+
+bool MonsterInfoDialog::isOwnedByPlayer(const Monster* m) {
     GameData* gd = GameData::Instance;
-    if (!m || !gd) return true;
+    if (!m || !gd) return false;
     auto owns = [m](const std::vector<MonsterPtr>& list) {
         return std::any_of(list.begin(), list.end(), [m](const MonsterPtr& p) { return p.get() == m; });
     };
-    return !owns(gd->monsters) && !owns(gd->capturedMonsters);
+    return owns(gd->monsters) || owns(gd->capturedMonsters);
 }
 
 bool MonsterInfoDialog::hide(AnimationMode mode) {

@@ -109,6 +109,8 @@ public:
     void hideAllTutorialAndInfoPanels();
     // Rename and learning are withheld: a battle was live at show, or the player does not own it.
     bool isShownAsInBattle() const;
+    // One of the saved or captured monsters.
+    static bool isOwnedByPlayer(const Monster* m);
 
     // ---- Texts.
     // Field name, two blanks, the value in the value colour, one blank.

@@ -7,6 +7,10 @@
 
 #include "game/model/ModelTypes.hpp"
 #include "game/scene/MyDialog.hpp"
+#include "game/screens/ItemListDialog.hpp"
+#include "game/screens/MaterialDialog.hpp"
+#include "game/screens/MonsterAIDialog.hpp"
+#include "game/screens/MonsterEqDialog.hpp"
 #include "game/screens/MonsterInfoDialog.hpp"
 #include "game/screens/MonsterListDialog.hpp"
 
@@ -35,36 +39,6 @@ public:
     using MyDialog::show;
     enum class Mode { Unknown = 0, Intro = 1 };
     bool show(Mode aMode) { return record(int(aMode)); }
-};
-
-class MonsterEqDialog : public screens_detail::RecordingDialog<MonsterEqDialog> {
-public:
-    using MyDialog::show;
-    bool show(const MonsterSprite* ms, AnimationMode aAnimMode) {
-        (void)ms;
-        return record(int(aAnimMode));
-    }
-};
-
-class MonsterAIDialog : public screens_detail::RecordingDialog<MonsterAIDialog> {
-public:
-    using MyDialog::show;
-    bool show(const MonsterSprite* ms, AnimationMode aAnimMode) {
-        (void)ms;
-        return record(int(aAnimMode));
-    }
-};
-
-class MaterialDialog : public screens_detail::RecordingDialog<MaterialDialog> {
-public:
-    using MyDialog::show;
-    bool show() override { return record(); }
-};
-
-class ItemListDialog : public screens_detail::RecordingDialog<ItemListDialog> {
-public:
-    using MyDialog::show;
-    bool show() override { return record(); }
 };
 
 class JournalDialog : public screens_detail::RecordingDialog<JournalDialog> {

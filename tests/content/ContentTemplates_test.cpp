@@ -49,7 +49,8 @@ TEST_P(ContentTemplates, EveryRegisteredTemplateBuildsAndComesAliveWithoutAWarni
          {"Assets/templates/Common/AlertDialog.template", "Assets/templates/Dialog/JournalDialog.template",
           "Assets/templates/StatusBar.template", "Assets/templates/Tooltip.template",
           "Assets/templates/StoryProcessor.template", "Assets/templates/Flash Panel.template",
-          "Assets/templates/ButtonTemplate.template", "Assets/templates/TownPortal.template", "templates/Indicator"})
+          "Assets/templates/ButtonTemplate.template", "Assets/templates/TownPortal.template", "templates/Indicator",
+          "Assets/templates/Item Image Panel.template"})
         EXPECT_NE(std::find(keys.begin(), keys.end(), expected), keys.end()) << expected;
 
     for (const std::string& key : keys) {

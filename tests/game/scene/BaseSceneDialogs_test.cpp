@@ -164,7 +164,7 @@ TEST_F(SharedDialogs, EquipmentAndBehaviourDialogsFollowTheInformationDialog) {
     scene->showMonsterAIDialog(ms);
     settle();
     ASSERT_TRUE(scene->monsterAIDlg);
-    EXPECT_EQ(scene->monsterAIDlg->lastMode, int(AM::Zoom));
+    EXPECT_EQ(scene->monsterAIDlg->animMode, AM::Zoom);
     EXPECT_EQ(indexOf(scene->monsterAIDlg.get()), indexOf(info) + 1);
     EXPECT_LT(indexOf(scene->monsterAIDlg.get()), indexOf(scene->materialDlg.get()));
 
@@ -188,7 +188,7 @@ TEST_F(SharedDialogs, EquipmentAndBehaviourDialogsFollowTheInformationDialog) {
     scene->showMonsterEquipment(ms);
     settle();
     ASSERT_TRUE(scene->monsterEqDlg);
-    EXPECT_EQ(scene->monsterEqDlg->lastMode, int(AM::Zoom));
+    EXPECT_EQ(scene->monsterEqDlg->animMode, AM::Zoom);
     EXPECT_EQ(indexOf(scene->monsterEqDlg.get()), alertMaskIndex() - 1);
     EXPECT_GT(indexOf(scene->monsterEqDlg.get()), indexOf(scene->materialDlg.get()));
 }
