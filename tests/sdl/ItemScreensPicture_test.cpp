@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,12 +32,21 @@ struct ItemScreensPicture : OffscreenPicture {
     void shoot(const std::string& name) {
         app.step(2);
         ASSERT_TRUE(frame->readRgba(rgba, w, h));
-        const std::string png = ::testing::TempDir() + name + ".png";
-        EXPECT_TRUE(frame->writeLastFrame(png));
-        if (const char* dir = std::getenv("ITEM_SCREENS_PICTURES")) frame->writeLastFrame(std::string(dir) + "/" + name + ".png");
-#ifdef FRAME_CHECK_EXE
-        EXPECT_EQ(std::system((std::string("'") + FRAME_CHECK_EXE + "' '" + png + "' >/dev/null 2>&1").c_str()), 0) << png;
-#endif
+        dumpAndCheck(*frame, name, "ITEM_SCREENS_PICTURES");
+    }
+    // Opens a dialog through the scene, waits for it, and draws it into the named picture.
+    template <class D>
+    D* open(const std::function<void()>& opener, const eng::Ref<D>& field, const std::string& name) {
+        opener();
+        app.advance(1.0);
+        D* d = field.get();
+        EXPECT_TRUE(d && d->isVisible()) << name;
+        if (d) shoot(name);
+        return d;
+    }
+    void close(MyDialog* d) {
+        if (d) d->hide(MyDialog::AnimationMode::Immediately);
+        app.step();
     }
     // Pixels of the colour (or, with bOther, of any other colour) inside the object's screen
     // rectangle.
@@ -52,12 +61,8 @@ struct ItemScreensPicture : OffscreenPicture {
 };
 
 TEST_F(ItemScreensPicture, BehaviourEquipmentInventoryAndMaterialBagAreDrawn) {
-    UserPref::setLanguageCode("en");
-    homeSeenBefore();
-    app.loadScene("HomeScene");
-    app.step(3);
-    BaseScene* home = GameManager::getCurrScene();
-    ASSERT_TRUE(home && GameData::Instance);
+    BaseScene* home = openHome(app);
+    ASSERT_NE(home, nullptr);
     GameData& gd = *GameData::Instance;
     gd.monsters.clear();
     MonsterPtr m = Monster::getInstance(MonsterType::Treant, 4);
@@ -80,23 +85,16 @@ TEST_F(ItemScreensPicture, BehaviourEquipmentInventoryAndMaterialBagAreDrawn) {
 
     m->pref->bCustomize = true;
     m->pref->actionChanceList = {70, 10, 10, 10};
-    home->showMonsterAIDialog(ms);
-    app.advance(1.0);
-    MonsterAIDialog* ai = home->monsterAIDlg.get();
-    ASSERT_TRUE(ai && ai->isVisible());
-    shoot("behaviour_dialog");
+    MonsterAIDialog* ai = open([&] { home->showMonsterAIDialog(ms); }, home->monsterAIDlg, "behaviour_dialog");
+    ASSERT_NE(ai, nullptr);
     // Attack's fill takes most of its track, Defend's little of it.
     const eng::GameObject* attackFill = MyUtils::getChild(ai->actionSettingsPanel.get(), "Attack/Slider/Fill");
     const eng::GameObject* defendFill = MyUtils::getChild(ai->actionSettingsPanel.get(), "Defend/Slider/Fill");
     EXPECT_GT(count(attackFill, MyColor::skyblue), 4 * count(defendFill, MyColor::skyblue));
-    ai->hide(MyDialog::AnimationMode::Immediately);
-    app.step();
+    close(ai);
 
-    home->showMonsterEquipment(ms);
-    app.advance(1.0);
-    MonsterEqDialog* eq = home->monsterEqDlg.get();
-    ASSERT_TRUE(eq && eq->isVisible());
-    shoot("equipment_dialog");
+    MonsterEqDialog* eq = open([&] { home->showMonsterEquipment(ms); }, home->monsterEqDlg, "equipment_dialog");
+    ASSERT_NE(eq, nullptr);
     // Slot 1 is covered by its item's tile, slot 2 shows its empty dark square.
     const eng::GameObject* worn = MyUtils::getChild(eq->equipmentPanel.get(), "Dropbox 1");
     const eng::GameObject* empty = MyUtils::getChild(eq->equipmentPanel.get(), "Dropbox 2");
@@ -104,23 +102,15 @@ TEST_F(ItemScreensPicture, BehaviourEquipmentInventoryAndMaterialBagAreDrawn) {
     // The four blocks of bag 1 (their pictures and level glows) over the list's own colour.
     EXPECT_GT(count(MyUtils::getChild(eq->scrollablePanel.get(), "Viewport"), panel, true), 4 * 70 * 70);
     EXPECT_GT(count(MyUtils::getChild(eq->baggageIcon(0), "BG"), ItemBagDialog::SELECTED_ICON_COLOR), 0);
-    eq->hide(MyDialog::AnimationMode::Immediately);
-    app.step();
+    close(eq);
 
-    home->showItemListDlg();
-    app.advance(1.0);
-    ItemListDialog* inv = home->itemListDlg.get();
-    ASSERT_TRUE(inv && inv->isVisible());
-    shoot("inventory_dialog");
+    ItemListDialog* inv = open([&] { home->showItemListDlg(); }, home->itemListDlg, "inventory_dialog");
+    ASSERT_NE(inv, nullptr);
     EXPECT_GT(count(MyUtils::getChild(inv->scrollablePanel.get(), "Viewport"), panel, true), 4 * 70 * 70);
-    inv->hide(MyDialog::AnimationMode::Immediately);
-    app.step();
+    close(inv);
 
-    home->showMaterialDlg();
-    app.advance(1.0);
-    MaterialDialog* bag = home->materialDlg.get();
-    ASSERT_TRUE(bag && bag->isVisible());
-    shoot("material_dialog");
+    MaterialDialog* bag = open([&] { home->showMaterialDlg(); }, home->materialDlg, "material_dialog");
+    ASSERT_NE(bag, nullptr);
     EXPECT_GT(count(bag->scrollablePanel.get(), tile), 2 * 1000);  // two kinds held
     EXPECT_GT(count(bag->btnViewMaterails.get(), MaterialDialog::SELECTED_ICON_COLOR), 1000);
 }

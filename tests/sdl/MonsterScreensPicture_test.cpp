@@ -22,6 +22,7 @@
 #include "game/screens/MonsterListDialog.hpp"
 #include "game/util/MyUtils.hpp"
 #include "tests/game/world/HomeTestSupport.hpp"
+#include "tests/sdl/PictureTestSupport.hpp"
 
 namespace {
 
@@ -53,12 +54,7 @@ struct MonsterScreensPicture : ::testing::Test {
         app.step(2);
         Picture p;
         EXPECT_TRUE(frame->readRgba(p.rgba, p.w, p.h));
-        const std::string png = ::testing::TempDir() + name + ".png";
-        EXPECT_TRUE(frame->writeLastFrame(png));
-        if (const char* dir = std::getenv("MONSTER_SCREENS_PICTURES")) frame->writeLastFrame(std::string(dir) + "/" + name + ".png");
-#ifdef FRAME_CHECK_EXE
-        EXPECT_EQ(std::system((std::string("'") + FRAME_CHECK_EXE + "' '" + png + "' >/dev/null 2>&1").c_str()), 0) << png;
-#endif
+        dumpAndCheck(*frame, name, "MONSTER_SCREENS_PICTURES");
         return p;
     }
     ~MonsterScreensPicture() override { eng::RenderSystem::setRenderer(nullptr); }
@@ -68,12 +64,8 @@ TEST_F(MonsterScreensPicture, CagesTeamAndSheetAreDrawn) {
     ASSERT_TRUE(frame);
     eng::RenderSystem::setRenderer(frame.get());
     frame->installAsFrameReader();
-    UserPref::setLanguageCode("en");
-    homeSeenBefore();
-    app.loadScene("HomeScene");
-    app.step(3);
-    BaseScene* home = GameManager::getCurrScene();
-    ASSERT_TRUE(home && GameData::Instance);
+    BaseScene* home = openHome(app);
+    ASSERT_NE(home, nullptr);
     GameData& gd = *GameData::Instance;
     gd.monsters.clear();
     for (int i = 0; i < 5; ++i) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,33 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/testing/test_app.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/UserPref.hpp"
+#include "game/scene/BaseScene.hpp"
+#include "tests/game/world/HomeTestSupport.hpp"
+
+// Writes the last drawn frame as the frame dump writes it (also into the folder the environment
+// variable envDir names, when it is set) and checks the file shows a drawn frame.
+inline void dumpAndCheck(eng::SdlFrame& frame, const std::string& name, const char* envDir) {
+    const std::string png = ::testing::TempDir() + name + ".png";
+    EXPECT_TRUE(frame.writeLastFrame(png));
+    if (const char* dir = std::getenv(envDir)) frame.writeLastFrame(std::string(dir) + "/" + name + ".png");
+#ifdef FRAME_CHECK_EXE
+    EXPECT_EQ(std::system((std::string("'") + FRAME_CHECK_EXE + "' '" + png + "' >/dev/null 2>&1").c_str()), 0) << png;
+#endif
+}
+
+// The home scene in English, its opening already seen, with its saved state; null when it did
+// not come up.
+inline BaseScene* openHome(eng::TestApp& app) {
+    UserPref::setLanguageCode("en");
+    homeSeenBefore();
+    app.loadScene("HomeScene");
+    app.step(3);
+    BaseScene* home = GameManager::getCurrScene();
+    return home && GameData::Instance ? home : nullptr;
+}
 
 struct OffscreenPicture : ::testing::Test {
     eng::TestApp app;
