@@ -431,6 +431,20 @@ TEST_F(BagFixture, TheInventoryOffersUseForAPortalScrollOnlyAndShowsAQuarterOfTh
     EXPECT_EQ(textOf(MyUtils::getChild(d->pricePanel.get(), "Text")), "");
 }
 
+TEST_F(BagFixture, APortalScrollUsedFromTheInventoryLeavesItsBagAndClosesTheInventory) {
+    const ItemPtr portal = put(0, T::Portal_Scroll);
+    ItemListDialog* d = openList();
+    d->onSelectItem(blockOf(d, portal));
+    d->doUseItem();
+    app.advance(0.5);
+    ASSERT_TRUE(scene->isShowingConfirm());
+    scene->doConfirmOkay();
+    app.advance(0.8);
+    EXPECT_TRUE(gd.baggages[0]->items.empty());
+    EXPECT_EQ(portal->baggage, nullptr);
+    EXPECT_FALSE(d->isVisible());
+}
+
 TEST_F(BagFixture, SortingPutsScrollsFirstThenTheHigherTypes) {
     const ItemPtr low = put(0, T(3));
     const ItemPtr magic = put(0, T::Magic_Scroll);
