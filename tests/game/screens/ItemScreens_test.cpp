@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/ScreenParts.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -429,6 +430,27 @@ TEST_F(BagFixture, TheInventoryOffersUseForAPortalScrollOnlyAndShowsAQuarterOfTh
     }
     d->doSelectBaggage(1);
     EXPECT_EQ(textOf(MyUtils::getChild(d->pricePanel.get(), "Text")), "");
+}
+
+TEST_F(BagFixture, AnUnexpectedTargetOrAFailedRemovalIsLoggedAndChangesNothing) {
+    const ItemPtr rune = put(0, T::Rune_Int);
+    ItemListDialog* d = openList();
+    // A drop target the inventory does not know, beside the list.
+    eng::GameObject* other = ui::child(d->gameObject(), "Other Panel", screen_parts::at(20, 470, 100, 100));
+    ui::image(*other, {.color = MyColor::gray});
+    other->add<DroppableGUI>();
+    app.step();
+    drag(blockOf(d, rune), other);
+    EXPECT_EQ(app.log().count("should not happen this!!!!!!!!!!!!!!!!!!!!!! it's other droppable: Other Panel"), 1);
+    EXPECT_EQ(gd.baggages[0]->items, (std::vector<ItemPtr>{rune}));
+
+    // The item says it lies in bag 2, which does not hold it: moving it to bag 1 cannot take it out.
+    rune->baggage = gd.baggages[1].get();
+    drag(blockOf(d, rune), icon(d, 0));
+    EXPECT_EQ(app.log().count("remove item from original baggage failed!"), 1);
+    EXPECT_EQ(gd.baggages[0]->items, (std::vector<ItemPtr>{rune}));
+    EXPECT_TRUE(gd.baggages[1]->items.empty());
+    EXPECT_EQ(sound("put_item_sound"), 0);
 }
 
 TEST_F(BagFixture, APortalScrollUsedFromTheInventoryLeavesItsBagAndClosesTheInventory) {
