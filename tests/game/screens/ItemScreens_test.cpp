@@ -11,6 +11,7 @@
 #include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_rect.hpp"
+#include "game/battle/BattleScene.hpp"
 #include "game/core/TempData.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Item.hpp"
@@ -229,31 +230,50 @@ TEST_F(BagFixture, RefusedDropsLeaveEverythingAndOnlyARealDragSoundsTheError) {
 
 // ---------------------------------------------------------------- the read-only form
 
-TEST_F(BagFixture, AMonsterThePlayerDoesNotOwnShowsOnlyItsWornItemsToRead) {
+TEST_F(BagFixture, InBattleAndForAMonsterThePlayerDoesNotOwnOnlyTheWornItemsShowToRead) {
     fill(0, 2);
-    MonsterPtr stranger = Monster::getInstance(MonsterType::Treant, 3);
-    const ItemPtr rune = Item::getInstance(T::Rune_Con, 2, 90);
-    ASSERT_TRUE(stranger->addItem(0, rune));
-    MonsterEqDialog* d = openEq(stranger);
-    ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(d->isBattleForm());
-    EXPECT_FALSE(d->baggagePanel->activeSelf());
-    EXPECT_FALSE(d->scrollablePanel->activeSelf());
-    EXPECT_FALSE(d->scrollControlPanel->activeSelf());
-    eng::GameObject* worn = slotBlock(d, 0);
-    ASSERT_NE(worn, nullptr);
-    EXPECT_EQ(worn->get<DraggableGUI>(), nullptr);
+    auto stand = eng::GameObject::makeDetached("Battle Scene Stand", false);
+    BattleScene* live = &stand->add<BattleScene>();
+    for (bool inBattle : {true, false}) {
+        SCOPED_TRACE(inBattle ? "own monster in battle" : "not the player's, at home");
+        MonsterPtr who = inBattle ? m : Monster::getInstance(MonsterType::Treant, 3);
+        const ItemPtr rune = Item::getInstance(T::Rune_Con, 2, 90);
+        who->itemDic.clear();
+        ASSERT_TRUE(who->addItem(0, rune));
+        BattleScene::Instance = inBattle ? live : nullptr;
+        MonsterEqDialog* d = openEq(who);
+        BattleScene::Instance = nullptr;
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->bProcessingBattle, inBattle);
+        EXPECT_TRUE(d->isBattleForm());
+        EXPECT_FALSE(d->baggagePanel->activeSelf());
+        EXPECT_FALSE(d->scrollablePanel->activeSelf());
+        EXPECT_FALSE(d->scrollControlPanel->activeSelf());
+        eng::GameObject* worn = slotBlock(d, 0);
+        ASSERT_NE(worn, nullptr);
+        EXPECT_EQ(worn->get<DraggableGUI>(), nullptr);
 
-    // Dragging does nothing; a tap selects and reads.
-    dragPointer(centreOf(worn), centreOf(slotPanel(d, 2)));
-    app.advance(0.5);
-    EXPECT_EQ(stranger->getItem(0), rune);
-    EXPECT_FALSE(stranger->itemDic.contains(2));
-    tapPointer(centreOf(slotBlock(d, 0)));
-    EXPECT_EQ(textOf(MyUtils::getChild(d->itemInfoPanel.get(), "Name")), rune->name());
-    EXPECT_EQ(textOf(MyUtils::getChild(d->itemInfoPanel.get(), "Level Panel/Text")), "L2");
-    EXPECT_EQ(gd.baggages[0]->getItemNumber(), 2);
-    EXPECT_EQ(rune->owner, stranger.get());
+        // Dragging does nothing; a tap selects and reads.
+        dragPointer(centreOf(worn), centreOf(slotPanel(d, 2)));
+        app.advance(0.5);
+        EXPECT_EQ(who->getItem(0), rune);
+        EXPECT_FALSE(who->itemDic.contains(2));
+        tapPointer(centreOf(slotBlock(d, 0)));
+        EXPECT_EQ(textOf(MyUtils::getChild(d->itemInfoPanel.get(), "Name")), rune->name());
+        EXPECT_EQ(textOf(MyUtils::getChild(d->itemInfoPanel.get(), "Level Panel/Text")), "L2");
+        EXPECT_EQ(gd.baggages[0]->getItemNumber(), 2);
+        EXPECT_EQ(rune->owner, who.get());
+        d->hide(AM::Immediately);
+        app.step();
+    }
+
+    // The inventory in battle: neither bags nor items.
+    BattleScene::Instance = live;
+    ItemListDialog* inv = openList();
+    BattleScene::Instance = nullptr;
+    EXPECT_FALSE(inv->baggagePanel->activeSelf());
+    EXPECT_FALSE(inv->scrollablePanel->activeSelf());
+    EXPECT_EQ(inv->selectedBaggageIdx, -1);
 }
 
 // ---------------------------------------------------------------- the list and its blocks
