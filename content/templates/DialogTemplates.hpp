@@ -18,6 +18,10 @@ void registerCityTemplates();
 // ("Dialog/MonsterEqDialog", "Dialog/ItemListDialog", "Dialog/MaterialDialog",
 // "Dialog/MonsterAIDialog"); registerSharedDialogTemplates includes them.
 void registerItemScreenTemplates();
+// The guild board, the journal, the achievements and the player's profile ("Dialog/AdventurerGuildDialog",
+// "Dialog/JournalDialog", "Dialog/AchievementDialog", "Dialog/PlayerInfoDialog");
+// registerSharedDialogTemplates includes them.
+void registerProgressionDialogTemplates();
 
 namespace dialog_parts {
 // A button whose click sends op to the dialog root; its label is the child "Text".

@@ -334,20 +334,17 @@ void registerSharedDialogTemplates() {
     addSharedDialog<MonsterHandbookDialog>("MonsterHandbookDialog", {880, 600}, AM::Slide);
     registerMonsterScreenTemplates();
     registerItemScreenTemplates();
-    addSharedDialog<JournalDialog>("JournalDialog", {760, 600}, AM::Slide);
-    addSharedDialog<PlayerInfoDialog>("PlayerInfoDialog", {640, 560}, AM::Slide);
     eng::TemplateRegistry::add(MyUtils::templateKey("Dialog/ObtainDialog"), buildObtainDialog);
     addSharedDialog<GoodsShopDialog>("GoodsShopDialog", {880, 600}, AM::Slide);
-    addSharedDialog<AchievementDialog>("AchievementDialog", {760, 600}, AM::Slide);
     // The city's facilities that stand in until their own screens are built.
     addSharedDialog<ItemShopDialog>("ItemShopDialog", {880, 600}, AM::Slide);
     addSharedDialog<BlacksmithDialog>("BlacksmithDialog", {880, 600}, AM::Slide);
     addSharedDialog<MonsterShopDialog>("MonsterShopDialog", {880, 600}, AM::Slide);
     addSharedDialog<TrainingRoomDialog>("TrainingRoomDialog", {880, 600}, AM::Slide);
-    addSharedDialog<AdventurerGuildDialog>("AdventurerGuildDialog", {880, 600}, AM::Slide);
     addSharedDialog<SlotMachineDialog>("SlotMachineDialog", {880, 600}, AM::Slide);
     addSharedDialog<MonsterArenaDialog>("MonsterArenaDialog", {880, 600}, AM::Slide);
     registerCityTemplates();
+    registerProgressionDialogTemplates();
 }
 
 namespace {

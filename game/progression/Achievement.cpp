@@ -119,7 +119,10 @@ std::string Achievement::name() const {
 
 std::string Achievement::desc() const {
     std::string key = "Achievement/S_ACH_DESC_" + upper(enum_support::nameOrNumber(type));
-    return MyUtils::getString(key, {getGoal()}).value_or(key);
+    // Once every level is claimed there is no next goal: the text names the last one reached.
+    int goal = getGoal();
+    if (goal < 0 && !goalList.empty()) goal = goalList.back();
+    return MyUtils::getString(key, {goal}).value_or(key);
 }
 
 void Achievement::log(std::string_view text) { eng::Log::info(text); }

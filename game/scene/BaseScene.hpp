@@ -21,6 +21,9 @@
 #include "game/scene/MyScene.hpp"
 #include "game/screens/ObtainDialog.hpp"
 #include "game/screens/ScreenStandIns.hpp"
+#include "game/screens/AchievementDialog.hpp"
+#include "game/screens/JournalDialog.hpp"
+#include "game/screens/PlayerInfoDialog.hpp"
 
 class Player;
 class Character;

@@ -41,24 +41,6 @@ public:
     bool show(Mode aMode) { return record(int(aMode)); }
 };
 
-class JournalDialog : public screens_detail::RecordingDialog<JournalDialog> {
-public:
-    using MyDialog::show;
-    bool show() override { return record(); }
-};
-
-class PlayerInfoDialog : public screens_detail::RecordingDialog<PlayerInfoDialog> {
-public:
-    using MyDialog::show;
-    bool show() override { return record(); }
-};
-
-class AchievementDialog : public screens_detail::RecordingDialog<AchievementDialog> {
-public:
-    using MyDialog::show;
-    bool show() override { return record(); }
-};
-
 class GoodsShopDialog : public screens_detail::RecordingDialog<GoodsShopDialog> {
 public:
     using MyDialog::show;
@@ -119,8 +101,3 @@ public:
     bool show() override { return record(); }
 };
 
-class AdventurerGuildDialog : public screens_detail::RecordingDialog<AdventurerGuildDialog> {
-public:
-    using MyDialog::show;
-    bool show() override { return record(); }
-};

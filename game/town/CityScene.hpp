@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/scene/BaseScene.hpp"
+#include "game/screens/AdventurerGuildDialog.hpp"
 #include "game/town/CityDialogs.hpp"
 #include "game/world/MapObject.hpp"
 

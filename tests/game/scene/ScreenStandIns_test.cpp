@@ -22,8 +22,6 @@ TEST(ScreenStandIns, EachShowsHidesAndReportsItsVisibility) {
         {"handbook", [](auto g) { return &g->template add<MonsterHandbookDialog>(); },
          [](MyDialog* d) { return static_cast<MonsterHandbookDialog*>(d)->show(MonsterHandbookDialog::Mode::Intro); },
         },
-        {"journal", [](auto g) { return &g->template add<JournalDialog>(); },
-         [](MyDialog* d) { return static_cast<JournalDialog*>(d)->show(); }},
         {"goods shop", [](auto g) { return &g->template add<GoodsShopDialog>(); },
          [](MyDialog* d) { return static_cast<GoodsShopDialog*>(d)->show(nullptr); }},
     };
