@@ -140,11 +140,8 @@ TEST_F(GuildBoard, AcceptingMarksTheJournalAndDecliningTakesTheJobOutOfTheSave) 
     settle();
     EXPECT_EQ(kept->state, State::Accepted);
     EXPECT_TRUE(TempData::Instance()->bShowingAttentionOnJoural);
-    eng::GameObject* mark = scene->statusBar->btnJournal->gameObject().transform().find("Attention Symbol")
-                                ? &scene->statusBar->btnJournal->gameObject().transform().find("Attention Symbol")->gameObject()
-                                : nullptr;
-    ASSERT_NE(mark, nullptr);
-    EXPECT_TRUE(mark->activeSelf());
+    ASSERT_NE(journalMark(), nullptr);
+    EXPECT_TRUE(journalMark()->activeSelf());
     EXPECT_EQ(app.audio().playCount("beep/beep3_sound"), 1);
     EXPECT_TRUE(childShown(rows()[1], "Abandon Button"));
 

@@ -17,6 +17,8 @@
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/GrowlMessage.hpp"
 #include "game/scene/MyAlertDialog.hpp"
+#include "game/scene/MyStatusBar.hpp"
+#include "game/util/MyButton.hpp"
 #include "game/util/MyUtils.hpp"
 #include "tests/game/core/GameDataTestSupport.hpp"
 #include "tests/game/world/HomeTestSupport.hpp"
@@ -93,6 +95,14 @@ struct HomeWithTables : gamedata_test::SavedStateTest {
     }
     static std::string popup(const char* key, const TextArgs& args = {}) {
         return MyUtils::getString(key, args).value_or(key);
+    }
+
+    // The journal button's attention mark on the status bar (none without one).
+    eng::GameObject* journalMark() const {
+        eng::Transform* t = scene->statusBar && scene->statusBar->btnJournal
+                                ? scene->statusBar->btnJournal->gameObject().transform().find("Attention Symbol")
+                                : nullptr;
+        return t ? &t->gameObject() : nullptr;
     }
 
     // The account the companions purchase asks for.
