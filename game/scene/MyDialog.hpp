@@ -212,6 +212,15 @@ public:
     // absent item (skipped, taking no index) or a present one (made into the row of that index).
     enum class BlockItem { End, Absent, Present };
     virtual BlockItem takeNextBlockItem();
+    // takeNextBlockItem for a dialog that keeps the items still to build in a list: the first
+    // moves into taken.
+    template <class T>
+    static BlockItem takeFirstOf(std::vector<T>& remain, T& taken) {
+        if (remain.empty()) return BlockItem::End;
+        taken = std::move(remain.front());
+        remain.erase(remain.begin());
+        return BlockItem::Present;
+    }
     // Fills a row just cloned for the item taken last (its children by name).
     virtual void fillBlock(eng::GameObject& block, int index) { (void)block, (void)index; }
     // The local position of row index in the display panel: one column downward from the top.

@@ -70,10 +70,7 @@ void AchievementDialog::initBlocks() {
 }
 
 MyDialog::BlockItem AchievementDialog::takeNextBlockItem() {
-    if (remainList.empty()) return BlockItem::End;
-    building_ = remainList.front();
-    remainList.erase(remainList.begin());
-    return BlockItem::Present;
+    return takeFirstOf(remainList, building_);
 }
 
 eng::Vec2 AchievementDialog::blockPosition(int index) const {

@@ -101,10 +101,7 @@ void AdventurerGuildDialog::initBlocks() {
 }
 
 MyDialog::BlockItem AdventurerGuildDialog::takeNextBlockItem() {
-    if (remainList.empty()) return BlockItem::End;
-    building_ = remainList.front();
-    remainList.erase(remainList.begin());
-    return BlockItem::Present;
+    return takeFirstOf(remainList, building_);
 }
 
 eng::Vec2 AdventurerGuildDialog::blockPosition(int index) const {

@@ -110,10 +110,7 @@ void JournalDialog::rebuildBlocksQuietly() {
 }
 
 MyDialog::BlockItem JournalDialog::takeNextBlockItem() {
-    if (remainDataList.empty()) return BlockItem::End;
-    building_ = remainDataList.front();
-    remainDataList.erase(remainDataList.begin());
-    return BlockItem::Present;
+    return takeFirstOf(remainDataList, building_);
 }
 
 eng::Vec2 JournalDialog::blockPosition(int index) const {

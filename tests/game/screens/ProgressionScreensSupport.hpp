@@ -21,6 +21,7 @@
 #include "game/util/MyButton.hpp"
 #include "game/util/MyUtils.hpp"
 #include "tests/game/core/GameDataTestSupport.hpp"
+#include "tests/game/screens/MonsterScreensSupport.hpp"
 #include "tests/game/world/HomeTestSupport.hpp"
 
 namespace progression_screens {
@@ -64,18 +65,10 @@ struct HomeWithTables : gamedata_test::SavedStateTest {
         return q;
     }
 
-    // Live children of a container, in order.
     static std::vector<eng::GameObject*> liveChildren(const eng::GameObject* container) {
-        std::vector<eng::GameObject*> out;
-        if (!container) return out;
-        for (const auto& c : container->children())
-            if (!c->goingAway()) out.push_back(c.get());
-        return out;
+        return monster_screens::HomeFixture::blocksIn(container);
     }
-    static std::string textOf(const eng::GameObject* g) {
-        const eng::Text* t = g ? g->get<eng::Text>() : nullptr;
-        return t ? t->text : std::string("<no text>");
-    }
+    static std::string textOf(const eng::GameObject* g) { return monster_screens::HomeFixture::textOf(g); }
     static std::string childText(const eng::GameObject* g, const char* path) {
         return textOf(g ? g->transform().find(path) ? &g->transform().find(path)->gameObject() : nullptr : nullptr);
     }
