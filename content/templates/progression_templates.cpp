@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/templates/DialogTemplates.hpp"
+#include "content/templates/ScreenParts.hpp"
 #include "content/ui_dsl.hpp"
 #include "engine/resources/addressables.hpp"
 #include "engine/ui/controls.hpp"
@@ -33,53 +34,27 @@ constexpr Color kSlate = Color::fromBytes(40, 54, 74, 255);
 constexpr Color kTile = Color::fromBytes(54, 70, 100, 255);
 constexpr Color kTip = Color::fromBytes(16, 24, 36, 235);
 
-// Placed by its top-left corner, x to the right and y downward from the parent's top-left corner.
-ui::Pin fromTopLeft(float x, float y, float w, float h) {
-    return ui::Pin{.anchor = ui::TopLeft, .pivot = ui::TopLeft, .pos = {x, -y}, .size = {w, h}};
-}
-
-GameObject* panel(GameObject& parent, const char* name, const ui::Place& where, Color color, bool active = true) {
-    GameObject* g = ui::child(parent, name, where, active);
-    ui::image(*g, {.color = color});
-    return g;
-}
+using screen_parts::at;
+using screen_parts::block;
+using screen_parts::picture;
 
 eng::Text& words(GameObject& parent, const char* name, const ui::Place& where, int size, Color color = MyColor::white,
                  eng::TextAnchor align = eng::TextAnchor::MiddleLeft) {
-    return ui::text(*ui::child(parent, name, where), {.fontSize = size, .align = align, .color = color});
-}
-
-GameObject* icon(GameObject& parent, const char* name, const ui::Place& where, const char* sprite) {
-    GameObject* g = ui::child(parent, name, where);
-    ui::image(*g, {.raycastTarget = false}).sprite = MyUtils::getSpriteOrPlaceholder(sprite);
-    return g;
+    return screen_parts::textAt(parent, name, where, size, align, color);
 }
 
 // A coloured button whose click sends op to the dialog root.
 GameObject* opButton(GameObject& root, GameObject& parent, const char* name, const ui::Place& where, Color color,
                      const char* op, const char* caption, bool active = true) {
-    GameObject* b = panel(parent, name, where, color, active);
+    GameObject* b = block(parent, name, where, color, active);
     ui::button(*b, &root, op);
     ui::label(*b, {.fontSize = 20}).text = caption;
     return b;
 }
 
-// "Scrollable Panel" / "Viewport" (clipped) / "Display Panel" hung from the viewport's top-left.
-void listArea(GameObject& root, const ui::Place& where, bool bScroll) {
-    GameObject* scroll = ui::child(root, "Scrollable Panel", where);
-    GameObject* viewport = ui::child(*scroll, "Viewport", ui::Span{.pivot = ui::TopLeft});
-    viewport->add<eng::RectClip>();
-    GameObject* list = ui::child(
-        *viewport, "Display Panel", ui::Span{.anchorMin = ui::TopLeft, .anchorMax = ui::TopRight, .pivot = ui::TopLeft});
-    if (!bScroll) return;
-    auto& view = scroll->add<eng::ScrollView>();
-    view.content = eng::uiRectOf(*list);
-    view.viewport = eng::uiRectOf(*viewport);
-}
-
 // A dark tip box with its child "Text", sized to the text when shown.
 GameObject* tipBox(GameObject& parent, float width) {
-    GameObject* tip = panel(parent, "Pop Info", fromTopLeft(0, 0, width, 60), kTip, false);
+    GameObject* tip = block(parent, "Pop Info", at(0, 0, width, 60), kTip, false);
     tip->get<eng::Image>()->raycastTarget = false;
     eng::Text& t = ui::label(*tip, {.fontSize = 18, .align = eng::TextAnchor::UpperLeft}, ui::Span{.size = {-20, -16}});
     t.wrap = true;
@@ -101,36 +76,36 @@ std::unique_ptr<GameObject> buildAdventurerGuildDialog() {
     dlg.animMode = MyDialog::AnimationMode::Slide;
     GameObject& r = *root;
 
-    GameObject* rep = panel(r, "Reputation Panel", fromTopLeft(20, 66, 240, 44), kSlate);
-    icon(*rep, "Icon", fromTopLeft(6, 4, 36, 36), "icon_reputation");
-    dlg.lblReputation = &words(*rep, "Reputation Text", fromTopLeft(50, 0, 180, 44), 24, MyColor::yellow).gameObject();
-    GameObject* clock = panel(r, "Remain Time Panel", fromTopLeft(280, 66, 300, 44), kSlate);
-    words(*clock, "Field", fromTopLeft(10, 0, 150, 44), 20).text = "Next job in";
-    dlg.lblRemainTime = &words(*clock, "Remain Time Text", fromTopLeft(160, 0, 130, 44), 24, MyColor::yellow).gameObject();
-    dlg.btnIncrMaxCompanions = opButton(r, r, "Incr Companions Button", fromTopLeft(720, 66, 220, 44), MyColor::darkblue,
+    GameObject* rep = block(r, "Reputation Panel", at(20, 66, 240, 44), kSlate);
+    picture(*rep, "Icon", at(6, 4, 36, 36), "icon_reputation");
+    dlg.lblReputation = &words(*rep, "Reputation Text", at(50, 0, 180, 44), 24, MyColor::yellow).gameObject();
+    GameObject* clock = block(r, "Remain Time Panel", at(280, 66, 300, 44), kSlate);
+    words(*clock, "Field", at(10, 0, 150, 44), 20).text = "Next job in";
+    dlg.lblRemainTime = &words(*clock, "Remain Time Text", at(160, 0, 130, 44), 24, MyColor::yellow).gameObject();
+    dlg.btnIncrMaxCompanions = opButton(r, r, "Incr Companions Button", at(720, 66, 220, 44), MyColor::darkblue,
                                         "doIncrMaxCompanions", "+1 Companion");
 
-    listArea(r, fromTopLeft(20, 120, 920, 460), true);
+    screen_parts::scrollList(r, at(20, 120, 920, 460), true);
 
     // One job: its icon, name, rewards, state and the four buttons by state.
-    GameObject* row = panel(r, "Template Block", fromTopLeft(0, 0, 760, 100), kWood, false);
+    GameObject* row = block(r, "Template Block", at(0, 0, 760, 100), kWood, false);
     row->get<eng::Image>()->raycastTarget = false;
-    GameObject* iconPanel = ui::child(*row, "Icon Panel", fromTopLeft(10, 10, 80, 80));
-    GameObject* iconBg = panel(*iconPanel, "BG", ui::Fill, kPaper);
-    icon(*iconBg, "Image", ui::Span{.size = {-10, -10}}, "journal_icon_6");
-    GameObject* desc = ui::child(*row, "Desc Panel", fromTopLeft(100, 6, 340, 56));
+    GameObject* iconPanel = ui::child(*row, "Icon Panel", at(10, 10, 80, 80));
+    GameObject* iconBg = block(*iconPanel, "BG", ui::Fill, kPaper);
+    picture(*iconBg, "Image", ui::Span{.size = {-10, -10}}, "journal_icon_6");
+    GameObject* desc = ui::child(*row, "Desc Panel", at(100, 6, 340, 56));
     ui::label(*desc, {.fontSize = 22, .align = eng::TextAnchor::MiddleLeft});
-    GameObject* reward = ui::child(*row, "Reward Panel", fromTopLeft(100, 62, 340, 32));
-    icon(*reward, "Money Icon", fromTopLeft(0, 2, 28, 28), "icon_coin");
-    words(*reward, "Money Text", fromTopLeft(32, 0, 120, 32), 20, MyColor::gold);
-    icon(*reward, "Reputation Icon", fromTopLeft(170, 2, 28, 28), "icon_reputation");
-    words(*reward, "Reputation Text", fromTopLeft(202, 0, 120, 32), 20, MyColor::yellow);
-    eng::Text& state = words(*row, "State Text", fromTopLeft(450, 10, 150, 80), 18);
+    GameObject* reward = ui::child(*row, "Reward Panel", at(100, 62, 340, 32));
+    picture(*reward, "Money Icon", at(0, 2, 28, 28), "icon_coin");
+    words(*reward, "Money Text", at(32, 0, 120, 32), 20, MyColor::gold);
+    picture(*reward, "Reputation Icon", at(170, 2, 28, 28), "icon_reputation");
+    words(*reward, "Reputation Text", at(202, 0, 120, 32), 20, MyColor::yellow);
+    eng::Text& state = words(*row, "State Text", at(450, 10, 150, 80), 18);
     state.richText = true;
-    opButton(r, *row, "Accept Button", fromTopLeft(460, 26, 130, 48), MyColor::appleGreen, "doAccept", "Accept", false);
-    opButton(r, *row, "Decline Button", fromTopLeft(610, 26, 130, 48), MyColor::darkgray, "doDecline", "Decline", false);
-    opButton(r, *row, "Report Button", fromTopLeft(610, 26, 130, 48), MyColor::gold, "doReport", "Report");
-    opButton(r, *row, "Abandon Button", fromTopLeft(610, 26, 130, 48), MyColor::lightred, "doAbandon", "Abandon");
+    opButton(r, *row, "Accept Button", at(460, 26, 130, 48), MyColor::appleGreen, "doAccept", "Accept", false);
+    opButton(r, *row, "Decline Button", at(610, 26, 130, 48), MyColor::darkgray, "doDecline", "Decline", false);
+    opButton(r, *row, "Report Button", at(610, 26, 130, 48), MyColor::gold, "doReport", "Report");
+    opButton(r, *row, "Abandon Button", at(610, 26, 130, 48), MyColor::lightred, "doAbandon", "Abandon");
     return root;
 }
 
@@ -153,26 +128,26 @@ std::unique_ptr<GameObject> buildJournalDialog() {
     dlg.btnTag1 = tag("Tag Active", 528, MyColor::skyblue, "Now", 0);
     dlg.btnTag2 = tag("Tag Completed", 588, MyColor::appleGreen, "Done", 1);
 
-    GameObject* left = panel(r, "Left Page", fromTopLeft(20, 66, 470, 514), kPaper);
-    GameObject* right = panel(r, "Right Page", fromTopLeft(510, 66, 470, 514), kPaper);
+    GameObject* left = block(r, "Left Page", at(20, 66, 470, 514), kPaper);
+    GameObject* right = block(r, "Right Page", at(510, 66, 470, 514), kPaper);
     left->get<eng::Image>()->raycastTarget = false;
     right->get<eng::Image>()->raycastTarget = false;
-    dlg.lblPageNum1 = &words(*left, "Page Number", fromTopLeft(205, 480, 60, 30), 18, kInk,
+    dlg.lblPageNum1 = &words(*left, "Page Number", at(205, 480, 60, 30), 18, kInk,
                              eng::TextAnchor::MiddleCenter).gameObject();
-    dlg.lblPageNum2 = &words(*right, "Page Number", fromTopLeft(205, 480, 60, 30), 18, kInk,
+    dlg.lblPageNum2 = &words(*right, "Page Number", at(205, 480, 60, 30), 18, kInk,
                              eng::TextAnchor::MiddleCenter).gameObject();
-    dlg.btnPrevPage = opButton(r, *left, "Prev Button", fromTopLeft(10, 474, 90, 36), kInk, "doPrevPage", "<");
-    dlg.btnNextPage = opButton(r, *right, "Next Button", fromTopLeft(370, 474, 90, 36), kInk, "doNextPage", ">");
+    dlg.btnPrevPage = opButton(r, *left, "Prev Button", at(10, 474, 90, 36), kInk, "doPrevPage", "<");
+    dlg.btnNextPage = opButton(r, *right, "Next Button", at(370, 474, 90, 36), kInk, "doNextPage", ">");
     MyUtils::changeChildText(dlg.btnPrevPage.get(), "< Back");
     MyUtils::changeChildText(dlg.btnNextPage.get(), "Next >");
 
     // Entries go three down the left page, then three down the right.
-    listArea(r, fromTopLeft(40, 80, 920, 470), false);
-    GameObject* entry = panel(r, "Template Block", fromTopLeft(0, 0, 430, 90), Color{1, 1, 1, 0.35f}, false);
+    screen_parts::scrollList(r, at(40, 80, 920, 470), false);
+    GameObject* entry = block(r, "Template Block", at(0, 0, 430, 90), Color{1, 1, 1, 0.35f}, false);
     ui::button(*entry, &r, "doClickBlock").bPlaySound = false;
-    icon(*entry, "Icon", fromTopLeft(6, 9, 72, 72), "journal_icon_10");
-    words(*entry, "Name", fromTopLeft(88, 6, 336, 40), 22, kInk);
-    words(*entry, "State", fromTopLeft(88, 48, 336, 36), 18, kInk).richText = true;
+    picture(*entry, "Icon", at(6, 9, 72, 72), "journal_icon_10");
+    words(*entry, "Name", at(88, 6, 336, 40), 22, kInk);
+    words(*entry, "State", at(88, 48, 336, 36), 18, kInk).richText = true;
 
     dlg.popInfo = tipBox(r, 360);
     return root;
@@ -185,24 +160,24 @@ std::unique_ptr<GameObject> buildAchievementDialog() {
     auto& dlg = root->add<AchievementDialog>();
     dlg.animMode = MyDialog::AnimationMode::Slide;
     GameObject& r = *root;
-    listArea(r, fromTopLeft(20, 66, 860, 514), true);
+    screen_parts::scrollList(r, at(20, 66, 860, 514), true);
 
-    GameObject* tile = panel(r, "Template Block", fromTopLeft(0, 0, 150, 170), kTile, false);
+    GameObject* tile = block(r, "Template Block", at(0, 0, 150, 170), kTile, false);
     ui::button(*tile, &r, "doClickBlock");
-    GameObject* glow = panel(*tile, "Glowing", ui::Span{.size = {8, 8}}, Color{1, 0.92f, 0.3f, 0.85f}, false);
+    GameObject* glow = block(*tile, "Glowing", ui::Span{.size = {8, 8}}, Color{1, 0.92f, 0.3f, 0.85f}, false);
     glow->get<eng::Image>()->raycastTarget = false;
     glow->transform().setSiblingIndex(0);
-    icon(*tile, "Icon", ui::Pin{.anchor = ui::Top, .pivot = ui::Top, .pos = {0, -8}, .size = {72, 72}}, "icon_gem");
+    picture(*tile, "Icon", ui::Pin{.anchor = ui::Top, .pivot = ui::Top, .pos = {0, -8}, .size = {72, 72}}, "icon_gem");
     GameObject* stars = ui::child(*tile, "Stars Panel", ui::Pin{.anchor = ui::Top, .pivot = ui::Top, .pos = {0, -84},
                                                                 .size = {90, 26}});
     for (int k = 1; k <= Achievement::MAX_LEVEL; ++k) {
         const std::string name = "Star " + std::to_string(k);
-        icon(*stars, name.c_str(), fromTopLeft(float(k - 1) * 32, 0, 26, 26), "icon_star_empty");
+        picture(*stars, name.c_str(), at(float(k - 1) * 32, 0, 26, 26), "icon_star_empty");
     }
-    GameObject* bar = panel(*tile, "Bar", ui::Pin{.anchor = ui::Top, .pivot = ui::Top, .pos = {0, -114}, .size = {130, 12}},
+    GameObject* bar = block(*tile, "Bar", ui::Pin{.anchor = ui::Top, .pivot = ui::Top, .pos = {0, -114}, .size = {130, 12}},
                             MyColor::darkgray);
     bar->get<eng::Image>()->raycastTarget = false;
-    GameObject* fill = panel(*bar, "Image", ui::Span{.anchorMin = ui::Left, .anchorMax = ui::Left, .pivot = ui::Left,
+    GameObject* fill = block(*bar, "Image", ui::Span{.anchorMin = ui::Left, .anchorMax = ui::Left, .pivot = ui::Left,
                                                      .pos = {1, 0}, .size = {0, 10}},
                              MyColor::appleGreen);
     fill->get<eng::Image>()->raycastTarget = false;
@@ -222,48 +197,48 @@ std::unique_ptr<GameObject> buildPlayerInfoDialog() {
     dlg.animMode = MyDialog::AnimationMode::Slide;
     GameObject& r = *root;
 
-    GameObject* face = panel(r, "Avatar Frame", fromTopLeft(20, 70, 140, 140), kSlate);
+    GameObject* face = block(r, "Avatar Frame", at(20, 70, 140, 140), kSlate);
     dlg.avatarImg = &ui::image(*ui::child(*face, "Avatar", ui::Span{.size = {-10, -10}}), {.raycastTarget = false});
-    dlg.lblPlayerName = &words(r, "Player Name", fromTopLeft(176, 70, 280, 40), 30, MyColor::yellow).gameObject();
-    dlg.lblReputation = &words(r, "Reputation", fromTopLeft(176, 114, 280, 30), 20).gameObject();
-    dlg.lblNotoriety = &words(r, "Notoriety", fromTopLeft(176, 146, 280, 30), 20).gameObject();
-    dlg.lblMonsterNumber = &words(r, "Monster Number", fromTopLeft(176, 178, 280, 30), 20).gameObject();
+    dlg.lblPlayerName = &words(r, "Player Name", at(176, 70, 280, 40), 30, MyColor::yellow).gameObject();
+    dlg.lblReputation = &words(r, "Reputation", at(176, 114, 280, 30), 20).gameObject();
+    dlg.lblNotoriety = &words(r, "Notoriety", at(176, 146, 280, 30), 20).gameObject();
+    dlg.lblMonsterNumber = &words(r, "Monster Number", at(176, 178, 280, 30), 20).gameObject();
 
-    GameObject* zodiac = panel(r, "Zodiac Panel", fromTopLeft(20, 224, 440, 120), kSlate);
-    icon(*zodiac, "Icon", fromTopLeft(10, 10, 64, 64), "icon_zodiac_unknown");
-    words(*zodiac, "Name", fromTopLeft(84, 10, 340, 34), 24, MyColor::gold);
-    words(*zodiac, "Desc", fromTopLeft(84, 46, 346, 70), 17).richText = true;
+    GameObject* zodiac = block(r, "Zodiac Panel", at(20, 224, 440, 120), kSlate);
+    picture(*zodiac, "Icon", at(10, 10, 64, 64), "icon_zodiac_unknown");
+    words(*zodiac, "Name", at(84, 10, 340, 34), 24, MyColor::gold);
+    words(*zodiac, "Desc", at(84, 46, 346, 70), 17).richText = true;
     dlg.zodiacPanel = zodiac;
 
-    GameObject* stats = panel(r, "Statistics Panel", fromTopLeft(480, 70, 460, 300), kSlate);
-    dlg.statisticsPanel = ui::child(*stats, "Rows", fromTopLeft(10, 8, 440, 288));
+    GameObject* stats = block(r, "Statistics Panel", at(480, 70, 460, 300), kSlate);
+    dlg.statisticsPanel = ui::child(*stats, "Rows", at(10, 8, 440, 288));
 
-    GameObject* elemental = panel(r, "Elemental Panel", fromTopLeft(20, 356, 440, 90), kSlate);
+    GameObject* elemental = block(r, "Elemental Panel", at(20, 356, 440, 90), kSlate);
     const char* elements[4] = {"Earth", "Water", "Fire", "Wind"};
     const Color hues[4] = {MyColor::appleGreen, MyColor::skyblue, MyColor::lightred, MyColor::gold};
     for (int i = 0; i < 4; ++i) {
         const std::string value = std::string("Value ") + elements[i];
-        words(*elemental, elements[i], fromTopLeft(10 + float(i) * 108, 8, 100, 30), 18, hues[i],
+        words(*elemental, elements[i], at(10 + float(i) * 108, 8, 100, 30), 18, hues[i],
               eng::TextAnchor::MiddleCenter).text = elements[i];
-        words(*elemental, value.c_str(), fromTopLeft(10 + float(i) * 108, 42, 100, 36), 24, MyColor::white,
+        words(*elemental, value.c_str(), at(10 + float(i) * 108, 42, 100, 36), 24, MyColor::white,
               eng::TextAnchor::MiddleCenter);
     }
     dlg.elementalPanel = elemental;
 
-    GameObject* basic = panel(r, "Basic Attr Panel", fromTopLeft(480, 380, 460, 140), kSlate);
-    words(*basic, "Field", fromTopLeft(10, 4, 440, 32), 20).richText = true;
-    ui::child(*basic, "Container", fromTopLeft(0, 38, 460, 100));
+    GameObject* basic = block(r, "Basic Attr Panel", at(480, 380, 460, 140), kSlate);
+    words(*basic, "Field", at(10, 4, 440, 32), 20).richText = true;
+    ui::child(*basic, "Container", at(0, 38, 460, 100));
     dlg.basicAttrPanel = basic;
 
     // One line of a field and its value: the statistics and the potentials share it.
-    eng::Text& line = words(r, "Template Block", fromTopLeft(0, 0, 220, 34), 18);
+    eng::Text& line = words(r, "Template Block", at(0, 0, 220, 34), 18);
     line.richText = true;
     line.wrap = false;
     line.gameObject().setActive(false);
 
-    opButton(r, r, "Achievements Button", fromTopLeft(20, 536, 200, 48), MyColor::gold, "showAchievemntDlg",
+    opButton(r, r, "Achievements Button", at(20, 536, 200, 48), MyColor::gold, "showAchievemntDlg",
              "Achievements");
-    opButton(r, r, "Back Button", fromTopLeft(740, 536, 200, 48), MyColor::lightred, "doBackMainMenu", "Title");
+    opButton(r, r, "Back Button", at(740, 536, 200, 48), MyColor::lightred, "doBackMainMenu", "Title");
     return root;
 }
 

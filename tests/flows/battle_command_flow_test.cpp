@@ -14,9 +14,6 @@
 #include <string>
 #include <vector>
 
-#ifdef GAME_HAS_SDL
-#include "engine/backend/sdl/sdl_frame.hpp"
-#endif
 #include "engine/core/random.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -34,6 +31,7 @@
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/util/MyUtils.hpp"
 #include "tests/flows/FlowSupport.hpp"
+#include "tests/flows/FramePictures.hpp"
 #include "tests/game/battle/BattleTestSupport.hpp"
 #include "tests/game/world/HomeTestSupport.hpp"
 
@@ -45,26 +43,11 @@ struct HandPlayed {
     TestApp app;
     BattleScene* bs = nullptr;
     int attacks = 0, rests = 0, walks = 0, skills = 0, magics = 0;
-    std::vector<std::string> pictures;
-#ifdef GAME_HAS_SDL
-    std::unique_ptr<SdlFrame> frame = SdlFrame::offscreen();
-#endif
+    flows::FramePictures pictures;
 
     // The frame as it stands, drawn offscreen and written as a picture (also where the variable
     // BATTLE_PICTURES names a folder).
-    void picture(const std::string& name) {
-#ifdef GAME_HAS_SDL
-        if (!frame) return;
-        DrawList now;
-        RenderSystem::build(now);
-        frame->draw(now);
-        const std::string png = ::testing::TempDir() + name + ".png";
-        if (frame->writeLastFrame(png)) pictures.push_back(png);
-        if (const char* dir = std::getenv("BATTLE_PICTURES")) frame->writeLastFrame(std::string(dir) + "/" + name + ".png");
-#else
-        (void)name;
-#endif
-    }
+    void picture(const std::string& name) { pictures.take(name, "BATTLE_PICTURES"); }
     // A tap where the enemy shows, below any neighbour standing over its top, until the action is
     // taken.
     void tapAnEnemy(MonsterSprite* ms) {
@@ -212,13 +195,7 @@ TEST(BattleCommandFlow, ATeamOfTwoIsCommandedByTapsAndKeysToTheVictoryAndHome) {
     EXPECT_GT(h.attacks, 0);
     EXPECT_EQ(h.skills, 1);
     EXPECT_EQ(h.magics, 1);
-#ifdef GAME_HAS_SDL
-    ASSERT_EQ(h.pictures.size(), 2u);
-#ifdef FRAME_CHECK_EXE
-    for (const std::string& png : h.pictures)
-        EXPECT_EQ(std::system((std::string("'") + FRAME_CHECK_EXE + "' '" + png + "' >/dev/null 2>&1").c_str()), 0) << png;
-#endif
-#endif
+    h.pictures.expectDrawn(2);
     ASSERT_TRUE(bs->bEnding);
     ASSERT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->bLeavable; }, 8.0));
     EXPECT_EQ(bs->battleResult, Const::BattleResult::Victory);
