@@ -162,6 +162,7 @@ TEST_F(AchievementGrid, AReplacedAlertStillLeavesTheGemsPaidAndAZeroRewardPaysNo
     closeAlert();
     EXPECT_EQ(gd().gem, gems + 7);
     EXPECT_LE(uitest::countLive<eng::Image>(), flights);
+    EXPECT_TRUE(starLit(tile(0), 2));  // rebuilt all the same: the claimed level shows
 }
 
 TEST_F(AchievementGrid, BrokenEntriesLogTheirErrorNeverGlowAndPayNothing) {
