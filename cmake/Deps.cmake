@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(OpenSSL REQUIRED)
-find_package(CURL)
+find_package(CURL REQUIRED)
 find_package(GTest)
 find_package(benchmark)
 find_path(CLI11_INCLUDE_DIR CLI/CLI.hpp REQUIRED)

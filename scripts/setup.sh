@@ -2,7 +2,7 @@
 # configures and builds it. Sourced, not run.
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  nlohmann-json3-dev libssl-dev openssl libcurl4-openssl-dev libcpp-httplib-dev
+  nlohmann-json3-dev libssl-dev openssl libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libstb-dev libcli11-dev
   fonts-dejavu-core fonts-wqy-microhei xvfb xdotool
   libgtest-dev libgmock-dev libbenchmark-dev

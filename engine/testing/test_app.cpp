@@ -10,6 +10,7 @@
 #include "engine/core/object.hpp"
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/http_client.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_transition.hpp"
 #include "engine/time/time.hpp"
@@ -35,6 +36,8 @@ TestApp::TestApp(TestOptions opt) : opt_(std::move(opt)), input_(*this) {
     log_ = std::make_unique<LogCapture>();
     NullRenderer::install();
     PointerRouter::install();
+    // A reply from a loopback server lands within a frame of its send, whatever the machine's load.
+    HttpClient::setTestMode(true);
     SceneTransition::setDefaultDurations(opt_.transitionSeconds, opt_.transitionSeconds);
     if (!opt_.firstScene.empty()) loadScene(opt_.firstScene);
 }

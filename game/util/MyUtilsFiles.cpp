@@ -7,12 +7,15 @@
 
 #include "engine/core/statics.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/http_client.hpp"
 #include "engine/platform/image_codec.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/time/routine.hpp"
+#include "game/util/CropSprite.hpp"
+#include "game/util/MyUtilsDisplay.hpp"
 #include "game/util/TempObject.hpp"
 
 namespace MyUtils {
@@ -44,14 +47,63 @@ bool sizeOk(int w, int h) {
 
 std::string sizeText(const eng::Texture& t) { return std::to_string(t.width) + " x " + std::to_string(t.height); }
 
-// Fetching the picture needs the game's HTTP client, which is not part of this build yet: every
-// request ends as a failed one, a frame later, the way a real answer would arrive.
-eng::Routine webImageRoutine(eng::GameObject* hostObj, std::string url, std::function<void()> errorCallback) {
+// A transfer given up with its host (the scene went) is cancelled.
+struct TransferGuard {
+    uint64_t id = 0;
+    ~TransferGuard() {
+        if (id) eng::HttpClient::cancel(id);
+    }
+};
+
+eng::Routine webImageRoutine(eng::GameObject* hostObj, std::string url, eng::Ref<eng::GameObject> target,
+                             std::function<void()> callback, std::function<void()> errorCallback) {
     eng::Ref<eng::GameObject> host(hostObj);
-    co_await eng::NextFrame{};
-    if (!url.empty()) eng::Log::warning("cannot download the picture " + url + ": there is no HTTP client yet");
+    bool ok = false;
+    if (url.empty()) {
+        co_await eng::NextFrame{};  // a failure too is never answered inside the call
+    } else {
+        auto reply = std::make_shared<std::optional<eng::HttpClient::Reply>>();
+        std::weak_ptr<std::optional<eng::HttpClient::Reply>> weak = reply;
+        eng::HttpClient::Request req;
+        req.url = url;
+        TransferGuard guard;
+        guard.id = eng::HttpClient::send(std::move(req), [weak](eng::HttpClient::Reply r) {
+            if (auto p = weak.lock()) *p = std::move(r);
+        });
+        auto* raw = reply.get();
+        auto arrived = [raw] { return raw->has_value(); };
+        co_await eng::WaitUntil{arrived};
+        guard.id = 0;
+        const eng::HttpClient::Reply& r = **reply;
+        if (r.transportError) {
+            eng::Log::warning(r.errorText);
+        } else if (r.status >= 400) {
+            eng::Log::warning("the picture " + url + " answered HTTP " + std::to_string(r.status));
+        } else {
+            std::string why;
+            const auto* bytes = reinterpret_cast<const uint8_t*>(r.body.data());
+            auto texture = textureFromPicture(eng::ImageCodec::decode({bytes, r.body.size()}, &why), url, why);
+            if (texture && (texture->width < 3 || texture->height < 3)) {
+                eng::Log::warning("the picture " + url + " is too small: " + std::to_string(texture->width) + " x " +
+                                  std::to_string(texture->height));
+            } else if (texture) {
+                ok = true;
+                if (eng::GameObject* t = target.get()) {
+                    auto sprite = loadTexture2Sprite(texture, 100.0f);
+                    if (changeSprite(t, sprite.get())) {
+                        OwnedSprite* keep = t->get<OwnedSprite>();
+                        (keep ? *keep : t->add<OwnedSprite>()).sprite = sprite;
+                    }
+                }
+            }
+        }
+    }
     if (host) eng::destroy(host.get());
-    if (errorCallback) errorCallback();
+    if (ok) {
+        if (callback) callback();
+    } else if (errorCallback) {
+        errorCallback();
+    }
 }
 
 std::vector<std::string> sceneNames() {
@@ -219,11 +271,13 @@ std::shared_ptr<eng::Texture> readTextureFromSprite(const std::shared_ptr<eng::S
     return eng::Texture::fromPixels(eng::readPixels(*sprite->texture).block(r));
 }
 
-void getWebImage(const std::string& url, eng::GameObject* targetObj, std::function<void()> /*callback*/,
+void getWebImage(const std::string& url, eng::GameObject* targetObj, std::function<void()> callback,
                  std::function<void()> errorCallback) {
     eng::GameObject* host = TempObject::createHost("Temp Object for Sending Request");
     if (!targetObj || url.empty()) eng::Log::warning("the targetObj or url is null!");
-    host->get<TempObject>()->startRoutine(webImageRoutine(host, url, std::move(errorCallback)));
+    eng::Ref<eng::GameObject> target = targetObj ? eng::Ref<eng::GameObject>(targetObj) : eng::Ref<eng::GameObject>();
+    host->get<TempObject>()->startRoutine(
+        webImageRoutine(host, url, std::move(target), std::move(callback), std::move(errorCallback)));
 }
 
 // ---- Device and platform ----------------------------------------------------------------------

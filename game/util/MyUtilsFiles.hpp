@@ -80,8 +80,8 @@ std::shared_ptr<eng::Texture> resizeTexture(const std::shared_ptr<eng::Texture>&
 std::shared_ptr<eng::Texture> readTextureFromSprite(const std::shared_ptr<eng::Sprite>& sprite);
 // Downloads a picture (at least 3 x 3 pixels) and shows it as targetObj's sprite (its sprite
 // renderer, else its UI image), through a host object "Temp Object for Sending Request"; then
-// callback on success or errorCallback on failure, never inside the call. Without the game's
-// HTTP client (not in this build yet) every request fails: the error callback a frame later.
+// callback on success or errorCallback on failure, never inside the call. The host is gone
+// before the callback. An HTTP error status, a transport error or no picture is a failure.
 void getWebImage(const std::string& url, eng::GameObject* targetObj, std::function<void()> callback = {},
                  std::function<void()> errorCallback = {});
 

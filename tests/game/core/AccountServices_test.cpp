@@ -1,5 +1,5 @@
-// Account tokens, device identity, version comparison and the cloud save and load through a fake
-// game server.
+// Account tokens, device identity, version comparison and the cloud save and load through the
+// loopback game server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,29 +20,15 @@
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/GrowlMessage.hpp"
 #include "game/util/MyUtils.hpp"
+#include "tests/game/frontend/LoopbackServerSupport.hpp"
 #include "tests/game/scene/PopupTestSupport.hpp"
 #include "tests/game/world/HomeTestSupport.hpp"
 
 namespace {
 const std::string kSalt = "fixture-salt";
 
-// The server side of the fake: what was posted, and the reply to answer it with later.
-struct FakeServer {
-    struct Request {
-        std::string path;
-        eng::Json body;
-        ConnManager::Reply reply;
-    };
-    std::vector<Request> requests;
-    void install() {
-        ConnManager::setPoster([this](const std::string& path, const eng::Json& body, ConnManager::Reply reply) {
-            requests.push_back({path, body, std::move(reply)});
-        });
-    }
-};
-
 struct AccountFixture : ::testing::Test, PopupSceneFixture {
-    FakeServer server;
+    LoopbackServer server{kSalt};
     int callbacks = 0;
     std::function<void()> countCallback() {
         return [this] { ++callbacks; };
@@ -57,10 +43,11 @@ struct AccountFixture : ::testing::Test, PopupSceneFixture {
                   {"Popup/S_ALERT_ANOTHER_DEVICE_LOGINED", "another device"},
                   {"Popup/S_GROWL_SAVE_DATA_TO_SERVER_SUCCESSFULLY", "saved"}});
         SoundManager::Instance()->init();
-        server.install();
         GameData::setInstance(std::make_unique<GameData>());
     }
+    // The account on the device, and the same one on the server (this device's).
     void signIn(const std::string& uid = "ann@example.com", const std::string& token = "tok-123") {
+        server->addAccount({uid, token, GameManager::getDeviceId(false), true, std::nullopt});
         UserPref::setUserId(uid);
         UserPref::setToken(token);
         UserPref::setVerified(true);
@@ -192,7 +179,7 @@ TEST_F(AccountFixture, ACloudSaveWithoutAnAccountSendsNothingAndNeverCallsBack) 
         app.audio().clear();
         GameManager::saveToServer(true, countCallback(), c.quiet);
         settle();
-        EXPECT_TRUE(server.requests.empty());
+        EXPECT_TRUE(server->requests().empty());
         EXPECT_EQ(callbacks, 0);
         EXPECT_EQ(alertText(), c.quiet ? "" : c.alert);
         EXPECT_EQ(played("error_sound"), c.quiet ? 0 : 1);
@@ -204,18 +191,22 @@ TEST_F(AccountFixture, ACloudSaveWithoutAnAccountSendsNothingAndNeverCallsBack) 
 
 TEST_F(AccountFixture, ACloudSaveSendsTheStateAndAnswersAfterTheReply) {
     signIn();
+    server.park("/player/save");
     GameManager::saveToServer(true, countCallback(), false);
-    ASSERT_EQ(server.requests.size(), 1u);
-    const FakeServer::Request& req = server.requests[0];
-    EXPECT_EQ(req.path, "/player/save");
-    EXPECT_EQ(req.body.keys(), (std::vector<std::string>{"uid", "access_token", "timestamp", "device_id", "data"}));
-    std::string ts = req.body["timestamp"].asString().value_or("");
+    app.step(2);
+    auto sent = server->requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].path, "/player/save");
+    eng::Json body = LoopbackServer::bodyOf(sent[0]);
+    EXPECT_EQ(body.keys(), (std::vector<std::string>{"uid", "access_token", "timestamp", "device_id", "data"}));
+    std::string ts = body["timestamp"].asString().value_or("");
     EXPECT_EQ(ts, MyUtils::getNow());
-    EXPECT_EQ(req.body["access_token"].asString(), GameManager::generateAccessToken("", "tok-123", ts));
-    EXPECT_EQ(req.body["data"].asString(), GameData::getJsonString());
+    EXPECT_EQ(body["access_token"].asString(), GameManager::generateAccessToken("", "tok-123", ts));
+    EXPECT_EQ(body["data"].asString(), GameData::getJsonString());
     EXPECT_TRUE(scene->alertMask->activeSelf());
 
-    req.reply(true, 0, std::nullopt);
+    server->releaseParked();
+    app.step(2);
     EXPECT_TRUE(app.log().contains("####### save data to server, respCode: 0"));
     EXPECT_EQ(callbacks, 0) << "the answer comes 0.1 s after the reply";
     settle();
@@ -223,12 +214,15 @@ TEST_F(AccountFixture, ACloudSaveSendsTheStateAndAnswersAfterTheReply) {
     EXPECT_FALSE(scene->alertMask->activeSelf());
     EXPECT_EQ(played("beep/beep2_sound"), 1);
     EXPECT_EQ(textOf(scene->growlDlg->textObj.get()), "saved");
+    ASSERT_TRUE(server->account("ann@example.com")->save);
+    EXPECT_EQ(server->account("ann@example.com")->save->dump(), GameData::getJsonString());
 }
 
 TEST_F(AccountFixture, ACloudSaveFailureAlertsWithItsCodeOrStaysQuiet) {
+    using gameserver::Fault;
     struct Case {
         const char* what;
-        int code;
+        Fault fault;
         bool quiet;
         std::string alert;
         bool signedOut;
@@ -236,18 +230,16 @@ TEST_F(AccountFixture, ACloudSaveFailureAlertsWithItsCodeOrStaysQuiet) {
     };
     // The relogin itself (code 302 answered aloud) leaves the scene: see AccountRelogin below.
     const Case cases[] = {
-        {"server error", 500, false, "save failed (500)", false, 1},
-        {"no answer", -1, false, "save failed (-1)", false, 1},
-        {"quiet failure", 302, true, "", false, 0},
+        {"server error", {Fault::Code, 500, {}}, false, "save failed (500)", false, 1},
+        {"no readable answer", {Fault::Html500, 0, {}}, false, "save failed (-1)", false, 1},
+        {"quiet failure", {Fault::Code, 302, {}}, true, "", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         signIn();
-        server.requests.clear();
+        server->setFault("/player/save", c.fault);
         app.audio().clear();
         GameManager::saveToServer(false, countCallback(), c.quiet);
-        ASSERT_EQ(server.requests.size(), 1u);
-        server.requests[0].reply(false, c.code, std::nullopt);
         settle();
         EXPECT_EQ(callbacks, 0);
         EXPECT_EQ(alertText(), c.alert);
@@ -262,9 +254,9 @@ TEST_F(AccountFixture, ACloudSaveFailureAlertsWithItsCodeOrStaysQuiet) {
 
 TEST_F(AccountFixture, AnotherDeviceOnAControllerThatIsNoGameSceneStillAlertsAndRelogsIn) {
     signIn();
+    // The account was signed in on another device since.
+    server->addAccount({"ann@example.com", "tok-123", "ANOTHER-DEVICE", true, std::nullopt});
     GameManager::saveToServer(false, countCallback(), false);
-    ASSERT_EQ(server.requests.size(), 1u);
-    server.requests[0].reply(false, 302, std::nullopt);
     settle();
     EXPECT_EQ(alertText(), "another device");
     EXPECT_FALSE(UserPref::getUserId().has_value());
@@ -279,8 +271,7 @@ TEST_F(AccountFixture, AnotherDeviceOnAControllerThatIsNoGameSceneStillAlertsAnd
 // on this device and the game restarts at the loading scene once the player closes the alert.
 TEST(AccountRelogin, AnotherDeviceSignsTheAccountOutAndRestartsAtTheLoadingScene) {
     eng::TestApp app;
-    FakeServer server;
-    server.install();
+    LoopbackServer server;
     homeSeenBefore();
     app.loadScene("HomeScene");
     app.step(3);
@@ -289,12 +280,11 @@ TEST(AccountRelogin, AnotherDeviceSignsTheAccountOutAndRestartsAtTheLoadingScene
     UserPref::setUserId(std::string("ann@example.com"));
     UserPref::setToken(std::string("tok-123"));
     UserPref::setVerified(true);
+    server->addAccount({"ann@example.com", "tok-123", "ANOTHER-DEVICE", true, std::nullopt});
     GameData::Instance->money = 321;
     TempData::Instance()->lastSceneName = "HomeScene";
     int callbacks = 0;
     GameManager::saveToServer(false, [&] { ++callbacks; }, false);
-    ASSERT_EQ(server.requests.size(), 1u);
-    server.requests[0].reply(false, 302, std::nullopt);
     ASSERT_TRUE(app.runUntil([&] { return home->isShowingAlert() && !home->alertDlg->bAnimating; }, 2.0));
     EXPECT_EQ(callbacks, 0);
     EXPECT_TRUE(home->isPaused()) << "the scene holds still behind the alert";
@@ -317,16 +307,13 @@ TEST_F(AccountFixture, NoTokenOrBodyReachesTheLog) {
     signIn("ann@example.com", "secret-player-token");
     GameData::Instance->playerName = "Unmistakable Name";
     GameManager::saveToServer(true, {}, false);
-    GameManager::loadFromServer({});
-    ASSERT_EQ(server.requests.size(), 2u);
-    std::vector<std::string> secrets = {"secret-player-token", kSalt, "Unmistakable Name"};
-    for (const auto& r : server.requests) secrets.push_back(r.body["access_token"].asString().value_or("?"));
-    server.requests[0].reply(false, 500, std::nullopt);
-    server.requests[1].reply(false, 404, std::nullopt);
     settle();
-    // A request that no client can send names only its path.
-    ConnManager::setPoster({});
-    ConnManager::Instance()->savePlayerData("ann@example.com", "secret-player-token", "{\"x\":1}", {});
+    GameManager::loadFromServer({});
+    settle();
+    auto sent = server->requests();
+    ASSERT_EQ(sent.size(), 2u);
+    std::vector<std::string> secrets = {"secret-player-token", kSalt, "Unmistakable Name"};
+    for (const auto& r : sent) secrets.push_back(LoopbackServer::bodyOf(r)["access_token"].asString().value_or("?"));
     for (const auto& line : app.log().lines())
         for (const std::string& s : secrets) EXPECT_EQ(line.text.find(s), std::string::npos) << line.text;
 }
@@ -351,7 +338,8 @@ TEST_F(AccountFixture, ARequestWithAnEmptyArgumentIsAnsweredAsFailed) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.code, -1);
     EXPECT_EQ(app.log().count("parameter is wrong!"), 5);
-    EXPECT_TRUE(server.requests.empty());
+    app.step(2);
+    EXPECT_TRUE(server->requests().empty());
 }
 
 TEST_F(AccountFixture, ACloudLoadReplacesTheStateOnlyWithAWholeState) {
@@ -364,27 +352,31 @@ TEST_F(AccountFixture, ACloudLoadReplacesTheStateOnlyWithAWholeState) {
 
     struct Case {
         const char* what;
-        bool ok;
-        int code;
-        std::optional<eng::Json> data;
+        std::optional<eng::Json> cloud;  // the server's save
+        int faultCode;
         std::string name, alert;
         int beeps, callbacks;
     };
     const std::vector<Case> cases = {
-        {"a broken state keeps the local one", true, 0, broken, "Local", "read failed (0)", 0, 0},
-        {"a failure alerts with its code", false, 404, std::nullopt, "Local", "read failed (404)", 0, 0},
-        {"a whole state becomes current", true, 0, good, "Cloud", "", 1, 1},
+        {"a broken state keeps the local one", broken, 0, "Local", "read failed (0)", 0, 0},
+        {"a failure alerts with its code", good, 404, "Local", "read failed (404)", 0, 0},
+        {"no cloud save at all", std::nullopt, 0, "Local", "read failed (3)", 0, 0},
+        {"a whole state becomes current", good, 0, "Cloud", "", 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        server.requests.clear();
+        server->clearRequests();
+        server->clearFaults();
+        server->addAccount({"ann@example.com", "tok-123", GameManager::getDeviceId(false), true, c.cloud});
+        server.park("/player/load", c.faultCode);
         app.audio().clear();
         callbacks = 0;
         GameManager::loadFromServer(countCallback());
-        ASSERT_EQ(server.requests.size(), 1u);
-        EXPECT_EQ(server.requests[0].path, "/player/load");
+        app.step(2);
+        ASSERT_EQ(server->requests().size(), 1u);
+        EXPECT_EQ(server->requests()[0].path, "/player/load");
         EXPECT_TRUE(scene->alertMask->activeSelf());
-        server.requests[0].reply(c.ok, c.code, c.data);
+        server->releaseParked();
         settle();
         // The waiting mask is gone; a failure's alert brings its own.
         EXPECT_EQ(scene->alertMask->activeSelf(), !c.alert.empty());
@@ -397,9 +389,9 @@ TEST_F(AccountFixture, ACloudLoadReplacesTheStateOnlyWithAWholeState) {
         settle();
     }
     UserPref::setToken(std::nullopt);
-    server.requests.clear();
+    server->clearRequests();
     GameManager::loadFromServer(countCallback());
     settle();
-    EXPECT_TRUE(server.requests.empty());
+    EXPECT_TRUE(server->requests().empty());
     EXPECT_EQ(alertText(), "no account");
 }

@@ -25,6 +25,7 @@
 #include "game/world/MapZone.hpp"
 #include "game/world/NewbieWorldScene.hpp"
 #include "game/world/VillageScene.hpp"
+#include "tests/game/frontend/LoopbackServerSupport.hpp"
 #include "tests/game/progression/StorySupport.hpp"
 #include "tests/game/world/HomeTestSupport.hpp"
 
@@ -175,25 +176,15 @@ TEST_F(HomeFixture, SleepHealsAtTwoThirdsSavesLocallyForAGuestAndMakesTheTownThe
     }
 }
 
-namespace {
-// The game server's side: posted saves wait for their reply.
-struct PendingSaves {
-    std::vector<ConnManager::Reply> replies;
-    void install() {
-        ConnManager::setPoster([this](const std::string&, const Json&, ConnManager::Reply reply) {
-            replies.push_back(std::move(reply));
-        });
-    }
-};
-}  // namespace
-
 TEST_F(HomeFixture, ARegisteredPlayersServerSaveOpensTheWayOutWhetherItSucceedsOrFails) {
     for (bool ok : {true, false}) {
         SCOPED_TRACE(ok);
         GameData::setInstance(std::make_unique<GameData>());
         homeSeenBefore();
-        PendingSaves server;
-        server.install();
+        LoopbackServer server;
+        server->addAccount({"ann@example.com", "tok-123", GameManager::getDeviceId(false), true, std::nullopt});
+        // The save waits on the server until released, with the answer asked for.
+        server.park("/player/save", ok ? 0 : 500);
         UserPref::setUserId("ann@example.com");
         UserPref::setToken("tok-123");
         UserPref::setVerified(true);
@@ -201,9 +192,9 @@ TEST_F(HomeFixture, ARegisteredPlayersServerSaveOpensTheWayOutWhetherItSucceedsO
         ASSERT_TRUE(home);
         home->processSleep();
         app.advance(4.1);
-        ASSERT_EQ(server.replies.size(), 1u);
+        ASSERT_EQ(server->requests().size(), 1u);
         EXPECT_TRUE(home->obstacle->activeSelf());
-        server.replies[0](ok, ok ? 200 : 500, std::nullopt);
+        server->releaseParked();
         app.advance(0.5);
         EXPECT_FALSE(home->obstacle->activeSelf());
         EXPECT_FALSE(home->animatingTextMaskBlock && home->animatingTextMaskBlock->activeInHierarchy());
