@@ -24,10 +24,12 @@
 #include "engine/platform/credential_store.hpp"
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/http_client.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/preference_store.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/time/time.hpp"
+#include "game/frontend/ConnManager.hpp"
 #include "game_settings.hpp"
 
 namespace {
@@ -45,6 +47,7 @@ struct Options {
     std::string logFile;
     std::string scene;
     std::string dumpFrame;
+    std::string server;
 };
 
 int runHeadless(const Options& o) {
@@ -133,6 +136,13 @@ int main(int argc, char** argv) {
                    "Write the last frame as a PNG picture (in a window, with --frames); with --frames 0, what is drawn "
                    "before the first frame")
         ->check(CLI::Validator(frameDumpProblem, "PNG FILE"));
+    cli.add_option("--server", o.server, "Base address of the game server, http or https (default: the build's)")
+        ->check(CLI::Validator(
+            [](std::string& url) {
+                std::string why;
+                return eng::HttpClient::isWebAddress(url, &why) ? std::string() : why + ": " + url;
+            },
+            "URL"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -161,6 +171,7 @@ int main(int argc, char** argv) {
     eng::PreferenceStore::install(std::make_shared<eng::FilePreferenceStore>(data));
     eng::CredentialStore::install(std::make_shared<eng::FileCredentialStore>(data));
     eng::Device::install(std::make_shared<eng::SystemDevice>(game_settings::kAppVersion));
+    if (!o.server.empty()) ConnManager::setServerSiteURL(o.server);
 
     std::string first = o.scene.empty() ? eng::SceneRegistry::firstScene() : o.scene;
     if (first.empty() || !eng::SceneRegistry::builder(first)) {

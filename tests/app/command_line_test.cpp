@@ -72,6 +72,9 @@ TEST_F(CommandLine, RefusedArgumentsSaySoAndRunNothing) {
         {"--headless --frames 1 --dump-frame '" + missing + "'",
          "--dump-frame: the folder \"" + (dir / "no such folder").string() + "\" does not exist"},
         {"--headless --frames 1 --dump-frame '" + dir.string() + "'", "is a folder, not a picture file"},
+        {"--headless --frames 1 --server ftp://127.0.0.1/", "--server: only http and https addresses: ftp://127.0.0.1/"},
+        {"--headless --frames 1 --server 'http://'", "--server: not an address: http://"},
+        {"--headless --frames 1 --server 127.0.0.1:18080", "--server: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

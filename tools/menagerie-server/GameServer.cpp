@@ -109,7 +109,7 @@ bool GameServer::start(int port) {
                     return;
                 }
                 // Released: answered as asked when parked (a result code, or the real answer).
-                fault = fault.code ? Fault{Fault::Code, fault.code, {}} : Fault{};
+                fault = fault.code ? Fault{Fault::Code, fault.code, {}, {}} : Fault{};
             }
         }
         auto logLine = [this, &req](int code) {
@@ -134,8 +134,23 @@ bool GameServer::start(int port) {
                 res.set_content("this is not JSON", "text/plain");
                 logLine(-1);
                 return;
+            case Fault::NotUtf8:
+                res.set_content("{\"path\":\"" + req.path + "\",\"message\":\"\xff\xfe\",\"code\":0,\"time\":\"" +
+                                    now() + "\",\"data\":null}",
+                                "text/json");
+                logLine(-1);
+                return;
             default:
                 break;
+        }
+        {
+            std::unique_lock<std::mutex> lock(m_);
+            if (auto it = files_.find(req.path); it != files_.end() && req.method == "GET") {
+                res.set_content(it->second.first, it->second.second);
+                lock.unlock();
+                logLine(0);
+                return;
+            }
         }
         std::map<std::string, std::string> query;
         for (const auto& [k, v] : req.params) query.emplace(k, v);
@@ -152,6 +167,7 @@ bool GameServer::start(int port) {
         eng::Json env = envelope(req.path, a);
         if (fault.kind == Fault::MissingKey) env.erase(fault.key);
         if (fault.kind == Fault::CodeAsText) env.set("code", std::to_string(a.code));
+        if (fault.kind == Fault::Override) env.set(fault.key, fault.value);
         res.status = a.status;
         res.set_content(env.dump(), "text/json");
         logLine(a.code);
@@ -203,6 +219,11 @@ void GameServer::setRedeemCode(const std::string& code, eng::Json data) {
 void GameServer::setTakenUidCode(int code) {
     std::lock_guard<std::mutex> lock(m_);
     options_.takenUidCode = code;
+}
+
+void GameServer::setFile(const std::string& path, std::string bytes, std::string contentType) {
+    std::lock_guard<std::mutex> lock(m_);
+    files_[path] = {std::move(bytes), std::move(contentType)};
 }
 
 void GameServer::setFault(const std::string& path, Fault fault) {

@@ -6,7 +6,7 @@
 // Faults on demand, per path: a request left unanswered (parked until released or until the
 // server stops, so tear-down never hangs), the connection dropped in the middle of the body, a 500
 // with an HTML page, a 200 that is no JSON, an envelope without one of its keys, "code" as a text,
-// or any result code. Nothing here writes a request body or a token anywhere but the recorder.
+// an envelope with bytes that are no UTF-8, any result code, or any envelope key given another value. Nothing here writes a request body or a token anywhere but the recorder.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -70,10 +70,11 @@ private:
 };
 
 struct Fault {
-    enum Kind { None, Park, Drop, Html500, NotJson, MissingKey, CodeAsText, Code };
+    enum Kind { None, Park, Drop, Html500, NotJson, NotUtf8, MissingKey, CodeAsText, Code, Override };
     Kind kind = None;
     int code = 0;         // Code: the result code to answer with; Park: the one once released (0: the real answer)
-    std::string key;      // MissingKey: the envelope key left out
+    std::string key;      // MissingKey: the envelope key left out; Override: the key given another value
+    eng::Json value;      // Override: that value
 };
 
 // One request as it arrived.
@@ -113,6 +114,8 @@ public:
     // Redeem codes: code to its data {"status", "code", "type", "amount"}.
     void setRedeemCode(const std::string& code, eng::Json data);
     void setTakenUidCode(int code);
+    // A file answered to GET path (not in the protocol: pictures for the game to download).
+    void setFile(const std::string& path, std::string bytes, std::string contentType);
 
     void setFault(const std::string& path, Fault fault);
     void clearFaults();
@@ -165,6 +168,7 @@ private:
     eng::Json serviceInfo_;
     std::map<std::string, eng::Json> redeem_;
     std::map<std::string, Fault> faults_;
+    std::map<std::string, std::pair<std::string, std::string>> files_;
     std::vector<RecordedRequest> requests_;
     std::vector<std::pair<std::string, std::string>> mails_;
 };

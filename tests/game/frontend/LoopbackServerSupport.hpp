@@ -30,8 +30,9 @@ struct LoopbackServer {
 
     // The server's clock reads the fake wall clock's now.
     void syncClock() { server.setTime(MyUtils::getNow()); }
-    void fault(const std::string& path, gameserver::Fault::Kind kind, int code = 0, std::string key = {}) {
-        server.setFault(path, {kind, code, std::move(key)});
+    void fault(const std::string& path, gameserver::Fault::Kind kind, int code = 0, std::string key = {},
+               eng::Json value = {}) {
+        server.setFault(path, {kind, code, std::move(key), std::move(value)});
     }
     // Requests to the path wait unanswered until releaseParked, then get thenCode (0: the real answer).
     void park(const std::string& path, int thenCode = 0) { fault(path, gameserver::Fault::Park, thenCode); }
