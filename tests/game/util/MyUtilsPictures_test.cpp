@@ -25,6 +25,7 @@
 #include "game/core/SaveTexture.hpp"
 #include "game/util/MyUtils.hpp"
 #include "tests/engine/ui_test_support.hpp"
+#include "tests/game/frontend/LoopbackServerSupport.hpp"
 
 namespace {
 
@@ -319,17 +320,65 @@ TEST_F(Pictures, FillInClearPaintsOnlyFullyTransparentPixels) {
     EXPECT_GT(tex->revision, before);
 }
 
-TEST_F(Pictures, AWebPictureWithoutANetworkClientFailsAFrameLaterThroughItsHost) {
-    eng::GameObject* target = eng::create("Avatar");
-    int ok = 0, failed = 0;
-    MyUtils::getWebImage("https://example.org/a.png", target, [&] { ++ok; }, [&] { ++failed; });
-    EXPECT_TRUE(eng::findActive("Temp Object for Sending Request"));
-    EXPECT_EQ(failed, 0) << "never inside the call";
-    app.step(2);
-    EXPECT_EQ(ok, 0);
-    EXPECT_EQ(failed, 1);
-    EXPECT_FALSE(eng::findActive("Temp Object for Sending Request"));
-    EXPECT_TRUE(app.log().contains("cannot download the picture https://example.org/a.png", eng::Log::Warning));
+TEST_F(Pictures, AWebPictureOfAtLeast3x3PixelsShowsOnItsTargetAndAnythingElseFails) {
+    LoopbackServer server;
+    auto png = [](int w, int h) {
+        auto bytes = eng::ImageCodec::encodePng(eng::Bitmap(w, h, kRed));
+        return std::string(bytes.begin(), bytes.end());
+    };
+    server->setFile("/3x3.png", png(3, 3), "image/png");
+    server->setFile("/2x2.png", png(2, 2), "image/png");
+    server->setFile("/note.txt", "no picture here", "text/plain");
+    const std::string refused = "http://127.0.0.1:" + std::to_string(gameserver::GameServer::closedPort()) + "/3x3.png";
+    struct Case {
+        const char* what;
+        std::string url;
+        bool ui;  // the target shows a UI image rather than a sprite renderer
+        bool ok;
+        const char* warning;
+    };
+    const std::vector<Case> cases = {
+        {"3 x 3 on a sprite renderer", server->baseUrl() + "/3x3.png", false, true, ""},
+        {"3 x 3 on a UI image", server->baseUrl() + "/3x3.png", true, true, ""},
+        {"2 x 2", server->baseUrl() + "/2x2.png", false, false, "is too small: 2 x 2"},
+        {"no picture", server->baseUrl() + "/note.txt", false, false, "cannot read the picture"},
+        {"not found", server->baseUrl() + "/missing.png", false, false, "answered HTTP 404"},
+        {"refused port", refused, false, false, "onnect"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.log().clear();
+        eng::GameObject* target = c.ui ? uitest::element(uitest::canvas("UICanvas"), "Avatar", {0, 0, 10, 10})
+                                       : eng::create("Avatar");
+        if (!c.ui) target->add<eng::SpriteRenderer>();
+        int ok = 0, failed = 0;
+        bool hostGoneFirst = false;
+        auto done = [&](int& counter) {
+            return [&] {
+                ++counter;
+                hostGoneFirst = !eng::findActive("Temp Object for Sending Request");
+            };
+        };
+        MyUtils::getWebImage(c.url, target, done(ok), done(failed));
+        EXPECT_TRUE(eng::findActive("Temp Object for Sending Request"));
+        EXPECT_EQ(ok + failed, 0) << "never inside the call";
+        app.step(3);
+        EXPECT_EQ(ok, c.ok ? 1 : 0);
+        EXPECT_EQ(failed, c.ok ? 0 : 1);
+        EXPECT_TRUE(hostGoneFirst);
+        const eng::Sprite* shown = c.ui ? target->get<eng::Image>()->sprite : target->get<eng::SpriteRenderer>()->sprite;
+        if (c.ok) {
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->rect, (eng::RectI{0, 0, 3, 3}));
+            EXPECT_EQ(shown->pixelsPerUnit, 100.0f);
+            EXPECT_EQ(shown->pivot, (eng::Vec2{0.5f, 0.5f}));
+            EXPECT_EQ(pixelsOf(*shown->texture), std::vector<Rgba8>(9, kRed));
+        } else {
+            EXPECT_FALSE(shown);
+            EXPECT_TRUE(app.log().contains(c.warning, eng::Log::Warning)) << app.log().tail(5);
+        }
+        eng::destroy(target);
+    }
 
     app.log().clear();
     MyUtils::getWebImage("", nullptr);  // no callbacks: nothing to call
