@@ -30,7 +30,15 @@ struct Transfer {
 };
 
 size_t writeBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->response.append(data, size * count);
+    auto* t = static_cast<Transfer*>(user);
+    if (t->response.empty()) {
+        // The whole body at once rather than doubling through a large reply.
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
+            length <= (curl_off_t(1) << 30))
+            t->response.reserve(size_t(length));
+    }
+    t->response.append(data, size * count);
     return size * count;
 }
 
