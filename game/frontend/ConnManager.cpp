@@ -35,6 +35,16 @@ std::string platformName(CommonConst::Platform platform) {
     return name;
 }
 
+// {"uid", "access_token", "timestamp"}: the access token made fresh over the current UTC time.
+eng::Json authenticated(const std::string& uid, const std::string& token) {
+    const std::string timestamp = MyUtils::getNow();
+    eng::Json body = eng::Json::object();
+    body.set("uid", uid);
+    body.set("access_token", GameManager::generateAccessToken(uid, token, timestamp));
+    body.set("timestamp", timestamp);
+    return body;
+}
+
 void answer(const ConnManager::SendRequestCallback& cb, bool ok, int code, std::optional<eng::Json> data = std::nullopt) {
     if (cb) cb(ok, code, data);
 }
@@ -102,11 +112,7 @@ void ConnManager::registerUser(const std::string& uid, const std::string& token,
 void ConnManager::loginUser(const std::string& uid, const std::string& token, CommonConst::Platform platform,
                             bool bCheckDeviceId, SendRequestCallback callback) {
     if (!guard({&uid, &token}, callback)) return;
-    const std::string timestamp = MyUtils::getNow();
-    eng::Json body = eng::Json::object();
-    body.set("uid", uid);
-    body.set("access_token", GameManager::generateAccessToken(uid, token, timestamp));
-    body.set("timestamp", timestamp);
+    eng::Json body = authenticated(uid, token);
     addIdentity(body, platform);
     body.set("check_device_id", bCheckDeviceId);
     request("/player/login", std::move(body), Pass::Data, std::move(callback));
@@ -115,11 +121,7 @@ void ConnManager::loginUser(const std::string& uid, const std::string& token, Co
 void ConnManager::savePlayerData(const std::string& uid, const std::string& token, const std::string& jsonstr,
                                  SendRequestCallback callback) {
     if (!guard({&uid, &token, &jsonstr}, callback)) return;
-    const std::string timestamp = MyUtils::getNow();
-    eng::Json body = eng::Json::object();
-    body.set("uid", uid);
-    body.set("access_token", GameManager::generateAccessToken(uid, token, timestamp));
-    body.set("timestamp", timestamp);
+    eng::Json body = authenticated(uid, token);
     body.set("device_id", GameManager::getDeviceId(false));
     body.set("data", jsonstr);
     request("/player/save", std::move(body), Pass::None, std::move(callback));
@@ -127,11 +129,7 @@ void ConnManager::savePlayerData(const std::string& uid, const std::string& toke
 
 void ConnManager::loadPlayerData(const std::string& uid, const std::string& token, SendRequestCallback callback) {
     if (!guard({&uid, &token}, callback)) return;
-    const std::string timestamp = MyUtils::getNow();
-    eng::Json body = eng::Json::object();
-    body.set("uid", uid);
-    body.set("access_token", GameManager::generateAccessToken(uid, token, timestamp));
-    body.set("timestamp", timestamp);
+    eng::Json body = authenticated(uid, token);
     request("/player/load", std::move(body), Pass::Data, std::move(callback));
 }
 
