@@ -2,6 +2,7 @@
 
 #include "engine/platform/http_client.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/scene/scene.hpp"
 #include "game/util/TempObject.hpp"
 
 struct MyHttpRequest::Pending {
@@ -40,6 +41,8 @@ void MyHttpRequest::_send(const std::string& aUrl, std::optional<std::string> aP
     elapsedTime = 0;
     responseCode = 0;
     eng::GameObject* host = TempObject::createHost("Temp Object for Http Request");
+    // Every request ends in exactly one callback: a scene change on the way must not take it along.
+    eng::SceneManager::makePersistent(host);
     TempObject* temp = host->get<TempObject>();
     _tempObj = eng::Ref<TempObject>(temp);
     currRoutine = temp->startRoutine(processSend());

@@ -15,6 +15,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/platform/http_client.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/testing/test_app.hpp"
 #include "game/frontend/MyHttpRequest.hpp"
 #include "tests/game/frontend/LoopbackServerSupport.hpp"
@@ -206,4 +207,21 @@ TEST_F(Runner, ASecondSendOnARunningRequestIsRefused) {
     EXPECT_TRUE(app.log().contains("the request is still connecting", eng::Log::Warning));
     EXPECT_EQ(req->url, url("/player/load"));
     EXPECT_EQ(hosts(), 1);
+}
+
+TEST_F(Runner, ARequestOutlivesASceneChangeAndStillAnswersOnce) {
+    eng::SceneRegistry::add(970, "HttpSceneA", [](eng::SceneBuilder&) {});
+    eng::SceneRegistry::add(971, "HttpSceneB", [](eng::SceneBuilder&) {});
+    app.loadScene("HttpSceneA");
+    server.park("/player/save");
+    MyHttpRequest::send(url("/player/save"), std::string("{}"), out.onResponse(), out.onError());
+    app.step(2);
+    app.loadScene("HttpSceneB");
+    app.step(2);
+    EXPECT_EQ(hosts(), 1);
+    server->releaseParked();
+    framesUntil(1);
+    app.step(1);
+    EXPECT_EQ(out.responses.size(), 1u);
+    EXPECT_EQ(hosts(), 0);
 }
