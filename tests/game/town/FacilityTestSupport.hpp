@@ -26,6 +26,8 @@ struct FacilityFixture : monster_screens::HomeFixture {
     void beInCity() {
         cityStand = eng::GameObject::makeDetached("City Scene Stand", false);
         CityScene::Instance = &cityStand->add<CityScene>();
+        // Its dialogs hang on the canvas of the scene running.
+        CityScene::Instance->UICanvas = scene->UICanvas;
     }
 
     // The dialog made from "Dialog/" + name under the canvas and set up with the scene.
