@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/templates/DialogTemplates.hpp"
+#include "content/templates/ScreenParts.hpp"
 #include "content/ui_dsl.hpp"
 #include "engine/core/object.hpp"
 #include "engine/resources/addressables.hpp"
@@ -29,46 +30,16 @@ namespace {
 using eng::Color;
 using eng::GameObject;
 using eng::Vec2;
+using namespace screen_parts;
 
 constexpr Color kPanelColor = Color::fromBytes(36, 52, 76, 255);
 constexpr Color kRowColor = Color::fromBytes(48, 66, 96, 255);
-constexpr Color kBoxColor = Color::fromBytes(58, 50, 40, 255);
 constexpr Color kOverlayColor = Color{0, 0, 0, 0.5f};
+constexpr Color kBoxColor = Color::fromBytes(58, 50, 40, 255);
 constexpr Color kDescColor = Color::fromBytes(214, 206, 180, 255);
 
-ui::Pin at(float x, float y, float w, float h) {
-    return ui::Pin{.anchor = ui::TopLeft, .pivot = ui::TopLeft, .pos = {x, -y}, .size = {w, h}};
-}
-
-GameObject* block(GameObject& parent, const char* name, const ui::Place& where, Color color, bool active = true) {
-    GameObject* g = ui::child(parent, name, where, active);
-    ui::image(*g, {.color = color});
-    return g;
-}
-
-eng::Text& textAt(GameObject& parent, const char* name, const ui::Place& where, int size,
-                  eng::TextAnchor align = eng::TextAnchor::MiddleLeft, Color color = MyColor::textColor) {
-    return ui::text(*ui::child(parent, name, where), {.fontSize = size, .align = align, .color = color});
-}
-
-GameObject* picture(GameObject& parent, const char* name, const ui::Place& where, const char* sprite,
-                    bool active = true) {
-    GameObject* g = ui::child(parent, name, where, active);
-    auto& img = ui::image(*g, {.raycastTarget = false});
-    img.sprite = MyUtils::getSpriteOrPlaceholder(sprite);
-    return g;
-}
-
-GameObject* button(GameObject& root, GameObject& parent, const char* name, const ui::Place& where, const char* op,
-                   const char* caption) {
-    GameObject* b = block(parent, name, where, MyColor::darkblue);
-    ui::button(*b, &root, op);
-    ui::label(*b, {.fontSize = 22}).text = caption;
-    return b;
-}
-
 // "Scrollable Panel" with its header "Field" and "Viewport" (clipped) / "Display Panel".
-GameObject* scrollList(GameObject& parent, const ui::Place& where) {
+GameObject* headedList(GameObject& parent, const ui::Place& where) {
     GameObject* scroll = ui::child(parent, "Scrollable Panel", where);
     ui::image(*scroll, {.color = kPanelColor});
     textAt(*scroll, "Field", at(10, 0, 500, 28), 20);
@@ -118,7 +89,7 @@ std::unique_ptr<GameObject> buildTrainingRoomDialog() {
     dlg.btnTraining = tab;
 
     // Five blocks of 100 x 128 a line: 5 + 5 x 105 = 530 of the list's 590.
-    scrollList(r, at(20, 70, 590, 430));
+    headedList(r, at(20, 70, 590, 430));
     monsterBlock(r, {100, 128}, false);
 
     // Three boxes, one above the other: the monster's block on the left, its time on the right.
@@ -171,7 +142,7 @@ std::unique_ptr<GameObject> buildMonsterShopDialog() {
     GameObject& r = *root;
 
     // Six blocks of 136 x 170 a line: 15 + 6 x 151 = 921 of the list's 960.
-    scrollList(r, at(20, 70, 960, 420));
+    headedList(r, at(20, 70, 960, 420));
     monsterBlock(r, {136, 170}, true);
 
     GameObject* desc = block(r, "Desc Panel", at(20, 500, 560, 104), kDescColor);
@@ -209,7 +180,7 @@ std::unique_ptr<GameObject> buildMonsterHandbookDialog() {
     dlg.iconHatchEgg = picture(r, "Hatch Icon", at(14, 6, 36, 44), "icon_egg", false);
 
     // Six blocks a line; their size follows from the list's width when the blocks are built.
-    scrollList(r, at(20, 70, 860, 530));
+    headedList(r, at(20, 70, 860, 530));
     GameObject* tmpl = block(r, "Template Block", at(0, 0, 120, 138), kRowColor, false);
     ui::button(*tmpl, &r, "doClickBlock");
     picture(*tmpl, "Image", ui::Span{.size = {-12, -12}}, "monster_portrait");
@@ -238,15 +209,7 @@ std::unique_ptr<GameObject> buildMonsterHandbookDialog() {
 
     GameObject* basic = block(*info, "Basic Attr Panel", at(280, 20, 260, 230), kPanelColor);
     textAt(*basic, "Field", at(10, 4, 200, 28), 20).text = "Potentials";
-    GameObject* rim = ui::child(*basic, "Rim", at(40, 40, 180, 180));
-    rim->add<eng::PolygonGraphic>().radii = {1, 1, 1, 1, 1};
-    rim->get<eng::PolygonGraphic>()->color = Color::fromBytes(70, 84, 104, 255);
-    rim->get<eng::PolygonGraphic>()->raycastTarget = false;
-    GameObject* diagram = ui::child(*basic, "Diagram", at(40, 40, 180, 180));
-    auto& radar = diagram->add<eng::PolygonGraphic>();
-    radar.radii = {0.05f, 0.05f, 0.05f, 0.05f, 0.05f};
-    radar.color = Color::fromBytes(60, 200, 255, 200);
-    radar.raycastTarget = false;
+    screen_parts::radar(*basic, at(40, 40, 180, 180));
     button(r, *basic, "Help Button", at(226, 4, 28, 28), "doShowBasicAttributeTutorial", "?");
     dlg.basicAttrPanel = basic;
 
@@ -255,13 +218,8 @@ std::unique_ptr<GameObject> buildMonsterHandbookDialog() {
     ui::child(*elemental, "Container Panel", at(10, 32, 240, 84));
     button(r, *elemental, "Help Button", at(226, 4, 28, 28), "doShowElementalTutorial", "?");
     dlg.elementalPanel = elemental;
-    const char* elements[4] = {"Grid Earth", "Grid Water", "Grid Fire", "Grid Wind"};
-    const char* hexes[4] = {"25EC29", "2491F5", "F53924", "FECD0B"};
     eng::Ref<GameObject>* grids[4] = {&dlg.gridEarth, &dlg.gridWater, &dlg.gridFire, &dlg.gridWind};
-    for (int i = 0; i < 4; ++i) {
-        *grids[i] = block(r, elements[i], at(0, 0, 12, 24), MyUtils::Hex2Color(hexes[i]));
-        grids[i]->get()->get<eng::Image>()->raycastTarget = false;
-    }
+    screen_parts::elementCells(r, grids);
 
     GameObject* area = block(*info, "Area Panel", at(560, 150, 260, 100), kPanelColor);
     textAt(*area, "Field", at(10, 4, 200, 28), 20).text = "Habitat";

@@ -1,5 +1,7 @@
 #include "game/screens/MonsterBlockView.hpp"
 
+#include "game/screens/MonsterGridDialog.hpp"
+
 #include <string>
 
 #include "engine/ui/image.hpp"
@@ -54,6 +56,11 @@ eng::GameObject* findBlock(const eng::GameObject* container, const Monster* m) {
         if (const MonsterBlock* mb = c->get<MonsterBlock>(); mb && mb->monster.get() == m) return c.get();
     }
     return nullptr;
+}
+
+BaseScene* sceneOf(const MyDialog& d) {
+    if (auto* s = dynamic_cast<BaseScene*>(d.scene.get())) return s;
+    return GameManager::getCurrScene();
 }
 
 void openSheetOnHold(eng::GameObject& block, const eng::Ref<MyScene>& scene) {

@@ -58,11 +58,6 @@ void MonsterHandbookDialog::visitRefs(const eng::RefVisitor& v) {
     v(selectedBlock);
 }
 
-BaseScene* MonsterHandbookDialog::baseScene() const {
-    if (auto* s = dynamic_cast<BaseScene*>(scene.get())) return s;
-    return GameManager::getCurrScene();
-}
-
 void MonsterHandbookDialog::onCreate() {
     MyDialog::onCreate();
     for (eng::GameObject* g : {gridEarth.get(), gridWater.get(), gridFire.get(), gridWind.get()}) setActive(g, false);
@@ -110,39 +105,23 @@ void MonsterHandbookDialog::initBlocks() {
     const eng::UiRect* panel = displayPanel ? eng::uiRectOf(*displayPanel) : nullptr;
     blockSize_ = blockSizeFor(panel ? panel->size().x : 0);
     if (templateBlock) RectTransformExtensions::SetSize(*templateBlock, blockSize_);
-    remainDataList.assign(dataList.begin(), dataList.end());
-    rebuildBlocks(int(dataList.size()));
+    rebuildGrid();
 }
 
-MyDialog::BlockItem MonsterHandbookDialog::takeNextBlockItem() {
-    if (remainDataList.empty()) return BlockItem::End;
-    nextBlockType_ = remainDataList.front();
-    remainDataList.pop_front();
-    return BlockItem::Present;
-}
-
-void MonsterHandbookDialog::fillBlock(eng::GameObject& block, int index) {
+void MonsterHandbookDialog::fillGridBlock(eng::GameObject& block, int index, const MonsterType& type) {
     block.setName("Monster Block " + std::to_string(index + 1));
     eng::GameObject* image = MyUtils::getChild(&block, "Image");
     if (image)
         MyUtils::changeSprite(
-            image, MyUtils::getSpriteOrPlaceholder(Monster::getSpriteByType(nextBlockType_), Monster::SPRITE_SHEET));
+            image, MyUtils::getSpriteOrPlaceholder(Monster::getSpriteByType(type), Monster::SPRITE_SHEET));
     GameData* gd = GameData::Instance;
-    if (gd && gd->isUnlockedCreatureType(nextBlockType_)) {
-        if (auto* btn = block.get<MyButton>()) btn->targetMethodParam = int(nextBlockType_);
+    if (gd && gd->isUnlockedCreatureType(type)) {
+        if (auto* btn = block.get<MyButton>()) btn->targetMethodParam = int(type);
         return;
     }
     // A species not met yet: its silhouette, and no click.
     if (image) MyUtils::fillColor(image);
     MyUtils::disableButton(&block, false);
-}
-
-eng::Vec2 MonsterHandbookDialog::blockPosition(int index) const {
-    return monster_blocks::gridPosition(index, NUMBER_PER_ROW, blockSize_, BLOCK_PADDING, BLOCK_GAP);
-}
-
-float MonsterHandbookDialog::contentHeightFor(int n) const {
-    return monster_blocks::gridHeight(n, NUMBER_PER_ROW, blockSize_.y, BLOCK_PADDING, BLOCK_GAP);
 }
 
 void MonsterHandbookDialog::doClickBlock(int index) {

@@ -8,16 +8,15 @@
 //
 // Every show rebuilds the blocks from the species unlocked now and forgets the selection; showing
 // also clears the status bar's attention mark and the list of newly unlocked species.
-#include <deque>
 #include <vector>
 
 #include "engine/core/object.hpp"
 #include "game/model/ModelTypes.hpp"
-#include "game/scene/MyDialog.hpp"
+#include "game/screens/MonsterGridDialog.hpp"
 
 class BaseScene;
 
-class MonsterHandbookDialog : public eng::ComponentT<MonsterHandbookDialog, MyDialog> {
+class MonsterHandbookDialog : public MonsterGridDialog<MonsterHandbookDialog, MonsterType> {
 public:
     enum class Mode { Intro = 0, HatchEgg = 1 };
 
@@ -48,8 +47,6 @@ public:
     Mode mode = Mode::Intro;
     eng::Ref<eng::GameObject> selectedBlock;
     MonsterType selectedMonsterType = MonsterType::Unknown;
-    std::vector<MonsterType> dataList;
-    std::deque<MonsterType> remainDataList;
 
     void onCreate() override;
     void visitRefs(const eng::RefVisitor& v) override;
@@ -85,16 +82,12 @@ public:
                  ENG_MSG(doShowElementalTutorial), ENG_MSG(doShowAreaTutorial))
 
 protected:
-    BlockItem takeNextBlockItem() override;
-    void fillBlock(eng::GameObject& block, int index) override;
-    eng::Vec2 blockPosition(int index) const override;
-    float contentHeightFor(int n) const override;
+    void fillGridBlock(eng::GameObject& block, int index, const MonsterType& type) override;
+    eng::Vec2 gridBlockSize() const override { return blockSize_; }
 
 private:
-    BaseScene* baseScene() const;
     void showHelp(eng::GameObject* part);
     void updateBasicAttrPanel(MonsterType mt);
     void updateElementalPanel(MonsterType mt);
     eng::Vec2 blockSize_;
-    MonsterType nextBlockType_ = MonsterType::Unknown;
 };

@@ -18,8 +18,6 @@
 
 namespace {
 
-eng::Vec2 sizeOf(const eng::GameObject* g) { return g ? MyUtils::getBoundarySize(g) : eng::Vec2{}; }
-
 // Why m cannot be sold, as its alert key; null when it can.
 const char* refusalOf(const Monster& m) {
     if (m.bFavorite) return "S_ALERT_CANNOT_SELL_FAVORITE_MONSTER";
@@ -36,11 +34,6 @@ void MonsterShopDialog::visitRefs(const eng::RefVisitor& v) {
     v(btnSell);
     v(btnHatchEgg);
     v(selectedBlock);
-}
-
-BaseScene* MonsterShopDialog::baseScene() const {
-    if (auto* s = dynamic_cast<BaseScene*>(scene.get())) return s;
-    return GameManager::getCurrScene();
 }
 
 void MonsterShopDialog::onCreate() {
@@ -89,31 +82,15 @@ void MonsterShopDialog::showHeader() {
 void MonsterShopDialog::initBlocks() {
     GameData* gd = GameData::Instance;
     dataList = gd ? gd->getStandbyMonsters() : std::vector<MonsterPtr>{};
-    remainDataList.assign(dataList.begin(), dataList.end());
-    rebuildBlocks(int(dataList.size()));
+    rebuildGrid();
 }
 
-MyDialog::BlockItem MonsterShopDialog::takeNextBlockItem() {
-    if (remainDataList.empty()) return BlockItem::End;
-    nextBlockMonster_ = remainDataList.front();
-    remainDataList.pop_front();
-    return nextBlockMonster_ ? BlockItem::Present : BlockItem::Absent;
-}
-
-void MonsterShopDialog::fillBlock(eng::GameObject& block, int index) {
+void MonsterShopDialog::fillGridBlock(eng::GameObject& block, int index, const MonsterPtr& m) {
     block.setName("Monster Block " + std::to_string(index + 1));
-    monster_blocks::showMonster(block, nextBlockMonster_, "Dead Symbol");
+    monster_blocks::showMonster(block, m, "Dead Symbol");
     if (MonsterBlock* mb = block.get<MonsterBlock>()) mb->bSelected = false;
     if (eng::GameObject* mark = MyUtils::getChild(&block, "Selected Icon")) mark->setActive(false);
     monster_blocks::openSheetOnHold(block, scene);
-}
-
-eng::Vec2 MonsterShopDialog::blockPosition(int index) const {
-    return monster_blocks::gridPosition(index, NUMBER_PER_ROW, sizeOf(templateBlock.get()), BLOCK_PADDING, BLOCK_GAP);
-}
-
-float MonsterShopDialog::contentHeightFor(int n) const {
-    return monster_blocks::gridHeight(n, NUMBER_PER_ROW, sizeOf(templateBlock.get()).y, BLOCK_PADDING, BLOCK_GAP);
 }
 
 // ---------------------------------------------------------------- marking

@@ -8,17 +8,16 @@
 //
 // The marks live only while the list stays the same: every reset clears them. A sale changes the
 // saved state at once (the monsters leave, the money comes); the shop writes nothing itself.
-#include <deque>
 #include <vector>
 
 #include "engine/core/object.hpp"
 #include "engine/math/math.hpp"
 #include "game/model/ModelTypes.hpp"
-#include "game/scene/MyDialog.hpp"
+#include "game/screens/MonsterGridDialog.hpp"
 
 class BaseScene;
 
-class MonsterShopDialog : public eng::ComponentT<MonsterShopDialog, MyDialog> {
+class MonsterShopDialog : public MonsterGridDialog<MonsterShopDialog, MonsterPtr> {
 public:
     static constexpr int NUMBER_PER_ROW = 6;
     static constexpr float BLOCK_PADDING = 15;
@@ -37,8 +36,6 @@ public:
     std::vector<MonsterPtr> selectedMonsterList;
     eng::Ref<eng::GameObject> selectedBlock;
     eng::Color blockColor{1, 1, 1, 1};
-    std::vector<MonsterPtr> dataList;
-    std::deque<MonsterPtr> remainDataList;
 
     void onCreate() override;
     void visitRefs(const eng::RefVisitor& v) override;
@@ -66,13 +63,8 @@ public:
     ENG_MESSAGES(MonsterShopDialog, MyDialog, ENG_MSG(doSell), ENG_MSG(doHatchEgg))
 
 protected:
-    BlockItem takeNextBlockItem() override;
-    void fillBlock(eng::GameObject& block, int index) override;
-    eng::Vec2 blockPosition(int index) const override;
-    float contentHeightFor(int n) const override;
+    void fillGridBlock(eng::GameObject& block, int index, const MonsterPtr& m) override;
 
 private:
-    BaseScene* baseScene() const;
     void showHeader();
-    MonsterPtr nextBlockMonster_;
 };

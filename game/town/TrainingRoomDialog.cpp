@@ -20,8 +20,6 @@
 
 namespace {
 
-eng::Vec2 sizeOf(const eng::GameObject* g) { return g ? MyUtils::getBoundarySize(g) : eng::Vec2{}; }
-
 void setActive(eng::GameObject* g, bool b) {
     if (g) g->setActive(b);
 }
@@ -38,11 +36,6 @@ void TrainingRoomDialog::visitRefs(const eng::RefVisitor& v) {
     for (auto& b : dropboxArray) v(b);
     v(infoPanel);
     v(selectedBlock);
-}
-
-BaseScene* TrainingRoomDialog::baseScene() const {
-    if (auto* s = dynamic_cast<BaseScene*>(scene.get())) return s;
-    return GameManager::getCurrScene();
 }
 
 void TrainingRoomDialog::onCreate() {
@@ -103,29 +96,13 @@ void TrainingRoomDialog::initBlocks() {
                                            .value_or("") +
                                        " <size=30><color=white>(" + std::to_string(dataList.size()) +
                                        ")</color></size>");
-    remainDataList.assign(dataList.begin(), dataList.end());
-    rebuildBlocks(int(dataList.size()));
+    rebuildGrid();
 }
 
-MyDialog::BlockItem TrainingRoomDialog::takeNextBlockItem() {
-    if (remainDataList.empty()) return BlockItem::End;
-    nextBlockMonster_ = remainDataList.front();
-    remainDataList.pop_front();
-    return nextBlockMonster_ ? BlockItem::Present : BlockItem::Absent;
-}
-
-void TrainingRoomDialog::fillBlock(eng::GameObject& block, int index) {
+void TrainingRoomDialog::fillGridBlock(eng::GameObject& block, int index, const MonsterPtr& m) {
     block.setName("Monster Block " + std::to_string(index + 1));
-    monster_blocks::showMonster(block, nextBlockMonster_, "Dead Symbol");
+    monster_blocks::showMonster(block, m, "Dead Symbol");
     monster_blocks::openSheetOnHold(block, scene);
-}
-
-eng::Vec2 TrainingRoomDialog::blockPosition(int index) const {
-    return monster_blocks::gridPosition(index, NUMBER_PER_ROW, sizeOf(templateBlock.get()), BLOCK_PADDING, BLOCK_GAP);
-}
-
-float TrainingRoomDialog::contentHeightFor(int n) const {
-    return monster_blocks::gridHeight(n, NUMBER_PER_ROW, sizeOf(templateBlock.get()).y, BLOCK_PADDING, BLOCK_GAP);
 }
 
 // ---------------------------------------------------------------- the boxes
@@ -230,7 +207,7 @@ void TrainingRoomDialog::doClickBlock(int index) {
     if (btnExecuteTraining) updateButton(btnExecuteTraining.get(), !selectedMonster->isTraining());
     if (!selectedMonster->isTraining() || !isTrainingComplete(selectedMonster)) return;
     if (eng::GameObject* pb = processButton()) {
-        const eng::Vec2 size = sizeOf(block);
+        const eng::Vec2 size = MyUtils::getBoundarySize(block);
         const eng::Vec3 at = block->transform().position();
         pb->transform().setPosition(
             {at.x + size.x - PROCESS_BUTTON_INSET_X, at.y + PROCESS_BUTTON_INSET_Y - size.y, at.z});

@@ -7,17 +7,16 @@
 // The trainings live in the saved state (the start times and the monsters' status); the room
 // keeps no state of its own between openings. Completion is read from the clock at every look, so
 // the boxes' remaining times follow the scene's one-second tick.
-#include <deque>
 #include <vector>
 
 #include "engine/core/object.hpp"
 #include "engine/math/math.hpp"
 #include "game/model/ModelTypes.hpp"
-#include "game/scene/MyDialog.hpp"
+#include "game/screens/MonsterGridDialog.hpp"
 
 class BaseScene;
 
-class TrainingRoomDialog : public eng::ComponentT<TrainingRoomDialog, MyDialog> {
+class TrainingRoomDialog : public MonsterGridDialog<TrainingRoomDialog, MonsterPtr> {
 public:
     enum class Mode { Traning = 0 };
 
@@ -43,8 +42,6 @@ public:
     eng::Ref<eng::GameObject> selectedBlock;
     MonsterPtr selectedMonster;
     eng::Color blockColor{1, 1, 1, 1};
-    std::vector<MonsterPtr> dataList;
-    std::deque<MonsterPtr> remainDataList;
     bool bShowingStandby = true;
 
     void onCreate() override;
@@ -88,14 +85,9 @@ public:
                  ENG_MSG(hideAllTutorialAndInfoPanels))
 
 protected:
-    BlockItem takeNextBlockItem() override;
-    void fillBlock(eng::GameObject& block, int index) override;
-    eng::Vec2 blockPosition(int index) const override;
-    float contentHeightFor(int n) const override;
+    void fillGridBlock(eng::GameObject& block, int index, const MonsterPtr& m) override;
 
 private:
-    BaseScene* baseScene() const;
     void forgetSelection();
     void refuse(const char* key);
-    MonsterPtr nextBlockMonster_;
 };
