@@ -17,7 +17,7 @@
 #include "game/screens/MonsterBlockView.hpp"
 #include "game/screens/MonsterSheetLayout.hpp"
 #include "game/screens/MonsterSheetParts.hpp"
-#include "game/screens/PendingCityHub.hpp"
+#include "game/town/CityScene.hpp"
 #include "game/town/MonsterShopDialog.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/util/MyUtils.hpp"
@@ -291,7 +291,8 @@ void MonsterHandbookDialog::confirmedHatch(MonsterType mt) {
             if (BaseScene* sc = sceneRef.get()) sc->showGainedMonsters();
         },
         HATCH_EGG_DURATION);
-    if (MonsterShopDialog* shop = pending_city_hub::visibleMonsterShop()) shop->reset(true);
+    if (CityScene* city = CityScene::Instance)
+        if (MonsterShopDialog* shop = city->monsterShopDlg.get(); shop && shop->isVisible()) shop->reset(true);
     gd->increaseStatisticsData(Const::StatisticsType::HATCH_EGG_COUNT, 1);
     if (s->statusBar) s->statusBar->showPopupedGem(-HATCH_EGG_PRICE);
     s->updateStatusBar();

@@ -12,7 +12,7 @@
 #include "game/core/GameData.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/screens/MonsterListDialog.hpp"
-#include "game/world/WorldScenes.hpp"
+#include "game/town/CityScene.hpp"
 #include "tests/game/screens/MonsterScreensSupport.hpp"
 
 namespace facilities {

@@ -188,6 +188,7 @@ TEST_F(MonsterShop, AHatchFromTheShopListsTheNewMonsterAtOnce) {
     gd().unlockedCreatureTypes.insert(MonsterType::Treant, true);
     own(MonsterStatus::Standby);
     openShop();
+    CityScene::Instance->monsterShopDlg = shop;
     tap(shop->btnHatchEgg.get());
     app.advance(1.0);
     MonsterHandbookDialog* book = scene->monsterHandbookDlg.get();
