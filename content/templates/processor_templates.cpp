@@ -177,6 +177,10 @@ std::unique_ptr<eng::GameObject> buildHatchEggProcessor() {
     for (const char* f : {"egg_frame_1", "egg_frame_2", "egg_frame_3"}) frames.addSprite(MyUtils::getSpriteOrPlaceholder(f));
     hp.egg = egg;
 
+    // Its caption above the egg.
+    const ui::Span top{.anchorMin = ui::TopLeft, .anchorMax = ui::TopRight, .pivot = ui::Top, .pos = {0, -120}, .size = {0, 60}};
+    ui::label(*root, {.fontSize = 40, .color = MyColor::white}, top).text = "Hatching...";
+
     eng::GameObject* white = ui::child(*root, "White Mask", ui::Fill);
     ui::image(*white, {.color = eng::Color{1, 1, 1, 0}, .raycastTarget = false});
     hp.whiteMask = white;
