@@ -73,13 +73,7 @@ struct CityFlow {
         auto* keeper = obj->get<Character>();
         Player* p = flows::currentPlayer();
         ASSERT_TRUE(keeper && p);
-        auto hold = [&](eng::Key k, const std::function<bool()>& until) {
-            app.input().keyDown(k);
-            const bool ok = app.runUntil(until, 8.0);
-            app.input().keyUp(k);
-            app.step(2);
-            return ok;
-        };
+        auto hold = [&](eng::Key k, const std::function<bool()>& until) { return flows::holdUntil(app, k, until); };
         const eng::Vec2 at = keeper->getCenterBottomPos();
         const float y = p->getCenterBottomPos().y;
         if (!keeper->isPlayerNearby()) {
@@ -149,9 +143,8 @@ TEST(CityMonsterFacilitiesFlow, TrainSellHatchAndReadTheHandbookThroughTheCity) 
     gd.unlockedCreatureTypes.insert(MonsterType::Treant, true);
 
     // Out of the home's door into the first city.
-    app.input().keyDown(eng::Key::Down);
-    ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "City1Scene" && flows::currentPlayer(); }, 8.0));
-    app.input().keyUp(eng::Key::Down);
+    ASSERT_TRUE(flows::holdUntil(app, eng::Key::Down,
+                                 [&] { return app.currentScene() == "City1Scene" && flows::currentPlayer(); }));
     app.advance(1.0);
     ASSERT_TRUE(CityFlow::city());
     // A first start shows the status bar's intro and the city's help: both closed as a player does.
