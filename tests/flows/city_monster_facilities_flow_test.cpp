@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/renderer.hpp"
 #include "engine/ui/text.hpp"
 #include "game/scene/MyStatusBar.hpp"
 #include "game/screens/GainMonsterProcessor.hpp"
@@ -25,9 +24,7 @@
 #include "game/util/MyButton.hpp"
 #include "game/world/Character.hpp"
 #include "tests/flows/FlowSupport.hpp"
-#ifdef FRAME_CHECK_EXE
-#include "engine/backend/sdl/sdl_frame.hpp"
-#endif
+#include "tests/flows/FramePictures.hpp"
 
 namespace {
 
@@ -41,15 +38,7 @@ eng::TestOptions fromTheMainScene() {
 
 struct CityFlow {
     TestApp app{fromTheMainScene()};
-#ifdef FRAME_CHECK_EXE
-    std::unique_ptr<eng::SdlFrame> frame = eng::SdlFrame::offscreen();
-    CityFlow() {
-        if (!frame) return;
-        eng::RenderSystem::setRenderer(frame.get());
-        frame->installAsFrameReader();
-    }
-    ~CityFlow() { eng::RenderSystem::setRenderer(nullptr); }
-#endif
+    flows::FramePictures pictures;
 
     static CityScene* city() { return CityScene::Instance; }
     void tap(const eng::GameObject* g) {
@@ -94,14 +83,12 @@ struct CityFlow {
     // The screen drawn offscreen and written as the frame dump writes it: not blank (several
     // colours), and its title written in light pixels.
     void picture(const std::string& name, const eng::GameObject* title) {
-#ifdef FRAME_CHECK_EXE
-        if (!frame) return;
-        app.step(2);
-        const std::string png = ::testing::TempDir() + name + ".png";
-        ASSERT_TRUE(frame->writeLastFrame(png));
+        pictures.take("city_" + name);
+#ifdef GAME_HAS_SDL
+        if (!pictures.frame) return;
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
-        ASSERT_TRUE(frame->readRgba(rgba, w, h));
+        ASSERT_TRUE(pictures.frame->readRgba(rgba, w, h));
         std::set<uint32_t> colours;
         for (size_t i = 0; i + 3 < rgba.size(); i += 4) colours.insert(uint32_t(rgba[i]) << 16 | uint32_t(rgba[i + 1]) << 8 | rgba[i + 2]);
         EXPECT_GE(colours.size(), 8u) << name << ": nearly blank";
@@ -115,7 +102,7 @@ struct CityFlow {
             }
         EXPECT_GT(light, 30) << name << ": its title";
 #else
-        (void)name, (void)title;
+        (void)title;
 #endif
     }
 };
@@ -161,7 +148,7 @@ TEST(CityMonsterFacilitiesFlow, TrainSellHatchAndReadTheHandbookThroughTheCity) 
     f.talkTo("Training_Room_Boss");
     TrainingRoomDialog* room = CityFlow::city()->trainingRoomDlg.get();
     ASSERT_TRUE(room && room->isVisible());
-    f.picture("city_training_room", room->lblTitle.get());
+    f.picture("training_room", room->lblTitle.get());
     f.tap(blockOf(room, trainee));
     f.tap(room->btnExecuteTraining.get());
     f.okay(true);
@@ -185,7 +172,7 @@ TEST(CityMonsterFacilitiesFlow, TrainSellHatchAndReadTheHandbookThroughTheCity) 
     MonsterShopDialog* shop = CityFlow::city()->monsterShopDlg.get();
     ASSERT_TRUE(shop && shop->isVisible());
     f.tap(blockOf(shop, sold));
-    f.picture("city_monster_shop", shop->lblTitle.get());
+    f.picture("monster_shop", shop->lblTitle.get());
     const int money = gd.money, price = sold->price();
     f.tap(shop->btnSell.get());
     f.okay(true);
@@ -197,7 +184,7 @@ TEST(CityMonsterFacilitiesFlow, TrainSellHatchAndReadTheHandbookThroughTheCity) 
     MonsterHandbookDialog* book = CityFlow::city()->monsterHandbookDlg.get();
     ASSERT_TRUE(book && book->isVisible());
     EXPECT_EQ(book->mode, MonsterHandbookDialog::Mode::HatchEgg);
-    f.picture("city_handbook_hatch", book->lblField.get());
+    f.picture("handbook_hatch", book->lblField.get());
     eng::GameObject* treant = &book->displayPanel->transform().childAt(0)->gameObject();
     f.tap(treant);
     f.okay(true);
@@ -205,7 +192,7 @@ TEST(CityMonsterFacilitiesFlow, TrainSellHatchAndReadTheHandbookThroughTheCity) 
     HatchEggProcessor* egg = CityFlow::city()->hatchEggProcessor.get();
     ASSERT_TRUE(app.runUntil([&] { return egg || (egg = CityFlow::city()->hatchEggProcessor.get()); }, 1.0));
     EXPECT_TRUE(egg->isShowing());
-    f.picture("city_hatch_egg", MyUtils::getChild(&egg->gameObject(), "Text"));
+    f.picture("hatch_egg", MyUtils::getChild(&egg->gameObject(), "Text"));
     const MonsterPtr hatched = gd.monsters.back();
     EXPECT_NE(blockOf(shop, hatched), nullptr) << "the shop lists the new monster at once";
     GainMonsterProcessor* gained = nullptr;
@@ -215,7 +202,7 @@ TEST(CityMonsterFacilitiesFlow, TrainSellHatchAndReadTheHandbookThroughTheCity) 
     }, 6.0));
     EXPECT_FALSE(egg->isShowing());
     app.advance(3.6);
-    f.picture("city_gained_monster", gained->messageObj.get());
+    f.picture("gained_monster", gained->messageObj.get());
     f.tap(MyUtils::getChild(&gained->gameObject(), "Click Area"));
     EXPECT_FALSE(gained->isShowing());
     f.tap(book->btnClose.get());
@@ -230,7 +217,10 @@ TEST(CityMonsterFacilitiesFlow, TrainSellHatchAndReadTheHandbookThroughTheCity) 
     EXPECT_EQ(book->mode, MonsterHandbookDialog::Mode::Intro);
     f.tap(&book->displayPanel->transform().childAt(0)->gameObject());
     ASSERT_TRUE(book->isShowingInfoPanel());
-    f.picture("city_handbook_info", MyUtils::getChild(book->infoPanel.get(), "Name"));
+    f.picture("handbook_info", MyUtils::getChild(book->infoPanel.get(), "Name"));
+#ifdef GAME_HAS_SDL
+    EXPECT_EQ(f.pictures.pictures.size(), 6u);
+#endif
 }
 
 }  // namespace
