@@ -22,6 +22,10 @@ void registerItemScreenTemplates();
 // "Dialog/JournalDialog", "Dialog/AchievementDialog", "Dialog/PlayerInfoDialog");
 // registerSharedDialogTemplates includes them.
 void registerProgressionDialogTemplates();
+// The training room, the monster shop and the handbook ("Dialog/TrainingRoomDialog",
+// "Dialog/MonsterShopDialog", "Dialog/MonsterHandbookDialog"); registerSharedDialogTemplates
+// includes them.
+void registerMonsterFacilityTemplates();
 
 namespace dialog_parts {
 // A button whose click sends op to the dialog root; its label is the child "Text".

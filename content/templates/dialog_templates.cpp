@@ -331,16 +331,14 @@ std::unique_ptr<GameObject> buildObtainDialog() {
 
 void registerSharedDialogTemplates() {
     using AM = MyDialog::AnimationMode;
-    addSharedDialog<MonsterHandbookDialog>("MonsterHandbookDialog", {880, 600}, AM::Slide);
     registerMonsterScreenTemplates();
     registerItemScreenTemplates();
+    registerMonsterFacilityTemplates();
     eng::TemplateRegistry::add(MyUtils::templateKey("Dialog/ObtainDialog"), buildObtainDialog);
     addSharedDialog<GoodsShopDialog>("GoodsShopDialog", {880, 600}, AM::Slide);
     // The city's facilities that stand in until their own screens are built.
     addSharedDialog<ItemShopDialog>("ItemShopDialog", {880, 600}, AM::Slide);
     addSharedDialog<BlacksmithDialog>("BlacksmithDialog", {880, 600}, AM::Slide);
-    addSharedDialog<MonsterShopDialog>("MonsterShopDialog", {880, 600}, AM::Slide);
-    addSharedDialog<TrainingRoomDialog>("TrainingRoomDialog", {880, 600}, AM::Slide);
     addSharedDialog<SlotMachineDialog>("SlotMachineDialog", {880, 600}, AM::Slide);
     addSharedDialog<MonsterArenaDialog>("MonsterArenaDialog", {880, 600}, AM::Slide);
     registerCityTemplates();

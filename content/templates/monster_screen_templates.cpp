@@ -119,15 +119,7 @@ std::unique_ptr<GameObject> buildMonsterInfoDialog() {
 
     // The radar over its rim, the five attribute names and values beside it.
     GameObject* basic = block(r, "Basic Attr Panel", at(20, 215, 300, 190), kPanelColor);
-    GameObject* rim = ui::child(*basic, "Rim", at(10, 15, 160, 160));
-    rim->add<eng::PolygonGraphic>().radii = {1, 1, 1, 1, 1};
-    rim->get<eng::PolygonGraphic>()->color = Color::fromBytes(70, 84, 104, 255);
-    rim->get<eng::PolygonGraphic>()->raycastTarget = false;
-    GameObject* diagram = ui::child(*basic, "Diagram", at(10, 15, 160, 160));
-    auto& radar = diagram->add<eng::PolygonGraphic>();
-    radar.radii = {0.05f, 0.05f, 0.05f, 0.05f, 0.05f};
-    radar.color = Color::fromBytes(60, 200, 255, 200);
-    radar.raycastTarget = false;
+    screen_parts::radar(*basic, at(10, 15, 160, 160));
     GameObject* labels = ui::child(*basic, "Labels", at(180, 10, 60, 170));
     GameObject* values = ui::child(*basic, "Values", at(240, 10, 50, 170));
     const char* names[5] = {"CON", "STR", "DEX", "INT", "LUK"};
@@ -170,13 +162,8 @@ std::unique_ptr<GameObject> buildMonsterInfoDialog() {
                                                       .pivot = ui::TopLeft, .size = {-30, 110}});
     button(r, *elemental, "Help Button", at(262, 4, 26, 26), "doShowElementalTutorial", "?");
     dlg.elementalPanel = elemental;
-    const char* elements[4] = {"Grid Earth", "Grid Water", "Grid Fire", "Grid Wind"};
-    const char* hexes[4] = {"25EC29", "2491F5", "F53924", "FECD0B"};
     eng::Ref<GameObject>* grids[4] = {&dlg.gridEarth, &dlg.gridWater, &dlg.gridFire, &dlg.gridWind};
-    for (int i = 0; i < 4; ++i) {
-        *grids[i] = block(r, elements[i], at(0, 0, 12, 24), MyUtils::Hex2Color(hexes[i]), false);
-        grids[i]->get()->get<eng::Image>()->raycastTarget = false;
-    }
+    screen_parts::elementCells(r, grids);
 
     // Effects, three a row.
     GameObject* effects = block(r, "Effect Panel", at(340, 385, 290, 220), kPanelColor);

@@ -1,7 +1,7 @@
 // The templates of the full-screen processors a game scene opens: the conversation player, the card
 // duel, the gained-monster presentation and the egg hatching. Each root covers its parent (the
-// scene stretches it over the canvas) with a dim layer that takes the taps; the stand-ins name
-// themselves in a label until the screens have their own art.
+// scene stretches it over the canvas) with a dim layer that takes the taps; the card duel's
+// stand-in names itself in a label until it has its own art.
 #include "content/templates/ProcessorTemplates.hpp"
 #include "content/ui_dsl.hpp"
 #include "engine/core/object.hpp"
@@ -11,11 +11,13 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/core/MyColor.hpp"
+#include "game/util/AnimationComponents.hpp"
 #include "game/util/MotionEffects.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/progression/StoryProcessor.hpp"
 #include "game/progression/TextTyper.hpp"
 #include "game/screens/GainMonsterProcessor.hpp"
+#include "game/screens/HatchEggProcessor.hpp"
 #include "game/screens/ProcessorStandIns.hpp"
 #include "game/util/MyUtilsResources.hpp"
 
@@ -156,6 +158,35 @@ std::unique_ptr<eng::GameObject> buildGainMonsterProcessor() {
     return root;
 }
 
+// The egg hatching: a dim screen with the egg in the middle, its frames turning as it shakes, and
+// the white layer over everything that fades in at the end. The whole screen takes the taps, which
+// do nothing.
+std::unique_ptr<eng::GameObject> buildHatchEggProcessor() {
+    auto root = ui::root("HatchEggProcessor", ui::Fill);
+    ui::image(*root, {.color = eng::Color::fromBytes(0, 0, 0, 200)});
+    auto& hp = root->add<HatchEggProcessor>();
+    eng::GameObject* area = ui::child(*root, "Click Area", ui::Fill);
+    ui::image(*area, {.color = eng::Color::fromBytes(0, 0, 0, 0)});
+    ui::button(*area, root.get(), "onClick").bPlaySound = false;
+
+    eng::GameObject* egg = ui::child(*root, "Egg", ui::Pin{.pos = {0, 20}, .size = {200, 240}});
+    ui::image(*egg, {.sprite = "egg_frame_1", .raycastTarget = false});
+    auto& frames = egg->add<MyImageAnimation>();
+    frames.interval = 0.2f;
+    frames.mainFilename = "egg_frame_1";
+    for (const char* f : {"egg_frame_1", "egg_frame_2", "egg_frame_3"}) frames.addSprite(MyUtils::getSpriteOrPlaceholder(f));
+    hp.egg = egg;
+
+    // Its caption above the egg.
+    const ui::Span top{.anchorMin = ui::TopLeft, .anchorMax = ui::TopRight, .pivot = ui::Top, .pos = {0, -120}, .size = {0, 60}};
+    ui::label(*root, {.fontSize = 40, .color = MyColor::white}, top).text = "Hatching...";
+
+    eng::GameObject* white = ui::child(*root, "White Mask", ui::Fill);
+    ui::image(*white, {.color = eng::Color{1, 1, 1, 0}, .raycastTarget = false});
+    hp.whiteMask = white;
+    return root;
+}
+
 }  // namespace
 
 void registerProcessorTemplates() {
@@ -164,8 +195,7 @@ void registerProcessorTemplates() {
     TemplateRegistry::add(MyUtils::templateKey("CardGameProcessor"),
                           [] { return buildProcessor<CardGameProcessor>("CardGameProcessor", "Card duel"); });
     TemplateRegistry::add(MyUtils::templateKey("GainMonsterProcessor"), buildGainMonsterProcessor);
-    TemplateRegistry::add(MyUtils::templateKey("HatchEggProcessor"),
-                          [] { return buildProcessor<HatchEggProcessor>("HatchEggProcessor", "Hatching"); });
+    TemplateRegistry::add(MyUtils::templateKey("HatchEggProcessor"), buildHatchEggProcessor);
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "game/core/RulesScene.hpp"
 #include "game/scene/MyScene.hpp"
 #include "game/screens/ObtainDialog.hpp"
+#include "game/screens/MonsterHandbookDialog.hpp"
 #include "game/screens/ScreenStandIns.hpp"
 #include "game/screens/AchievementDialog.hpp"
 #include "game/screens/JournalDialog.hpp"

@@ -11,6 +11,7 @@
 #include "game/progression/StoryProcessor.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/screens/GainMonsterProcessor.hpp"
+#include "game/screens/HatchEggProcessor.hpp"
 #include "game/screens/ProcessorStandIns.hpp"
 #include "game/util/MyProgressBar.hpp"
 #include "game/util/MyUtilsGeometry.hpp"

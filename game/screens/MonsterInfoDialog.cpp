@@ -19,7 +19,10 @@
 #include "game/scene/BaseScene.hpp"
 #include "game/screens/MonsterListDialog.hpp"
 #include "game/screens/MonsterSheetLayout.hpp"
+#include "game/screens/MonsterSheetParts.hpp"
 #include "game/screens/ScreenStandIns.hpp"
+#include "game/town/MonsterShopDialog.hpp"
+#include "game/town/TrainingRoomDialog.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/util/MyUtilsGeometry.hpp"
 #include "game/world/WorldScenes.hpp"
@@ -178,19 +181,8 @@ void MonsterInfoDialog::updateBasicAttrs() {
 
 void MonsterInfoDialog::updateRadar() {
     Monster* m = data();
-    eng::GameObject* diagram = part(basicAttrPanel.get(), "Diagram");
-    auto* poly = diagram ? diagram->get<eng::PolygonGraphic>() : nullptr;
-    if (!m || !poly) return;
-    const auto fractions = sheet_layout::radarFractions(*m);
-    for (size_t i = 0; i < fractions.size(); ++i) poly->setRadius(i, fractions[i]);
-    // Switched off and on again a moment later, so the graphic is rebuilt with its new vertices.
-    eng::Ref<eng::GameObject> ref(diagram);
-    MyUtils::delayProcess(RADAR_REDRAW_DELAY, [ref] {
-        if (eng::GameObject* g = ref.get()) {
-            g->setActive(false);
-            g->setActive(true);
-        }
-    });
+    if (!m) return;
+    sheet_parts::drawRadar(part(basicAttrPanel.get(), "Diagram"), sheet_layout::radarFractions(*m), RADAR_REDRAW_DELAY);
 }
 
 void MonsterInfoDialog::updateConditions() {
@@ -234,7 +226,6 @@ void MonsterInfoDialog::updateElements() {
     MonsterSprite* ms = monster.get();
     eng::GameObject* container = part(elementalPanel.get(), "Container Panel");
     if (!ms || !container) return;
-    MyUtils::removeAllChildren(container);
     const auto dic = ms->getElementDic();
     auto valueOf = [&dic](Const::Element e) {
         const int* v = dic.get(e);
@@ -242,22 +233,7 @@ void MonsterInfoDialog::updateElements() {
     };
     const std::array<int, 4> values = {valueOf(Const::Element::Earth), valueOf(Const::Element::Water),
                                        valueOf(Const::Element::Fire), valueOf(Const::Element::Wind)};
-    const sheet_layout::ElementBars bars = sheet_layout::elementBars(values, heightOf(container));
-    eng::GameObject* templates[4] = {gridEarth.get(), gridWater.get(), gridFire.get(), gridWind.get()};
-    for (const sheet_layout::ElementRow& row : bars.rows) {
-        eng::GameObject* tmpl = templates[int(row.element)];
-        if (!tmpl) {
-            logWarning("the element bar template is missing!");
-            continue;
-        }
-        RectTransformExtensions::SetSize(*tmpl, {bars.barWidth, bars.barHeight});
-        for (eng::Vec2 pos : row.positions) {
-            eng::GameObject* bar = eng::instantiate(*tmpl, &container->transform());
-            placeLocal(bar, pos);
-            bar->transform().localScale = {1, 1, 1};
-            bar->setActive(true);
-        }
-    }
+    sheet_parts::drawElementBars(container, values, {gridEarth.get(), gridWater.get(), gridFire.get(), gridWind.get()});
 }
 
 std::string MonsterInfoDialog::roundsText(int remainRounds, bool bAsiaLanguage) {

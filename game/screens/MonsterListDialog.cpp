@@ -15,6 +15,7 @@
 #include "game/core/TempData.hpp"
 #include "game/model/Monster.hpp"
 #include "game/scene/BaseScene.hpp"
+#include "game/screens/MonsterBlockView.hpp"
 #include "game/util/DraggableGUI.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/util/MyUtils.hpp"
@@ -203,26 +204,7 @@ eng::GameObject* MonsterListDialog::createBlock(const MonsterPtr& m, eng::GameOb
     placeLocal(block, pos);
     block->transform().localScale = {1, 1, 1};
     block->setActive(true);
-    MonsterBlock* mb = block->get<MonsterBlock>();
-    if (!mb) mb = &block->add<MonsterBlock>();
-    mb->monster = m;
-    eng::GameObject* image = MyUtils::getChild(block, "Image");
-    if (image) MyUtils::changeSprite(image, MyUtils::getSpriteOrPlaceholder(m->getSprite(), Monster::SPRITE_SHEET));
-    MyUtils::changeText(MyUtils::getChild(block, "Level/Text"), "L" + std::to_string(m->level));
-    MyUtils::changeText(MyUtils::getChild(block, "Name/Text"), m->name());
-    MyUtils::changeText(MyUtils::getChild(block, "Star/Text"), std::to_string(m->getStars()));
-    if (eng::GameObject* fav = MyUtils::getChild(block, "Favorite")) fav->setActive(m->bFavorite);
-    if (eng::GameObject* sym = MyUtils::getChild(block, "New Symbol")) {
-        if (TempData::isNewMonster(m)) sym->setActive(true);
-        else eng::destroy(sym);
-    }
-    eng::GameObject* dead = MyUtils::getChild(block, "Dead Icon");
-    if (m->hp <= 0) {
-        if (image) image->setActive(false);
-        if (dead) dead->setActive(true);
-    } else if (dead) {
-        eng::destroy(dead);
-    }
+    monster_blocks::showMonster(*block, m, "Dead Icon");
     return block;
 }
 

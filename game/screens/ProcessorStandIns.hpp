@@ -1,11 +1,9 @@
 #pragma once
-// Stand-ins for the full-screen processors a game scene opens (the card duel and the egg
-// hatching) until each is built. They keep the names, call forms and finish callbacks their
-// callers use, and end when a test (or a player) says so: finish() ends the running one as the
-// real processor does at its end; a release of the primary button or of Return, from 0.1 s after
-// the show, does the same, so a running game never waits on them for ever. The egg hatching ends
-// by itself after its duration.
-// The screens' own work replaces each class here under the same name.
+// Stand-in for the full-screen card duel a game scene opens until it is built. It keeps the name,
+// call form and finish callback its callers use, and ends when a test (or a player) says so:
+// finish() ends it as the real duel does at its end; a release of the primary button or of Return,
+// from 0.1 s after the show, does the same, so a running game never waits on it for ever.
+// The duel's own work replaces the class here under the same name.
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,20 +58,4 @@ public:
     void show(Character* aTargetChar);
     // The duel is over with the player's result: it hides and tells the opponent.
     void finish(Const::CardGameResult result = Const::CardGameResult::Draw);
-};
-
-class HatchEggProcessor : public processors_detail::OverlayStandIn<HatchEggProcessor> {
-public:
-    using OnFinishDelegate = std::function<void()>;
-    static constexpr float DEFAULT_ANIMATION_DURATION = 4.0f;
-    eng::Callback<void()> onFinishCB;
-    float duration = DEFAULT_ANIMATION_DURATION;
-    // The hatching over aDuration seconds with "hatch_egg_sound"; it ends by itself then.
-    void show(float aDuration);
-    // The hatching is over: it hides, then onFinishCB.
-    void finish();
-
-private:
-    eng::RoutineHandle animRoutine;
-    eng::Routine processAnimation(float aDuration);
 };

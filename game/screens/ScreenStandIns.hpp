@@ -34,13 +34,6 @@ protected:
 };
 }  // namespace screens_detail
 
-class MonsterHandbookDialog : public screens_detail::RecordingDialog<MonsterHandbookDialog> {
-public:
-    using MyDialog::show;
-    enum class Mode { Unknown = 0, Intro = 1 };
-    bool show(Mode aMode) { return record(int(aMode)); }
-};
-
 class GoodsShopDialog : public screens_detail::RecordingDialog<GoodsShopDialog> {
 public:
     using MyDialog::show;
@@ -55,26 +48,6 @@ public:
     void didHide() override;
     void visitRefs(const eng::RefVisitor& v) override;
 };
-
-// The city's monster shop and training room: the monster sheet tells the visible one of a new
-// mark gone or a favourite changed on the block that opened it.
-template <class Self>
-class MonsterListingStandIn : public screens_detail::RecordingDialog<Self> {
-public:
-    std::vector<MonsterPtr> newSymbolHidden, favoriteUpdated;
-    void hideMonsterNewSymbol(const MonsterPtr& m) { newSymbolHidden.push_back(m); }
-    void updateMonsterBlockFavorite(const MonsterPtr& m) { favoriteUpdated.push_back(m); }
-};
-// The monster shop also rebuilds its list when a monster of it is renamed (the count kept).
-class MonsterShopDialog : public MonsterListingStandIn<MonsterShopDialog> {
-public:
-    int resetCount = 0;
-    void reset(bool bKeepPosition) {
-        (void)bKeepPosition;
-        ++resetCount;
-    }
-};
-class TrainingRoomDialog : public MonsterListingStandIn<TrainingRoomDialog> {};
 
 // The city's other facilities, opened from the city hub.
 class ItemShopDialog : public screens_detail::RecordingDialog<ItemShopDialog> {

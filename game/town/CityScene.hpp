@@ -11,6 +11,8 @@
 #include "game/scene/BaseScene.hpp"
 #include "game/screens/AdventurerGuildDialog.hpp"
 #include "game/town/CityDialogs.hpp"
+#include "game/town/MonsterShopDialog.hpp"
+#include "game/town/TrainingRoomDialog.hpp"
 #include "game/world/MapObject.hpp"
 
 class City;

@@ -49,16 +49,19 @@ inline bool homeFromTitle(eng::TestApp& app) {
     return playFromTitle(app) && app.runUntil([] { return currentPlayer() != nullptr; }, 1.0);
 }
 
+// Holds the key down until the condition holds (8 s at most), then lets go; false on a time-out.
+inline bool holdUntil(eng::TestApp& app, eng::Key k, const std::function<bool()>& until) {
+    app.input().keyDown(k);
+    const bool ok = app.runUntil(until, 8.0);
+    app.input().keyUp(k);
+    app.step(2);
+    return ok;
+}
+
 // From the home onto the first world map as a player walks it: down through the home's door into
 // the town, along to the town's gate and down through it. False when a leg does not arrive.
 inline bool worldMapFromHome(eng::TestApp& app) {
-    auto hold = [&](eng::Key k, const std::function<bool()>& until) {
-        app.input().keyDown(k);
-        const bool ok = app.runUntil(until, 8.0);
-        app.input().keyUp(k);
-        app.step(2);
-        return ok;
-    };
+    auto hold = [&](eng::Key k, const std::function<bool()>& until) { return holdUntil(app, k, until); };
     if (!hold(eng::Key::Down, [&] { return app.currentScene() == "City1Scene" && currentPlayer(); })) return false;
     eng::GameObject* gate = eng::findActive("Map Gate");
     if (!gate) return false;

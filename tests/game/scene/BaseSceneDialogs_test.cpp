@@ -118,7 +118,7 @@ TEST_F(SharedDialogs, EachOpenerMakesItsDialogOnceAndDrawsItByTheMaskRule) {
         dlg->hide(AM::Immediately);
         app.step();
     }
-    EXPECT_EQ(scene->monsterHandbookDlg->lastMode, int(MonsterHandbookDialog::Mode::Intro));
+    EXPECT_EQ(scene->monsterHandbookDlg->mode, MonsterHandbookDialog::Mode::Intro);
     EXPECT_EQ(scene->monsterListDlg->mode, MonsterListDialog::Mode::Captured);
     EXPECT_EQ(uitest::countLive<MonsterListDialog>(), 1);
     EXPECT_EQ(uitest::countLive<ObtainDialog>(), 1);
@@ -198,7 +198,7 @@ TEST_F(SharedDialogs, HandbookIsDrawnJustAboveTheDialogThatOpenedIt) {
     settle();
     scene->showJournalDlg();
     settle();
-    scene->showMonsterHandbook(MonsterHandbookDialog::Mode::Unknown, &scene->monsterListDlg->gameObject());
+    scene->showMonsterHandbook(MonsterHandbookDialog::Mode::HatchEgg, &scene->monsterListDlg->gameObject());
     settle();
     ASSERT_TRUE(scene->monsterHandbookDlg);
     EXPECT_EQ(indexOf(scene->monsterHandbookDlg.get()), indexOf(scene->monsterListDlg.get()) + 1);
@@ -606,7 +606,7 @@ TEST_F(SharedDialogs, StatusBarButtonsOpenTheDialogsByName) {
         EXPECT_TRUE(dlg->isVisible());
     }
     EXPECT_EQ(scene->monsterListDlg->mode, MonsterListDialog::Mode::Captured);
-    EXPECT_EQ(scene->monsterHandbookDlg->lastMode, int(MonsterHandbookDialog::Mode::Intro));
+    EXPECT_EQ(scene->monsterHandbookDlg->mode, MonsterHandbookDialog::Mode::Intro);
     HudSeams::openDialog(scene, "showNothing");
     EXPECT_TRUE(app.log().contains("unknown dialog opener: showNothing"));
 }

@@ -30,6 +30,7 @@
 #include "game/scene/MyStatusBar.hpp"
 #include "game/screens/GainMonsterProcessor.hpp"
 #include "game/progression/StoryProcessor.hpp"
+#include "game/screens/HatchEggProcessor.hpp"
 #include "game/screens/ProcessorStandIns.hpp"
 #include "game/util/MyProgressBar.hpp"
 #include "game/util/MyUtils.hpp"
@@ -437,12 +438,12 @@ TEST_F(StoryFixture, ProcessorsAreMadeOnceStretchedOverTheCanvasAndReused) {
     expectStretched(egg->gameObject());
     EXPECT_TRUE(heard("hatch_egg_sound"));
     EXPECT_FLOAT_EQ(egg->duration, 0.5f);
-    app.advance(0.6);
+    app.advance(0.6 + 1.1);  // the shakes, then the white fade
     EXPECT_EQ(hatched, 10) << "only the newer callback, once, when the hatching is over";
     EXPECT_FALSE(egg->isShowing());
     scene()->playHatchEgg([&] { ++hatched; }, 0.2f);
     EXPECT_EQ(scene()->hatchEggProcessor.get(), egg);
-    app.advance(0.3);
+    app.advance(0.3 + 1.1);
     EXPECT_EQ(hatched, 11);
 }
 

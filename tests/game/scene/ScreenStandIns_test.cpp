@@ -19,9 +19,6 @@ TEST(ScreenStandIns, EachShowsHidesAndReportsItsVisibility) {
     };
     using AM = MyDialog::AnimationMode;
     const std::vector<Case> cases = {
-        {"handbook", [](auto g) { return &g->template add<MonsterHandbookDialog>(); },
-         [](MyDialog* d) { return static_cast<MonsterHandbookDialog*>(d)->show(MonsterHandbookDialog::Mode::Intro); },
-        },
         {"goods shop", [](auto g) { return &g->template add<GoodsShopDialog>(); },
          [](MyDialog* d) { return static_cast<GoodsShopDialog*>(d)->show(nullptr); }},
     };

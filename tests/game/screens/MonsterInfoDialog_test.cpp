@@ -3,6 +3,7 @@
 // marks, and the order in which the back key closes its panels.
 #include <gtest/gtest.h>
 
+#include "engine/resources/addressables.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_mesh.hpp"
@@ -16,7 +17,9 @@
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/screens/MonsterSheetLayout.hpp"
 #include "game/util/MyButton.hpp"
+#include "game/screens/MonsterBlockView.hpp"
 #include "game/screens/ScreenStandIns.hpp"
+#include "game/town/MonsterShopDialog.hpp"
 #include "game/world/WorldScenes.hpp"
 #include "tests/game/screens/MonsterScreensSupport.hpp"
 
@@ -356,17 +359,23 @@ TEST_F(MonsterSheet, TheBackKeyClosesTheInfoPanelThenTheLearningPanelThenTheShee
 TEST_F(MonsterSheet, InACityTheVisibleMonsterShopHearsOfTheNewMarkGone) {
     auto city = eng::GameObject::makeDetached("City Scene Stand", false);
     CityScene::Instance = &city->add<CityScene>();
-    eng::GameObject* shopObj = eng::create("Monster Shop", scene->UICanvas.get(), true);
-    auto& shop = shopObj->add<MonsterShopDialog>();
-    app.step();
-    ASSERT_TRUE(shop.show());
-    app.advance(0.5);
     MonsterPtr m = Monster::getInstance(MonsterType::Treant, 3);
+    m->status = MonsterStatus::Standby;
+    GameData::Instance->monsters.push_back(m);
     TempData::addNewMonster(m);
+    const eng::GameObject* tmpl = eng::TemplateRegistry::get(MyUtils::templateKey("Dialog/MonsterShopDialog"));
+    ASSERT_NE(tmpl, nullptr);
+    auto* shop = eng::instantiate(*tmpl, scene->UICanvas.get())->get<MonsterShopDialog>();
+    app.step();
+    ASSERT_TRUE(shop->show());
+    app.advance(0.5);
+    eng::GameObject* block = monster_blocks::findBlock(shop->displayPanel.get(), m.get());
+    ASSERT_NE(block, nullptr);
+    ASSERT_NE(MyUtils::getChild(block, "New Symbol"), nullptr);
     open(actorFor(m));
     EXPECT_FALSE(TempData::isNewMonster(m));
     CityScene::Instance = nullptr;
-    EXPECT_EQ(shop.newSymbolHidden, (std::vector<MonsterPtr>{m}));
+    EXPECT_EQ(MyUtils::getChild(block, "New Symbol"), nullptr);
 }
 
 TEST_F(MonsterSheet, PopupRowsShowDisabledAndPassiveAbilitiesAndOpenBySlideOrZoom) {
