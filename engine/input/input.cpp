@@ -15,7 +15,9 @@ struct InputState {
     Vec2 pointerPos;
     Vec2 scroll;
     std::string typed;
-    bool anyDown = false;
+    bool anyDown = false, anyUp = false;
+    // The last latch took events, so it may have left edges that the next one clears.
+    bool edges = false;
 };
 InputState& st() {
     static InputState s;
@@ -46,13 +48,16 @@ InputFeed& Input::feed() { return st().feed; }
 
 void Input::latch() {
     auto& s = st();
+    // No events now and no edges left from the last frame: nothing changes (most frames).
+    if (s.feed.events.empty() && !s.edges) return;
+    s.edges = !s.feed.events.empty();
     s.down.fill(false);
     s.up.fill(false);
     s.mouseDown.fill(false);
     s.mouseUp.fill(false);
     s.scroll = {};
     s.typed.clear();
-    s.anyDown = false;
+    s.anyDown = s.anyUp = false;
     // Pointers released last frame are gone; the rest lose their edges.
     std::erase_if(s.pointers, [](const PointerState& p) { return !p.down && p.id != 0; });
     for (auto& p : s.pointers) p.pressed = p.released = false;
@@ -69,7 +74,7 @@ void Input::latch() {
             }
             case InputFeed::Event::KeyUp: {
                 size_t k = size_t(e.key);
-                if (s.held[k]) s.up[k] = true;
+                if (s.held[k]) s.up[k] = true, s.anyUp = true;
                 s.held[k] = false;
                 break;
             }
@@ -129,6 +134,7 @@ bool Input::key(Key k) { return st().held[size_t(k)] || st().down[size_t(k)]; }
 bool Input::keyDown(Key k) { return st().down[size_t(k)]; }
 bool Input::keyUp(Key k) { return st().up[size_t(k)]; }
 bool Input::anyKeyDown() { return st().anyDown; }
+bool Input::anyKeyUp() { return st().anyUp; }
 
 namespace {
 int buttonIndex(std::string_view name) {

@@ -69,6 +69,8 @@ struct Input {
     static Vec2 scrollDelta();
     static std::string_view typedText();
     static bool anyKeyDown();
+    // Some key was released this frame.
+    static bool anyKeyUp();
     static const std::vector<PointerState>& pointers();
 
     // Engine side.

@@ -45,6 +45,8 @@ public:
         return heap_.empty() ? INT64_MAX : heap_.front().dueUs;
     }
     bool empty() const { return heap_.empty(); }
+    // Whether some item, stale or not, is due at nowUs or earlier: a check that costs nothing.
+    bool anyDueBy(int64_t nowUs) const { return !heap_.empty() && heap_.front().dueUs <= nowUs; }
     // In heap order, not due order.
     const std::vector<Entry>& entries() const { return heap_; }
     void clear() {

@@ -329,17 +329,24 @@ void Tweens::clear() {
 namespace tw {
 
 namespace {
+// The accessors and both ends live in one shared block that the three steps hold, so a tween
+// costs one allocation for them rather than a copy of each accessor per step.
 TweenHandle vec3Tween(Transform& t, double seconds, std::function<Vec3()> get, std::function<void(Vec3)> set,
                       std::function<Vec3(Vec3)> endFrom) {
-    auto from = std::make_shared<Vec3>();
-    auto end = std::make_shared<Vec3>();
-    TweenSpec spec;
-    spec.begin = [=] {
-        *from = get();
-        *end = endFrom(*from);
+    struct Ends {
+        std::function<Vec3()> get;
+        std::function<void(Vec3)> set;
+        std::function<Vec3(Vec3)> endFrom;
+        Vec3 from, end;
     };
-    spec.apply = [=](float k) { set(*from + (*end - *from) * k); };
-    spec.finish = [=] { set(*end); };
+    auto e = std::make_shared<Ends>(Ends{std::move(get), std::move(set), std::move(endFrom), {}, {}});
+    TweenSpec spec;
+    spec.begin = [e] {
+        e->from = e->get();
+        e->end = e->endFrom(e->from);
+    };
+    spec.apply = [e](float k) { e->set(e->from + (e->end - e->from) * k); };
+    spec.finish = [e] { e->set(e->end); };
     return makeTween(&t, seconds, std::move(spec));
 }
 
@@ -347,11 +354,16 @@ TweenHandle vec3Tween(Transform& t, double seconds, std::function<Vec3()> get, s
 // side by side on one transform).
 TweenHandle axisTween(Transform& t, double seconds, float to, std::function<float()> get,
                       std::function<void(float)> set) {
-    auto from = std::make_shared<float>();
+    struct Ends {
+        std::function<float()> get;
+        std::function<void(float)> set;
+        float from = 0;
+    };
+    auto e = std::make_shared<Ends>(Ends{std::move(get), std::move(set), 0});
     TweenSpec spec;
-    spec.begin = [=] { *from = get(); };
-    spec.apply = [=](float k) { set(*from + (to - *from) * k); };
-    spec.finish = [=] { set(to); };
+    spec.begin = [e] { e->from = e->get(); };
+    spec.apply = [e, to](float k) { e->set(e->from + (to - e->from) * k); };
+    spec.finish = [e, to] { e->set(to); };
     return makeTween(&t, seconds, std::move(spec));
 }
 }  // namespace

@@ -154,9 +154,7 @@ MyGrid* BattleBoard::getNextGrid(const MyGrid* currGrid, CommonConst::Direction 
 
 std::vector<MyGrid*> BattleBoard::getNearbyGrids(const MyGrid* currGrid) const {
     std::vector<MyGrid*> out;
-    if (!currGrid) return out;
-    for (int d = 0; d < 4; ++d)
-        if (int nx = T.next[currGrid->index()][d]; nx >= 0) out.push_back(grids[size_t(nx)]);
+    forEachNearbyGrid(currGrid, [&out](MyGrid* g) { out.push_back(g); });
     return out;
 }
 
@@ -187,9 +185,7 @@ std::vector<MyGrid*> BattleBoard::getSameRowGrids(const MyGrid* currGrid, int nu
 
 std::vector<MyGrid*> BattleBoard::getGridsWithin(const MyGrid* currGrid, int range) const {
     std::vector<MyGrid*> out;
-    if (!currGrid) return out;
-    for (MyGrid* g : grids)
-        if (g != currGrid && g->getDistanceBetween(*currGrid) <= range) out.push_back(g);
+    forEachGridWithin(currGrid, range, [&out](MyGrid* g) { out.push_back(g); });
     return out;
 }
 

@@ -3,7 +3,9 @@
 // index order (column by column). It answers every cell lookup and cell set the battle asks, holds
 // the board's geometry, and runs the reach search. The battle scene owns one and draws it; the
 // simulator and the tests use it without drawing anything.
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +57,32 @@ public:
     MyGrid* getNextGrid(const MyGrid* currGrid, CommonConst::Direction dir) const;
     // Existing neighbours in the order Left, Right, Down, Up.
     std::vector<MyGrid*> getNearbyGrids(const MyGrid* currGrid) const;
+    // The cells getNearbyGrids and getGridsWithin list, handed to f one by one in the same
+    // order: the AI asks these many times a turn, and a list each time would cost more than
+    // the answer.
+    template <class F>
+    void forEachNearbyGrid(const MyGrid* currGrid, F&& f) const {
+        if (!currGrid) return;
+        const int i = currGrid->index(), r = currGrid->row, c = currGrid->col;
+        if (c > 0) f(grids[size_t(i - BATTLE_FIELD_ROW)]);
+        if (c < BATTLE_FIELD_COL - 1) f(grids[size_t(i + BATTLE_FIELD_ROW)]);
+        if (r < BATTLE_FIELD_ROW - 1) f(grids[size_t(i + 1)]);
+        if (r > 0) f(grids[size_t(i - 1)]);
+    }
+    template <class F>
+    void forEachGridWithin(const MyGrid* currGrid, int range, F&& f) const {
+        if (!currGrid || range < 0) return;
+        // Index order is column by column, so the columns within reach are a run of indices.
+        const int c0 = std::max(0, currGrid->col - range), c1 = std::min(BATTLE_FIELD_COL - 1, currGrid->col + range);
+        for (int c = c0; c <= c1; ++c) {
+            const int left = range - std::abs(c - currGrid->col);
+            const int r0 = std::max(0, currGrid->row - left), r1 = std::min(BATTLE_FIELD_ROW - 1, currGrid->row + left);
+            for (int r = r0; r <= r1; ++r) {
+                MyGrid* g = grids[size_t(r + c * BATTLE_FIELD_ROW)];
+                if (g != currGrid) f(g);
+            }
+        }
+    }
     std::vector<MyGrid*> getNearbyEmptyGrids(const MyGrid* currGrid) const;
     std::vector<MyGrid*> getSameColGrids(const MyGrid* currGrid) const;
     std::vector<MyGrid*> getSameRowGrids(const MyGrid* currGrid, int number, bool bDirectRight) const;

@@ -16,6 +16,46 @@ bool valid(const MonsterSprite* ms) { return ms && ms->isValid(); }
 bool onSide(const MonsterSprite* ms, int targetSide) {
     return targetSide == 0 || (targetSide == 1 && !ms->bEnemy) || (targetSide == 2 && ms->bEnemy);
 }
+// The scans below visit what the list-returning queries list, in their order, so that a query
+// built on another makes one list (its answer) rather than one per step.
+template <class F>
+void forEachOnSide(const BattleScene& bs, bool bEnemySide, F&& f) {
+    for (const MonsterSpriteRef& r : bEnemySide ? bs.enemies : bs.monsters)
+        if (MonsterSprite* ms = r.get()) f(ms);
+}
+// The objects on the cells next to the object's cell, or next to each cell of an epic's footprint.
+template <class F>
+void forEachNearbyObject(const BattleScene& bs, BattlefieldObject* refObj, F&& f) {
+    if (!refObj) return;
+    auto around = [&bs, &f](const MyGrid* g) {
+        bs.board.forEachNearbyGrid(g, [&f](MyGrid* n) {
+            if (BattlefieldObject* o = n->getOccupiedObject()) f(o);
+        });
+    };
+    auto* ms = eng::objectCast<MonsterSprite>(refObj);
+    if (ms && ms->isEpic() && !ms->tmpOccupiedGrids.empty()) {
+        for (MyGrid* g : ms->tmpOccupiedGrids) around(g);
+    } else if (MyGrid* g = bs.getGrid(refObj)) {
+        around(g);
+    }
+}
+template <class F>
+void forEachNearbyMonster(const BattleScene& bs, BattlefieldObject* refObj, MonsterSprite* exceptMs, bool bOnlyAlive, F&& f) {
+    forEachNearbyObject(bs, refObj, [&](BattlefieldObject* o) {
+        auto* ms = eng::objectCast<MonsterSprite>(o);
+        if (!ms || ms == refObj || ms == exceptMs) return;
+        if (bOnlyAlive && !ms->isAlive()) return;
+        f(ms);
+    });
+}
+template <class F>
+void forEachMonsterWithin(const BattleScene& bs, MonsterSprite* refMonster, int range, bool bOnlyAlive, F&& f) {
+    if (!valid(refMonster)) return;
+    bs.board.forEachGridWithin(bs.getGrid(refMonster), range, [&](MyGrid* g) {
+        MonsterSprite* ms = g->getOccupiedMonster();
+        if (ms && (!bOnlyAlive || ms->isAlive())) f(ms);
+    });
+}
 int manhattan(int a, int b) {
     const eng::Vec2 x = BattleBoard::getAxisByIndex(a), y = BattleBoard::getAxisByIndex(b);
     return int(std::abs(x.x - y.x) + std::abs(x.y - y.y));
@@ -24,8 +64,7 @@ int manhattan(int a, int b) {
 
 std::vector<MonsterSprite*> BattleScene::sideOf(bool bEnemySide) const {
     std::vector<MonsterSprite*> out;
-    for (const MonsterSpriteRef& r : bEnemySide ? enemies : monsters)
-        if (MonsterSprite* ms = r.get()) out.push_back(ms);
+    forEachOnSide(*this, bEnemySide, [&out](MonsterSprite* ms) { out.push_back(ms); });
     return out;
 }
 
@@ -35,8 +74,9 @@ std::vector<MonsterSprite*> BattleScene::getHostileTargets(MonsterSprite* refMon
         return {};
     }
     std::vector<MonsterSprite*> out;
-    for (MonsterSprite* ms : sideOf(refMonster->bEnemy == refMonster->isChaos()))
+    forEachOnSide(*this, refMonster->bEnemy == refMonster->isChaos(), [&](MonsterSprite* ms) {
         if (ms != refMonster && ms->isAlive()) out.push_back(ms);
+    });
     return out;
 }
 
@@ -46,8 +86,9 @@ std::vector<MonsterSprite*> BattleScene::getFriends(MonsterSprite* refMonster, b
         return {};
     }
     std::vector<MonsterSprite*> out;
-    for (MonsterSprite* ms : sideOf(refMonster->bEnemy != refMonster->isChaos()))
+    forEachOnSide(*this, refMonster->bEnemy != refMonster->isChaos(), [&](MonsterSprite* ms) {
         if (ms->isAlive() && !(bExceptSelf && ms == refMonster)) out.push_back(ms);
+    });
     return out;
 }
 
@@ -59,8 +100,13 @@ MonsterSprite* BattleScene::getRandomFriend(MonsterSprite* refMonster, bool bExc
 
 std::vector<MonsterSprite*> BattleScene::getAttackableHostileTargets(MonsterSprite* refMonster) {
     std::vector<MonsterSprite*> out;
-    for (MonsterSprite* ms : getHostileTargets(refMonster))
-        if (ms->isAttackable()) out.push_back(ms);
+    if (!valid(refMonster)) {
+        logWarning("refMonster is invalid!");
+        return out;
+    }
+    forEachOnSide(*this, refMonster->bEnemy == refMonster->isChaos(), [&](MonsterSprite* ms) {
+        if (ms != refMonster && ms->isAlive() && ms->isAttackable()) out.push_back(ms);
+    });
     return out;
 }
 
@@ -85,14 +131,7 @@ std::vector<MonsterSprite*> BattleScene::getSameRowMonsters(MonsterSprite* aMons
 
 std::vector<BattlefieldObject*> BattleScene::getNearbyObjects(BattlefieldObject* refObj) {
     std::vector<BattlefieldObject*> out;
-    if (!refObj) return out;
-    std::vector<MyGrid*> cells;
-    auto* ms = eng::objectCast<MonsterSprite>(refObj);
-    if (ms && ms->isEpic() && !ms->tmpOccupiedGrids.empty()) cells = ms->tmpOccupiedGrids;
-    else if (MyGrid* g = getGrid(refObj)) cells.push_back(g);
-    for (MyGrid* g : cells)
-        for (MyGrid* n : board.getNearbyGrids(g))
-            if (BattlefieldObject* o = n->getOccupiedObject()) out.push_back(o);
+    forEachNearbyObject(*this, refObj, [&out](BattlefieldObject* o) { out.push_back(o); });
     return out;
 }
 
@@ -113,36 +152,35 @@ std::vector<Obstacle*> BattleScene::getNearbyObstacles(BattlefieldObject* refObj
 std::vector<MonsterSprite*> BattleScene::getNearbyMonsters(BattlefieldObject* refObj, MonsterSprite* exceptMs,
                                                            bool bOnlyAlive) {
     std::vector<MonsterSprite*> out;
-    for (BattlefieldObject* o : getNearbyObjects(refObj)) {
-        auto* ms = eng::objectCast<MonsterSprite>(o);
-        if (!ms || ms == refObj || ms == exceptMs) continue;
-        if (bOnlyAlive && !ms->isAlive()) continue;
-        out.push_back(ms);
-    }
+    forEachNearbyMonster(*this, refObj, exceptMs, bOnlyAlive, [&out](MonsterSprite* ms) { out.push_back(ms); });
     return out;
 }
 
 std::vector<MonsterSprite*> BattleScene::getNearbyTombs(MonsterSprite* refMonster, int targetSide) {
     std::vector<MonsterSprite*> out;
     if (!valid(refMonster)) return out;
-    for (MonsterSprite* ms : getNearbyMonsters(refMonster, nullptr, false))
+    forEachNearbyMonster(*this, refMonster, nullptr, false, [&](MonsterSprite* ms) {
         if (ms->isDead() && onSide(ms, targetSide)) out.push_back(ms);
+    });
     return out;
 }
 
 std::vector<MonsterSprite*> BattleScene::getNearbyHostileTargets(MonsterSprite* refMonster, MonsterSprite* exceptMs) {
     std::vector<MonsterSprite*> out;
     if (!valid(refMonster)) return out;
-    for (MonsterSprite* ms : getNearbyMonsters(refMonster, exceptMs, true))
+    forEachNearbyMonster(*this, refMonster, exceptMs, true, [&](MonsterSprite* ms) {
         if (refMonster->isHostile(ms)) out.push_back(ms);
+    });
     return out;
 }
 
 std::vector<MonsterSprite*> BattleScene::getNearbyAttackableHostileTargets(MonsterSprite* refMonster,
                                                                            MonsterSprite* exceptMs) {
     std::vector<MonsterSprite*> out;
-    for (MonsterSprite* ms : getNearbyHostileTargets(refMonster, exceptMs))
-        if (ms->isAttackable()) out.push_back(ms);
+    if (!valid(refMonster)) return out;
+    forEachNearbyMonster(*this, refMonster, exceptMs, true, [&](MonsterSprite* ms) {
+        if (refMonster->isHostile(ms) && ms->isAttackable()) out.push_back(ms);
+    });
     return out;
 }
 
@@ -166,27 +204,25 @@ MonsterSprite* BattleScene::getAllyNearbyAttackableHostileTarget(MonsterSprite* 
 std::vector<MonsterSprite*> BattleScene::getMonstersWithin(MonsterSprite* refMonster, int range,
                                                            MonsterSprite* /*exceptMs*/, bool bOnlyAlive) {
     std::vector<MonsterSprite*> out;
-    if (!valid(refMonster)) return out;
-    for (MyGrid* g : board.getGridsWithin(getGrid(refMonster), range)) {
-        MonsterSprite* ms = g->getOccupiedMonster();
-        if (ms && (!bOnlyAlive || ms->isAlive())) out.push_back(ms);
-    }
+    forEachMonsterWithin(*this, refMonster, range, bOnlyAlive, [&out](MonsterSprite* ms) { out.push_back(ms); });
     return out;
 }
 
 std::vector<MonsterSprite*> BattleScene::getHostileTargetsWithin(MonsterSprite* refMonster, int range,
                                                                  MonsterSprite* exceptMs) {
     std::vector<MonsterSprite*> out;
-    for (MonsterSprite* ms : getMonstersWithin(refMonster, range, exceptMs, true))
+    forEachMonsterWithin(*this, refMonster, range, true, [&](MonsterSprite* ms) {
         if (refMonster->isHostile(ms)) out.push_back(ms);
+    });
     return out;
 }
 
 std::vector<MonsterSprite*> BattleScene::getAttackableHostileTargetsWithin(MonsterSprite* refMonster, int range,
                                                                            MonsterSprite* exceptMs) {
     std::vector<MonsterSprite*> out;
-    for (MonsterSprite* ms : getHostileTargetsWithin(refMonster, range, exceptMs))
-        if (ms->isAttackable()) out.push_back(ms);
+    forEachMonsterWithin(*this, refMonster, range, true, [&](MonsterSprite* ms) {
+        if (refMonster->isHostile(ms) && ms->isAttackable()) out.push_back(ms);
+    });
     return out;
 }
 
@@ -197,16 +233,18 @@ MonsterSprite* BattleScene::getRandomAttackableHostileTargetsWithin(MonsterSprit
 
 std::vector<MonsterSprite*> BattleScene::getFriendsWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs) {
     std::vector<MonsterSprite*> out;
-    for (MonsterSprite* ms : getMonstersWithin(refMonster, range, exceptMs, true))
+    forEachMonsterWithin(*this, refMonster, range, true, [&](MonsterSprite* ms) {
         if (refMonster->isFriend(ms) && !ms->bFake) out.push_back(ms);
+    });
     return out;
 }
 
 std::vector<MonsterSprite*> BattleScene::getNearbyFriends(MonsterSprite* refMonster, MonsterSprite* exceptMs) {
     std::vector<MonsterSprite*> out;
     if (!valid(refMonster)) return out;
-    for (MonsterSprite* ms : getNearbyMonsters(refMonster, exceptMs, true))
+    forEachNearbyMonster(*this, refMonster, exceptMs, true, [&](MonsterSprite* ms) {
         if (refMonster->isFriend(ms) && !ms->bFake) out.push_back(ms);
+    });
     return out;
 }
 
@@ -216,8 +254,9 @@ MonsterSprite* BattleScene::getRandomFriendWithin(MonsterSprite* refMonster, int
 
 std::vector<MonsterSprite*> BattleScene::getTombsWithin(MonsterSprite* refMonster, int range, int targetSide) {
     std::vector<MonsterSprite*> out;
-    for (MonsterSprite* ms : getMonstersWithin(refMonster, range, nullptr, false))
+    forEachMonsterWithin(*this, refMonster, range, false, [&](MonsterSprite* ms) {
         if (ms->isDead() && onSide(ms, targetSide)) out.push_back(ms);
+    });
     return out;
 }
 
