@@ -278,6 +278,10 @@ void FrameSchedule::book(const std::shared_ptr<RoutineEntry>& e, Component& owne
 
 void FrameSchedule::stepRoutines(RoutinePhase phase) {
     auto& s = st();
+    // Fixed steps and frame ends come several times a frame with nothing waiting for them.
+    if (s.parked[size_t(phase)].empty() && ((phase == RoutinePhase::Fixed && s.fixedStep.empty()) ||
+                                            (phase == RoutinePhase::EndOfFrame && s.endOfFrame.empty())))
+        return;
     auto& taken = s.taken;
     auto takeAll = [&taken](std::vector<Booking>& from) {
         taken.insert(taken.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));

@@ -15,13 +15,6 @@ std::string MyGrid::ToString() const {
     return "[MyGrid(" + std::to_string(row) + ", " + std::to_string(col) + ")]";
 }
 
-void MyGrid::reset(bool bClearOccuiped) {
-    if (bClearOccuiped) clearOccupiedObject();
-    tmpReqSteps = DEFAULT_REQ_STEPS;
-    bNearbyEnemy = false;
-    setAsTransparent();
-}
-
 int MyGrid::getDistanceBetween(const MyGrid& another) const {
     return std::abs(row - another.row) + std::abs(col - another.col);
 }
@@ -72,8 +65,7 @@ void MyGrid::enableCollider() {
     highlight();
 }
 
-void MyGrid::disableCollider() {
-    // The board is reset before every search, many times a turn: an idle cell is left alone.
+void MyGrid::disableColliderNow() {
     if (colliderEnabled) {
         colliderEnabled = false;
         if (auto* c = box2d.get()) c->setEnabled(false);

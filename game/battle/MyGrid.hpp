@@ -53,7 +53,13 @@ public:
     eng::Vec2 axis() const { return {float(row), float(col)}; }
     std::string ToString() const;
 
-    void reset(bool bClearOccuiped);
+    // Before every search on every cell, so kept inline.
+    void reset(bool bClearOccuiped) {
+        if (bClearOccuiped) clearOccupiedObject();
+        tmpReqSteps = DEFAULT_REQ_STEPS;
+        bNearbyEnemy = false;
+        if (!(color == eng::Color::fromBytes(0, 0, 0, 0))) setAsTransparent();
+    }
     eng::Vec2 getPosition() const { return centre; }
     eng::Vec2 getMonsterStandPosition() const { return {centre.x, centre.y + MONSTER_OFFSET_Y}; }
     int getDistanceBetween(const MyGrid& another) const;
@@ -75,7 +81,11 @@ public:
     bool hasConsumableObj() const;
 
     void enableCollider();
-    void disableCollider();
+    // Every cell gets this before each search and after each action: an idle one (collider off,
+    // no colour) returns at once.
+    void disableCollider() {
+        if (colliderEnabled || !(color == eng::Color::fromBytes(0, 0, 0, 0))) disableColliderNow();
+    }
     void highlight() { setColor(HIGHLIGHT_COLOR); }
     void markMoving() { setColor(MOVING_COLOR); }
     void markNearbyEnemy(bool bChangeColor);
@@ -87,6 +97,7 @@ public:
     void appear() { setColor(APPEAR_COLOR); }
     void setAsTransparent();
     void setColor(eng::Color c);
+    void disableColliderNow();
 
     // A debugging aid: only when forced, the cell shows its place, index and steps.
     void showInfo(bool bForce);

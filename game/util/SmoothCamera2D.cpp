@@ -118,6 +118,9 @@ void SmoothCamera2D::smoothStep(eng::Vec3 dest) {
     float x = w * dt;
     float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
     eng::Vec3 cur = transform().position();
+    // Resting on the destination: the step below would put it where it is.
+    if (cur.x == dest.x && cur.y == dest.y && cur.z == dest.z && velocity.x == 0 && velocity.y == 0 && velocity.z == 0)
+        return;
     eng::Vec3 d = cur - dest;
     eng::Vec3 temp = (velocity + d * w) * dt;
     velocity = (velocity - temp * w) * decay;
