@@ -6,6 +6,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libstb-dev libcli11-dev
   fonts-dejavu-core fonts-wqy-microhei xvfb xdotool
   libgtest-dev libgmock-dev libbenchmark-dev
+  libgoogle-perftools-dev
 )
 
 install_missing_packages() {
