@@ -374,7 +374,11 @@ void reportDue(DueSoon& d) {
         for (const Booking& b : parked)
             if (live(b) && FrameSchedule::visited(b.owner->gameObject())) d.nextFrame = true;
     if (!s.fixedStep.empty()) d.fixedStepDue = true;
-    if (!FrameSchedule::withHook(Component::kHookFixed)->empty()) d.fixedSteps = true;
+    for (const Component* c : *FrameSchedule::withHook(Component::kHookFixed))
+        if (c->wantsFixedSteps()) {
+            d.fixedSteps = true;
+            break;
+        }
 }
 [[maybe_unused]] const bool kDueReported = (FastForward::addSource(reportDue), true);
 }  // namespace

@@ -186,6 +186,9 @@ public:
 
     // The frame hooks this class overrides (FrameHook bits); ComponentT works them out from the class.
     virtual unsigned frameHooks() const { return kAllFrameHooks; }
+    // Whether its fixed-step hook has work at the moment. Fast-forward frames take fixed steps only
+    // while some component with that hook wants them; one whose step would return at once says no.
+    virtual bool wantsFixedSteps() const { return true; }
     // The class whose onFrame this component runs (Component's own when none overrides it); void
     // when that is not known (a class that skipped ComponentT, or an override out of reach).
     virtual const std::type_info& onFrameDeclaredBy() const { return typeid(void); }

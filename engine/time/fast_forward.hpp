@@ -8,7 +8,8 @@
 // sees the whole jump as its delta.
 //
 // While fast-forward is on, fixed steps are taken only when something uses them (a component with
-// a fixed-step hook, a routine waiting for one); otherwise the fixed-step clock stands still. A
+// a fixed-step hook that wants them now, a routine waiting for one); otherwise the fixed-step clock
+// stands still. A
 // routine waiting for the next fixed step is due at that step's boundary; hooks alone hold no frame
 // back and get the steps of a long frame (at most the clock's per-frame limit). Conditions polled every frame (WaitUntil) do not hold frames
 // back: they are looked at whenever another frame runs.

@@ -101,6 +101,9 @@ public:
     void onCreate() override;
     void onStart() override;
     void onFixedStep() override;
+    // Its step only steers the player by the joystick (a scene class with a step of its own
+    // answers for that too).
+    bool wantsFixedSteps() const override;
     void onAppPause(bool paused) override;
     void visitRefs(const eng::RefVisitor& v) override;
 

@@ -90,6 +90,8 @@ void BaseScene::showMask() {
 
 // ---------------------------------------------------------------- joystick
 
+bool BaseScene::wantsFixedSteps() const { return player && joystickObj && joystickObj->activeInHierarchy(); }
+
 void BaseScene::onFixedStep() {
     MyScene::onFixedStep();
     if (!player || !joystickObj || !joystickObj->activeInHierarchy()) return;

@@ -134,6 +134,8 @@ void MyScaleChanger::onFrame() {
 
 // ---- MyShaker -------------------------------------------------------------------------------
 
+bool MyShaker::wantsFixedSteps() const { return !bStopped && eng::RenderSystem::isEnabled(); }
+
 void MyShaker::onFixedStep() {
     // A shake is only seen: with nothing drawn (a fast-forwarded battle) it waits.
     if (bStopped || !eng::RenderSystem::isEnabled()) return;

@@ -93,6 +93,8 @@ public:
     // One shaking step.
     void process();
     void onFixedStep() override;
+    // Its step does nothing while stopped or while nothing is drawn.
+    bool wantsFixedSteps() const override;
     void visitRefs(const eng::RefVisitor& v) override { v(boundary); }
 };
 

@@ -46,7 +46,9 @@ struct Host : ComponentT<Host> {
 
 struct Stepper : ComponentT<Stepper> {
     int steps = 0;
+    bool idle = false;
     void onFixedStep() override { ++steps; }
+    bool wantsFixedSteps() const override { return !idle; }
 };
 
 struct FastForwardTest : ::testing::Test {
@@ -149,5 +151,13 @@ TEST_F(FastForwardTest, DelayedWorkComesAtItsTimeAndFixedStepsOnlyWhileUsed) {
     host->startRoutine(host->waitScaled(1.0));
     while (host->at.size() < 3) Application::fastForwardFrame(0);
     EXPECT_LE(Time::frameCount() - frame, 2);
+    EXPECT_EQ(stepper.steps, 20);
+
+    // A hook whose step has nothing to do now takes none: the clock stands still again.
+    stepper.idle = true;
+    const int64_t idleFrom = Time::fixedStepCount();
+    host->startRoutine(host->waitScaled(1.0));
+    while (host->at.size() < 4) Application::fastForwardFrame(0);
+    EXPECT_EQ(Time::fixedStepCount(), idleFrom);
     EXPECT_EQ(stepper.steps, 20);
 }
