@@ -40,7 +40,8 @@ AppState& app() {
     return s;
 }
 
-void runHooks(Phase p) {
+// Inlined into the frame: most phases have no hook, and a frame passes a dozen of them.
+[[gnu::always_inline]] inline void runHooks(Phase p) {
     auto& list = app().hooks[size_t(p)];
     for (size_t i = 0; i < list.size(); ++i) list[i]();
 }

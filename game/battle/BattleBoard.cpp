@@ -221,6 +221,13 @@ void BattleBoard::resetAllGrids(bool bClearOccuiped) {
         g->reset(bClearOccuiped);
         g->disableCollider();
     }
+    cellsLit = false;
+}
+
+void BattleBoard::disableAllColliders() {
+    if (!cellsLit) return;
+    for (MyGrid* g : grids) g->disableCollider();
+    cellsLit = false;
 }
 
 std::vector<MyGrid*> BattleBoard::getBrotherGrids(const MyGrid* g) const {

@@ -92,6 +92,11 @@ public:
     std::vector<MyGrid*> getFrontAllGrids(const MyGrid* refGrid, bool bDirectLeft) const;
     std::vector<MyGrid*> getFrontLineGrids(const MyGrid* refGrid, bool bDirectLeft) const;
     void resetAllGrids(bool bClearOccuiped);
+    // Every cell's collider off and colour cleared, as after each action; nothing to do when no
+    // cell was coloured or offered since the cells were last cleared.
+    void disableAllColliders();
+    // Set when a cell takes a colour or its collider: some cell is no longer idle.
+    bool cellsLit = true;
 
     // The epic footprint around an anchor: rows row-1 and row, columns col-1..col+1, on the board,
     // upper row first, columns ascending.

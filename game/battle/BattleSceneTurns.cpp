@@ -243,7 +243,7 @@ eng::Routine BattleScene::processMonsterAction(MonsterSprite* msIn) {
 }
 
 void BattleScene::onMonsterFinishAction(MonsterSprite* ms) {
-    for (MyGrid* g : board.grids) g->disableCollider();
+    board.disableAllColliders();
     if (!ms) {
         logWarning("ms is null!");
         // The turn still moves on: an actor gone in its own turn must not stall the side.

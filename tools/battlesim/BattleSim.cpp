@@ -144,21 +144,22 @@ Simulator::~Simulator() {
 
 void Simulator::quiesce() {
     eng::Time::setTimeScale(1);
-    // Routines of inactive objects too: they would still come due, and be parked, in the next battle.
-    eng::forEachObject([](eng::GameObject& g) {
+    // One walk over the scene: routines of inactive objects stop too (they would still come due,
+    // and be parked, in the next battle), and every actor is noted, also those that left the side
+    // lists (removed, captured, gone as tombs) but still stand in the scene: the scene of a real
+    // battle goes with them, this one stays.
+    BattleScene* bs = BattleScene::Instance;
+    const eng::GameObject* keep = bs ? bs->monsterTemplate.get() : nullptr;  // the scene's own actor template
+    std::vector<eng::Ref<eng::GameObject>> actors;
+    eng::forEachObject([&actors, keep, bs](eng::GameObject& g) {
         for (auto& c : g.components()) c->stopAllRoutines();
+        if (bs && &g != keep && g.get<MonsterSprite>()) actors.emplace_back(&g);
     });
     eng::Tweens::clear();
     MyUtils::clearAllTempObjects();
-    if (BattleScene* bs = BattleScene::Instance) {
-        // Every actor, also those that left the side lists (removed, captured, gone as tombs) but
-        // still stand in the scene: the scene of a real battle goes with them, this one stays.
-        std::vector<eng::GameObject*> actors;
-        const eng::GameObject* keep = bs->monsterTemplate.get();  // the scene's own actor template
-        eng::forEachObject([&actors, keep](eng::GameObject& g) {
-            if (&g != keep && g.get<MonsterSprite>() && !g.destroying()) actors.push_back(&g);
-        });
-        for (eng::GameObject* g : actors) eng::destroy(g);
+    if (bs) {
+        for (const eng::Ref<eng::GameObject>& r : actors)
+            if (eng::GameObject* g = r.get(); g && !g->destroying()) eng::destroy(g);
         bs->monsters.clear();
         bs->enemies.clear();
         bs->waitingActList.reset();
