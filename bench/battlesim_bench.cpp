@@ -18,7 +18,7 @@ void BM_SimulatedBattle(benchmark::State& state) {
     text << in.rdbuf();
     std::string problem;
     battlesim::Options opt;
-    opt.fixture = battlesim::TeamFixture::parse(text.str(), problem);
+    opt.fixture = TeamFixture::parse(text.str(), problem);
     if (!opt.fixture) {
         state.SkipWithError(problem.c_str());
         return;

@@ -37,8 +37,9 @@ TEST(BattleCells, IndexSchemeNeighboursAndSets) {
     EXPECT_EQ(b.getGrid(57)->row, 3);
     EXPECT_EQ(b.getGrid(0, 10), nullptr);  // off the board to the right
 
-    // Top-left corner: Right, then Down.
+    // Top-left corner: Right, then Down; bottom-right corner: Left, then Up.
     EXPECT_EQ(indices(b.getNearbyGrids(b.getGrid(0, 0))), (std::vector<int>{6, 1}));
+    EXPECT_EQ(indices(b.getNearbyGrids(b.getGrid(5, 9))), (std::vector<int>{53, 58}));
     EXPECT_EQ(b.getNextGrid(b.getGrid(0, 0), Dir::Up), nullptr);
     EXPECT_EQ(b.getNextGrid(b.getGrid(2, 3), Dir::Left), b.getGrid(2, 2));
 
@@ -53,6 +54,9 @@ TEST(BattleCells, IndexSchemeNeighboursAndSets) {
         {"same column", b.getSameColGrids(b.getGrid(4, 2)), {12, 13, 14, 15, 16, 17}},
         {"range 0", b.getGridsWithin(b.getGrid(2, 3), 0), {}},
         {"range 1 in index order", b.getGridsWithin(b.getGrid(2, 3), 1), {14, 19, 21, 26}},
+        {"range 2 from the top-left corner", b.getGridsWithin(b.getGrid(0, 0), 2), {1, 2, 6, 7, 12}},
+        {"range 3 from the bottom-right corner", b.getGridsWithin(b.getGrid(5, 9), 3),
+         {41, 46, 47, 51, 52, 53, 56, 57, 58}},
         {"front line to the right", b.getFrontLineGrids(b.getGrid(1, 7), false), {49, 55}},
         {"front line to the left", b.getFrontLineGrids(b.getGrid(1, 2), true), {1, 7}},
         {"front area to the right", b.getFrontAllGrids(b.getGrid(1, 8), false),
@@ -221,6 +225,24 @@ TEST_F(ReachSearch, AnAbleEnemyHoldsTheCellsNextToItStunnedOnesAndNotIllusionsLe
     foe->bFake = true;
     f.bs->searchPath(me, 3, true);
     EXPECT_TRUE(cell(2, 2)->bNearbyEnemy);
+}
+
+TEST_F(ReachSearch, CellsOfferedOrColouredAreClearedAfterAnActionAlsoWhenLitAgain) {
+    MonsterSprite* me = f.place(BattleFixture::cellOf(2, 0), false);
+    f.app.step();
+    auto idle = [this] {
+        for (const MyGrid* g : f.bs->board.grids)
+            if (g->colliderEnabled || g->color != eng::Color(0, 0, 0, 0)) return false;
+        return true;
+    };
+    f.bs->searchPath(me, 3, false);
+    ASSERT_FALSE(idle());
+    f.bs->board.disableAllColliders();
+    EXPECT_TRUE(idle());
+    // Lit once more after the clearing: the next clearing still sees it.
+    cell(4, 4)->highlight();
+    f.bs->board.disableAllColliders();
+    EXPECT_TRUE(idle());
 }
 
 TEST_F(ReachSearch, ZeroStepsReachNothingAndTheOrderIsDepthFirstLeftRightDownUp) {
