@@ -26,6 +26,9 @@ void registerProgressionDialogTemplates();
 // "Dialog/MonsterShopDialog", "Dialog/MonsterHandbookDialog"); registerSharedDialogTemplates
 // includes them.
 void registerMonsterFacilityTemplates();
+// The city's item shop and blacksmith ("Dialog/ItemShopDialog", "Dialog/BlacksmithDialog");
+// registerSharedDialogTemplates includes them.
+void registerShopTemplates();
 
 namespace dialog_parts {
 // A button whose click sends op to the dialog root; its label is the child "Text".

@@ -337,12 +337,11 @@ void registerSharedDialogTemplates() {
     eng::TemplateRegistry::add(MyUtils::templateKey("Dialog/ObtainDialog"), buildObtainDialog);
     addSharedDialog<GoodsShopDialog>("GoodsShopDialog", {880, 600}, AM::Slide);
     // The city's facilities that stand in until their own screens are built.
-    addSharedDialog<ItemShopDialog>("ItemShopDialog", {880, 600}, AM::Slide);
-    addSharedDialog<BlacksmithDialog>("BlacksmithDialog", {880, 600}, AM::Slide);
     addSharedDialog<SlotMachineDialog>("SlotMachineDialog", {880, 600}, AM::Slide);
     addSharedDialog<MonsterArenaDialog>("MonsterArenaDialog", {880, 600}, AM::Slide);
     registerCityTemplates();
     registerProgressionDialogTemplates();
+    registerShopTemplates();
 }
 
 namespace {
