@@ -203,6 +203,7 @@ std::unique_ptr<GameObject> buildBlacksmithDialog() {
 
     // What the job costs: blocks of icon and number, laid out in lines.
     GameObject* req = panel(r, "Requirement Panel", topLeft(20, 318, 420, 110), kPanel);
+    dlg.requirementPanel = req;
     ui::child(*req, "Display Panel", ui::Span{.anchorMin = ui::TopLeft, .anchorMax = ui::TopRight, .pivot = ui::TopLeft,
                                               .size = {0, 110}});
     GameObject* res = ui::child(r, "Material Template Block", topLeft(0, 0, 120, 36), false);
