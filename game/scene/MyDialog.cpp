@@ -521,6 +521,18 @@ void MyDialog::resetDisplayPanelPosition() {
     p = {0, 0, p.z};
 }
 
+void MyDialog::turnDisplayPanelPage(float dy, float duration, float offDelay, eng::RoutineHandle& switchOff) {
+    if (!scrollRect || !displayPanel) return;
+    scrollRect->setEnabled(true);
+    eng::Transform& t = displayPanel->transform();
+    eng::tw::localMoveY(t, t.localPosition.y + dy, duration);
+    if (switchOff.running()) stopRoutine(switchOff);
+    switchOff = startRoutine([](eng::Ref<eng::ScrollView> v, float delay) -> eng::Routine {
+        co_await eng::Wait{delay};
+        if (eng::ScrollView* sv = v.get()) sv->setEnabled(false);
+    }(scrollRect, offDelay));
+}
+
 void MyDialog::initBlocks() {
     setDisplayPanelHeight(0);
     resetDisplayPanelPosition();

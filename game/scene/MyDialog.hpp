@@ -204,6 +204,9 @@ public:
     // ---- Lists.
     void setDisplayPanelHeight(float h);
     void resetDisplayPanelPosition();
+    // A page turn by the wheel: the list's scroll view on, its content tweened by dy over
+    // duration, and the view off again offDelay later (another turn restarts that wait).
+    void turnDisplayPanelPage(float dy, float duration, float offDelay, eng::RoutineHandle& switchOff);
     void showEmptyMessage();
     bool isDisplayPanelScrollToBottom(const eng::GameObject* panel) const;
     // The row routine: stops the running one and starts rows from index on.

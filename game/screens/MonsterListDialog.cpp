@@ -245,17 +245,10 @@ void MonsterListDialog::makeDraggable(eng::GameObject* block, DroppableGUI* home
     drag.relatedObj = home;
     drag.bAdjustColor = false;
     if (mode == Mode::Captured) drag.disable();
-    eng::Ref<DraggableGUI> ref(&drag);
-    eng::Ref<MonsterListDialog> self(this);
-    auto call = [ref, self](void (MonsterListDialog::*op)(DraggableGUI*)) {
-        return [ref, self, op] {
-            if (MonsterListDialog* d = self.get()) (d->*op)(ref.get());
-        };
-    };
-    drag.onBeginCallback.addListener(call(&MonsterListDialog::onDragMonster));
-    drag.onEndCallback.addListener(call(&MonsterListDialog::onDropMonster));
-    drag.onLeftClickCallback.addListener(call(&MonsterListDialog::onLeftClickMonster));
-    drag.onRightClickCallback.addListener(call(&MonsterListDialog::onRightClickMonster));
+    drag.onBeginCallback.addListener(DraggableGUI::callOn(*this, drag, &MonsterListDialog::onDragMonster));
+    drag.onEndCallback.addListener(DraggableGUI::callOn(*this, drag, &MonsterListDialog::onDropMonster));
+    drag.onLeftClickCallback.addListener(DraggableGUI::callOn(*this, drag, &MonsterListDialog::onLeftClickMonster));
+    drag.onRightClickCallback.addListener(DraggableGUI::callOn(*this, drag, &MonsterListDialog::onRightClickMonster));
 }
 
 void MonsterListDialog::onDragMonster(DraggableGUI* d) {
@@ -367,16 +360,8 @@ void MonsterListDialog::doShowActiveMonstersInfo() {
 
 void MonsterListDialog::scrollByWheel(int direction) {
     if (!scrollRect || !displayPanel || !scrollablePanel || !scrollablePanel->activeInHierarchy()) return;
-    scrollRect->setEnabled(true);
-    eng::Transform& t = displayPanel->transform();
-    eng::tw::localMoveY(t, t.localPosition.y + float(direction) * WHEEL_FACTOR * heightOf(scrollablePanel.get()),
-                        WHEEL_DURATION);
-    if (willResetScrollpanel.running()) stopRoutine(willResetScrollpanel);
-    eng::Ref<eng::ScrollView> view = scrollRect;
-    willResetScrollpanel = startRoutine([](eng::Ref<eng::ScrollView> v) -> eng::Routine {
-        co_await eng::Wait{WHEEL_OFF_DELAY};
-        if (eng::ScrollView* sv = v.get()) sv->setEnabled(false);
-    }(view));
+    turnDisplayPanelPage(float(direction) * WHEEL_FACTOR * heightOf(scrollablePanel.get()), WHEEL_DURATION,
+                         WHEEL_OFF_DELAY, willResetScrollpanel);
 }
 
 void MonsterListDialog::showDraggingTutorial() {

@@ -225,16 +225,9 @@ eng::GameObject* BlacksmithDialog::createItemBlock(const ItemPtr& item, Droppabl
     drag.relatedObj = origin;
     drag.orgColor = MyUtils::getColor(block);
     if (bProcessing) drag.disable();
-    eng::Ref<DraggableGUI> ref(&drag);
-    eng::Ref<BlacksmithDialog> self(this);
-    auto call = [ref, self](void (BlacksmithDialog::*op)(DraggableGUI*)) {
-        return [ref, self, op] {
-            if (BlacksmithDialog* d = self.get()) (d->*op)(ref.get());
-        };
-    };
-    drag.onBeginCallback.addListener(call(&BlacksmithDialog::onDragItem));
-    drag.onEndCallback.addListener(call(&BlacksmithDialog::onDropItem));
-    drag.onLeftClickCallback.addListener(call(&BlacksmithDialog::onSelectItem));
+    drag.onBeginCallback.addListener(DraggableGUI::callOn(*this, drag, &BlacksmithDialog::onDragItem));
+    drag.onEndCallback.addListener(DraggableGUI::callOn(*this, drag, &BlacksmithDialog::onDropItem));
+    drag.onLeftClickCallback.addListener(DraggableGUI::callOn(*this, drag, &BlacksmithDialog::onSelectItem));
     return block;
 }
 
@@ -629,14 +622,6 @@ void BlacksmithDialog::hideGeneratedItem() {
 void BlacksmithDialog::hideAllTutorialAndInfoPanels() { hideTutorialPanel(); }
 
 void BlacksmithDialog::doScrollDisplayPanel(int direction) {
-    if (!scrollRect || !displayPanel || !scrollablePanel) return;
-    scrollRect->setEnabled(true);
-    eng::Transform& t = displayPanel->transform();
-    eng::tw::localMoveY(t, t.localPosition.y + float(direction) * sizeOf(scrollablePanel.get()).y, WHEEL_DURATION);
-    if (willResetScrollpanel.running()) stopRoutine(willResetScrollpanel);
-    eng::Ref<eng::ScrollView> view = scrollRect;
-    willResetScrollpanel = startRoutine([](eng::Ref<eng::ScrollView> v) -> eng::Routine {
-        co_await eng::Wait{WHEEL_OFF_DELAY};
-        if (eng::ScrollView* sv = v.get()) sv->setEnabled(false);
-    }(view));
+    turnDisplayPanelPage(float(direction) * sizeOf(scrollablePanel.get()).y, WHEEL_DURATION, WHEEL_OFF_DELAY,
+                         willResetScrollpanel);
 }

@@ -238,7 +238,14 @@ void ItemShopDialog::clearItemInfo() {
 
 // ---------------------------------------------------------------- buying
 
-void ItemShopDialog::doPurchase() {
+void ItemShopDialog::askAbout(const char* key, const std::string& name, void (ItemShopDialog::*answer)()) {
+    eng::Ref<ItemShopDialog> self(this);
+    confirm(MyUtils::getString(std::string("Popup/") + key, {name}).value_or(key), [self, answer] {
+        if (ItemShopDialog* d = self.get()) (d->*answer)();
+    });
+}
+
+void ItemShopDialog::askAboutSelected(const char* key, void (ItemShopDialog::*answer)()) {
     if (bGeneratingItems) {
         SoundManager::playError();
         return;
@@ -247,11 +254,10 @@ void ItemShopDialog::doPurchase() {
         logWarning("selectedItem is null!");
         return;
     }
-    eng::Ref<ItemShopDialog> self(this);
-    confirm(MyUtils::getString("Popup/S_CONFIRM_BUY", {selectedItem->name()}).value_or("S_CONFIRM_BUY"), [self] {
-        if (ItemShopDialog* d = self.get()) d->confirmedPurchase();
-    });
+    askAbout(key, selectedItem->name(), answer);
 }
+
+void ItemShopDialog::doPurchase() { askAboutSelected("S_CONFIRM_BUY", &ItemShopDialog::confirmedPurchase); }
 
 void ItemShopDialog::confirmedPurchase() {
     std::vector<ItemPtr>* list = dataList();
@@ -286,20 +292,7 @@ void ItemShopDialog::confirmedPurchase() {
 
 // ---------------------------------------------------------------- selling
 
-void ItemShopDialog::doSell() {
-    if (bGeneratingItems) {
-        SoundManager::playError();
-        return;
-    }
-    if (!selectedItem) {
-        logWarning("selectedItem is null!");
-        return;
-    }
-    eng::Ref<ItemShopDialog> self(this);
-    confirm(MyUtils::getString("Popup/S_CONFIRM_SELL", {selectedItem->name()}).value_or("S_CONFIRM_SELL"), [self] {
-        if (ItemShopDialog* d = self.get()) d->confirmedSell();
-    });
-}
+void ItemShopDialog::doSell() { askAboutSelected("S_CONFIRM_SELL", &ItemShopDialog::confirmedSell); }
 
 void ItemShopDialog::confirmedSell() {
     std::vector<ItemPtr>* list = dataList();
@@ -328,10 +321,7 @@ void ItemShopDialog::doSellBaggage() {
         logWarning("targetBaggage is null!");
         return;
     }
-    eng::Ref<ItemShopDialog> self(this);
-    confirm(MyUtils::getString("Popup/S_CONFIRM_SELL", {bag->name()}).value_or("S_CONFIRM_SELL"), [self] {
-        if (ItemShopDialog* d = self.get()) d->confirmedSellBaggage();
-    });
+    askAbout("S_CONFIRM_SELL", bag->name(), &ItemShopDialog::confirmedSellBaggage);
 }
 
 void ItemShopDialog::confirmedSellBaggage() {

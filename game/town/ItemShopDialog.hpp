@@ -7,6 +7,7 @@
 // The lists are the stock and the bag lists themselves, so a purchase or a sale changes the saved
 // state at once; the dialog keeps no state of its own between openings and writes nothing.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/object.hpp"
@@ -89,4 +90,9 @@ private:
     eng::Routine placeBlocks(int index);
     void placeBlock(const ItemPtr& item, int index);
     void markCategory(eng::GameObject* category);
+    // The confirmation "Popup/" + key with the name as its parameter; okay calls answer.
+    void askAbout(const char* key, const std::string& name, void (ItemShopDialog::*answer)());
+    // The same about the selected item: refused with the error sound during a draw's presentation,
+    // a warning without a selection.
+    void askAboutSelected(const char* key, void (ItemShopDialog::*answer)());
 };

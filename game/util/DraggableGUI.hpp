@@ -7,6 +7,7 @@
 //
 // The item needs the UI handlers of a frame before its own frame hook: the hook must see the frame
 // of the press to start following the pointer.
+#include <functional>
 #include <string_view>
 
 #include "engine/core/event.hpp"
@@ -49,6 +50,16 @@ public:
     eng::Routine readyToDrag(float delay);
     void revert(MyUtils::MyCallback callback = {});
     bool isActuallyDragging() const;
+    // A listener for one of the item's events that calls op on owner with the item; nothing once
+    // either is gone.
+    template <class Owner>
+    static std::function<void()> callOn(Owner& owner, DraggableGUI& item, void (Owner::*op)(DraggableGUI*)) {
+        eng::Ref<Owner> o(&owner);
+        eng::Ref<DraggableGUI> d(&item);
+        return [o, d, op] {
+            if (Owner* p = o.get()) (p->*op)(d.get());
+        };
+    }
     void enable() { bDisableDrag = false; }
     void disable() { bDisableDrag = true; }
     bool isReverting() const { return bReverting; }
