@@ -50,18 +50,6 @@ public:
 };
 
 // The city's other facilities, opened from the city hub.
-class ItemShopDialog : public screens_detail::RecordingDialog<ItemShopDialog> {
-public:
-    using MyDialog::show;
-    bool show() override { return record(); }
-};
-
-class BlacksmithDialog : public screens_detail::RecordingDialog<BlacksmithDialog> {
-public:
-    using MyDialog::show;
-    bool show(AnimationMode aAnimMode) { return record(int(aAnimMode)); }
-};
-
 class MonsterArenaDialog : public screens_detail::RecordingDialog<MonsterArenaDialog> {
 public:
     using MyDialog::show;

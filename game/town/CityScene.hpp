@@ -10,7 +10,9 @@
 
 #include "game/scene/BaseScene.hpp"
 #include "game/screens/AdventurerGuildDialog.hpp"
+#include "game/town/BlacksmithDialog.hpp"
 #include "game/town/CityDialogs.hpp"
+#include "game/town/ItemShopDialog.hpp"
 #include "game/town/MonsterShopDialog.hpp"
 #include "game/town/TrainingRoomDialog.hpp"
 #include "game/world/MapObject.hpp"

@@ -256,7 +256,7 @@ TEST_F(CityFixture, EachOpenerLoadsItsTemplateOnceAndShowsItsDialogWhichTheVisib
         EXPECT_EQ(made, 1);
         shown.push_back(o.dlg());
     }
-    EXPECT_EQ(s->blacksmithDlg->lastMode, int(MyDialog::AnimationMode::Slide));
+    EXPECT_EQ(s->blacksmithDlg->animMode, MyDialog::AnimationMode::Slide);
     EXPECT_EQ(s->minerDlg->minerIdx, 2);
     // The base's dialogs first, then the city's in their fixed order.
     s->showJournalDlg();
