@@ -252,8 +252,9 @@ void BlacksmithDialog::updateSlots() {
         if (i < itemDic.size() && itemDic[i])
             if (eng::GameObject* block = createItemBlock(itemDic[i], slot, &slot->gameObject())) {
                 block->setName("Item Block");
-                eng::Vec3& lp = block->transform().localPosition;
-                lp = {0, 0, lp.z};
+                // At (0, 0) in the middle of the slot, whatever corner the list hangs its blocks by.
+                if (eng::UiRect* r = eng::uiRectOf(*block))
+                    r->setLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, r->sizeDelta());
             }
     }
 }

@@ -11,9 +11,11 @@ void createImagePanel(const ItemPtr& item, eng::GameObject* container, float siz
                       const MyUtils::MyCallbackWithSceneObject& callback) {
     if (!item || !container) return;
     eng::GameObject* panel = eng::create("Item Image Panel", &container->transform(), true);
-    if (eng::UiRect* r = eng::uiRectOf(*panel)) r->setSizeDelta({size, size});
+    (void)size;
+    // Stretched over the container, the picture over the panel.
+    if (eng::UiRect* r = eng::uiRectOf(*panel)) r->setLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     eng::GameObject* img = eng::create("Image", &panel->transform(), true);
-    if (eng::UiRect* r = eng::uiRectOf(*img)) r->setSizeDelta({size, size});
+    if (eng::UiRect* r = eng::uiRectOf(*img)) r->setLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     img->add<eng::Image>().sprite = MyUtils::getSpriteOrPlaceholder(item->sprite(), Item::SPRITE_SHEET);
     eng::GameObject* sel = eng::create("Selected BG", &panel->transform(), true);
     sel->setActive(false);
