@@ -16,7 +16,7 @@
 #include "game/core/MyColor.hpp"
 #include "game/town/BlacksmithDialog.hpp"
 #include "game/town/ItemShopDialog.hpp"
-#include "game/town/PendingItemPanel.hpp"
+#include "game/screens/ItemBlock.hpp"
 #include "game/util/DraggableGUI.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/util/MyUtils.hpp"
@@ -221,18 +221,19 @@ std::unique_ptr<GameObject> buildBlacksmithDialog() {
     areaDrop.draggingOverColor = kDropOver;
     itemTemplateBlock(r);
 
-    // The dialog's own mask under the result: picture, description and quality, closed by a tap.
+    // The dialog's own mask under the result: picture (its level's glow clear of the title),
+    // description and quality, closed by its button.
     block(r, "Mask", ui::Fill, Color{0, 0, 0, 0.55f}, false);
-    GameObject* result = block(r, "Generate Item Panel", ui::Pin{.size = {420, 330}}, kPanel, false);
+    GameObject* result = block(r, "Generate Item Panel", ui::Pin{.size = {420, 370}}, kPanel, false);
     result->add<ItemBlock>();
-    caption(*result, "Title", at(0, 10, 420, 36), 26, eng::TextAnchor::MiddleCenter)->get<eng::Text>()->text = "New Item";
-    block(*result, "Image Display Panel", ui::Pin{.anchor = ui::Top, .pivot = ui::Top, .pos = {0, -52}, .size = {130, 130}},
+    caption(*result, "Title", at(0, 8, 420, 34), 26, eng::TextAnchor::MiddleCenter)->get<eng::Text>()->text = "New Item";
+    block(*result, "Image Display Panel", ui::Pin{.anchor = ui::Top, .pivot = ui::Top, .pos = {0, -72}, .size = {130, 130}},
           kBlock);
-    GameObject* desc = ui::child(*result, "Info Panel", at(20, 190, 380, 70));
+    GameObject* desc = ui::child(*result, "Info Panel", at(20, 232, 380, 70));
     ui::text(*ui::child(*desc, "Desc", ui::Fill), {.fontSize = 18, .align = eng::TextAnchor::UpperLeft});
-    GameObject* quality = block(*result, "Quality Panel", at(20, 266, 120, 40), MyColor::darkblue);
+    GameObject* quality = block(*result, "Quality Panel", at(20, 312, 120, 40), MyColor::darkblue);
     ui::label(*quality, {.fontSize = 22, .color = MyColor::lightYellow});
-    GameObject* okay = tile(r, *result, "Okay Button", at(240, 266, 160, 44), "hideGeneratedItem", 0);
+    GameObject* okay = tile(r, *result, "Okay Button", at(240, 310, 160, 44), "hideGeneratedItem", 0);
     okay->get<eng::Image>()->color = MyColor::darkblue;
     ui::label(*okay, {.fontSize = 24}).text = "OK";
     dlg.generateItemPanel = result;

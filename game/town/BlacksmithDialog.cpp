@@ -19,7 +19,7 @@
 #include "game/model/ItemMaterial.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/MyStatusBar.hpp"
-#include "game/town/PendingItemPanel.hpp"
+#include "game/screens/ItemBlock.hpp"
 #include "game/town/ShopParts.hpp"
 #include "game/util/DraggableGUI.hpp"
 #include "game/util/MyUtils.hpp"
@@ -606,7 +606,7 @@ void BlacksmithDialog::showGenerateItem(const ItemPtr& item) {
     generateItemPanel->setActive(true);
     if (eng::GameObject* display = MyUtils::getChild(generateItemPanel.get(), "Image Display Panel")) {
         MyUtils::removeAllChildren(display);
-        pending_item_panel::createImagePanel(item, display, sizeOf(display).y, {});
+        item->createImagePanel(display, sizeOf(display).y);
     }
     ItemBlock* ib = generateItemPanel->get<ItemBlock>();
     if (!ib) ib = &generateItemPanel->add<ItemBlock>();

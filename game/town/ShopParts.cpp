@@ -13,7 +13,7 @@
 #include "game/model/Magic.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/MyDialog.hpp"
-#include "game/town/PendingItemPanel.hpp"
+#include "game/screens/ItemBlock.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/util/MyUtils.hpp"
 
@@ -44,7 +44,7 @@ void fillItemBlock(eng::GameObject& block, const ItemPtr& item, float size) {
     if (!item) return;
     if (eng::GameObject* display = MyUtils::getChild(&block, "Display Panel")) {
         MyUtils::removeAllChildren(display);
-        pending_item_panel::createImagePanel(item, display, size, {});
+        item->createImagePanel(display, size);
     }
     if (eng::GameObject* info = MyUtils::getChild(&block, "Info Panel")) {
         const bool bQuality = !item->isBaggage() && !item->isConsumable();

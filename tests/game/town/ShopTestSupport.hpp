@@ -17,7 +17,7 @@
 #include "game/town/BlacksmithDialog.hpp"
 #include "game/town/City.hpp"
 #include "game/town/ItemShopDialog.hpp"
-#include "game/town/PendingItemPanel.hpp"
+#include "game/screens/ItemBlock.hpp"
 #include "game/town/ShopParts.hpp"
 #include "tests/game/screens/MonsterScreensSupport.hpp"
 
