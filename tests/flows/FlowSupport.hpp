@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/scene_transition.hpp"
 #include "engine/testing/test_app.hpp"
@@ -20,6 +21,46 @@
 #include "tests/game/world/HomeTestSupport.hpp"
 
 namespace flows {
+
+// The middle of a UI element, in screen pixels.
+inline eng::Vec2 centreOf(const eng::GameObject* g) { return MyUtils::getRectArea(g).center(); }
+
+// The children of an object not on their way out, in order.
+inline std::vector<eng::GameObject*> liveChildren(const eng::GameObject* g) {
+    std::vector<eng::GameObject*> out;
+    if (g)
+        for (const auto& c : g->children())
+            if (!c->goingAway()) out.push_back(c.get());
+    return out;
+}
+
+// The pointer as the window hands it to the router: taps, and drags held and moved over frames.
+struct Hand {
+    eng::TestApp& app;
+    void tap(const eng::GameObject* g) {
+        ASSERT_NE(g, nullptr);
+        const eng::Vec2 at = centreOf(g);
+        app.input().press(at);
+        app.step(1);
+        app.input().release(at);
+        app.step(1);
+    }
+    // Press, hold and move over several frames, release.
+    void dragBetween(eng::Vec2 a, eng::Vec2 b) {
+        app.input().press(a);
+        app.step(1);
+        for (int i = 1; i <= 15; ++i) {
+            app.input().move(a + (b - a) * (float(i) / 15.0f));
+            app.step(1);
+        }
+        app.input().release(b);
+        app.step(1);
+    }
+    void drag(const eng::GameObject* from, const eng::GameObject* to) {
+        ASSERT_TRUE(from && to);
+        dragBetween(centreOf(from), centreOf(to));
+    }
+};
 
 // Waits for the title's Play button, taps its centre and waits for the home; false on a time-out.
 inline bool playFromTitle(eng::TestApp& app) {

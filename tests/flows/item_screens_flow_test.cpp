@@ -36,7 +36,8 @@ using namespace eng;
 
 namespace {
 
-Vec2 centreOf(const GameObject* g) { return MyUtils::getRectArea(g).center(); }
+using flows::centreOf;
+using flows::Hand;
 
 std::vector<GameObject*> itemBlocks(const GameObject* list) {
     std::vector<GameObject*> out;
@@ -45,32 +46,6 @@ std::vector<GameObject*> itemBlocks(const GameObject* list) {
             if (!c->goingAway() && c->get<ItemBlock>()) out.push_back(c.get());
     return out;
 }
-
-struct Hand {
-    TestApp& app;
-    void tap(const GameObject* g) {
-        ASSERT_NE(g, nullptr);
-        const Vec2 at = centreOf(g);
-        app.input().press(at);
-        app.step(1);
-        app.input().release(at);
-        app.step(1);
-    }
-    void dragBetween(Vec2 a, Vec2 b) {
-        app.input().press(a);
-        app.step(1);
-        for (int i = 1; i <= 15; ++i) {
-            app.input().move(a + (b - a) * (float(i) / 15.0f));
-            app.step(1);
-        }
-        app.input().release(b);
-        app.step(1);
-    }
-    void drag(const GameObject* from, const GameObject* to) {
-        ASSERT_TRUE(from && to);
-        dragBetween(centreOf(from), centreOf(to));
-    }
-};
 
 struct Home {
     TestApp& app;

@@ -39,15 +39,8 @@ using namespace eng;
 
 namespace {
 
-Vec2 centreOf(const GameObject* g) { return MyUtils::getRectArea(g).center(); }
-
-std::vector<GameObject*> liveChildren(const GameObject* g) {
-    std::vector<GameObject*> out;
-    if (g)
-        for (const auto& c : g->children())
-            if (!c->goingAway()) out.push_back(c.get());
-    return out;
-}
+using flows::centreOf;
+using flows::liveChildren;
 
 TestOptions fromTheTitle() {
     TestOptions opt;
@@ -65,26 +58,11 @@ struct ShopVisit : ::testing::Test {
     static CityScene* city() { return CityScene::Instance; }
     static Player* player() { return flows::currentPlayer(); }
 
-    void tap(const GameObject* g) {
-        ASSERT_NE(g, nullptr);
-        const Vec2 at = centreOf(g);
-        app.input().press(at);
-        app.step(1);
-        app.input().release(at);
-        app.step(1);
-    }
-    // Held, moved over frames past the pick-up delay, released: as the window hands it over.
+    flows::Hand hand{app};
+    void tap(const GameObject* g) { hand.tap(g); }
     void drag(const GameObject* from, const GameObject* to) {
-        ASSERT_TRUE(from && to);
-        const Vec2 a = centreOf(from), b = centreOf(to);
-        app.input().press(a);
+        hand.drag(from, to);
         app.step(1);
-        for (int i = 1; i <= 15; ++i) {
-            app.input().move(a + (b - a) * (float(i) / 15.0f));
-            app.step(1);
-        }
-        app.input().release(b);
-        app.step(2);
     }
     // The confirmation that the last tap asked, answered with its okay button.
     void okay() {

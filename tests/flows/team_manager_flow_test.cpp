@@ -28,40 +28,9 @@ using namespace eng;
 
 namespace {
 
-Vec2 centreOf(const GameObject* g) { return MyUtils::getRectArea(g).center(); }
-
-std::vector<GameObject*> liveChildren(const GameObject* g) {
-    std::vector<GameObject*> out;
-    if (g)
-        for (const auto& c : g->children())
-            if (!c->goingAway()) out.push_back(c.get());
-    return out;
-}
-
-struct Hand {
-    TestApp& app;
-    void tap(const GameObject* g) {
-        ASSERT_NE(g, nullptr);
-        const Vec2 at = centreOf(g);
-        app.input().press(at);
-        app.step(1);
-        app.input().release(at);
-        app.step(1);
-    }
-    // Press, hold and move over several frames, release: what the window hands the router.
-    void drag(const GameObject* from, const GameObject* to) {
-        ASSERT_TRUE(from && to);
-        const Vec2 a = centreOf(from), b = centreOf(to);
-        app.input().press(a);
-        app.step(1);
-        for (int i = 1; i <= 15; ++i) {
-            app.input().move(a + (b - a) * (float(i) / 15.0f));
-            app.step(1);
-        }
-        app.input().release(b);
-        app.step(1);
-    }
-};
+using flows::centreOf;
+using flows::Hand;
+using flows::liveChildren;
 
 }  // namespace
 
