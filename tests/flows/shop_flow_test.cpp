@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-#ifdef GAME_HAS_SDL
-#include "engine/backend/sdl/sdl_frame.hpp"
-#include "engine/render/draw_list.hpp"
-#endif
 #include "engine/testing/test_app.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
@@ -34,6 +30,7 @@
 #include "game/world/Character.hpp"
 #include "game/world/Player.hpp"
 #include "tests/flows/FlowSupport.hpp"
+#include "tests/flows/FramePictures.hpp"
 
 using namespace eng;
 
@@ -50,10 +47,7 @@ TestOptions fromTheTitle() {
 
 struct ShopVisit : ::testing::Test {
     TestApp app{fromTheTitle()};
-    std::vector<std::string> pictures;
-#ifdef GAME_HAS_SDL
-    std::unique_ptr<SdlFrame> frame = SdlFrame::offscreen();
-#endif
+    flows::FramePictures pictures;
 
     static CityScene* city() { return CityScene::Instance; }
     static Player* player() { return flows::currentPlayer(); }
@@ -89,20 +83,14 @@ struct ShopVisit : ::testing::Test {
         if (pos().x > at.x + 0.05f && !walk(Key::Left, [&] { return pos().x <= at.x + 0.05f; })) return false;
         return keeper->isPlayerNearby() || walk(Key::Down, [&] { return keeper->isPlayerNearby(); });
     }
-    // The frame as it stands, drawn offscreen and written as a picture (also where the variable
-    // SHOP_PICTURES names a folder); the title's text shows as light pixels over the header.
+    // The frame as it stands, drawn offscreen (also into the folder SHOP_PICTURES names); the
+    // title's text shows as light pixels over its bar.
     void picture(const std::string& name, const GameObject* title) {
+        pictures.take(name, "SHOP_PICTURES");
 #ifdef GAME_HAS_SDL
-        if (!frame) return;
-        DrawList now;
-        RenderSystem::build(now);
-        frame->draw(now);
-        const std::string png = ::testing::TempDir() + name + ".png";
-        if (frame->writeLastFrame(png)) pictures.push_back(png);
-        if (const char* dir = std::getenv("SHOP_PICTURES")) frame->writeLastFrame(std::string(dir) + "/" + name + ".png");
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
-        ASSERT_TRUE(frame->readRgba(rgba, w, h));
+        ASSERT_TRUE(pictures.frame && pictures.frame->readRgba(rgba, w, h)) << name;
         const Rect area = MyUtils::getRectArea(title);
         int light = 0;
         for (int y = int(area.y); y < int(area.y + area.height); ++y)
@@ -111,11 +99,8 @@ struct ShopVisit : ::testing::Test {
                 if (rgba[i] > 200 && rgba[i + 1] > 200 && rgba[i + 2] > 200) ++light;
             }
         EXPECT_GT(light, 100) << name << ": the title's text is drawn";
-#ifdef FRAME_CHECK_EXE
-        EXPECT_EQ(std::system((std::string("'") + FRAME_CHECK_EXE + "' '" + png + "' >/dev/null 2>&1").c_str()), 0) << png;
-#endif
 #else
-        (void)name, (void)title;
+        (void)title;
 #endif
     }
 };
@@ -243,7 +228,5 @@ TEST_F(ShopVisit, BuySellDrawThenForgeThreeAxesInTheFirstCity) {
     picture("blacksmith_result", MyUtils::getChild(forge->generateItemPanel.get(), "Title"));
     tap(MyUtils::getChild(forge->generateItemPanel.get(), "Okay Button"));
     EXPECT_FALSE(forge->generateItemPanel->activeSelf());
-#ifdef GAME_HAS_SDL
-    EXPECT_EQ(pictures.size(), 4u);
-#endif
+    pictures.expectDrawn(4);
 }
