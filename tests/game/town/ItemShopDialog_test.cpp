@@ -185,6 +185,11 @@ TEST_F(ItemShop, ATaurusPlayerPaysNineTenthsAndSellsAtTheSamePrice) {
         ItemShopDialog* d = openShop();
         select(d, 0);
         EXPECT_EQ(textOf(MyUtils::getChild(d->pricePanel.get(), "Text")), std::to_string(c.buy));
+        const int moneyBefore = GameData::Instance->money;
+        tapAndConfirm(d->btnPurchase.get());
+        EXPECT_EQ(GameData::Instance->money, moneyBefore - c.buy);
+        b->removeItem(offer);
+        city->shopItems = {offer};
         // In the bag the price line is a quarter of the base price whatever the sign.
         d->doSelectBaggage(0);
         app.advance(0.5);
