@@ -339,8 +339,6 @@ void registerSharedDialogTemplates() {
     // The city's facilities that stand in until their own screens are built.
     addSharedDialog<ItemShopDialog>("ItemShopDialog", {880, 600}, AM::Slide);
     addSharedDialog<BlacksmithDialog>("BlacksmithDialog", {880, 600}, AM::Slide);
-    addSharedDialog<SlotMachineDialog>("SlotMachineDialog", {880, 600}, AM::Slide);
-    addSharedDialog<MonsterArenaDialog>("MonsterArenaDialog", {880, 600}, AM::Slide);
     registerCityTemplates();
     registerProgressionDialogTemplates();
 }

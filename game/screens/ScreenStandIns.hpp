@@ -13,6 +13,8 @@
 #include "game/screens/MonsterEqDialog.hpp"
 #include "game/screens/MonsterInfoDialog.hpp"
 #include "game/screens/MonsterListDialog.hpp"
+#include "game/town/MonsterArenaDialog.hpp"
+#include "game/town/SlotMachineDialog.hpp"
 
 class MonsterSprite;
 class Character;
@@ -61,16 +63,3 @@ public:
     using MyDialog::show;
     bool show(AnimationMode aAnimMode) { return record(int(aAnimMode)); }
 };
-
-class MonsterArenaDialog : public screens_detail::RecordingDialog<MonsterArenaDialog> {
-public:
-    using MyDialog::show;
-    bool show() override { return record(); }
-};
-
-class SlotMachineDialog : public screens_detail::RecordingDialog<SlotMachineDialog> {
-public:
-    using MyDialog::show;
-    bool show() override { return record(); }
-};
-

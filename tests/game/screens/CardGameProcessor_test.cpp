@@ -10,6 +10,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/resources/addressables.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_raycast.hpp"
 #include "game/core/SoundManager.hpp"
@@ -142,7 +143,7 @@ TEST_F(CardDuel, AGameEndsAtThreePointsOrAfterTheLastCardWithTheHigherScore) {
         {"three losses", {{E::Fire, 5}, {E::Fire, 4}, {E::Fire, 1}}, 3, 0, 3, Const::CardGameResult::Lose},
         {"2 to 2 after five", {{E::Earth, 1}, {E::Fire, 1}, {E::Earth, 2}, {E::Fire, 2}, {E::Wind, 3}}, 5, 2, 2,
          Const::CardGameResult::Draw},
-        {"1 to 1 after five", {{E::Earth, 1}, {E::Fire, 1}, {E::Wind, 3}, {E::Earth, 3}, {E::Water, 3}}, 5, 1, 1,
+        {"1 to 1 after five", {{E::Earth, 1}, {E::Fire, 1}, {E::Wind, 3}, {E::Water, 3}, {E::Wind, 3}}, 5, 1, 1,
          Const::CardGameResult::Draw},
         {"2 to 1 after five", {{E::Earth, 1}, {E::Fire, 1}, {E::Earth, 2}, {E::Wind, 3}, {E::Water, 3}}, 5, 2, 1,
          Const::CardGameResult::Win},
@@ -229,10 +230,15 @@ TEST_F(CardDuel, TapsOffThePlayersCardsAreRefusedAndASubmitNeedsAChoice) {
     cg->doSelectCard();
     cg->doSubmit();
     ASSERT_TRUE(cg->bDisableUI);
+    Card* played = cg->selectedCard.get();
     eng::UiEvents::setSelected(&cg->playerCards[0]->gameObject());
     cg->doSelectCard();
-    EXPECT_FALSE(cg->selectedCard) << "the played card is forgotten, no other taken";
+    cg->doSubmit();
+    EXPECT_EQ(cg->selectedCard.get(), played) << "no other card taken while the round plays";
     EXPECT_EQ(cg->playerCards.size(), 4u);
+    EXPECT_EQ(cg->oppCards.size(), 4u);
+    app.advance(6);
+    // After the round both cards are forgotten: a fight cannot start.
     cg->startFight();
     EXPECT_TRUE(app.log().contains("selectedCard or opponentSelectedCard is null!"));
 }
