@@ -52,7 +52,7 @@ GameObject* keyButton(GameObject& root, const char* name, const char* op, const 
 
 // The parts both games share; the stake buttons go into the dialog's list.
 template <class D>
-std::unique_ptr<GameObject> bettingFrame(const char* name, const char* titleKey, const char* tipKey, D*& out) {
+std::unique_ptr<GameObject> bettingFrame(const char* name, const char* titleKey, D*& out) {
     auto root = ui::root(name, ui::Pin{.size = {1000, 700}});
     D& dlg = root->add<D>();
     dlg.animMode = MyDialog::AnimationMode::Slide;
@@ -68,7 +68,8 @@ std::unique_ptr<GameObject> bettingFrame(const char* name, const char* titleKey,
         const std::string bn = "Bet Value " + std::to_string(v);
         GameObject* b = block(*stakes, bn.c_str(), at(float(i) * 92, 0, 86, 56), MyColor::white);
         ui::button(*b, root.get(), "doChangeBetValue").targetMethodParam = v;
-        GameObject* halo = block(*b, "Halo", ui::Span{.size = {8, 8}}, MyColor::yellow, false);
+        // Shown on the chosen stake: a dark plate under the light text.
+        GameObject* halo = block(*b, "Halo", ui::Span{.size = {8, 8}}, Color::fromBytes(90, 50, 0, 255), false);
         halo->get<eng::Image>()->raycastTarget = false;
         halo->transform().setSiblingIndex(0);
         ui::label(*b, {.fontSize = 24, .color = BettingDialog::NORMAL_BET_BLOCK_COLOR}).text = std::to_string(v);
@@ -76,16 +77,19 @@ std::unique_ptr<GameObject> bettingFrame(const char* name, const char* titleKey,
     }
     dlg.btnStart = keyButton(*root, "Start Button", "doStart", "S_BET_START", at(700, 310, 270, 64));
     dlg.btnTransfer = keyButton(*root, "Transfer Button", "doTransfer", "S_BET_TRANSFER", at(700, 390, 270, 56));
+    out = &dlg;
+    return root;
+}
 
-    GameObject* tip = block(*root, "Tutorial Panel", ui::Fill, kOverlayColor, false);
+// The first-visit tip over everything else of the dialog; it lets the pointer through.
+void tipPanel(GameObject& root, const char* tipKey) {
+    GameObject* tip = block(root, "Tutorial Panel", ui::Fill, kOverlayColor, false);
     tip->get<eng::Image>()->raycastTarget = false;
     GameObject* box = block(*tip, "Box", ui::Pin{.size = {560, 200}}, kPanelColor);
     box->get<eng::Image>()->raycastTarget = false;
     GameObject* text = ui::child(*box, "Text", ui::Span{.size = {-30, -30}});
     ui::text(*text, {.fontSize = 22, .align = eng::TextAnchor::UpperLeft, .color = MyColor::white});
     translated(*text, tipKey);
-    out = &dlg;
-    return root;
 }
 
 // A bet block: a button whose picture shows its key and whose number its stake.
@@ -108,17 +112,18 @@ GameObject* betBlockTemplate(GameObject& root, const ui::Place& where, bool with
 // monster picture in its middle; the nine bet blocks below it in a row of five over four.
 std::unique_ptr<GameObject> buildSlotMachineDialog() {
     SlotMachineDialog* dlg = nullptr;
-    auto root = bettingFrame<SlotMachineDialog>("SlotMachineDialog", "S_DLG_TITLE_SLOT_MACHINE",
-                                                "Tutorial/S_TUTORIAL_SLOT_MACHINE", dlg);
+    auto root = bettingFrame<SlotMachineDialog>("SlotMachineDialog", "S_DLG_TITLE_SLOT_MACHINE", dlg);
     dlg->btnRetbet = keyButton(*root, "Rebet Button", "doReBetAll", "S_BET_REBET", at(700, 456, 270, 56));
 
     GameObject* ring = ui::child(*root, "Blocks Panel", at(30, 70, 448, 448));
     dlg->blocksPanel = ring;
-    GameObject* spin = block(*root, "Animation BG", at(164, 204, 180, 180), Color::fromBytes(255, 222, 107, 120));
+    // Both sit about the ring's middle, the background turning about its own centre.
+    const ui::Pin middle{.anchor = ui::TopLeft, .pos = {254, -294}, .size = {180, 180}};
+    GameObject* spin = block(*root, "Animation BG", middle, Color::fromBytes(255, 222, 107, 120));
     spin->get<eng::Image>()->raycastTarget = false;
     spin->add<MyRotater>().speed = 2;
     dlg->animationBg = spin;
-    GameObject* img = ui::child(*root, "Animation Image", at(194, 234, 120, 120));
+    GameObject* img = ui::child(*root, "Animation Image", ui::Pin{.anchor = ui::TopLeft, .pos = {254, -294}, .size = {120, 120}});
     ui::image(*img, {.raycastTarget = false}).sprite = MyUtils::getSpriteOrPlaceholder("monster_1", "monster_atlas");
     dlg->animationImg = img;
 
@@ -133,6 +138,7 @@ std::unique_ptr<GameObject> buildSlotMachineDialog() {
     GameObject* bets = ui::child(*root, "Bet Blocks Panel", at(30, 530, 600, 150));
     dlg->betBlocksPanel = bets;
     dlg->betBlockTemplate = betBlockTemplate(*root, at(0, 0, 110, 75), true);
+    tipPanel(*root, "Tutorial/S_TUTORIAL_SLOT_MACHINE");
     return root;
 }
 
@@ -149,8 +155,7 @@ GameObject* effect(GameObject& root, const char* name, float size, Color color) 
 // in two rows of two.
 std::unique_ptr<GameObject> buildMonsterArenaDialog() {
     MonsterArenaDialog* dlg = nullptr;
-    auto root = bettingFrame<MonsterArenaDialog>("MonsterArenaDialog", "S_DLG_TITLE_MONSTER_ARENA",
-                                                 "Tutorial/S_TUTORIAL_MONSTER_ARENA", dlg);
+    auto root = bettingFrame<MonsterArenaDialog>("MonsterArenaDialog", "S_DLG_TITLE_MONSTER_ARENA", dlg);
     GameObject* floor = block(*root, "Arena Floor", at(30, 70, 640, 400), Color::fromBytes(196, 170, 112, 255));
     floor->get<eng::Image>()->raycastTarget = false;
     const float areas[][2] = {{20, 40}, {20, 220}, {400, 40}, {400, 220}};
@@ -190,6 +195,7 @@ std::unique_ptr<GameObject> buildMonsterArenaDialog() {
                                             "doShowMonsterInfo", "?");
     (void)info;
     dlg->betBlockTemplate = bt;
+    tipPanel(*root, "Tutorial/S_TUTORIAL_MONSTER_ARENA");
     return root;
 }
 

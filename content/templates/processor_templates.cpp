@@ -81,7 +81,7 @@ eng::Text& duelText(eng::GameObject& g, const char* key, int size, eng::Color co
 }
 
 // The card duel: a green table over the whole screen (a tap on it drops the choice), the title and
-// the two scores along the left edge, the cards' panel with its origin in the top-left corner (the
+// the two scores in the top-right corner, the cards' panel with its origin in the top-left corner (the
 // opponent's hand along the top, the player's along the bottom), the submit button and the marker
 // over the chosen card, and the draw banner across the middle. A card is an element-coloured face
 // with its monster's picture and a row of power stars along its bottom.
@@ -92,19 +92,19 @@ std::unique_ptr<eng::GameObject> buildCardGameProcessor() {
     auto& cg = root->add<CardGameProcessor>();
 
     eng::GameObject* title =
-        ui::child(*root, "Title", ui::Pin{.anchor = ui::Left, .pivot = ui::Left, .pos = {20, 120}, .size = {300, 50}});
+        ui::child(*root, "Title", ui::Pin{.anchor = ui::TopRight, .pivot = ui::TopRight, .pos = {-20, -20}, .size = {260, 50}});
     duelText(*title, "Popup/S_CARD_GAME_TITLE", 34, MyColor::yellow).shadow = true;
     auto score = [&](const char* name, const char* key, float y) {
         eng::GameObject* row =
-            ui::child(*root, name, ui::Pin{.anchor = ui::Left, .pivot = ui::Left, .pos = {20, y}, .size = {300, 44}});
+            ui::child(*root, name, ui::Pin{.anchor = ui::TopRight, .pivot = ui::TopRight, .pos = {-20, y}, .size = {260, 44}});
         eng::GameObject* cap = ui::child(*row, "Caption", ui::Span{.anchorMax = ui::Top, .pivot = ui::Left});
         duelText(*cap, key, 24, MyColor::white);
         eng::GameObject* num = ui::child(*row, "Score", ui::Span{.anchorMin = ui::Bottom, .pivot = ui::Left});
         ui::text(*num, {.fontSize = 32, .color = MyColor::yellow}).text = "0";
         return num;
     };
-    cg.lblOppScore = score("Opponent Score", "Popup/S_CARD_GAME_OPPONENT", 60);
-    cg.lblPlayerScore = score("Player Score", "Popup/S_CARD_GAME_PLAYER", -60);
+    cg.lblOppScore = score("Opponent Score", "Popup/S_CARD_GAME_OPPONENT", -80);
+    cg.lblPlayerScore = score("Player Score", "Popup/S_CARD_GAME_PLAYER", -128);
 
     eng::GameObject* panel = ui::child(*root, "Display Panel", ui::Span{.pivot = ui::TopLeft});
     cg.displayPanel = panel;
@@ -136,7 +136,7 @@ std::unique_ptr<eng::GameObject> buildCardGameProcessor() {
     cg.indicator = marker;
 
     eng::GameObject* submit = ui::child(
-        *root, "Submit Button", ui::Pin{.anchor = ui::Right, .pivot = ui::Right, .pos = {-40, 0}, .size = {200, 70}},
+        *root, "Submit Button", ui::Pin{.anchor = ui::Right, .pivot = ui::Right, .pos = {-60, -10}, .size = {200, 70}},
         false);
     ui::image(*submit, {.color = MyColor::darkblue});
     ui::button(*submit, root.get(), "doSubmit");

@@ -262,7 +262,8 @@ void CardGameProcessor::moveToTable(Card* card, std::vector<eng::Ref<Card>>& han
     eng::Transform& t = card->gameObject().transform();
     const float w = cardSize.x * kTableScale;
     const float x = bPlayer ? w * 0.75f : screenSize.x - w - w * 0.75f;
-    const float y = -(screenSize.y + cardSize.y * kTableScale) * 0.5f;
+    // The card hangs by its top-left corner: this centres it between the two hands.
+    const float y = -(screenSize.y - cardSize.y * kTableScale) * 0.5f;
     eng::tw::scale(t, kTableScale, MOVE_CARD_DURATION);
     eng::TweenHandle mv = eng::tw::localMove(t, {x, y, 0}, MOVE_CARD_DURATION);
     if (bStartsFight) mv.onComplete([this] { startFight(); });

@@ -103,6 +103,8 @@ int BettingDialog::placeStake(int key) {
         return 0;
     }
     money -= charged;
+    // The first stake answers the first-visit tip.
+    hideTutorialPanel(true);
     showStake(key);
     MyUtils::changeText(lblMoney.get(), std::to_string(money));
     setButtonEnabled(btnStart.get(), true);

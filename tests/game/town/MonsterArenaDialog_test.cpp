@@ -17,6 +17,7 @@
 #include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
 #include "game/progression/Quest.hpp"
+#include "game/screens/MonsterEqDialog.hpp"
 #include "game/screens/MonsterInfoDialog.hpp"
 #include "game/town/CityScene.hpp"
 #include "game/town/MonsterArenaDialog.hpp"
@@ -344,6 +345,13 @@ TEST_F(ArenaFixture, TheTransferMovesThePotAndTheSheetShowsAnArenaMonsterAsInBat
     ASSERT_TRUE(sheet->monster);
     EXPECT_EQ(sheet->monster->dataobj.get(), TempData::Instance()->arenaMonsterList[1].get());
     EXPECT_TRUE(sheet->isShownAsInBattle());
+    // Its equipment only shows the worn items, to be read: nothing can be put on it.
+    sheet->doShowEquipment();
+    app.advance(1);
+    MonsterEqDialog* eq = city->monsterEqDlg.get();
+    ASSERT_NE(eq, nullptr);
+    ASSERT_TRUE(eq->isVisible());
+    EXPECT_TRUE(eq->isBattleForm());
 }
 
 }  // namespace
