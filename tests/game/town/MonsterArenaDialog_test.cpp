@@ -22,36 +22,24 @@
 #include "game/town/CityScene.hpp"
 #include "game/town/MonsterArenaDialog.hpp"
 #include "game/util/MyButton.hpp"
-#include "tests/game/town/CityTestSupport.hpp"
+#include "tests/game/town/BettingTestSupport.hpp"
 
 namespace {
 
-struct ArenaFixture : CityFixture {
-    CityScene* city = nullptr;
+struct ArenaFixture : BettingFixture {
     MonsterArenaDialog* dlg = nullptr;
-    std::vector<std::string> sounds;
 
     void SetUp() override {
-        CityFixture::SetUp();
-        TempData::reset();
-        gd->money = 100000;
-        gd->gambleMoney = 0;
-        city = enter(1);
-        ASSERT_NE(city, nullptr);
+        BettingFixture::SetUp();
+        if (HasFatalFailure()) return;
         open();
-        SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
+        sounds.clear();
     }
-    void TearDown() override { SoundManager::setListener({}); }
 
     void open() {
         city->showMonsterArenaDlg();
         dlg = opened(city->monsterArenaDlg);
         ASSERT_NE(dlg, nullptr);
-    }
-    int heard(const std::string& name) const { return int(std::count(sounds.begin(), sounds.end(), name)); }
-    static bool usable(const eng::Ref<eng::GameObject>& b) {
-        const MyButton* mb = b ? b->get<MyButton>() : nullptr;
-        return mb && mb->interactable;
     }
     // A tap on bet block k with the chosen stake per tap.
     void bet(int k, int perTap, int n = 1) {

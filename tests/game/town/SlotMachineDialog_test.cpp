@@ -18,35 +18,24 @@
 #include "game/town/SlotMachineDialog.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/util/MyCustValue.hpp"
-#include "tests/game/town/CityTestSupport.hpp"
+#include "tests/game/town/BettingTestSupport.hpp"
 
 namespace {
 
-struct SlotFixture : CityFixture {
+struct SlotFixture : BettingFixture {
     SlotMachineDialog* dlg = nullptr;
-    std::vector<std::string> sounds;
 
     void SetUp() override {
-        CityFixture::SetUp();
-        TempData::reset();
-        gd->money = 100000;
-        gd->gambleMoney = 0;
-        CityScene* s = enter(1);
-        ASSERT_NE(s, nullptr);
-        s->showSlotMachineDlg();
-        dlg = opened(s->slotMachineDlg);
+        BettingFixture::SetUp();
+        if (HasFatalFailure()) return;
+        city->showSlotMachineDlg();
+        dlg = opened(city->slotMachineDlg);
         ASSERT_NE(dlg, nullptr);
         app.step(2);  // the ring's cells are built in the frame after the start
-        SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
+        sounds.clear();
     }
-    void TearDown() override { SoundManager::setListener({}); }
 
-    static bool usable(const eng::Ref<eng::GameObject>& b) {
-        const MyButton* mb = b ? b->get<MyButton>() : nullptr;
-        return mb && mb->interactable;
-    }
     bool closeShown() const { return dlg->btnClose && dlg->btnClose->activeSelf(); }
-    int heard(const std::string& name) const { return int(std::count(sounds.begin(), sounds.end(), name)); }
     // Stakes n times on a symbol with the given stake per tap.
     void bet(int symbol, int perTap, int n = 1) {
         dlg->doChangeBetValue(perTap);
@@ -212,6 +201,13 @@ TEST_F(SlotFixture, RefusalsPlayTheErrorSoundAndChangeNothing) {
         std::function<void(SlotFixture&)> setUp;
         std::function<void(SlotFixture&)> act;
     };
+    // A win of 20 on symbol 1, 0.3 s into its 1 s count.
+    const auto duringWinCount = [](SlotFixture& f) {
+        f.bet(1, 10);
+        f.dlg->selectedBlockIdx = 5;
+        f.dlg->finish();
+        f.app.advance(0.3);
+    };
     const std::vector<Case> cases = {
         {"too little money", [](SlotFixture& f) { f.dlg->money = 5; }, [](SlotFixture& f) { f.dlg->doBet(1); }},
         {"a symbol at 999", [](SlotFixture& f) { f.bet(4, 999); }, [](SlotFixture& f) { f.dlg->doBet(4); }},
@@ -219,28 +215,13 @@ TEST_F(SlotFixture, RefusalsPlayTheErrorSoundAndChangeNothing) {
         {"a re-bet that stakes nothing", [](SlotFixture&) {}, [](SlotFixture& f) { f.dlg->doReBetAll(); }},
         // While a win still counts, no stake, re-bet or transfer is taken.
         {"a stake during the win count",
-         [](SlotFixture& f) {
-             f.bet(1, 10);
-             f.dlg->selectedBlockIdx = 5;
-             f.dlg->finish();
-             f.app.advance(0.3);
-         },
+         duringWinCount,
          [](SlotFixture& f) { f.dlg->doBet(2); }},
         {"a re-bet during the win count",
-         [](SlotFixture& f) {
-             f.bet(1, 10);
-             f.dlg->selectedBlockIdx = 5;
-             f.dlg->finish();
-             f.app.advance(0.3);
-         },
+         duringWinCount,
          [](SlotFixture& f) { f.dlg->doReBetAll(); }},
         {"a transfer during the win count",
-         [](SlotFixture& f) {
-             f.bet(1, 10);
-             f.dlg->selectedBlockIdx = 5;
-             f.dlg->finish();
-             f.app.advance(0.3);
-         },
+         duringWinCount,
          [](SlotFixture& f) { f.dlg->doTransfer(); }},
     };
     for (const Case& c : cases) {
