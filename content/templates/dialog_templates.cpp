@@ -336,9 +336,6 @@ void registerSharedDialogTemplates() {
     registerMonsterFacilityTemplates();
     eng::TemplateRegistry::add(MyUtils::templateKey("Dialog/ObtainDialog"), buildObtainDialog);
     addSharedDialog<GoodsShopDialog>("GoodsShopDialog", {880, 600}, AM::Slide);
-    // The city's facilities that stand in until their own screens are built.
-    addSharedDialog<SlotMachineDialog>("SlotMachineDialog", {880, 600}, AM::Slide);
-    addSharedDialog<MonsterArenaDialog>("MonsterArenaDialog", {880, 600}, AM::Slide);
     registerCityTemplates();
     registerProgressionDialogTemplates();
     registerShopTemplates();

@@ -1,7 +1,6 @@
 // The templates of the full-screen processors a game scene opens: the conversation player, the card
 // duel, the gained-monster presentation and the egg hatching. Each root covers its parent (the
-// scene stretches it over the canvas) with a dim layer that takes the taps; the card duel's
-// stand-in names itself in a label until it has its own art.
+// scene stretches it over the canvas) with a dim layer that takes the taps.
 #include "content/templates/ProcessorTemplates.hpp"
 #include "content/ui_dsl.hpp"
 #include "engine/core/object.hpp"
@@ -16,24 +15,13 @@
 #include "game/util/MyButton.hpp"
 #include "game/progression/StoryProcessor.hpp"
 #include "game/progression/TextTyper.hpp"
+#include "game/screens/CardGameProcessor.hpp"
 #include "game/screens/GainMonsterProcessor.hpp"
 #include "game/screens/HatchEggProcessor.hpp"
-#include "game/screens/ProcessorStandIns.hpp"
 #include "game/util/MyUtilsResources.hpp"
+#include "game/util/TextBehaviours.hpp"
 
 namespace {
-
-template <class P>
-std::unique_ptr<eng::GameObject> buildProcessor(const char* name, const char* caption) {
-    auto root = ui::root(name, ui::Fill);
-    ui::image(*root, {.color = eng::Color::fromBytes(0, 0, 0, 170)});
-    // The caption in a band along the bottom edge.
-    const ui::Span band{
-        .anchorMin = ui::BottomLeft, .anchorMax = ui::BottomRight, .pivot = ui::Bottom, .pos = {0, 40}, .size = {0, 60}};
-    ui::label(*root, {.fontSize = 28}, band).text = caption;
-    root->add<P>();
-    return root;
-}
 
 // One speaker's panel of the conversation: the portrait in its top corner (its pivot in the middle,
 // so the partner's mirrored face stays in place), the name plate beside it and the dialogue box
@@ -83,6 +71,87 @@ eng::GameObject* storyButton(eng::GameObject& parent, eng::GameObject& root, con
     ui::button(*b, &root, op).targetMethodParam = param;
     ui::label(*b, {.fontSize = 24, .color = MyColor::white});
     return b;
+}
+
+// A text of the duel that shows the localised text of key.
+eng::Text& duelText(eng::GameObject& g, const char* key, int size, eng::Color color) {
+    eng::Text& t = ui::text(g, {.fontSize = size, .color = color});
+    g.add<AutoTranslateText>().stringKey = key;
+    return t;
+}
+
+// The card duel: a green table over the whole screen (a tap on it drops the choice), the title and
+// the two scores in the top-right corner, the cards' panel with its origin in the top-left corner (the
+// opponent's hand along the top, the player's along the bottom), the submit button and the marker
+// over the chosen card, and the draw banner across the middle. A card is an element-coloured face
+// with its monster's picture and a row of power stars along its bottom.
+std::unique_ptr<eng::GameObject> buildCardGameProcessor() {
+    auto root = ui::root("CardGameProcessor", ui::Fill);
+    ui::image(*root, {.color = eng::Color::fromBytes(24, 70, 44, 235)});
+    ui::button(*root, root.get(), "doClickMask").bPlaySound = false;
+    auto& cg = root->add<CardGameProcessor>();
+
+    eng::GameObject* title =
+        ui::child(*root, "Title", ui::Pin{.anchor = ui::TopRight, .pivot = ui::TopRight, .pos = {-20, -20}, .size = {260, 50}});
+    duelText(*title, "Popup/S_CARD_GAME_TITLE", 34, MyColor::yellow).shadow = true;
+    auto score = [&](const char* name, const char* key, float y) {
+        eng::GameObject* row =
+            ui::child(*root, name, ui::Pin{.anchor = ui::TopRight, .pivot = ui::TopRight, .pos = {-20, y}, .size = {260, 44}});
+        eng::GameObject* cap = ui::child(*row, "Caption", ui::Span{.anchorMax = ui::Top, .pivot = ui::Left});
+        duelText(*cap, key, 24, MyColor::white);
+        eng::GameObject* num = ui::child(*row, "Score", ui::Span{.anchorMin = ui::Bottom, .pivot = ui::Left});
+        ui::text(*num, {.fontSize = 32, .color = MyColor::yellow}).text = "0";
+        return num;
+    };
+    cg.lblOppScore = score("Opponent Score", "Popup/S_CARD_GAME_OPPONENT", -80);
+    cg.lblPlayerScore = score("Player Score", "Popup/S_CARD_GAME_PLAYER", -128);
+
+    eng::GameObject* panel = ui::child(*root, "Display Panel", ui::Span{.pivot = ui::TopLeft});
+    cg.displayPanel = panel;
+
+    eng::GameObject* card = ui::child(
+        *root, "Card Template", ui::Pin{.anchor = ui::TopLeft, .pivot = ui::TopLeft, .size = {150, 210}}, false);
+    ui::image(*card, {.color = MyColor::white});
+    ui::button(*card, root.get(), "doSelectCard").bPlaySound = false;
+    auto& c = card->add<Card>();
+    c.bgImg = card;
+    eng::GameObject* pic = ui::child(*card, "Picture", ui::Pin{.pos = {0, 14}, .size = {120, 120}});
+    ui::image(*pic, {.raycastTarget = false});
+    c.monsterImg = pic;
+    eng::GameObject* stars = ui::child(
+        *card, "Star Panel", ui::Pin{.anchor = ui::Bottom, .pivot = ui::BottomLeft, .pos = {-70, 10}, .size = {140, 28}});
+    c.starPanel = stars;
+    eng::GameObject* star =
+        ui::child(*stars, "Star", ui::Pin{.anchor = ui::Left, .pivot = ui::Left, .size = {28, 28}}, false);
+    ui::image(*star, {.sprite = "icon_star", .color = MyColor::yellow, .raycastTarget = false});
+    c.starTemplate = star;
+    cg.cardTemplate = card;
+
+    // The marker has a panel of its own laid over the cards' (each deal empties that one), so both
+    // measure from the same corner.
+    eng::GameObject* markerPanel = ui::child(*root, "Marker Panel", ui::Span{.pivot = ui::TopLeft});
+    eng::GameObject* marker = ui::child(
+        *markerPanel, "Indicator", ui::Pin{.anchor = ui::TopLeft, .pivot = ui::TopLeft, .size = {90, 60}}, false);
+    ui::image(*marker, {.sprite = "icon_finger", .color = MyColor::yellow, .raycastTarget = false});
+    cg.indicator = marker;
+
+    eng::GameObject* submit = ui::child(
+        *root, "Submit Button", ui::Pin{.anchor = ui::Right, .pivot = ui::Right, .pos = {-60, -10}, .size = {200, 70}},
+        false);
+    ui::image(*submit, {.color = MyColor::darkblue});
+    ui::button(*submit, root.get(), "doSubmit");
+    eng::GameObject* submitText = ui::child(*submit, "Text", ui::Fill);
+    duelText(*submitText, "Popup/S_CARD_GAME_SUBMIT", 28, MyColor::white);
+    cg.btnSubmit = submit;
+
+    eng::GameObject* draw = ui::child(*root, "Draw Banner", ui::Pin{.size = {420, 90}}, false);
+    duelText(*draw, "Popup/S_CARD_GAME_DRAW", 56, MyColor::yellow).shadow = true;
+    cg.lblDrawGame = draw;
+
+    eng::GameObject* info = ui::child(*root, "Info Dialog", ui::Pin{.size = {400, 300}}, false);
+    ui::image(*info, {.color = MyColor::darkblue});
+    cg.infoDlg = info;
+    return root;
 }
 
 // The conversation player: a dim screen, the player's panel at the bottom left and the partner's at
@@ -192,8 +261,7 @@ std::unique_ptr<eng::GameObject> buildHatchEggProcessor() {
 void registerProcessorTemplates() {
     using eng::TemplateRegistry;
     TemplateRegistry::add(MyUtils::templateKey("StoryProcessor"), buildStoryProcessor);
-    TemplateRegistry::add(MyUtils::templateKey("CardGameProcessor"),
-                          [] { return buildProcessor<CardGameProcessor>("CardGameProcessor", "Card duel"); });
+    TemplateRegistry::add(MyUtils::templateKey("CardGameProcessor"), buildCardGameProcessor);
     TemplateRegistry::add(MyUtils::templateKey("GainMonsterProcessor"), buildGainMonsterProcessor);
     TemplateRegistry::add(MyUtils::templateKey("HatchEggProcessor"), buildHatchEggProcessor);
 }

@@ -13,6 +13,8 @@
 #include "game/screens/MonsterEqDialog.hpp"
 #include "game/screens/MonsterInfoDialog.hpp"
 #include "game/screens/MonsterListDialog.hpp"
+#include "game/town/MonsterArenaDialog.hpp"
+#include "game/town/SlotMachineDialog.hpp"
 
 class MonsterSprite;
 class Character;
@@ -47,18 +49,5 @@ public:
     // The trader hears whether something was traded.
     void didHide() override;
     void visitRefs(const eng::RefVisitor& v) override;
-};
-
-// The city's other facilities, opened from the city hub.
-class MonsterArenaDialog : public screens_detail::RecordingDialog<MonsterArenaDialog> {
-public:
-    using MyDialog::show;
-    bool show() override { return record(); }
-};
-
-class SlotMachineDialog : public screens_detail::RecordingDialog<SlotMachineDialog> {
-public:
-    using MyDialog::show;
-    bool show() override { return record(); }
 };
 

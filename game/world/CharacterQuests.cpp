@@ -8,7 +8,6 @@
 #include "game/model/ItemMaterial.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/MyStatusBar.hpp"
-#include "game/screens/ProcessorStandIns.hpp"
 #include "game/town/City.hpp"
 #include "game/util/MyUtilsGeometry.hpp"
 #include "game/util/MyUtilsRandom.hpp"

@@ -28,10 +28,10 @@
 #include "game/scene/GrowlMessage.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyStatusBar.hpp"
+#include "game/screens/CardGameProcessor.hpp"
 #include "game/screens/GainMonsterProcessor.hpp"
 #include "game/progression/StoryProcessor.hpp"
 #include "game/screens/HatchEggProcessor.hpp"
-#include "game/screens/ProcessorStandIns.hpp"
 #include "game/util/MyProgressBar.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/Player.hpp"
@@ -417,15 +417,16 @@ TEST_F(StoryFixture, ProcessorsAreMadeOnceStretchedOverTheCanvasAndReused) {
     ASSERT_NE(scene()->cardGameProcessor.get(), nullptr);
     CardGameProcessor* cg = scene()->cardGameProcessor.get();
     EXPECT_EQ(uitest::countLive<CardGameProcessor>(), 1);
-    EXPECT_EQ(cg->showCount, 1);
+    EXPECT_EQ(cg->playerCards.size(), 5u) << "one deal";
     EXPECT_EQ(cg->targetChar.get(), other);
     expectStretched(cg->gameObject());
     EXPECT_FALSE(scene()->isPaused()) << "a processor is not a story: no pause";
     EXPECT_FALSE(scene()->isShowingPopupDlg());
-    cg->finish();
+    cg->hide();
+    EXPECT_FALSE(cg->isShowing());
     scene()->showCardGameProcessor(npc);
     EXPECT_EQ(scene()->cardGameProcessor.get(), cg);
-    EXPECT_EQ(cg->showCount, 2);
+    EXPECT_EQ(cg->targetChar.get(), npc);
     EXPECT_TRUE(cg->isShowing());
 
     int hatched = 0;
@@ -473,7 +474,7 @@ TEST_F(StoryFixture, AFailedProcessorLoadShowsNothingAndTheNextCallLoadsAgain) {
     scene()->showCardGameProcessor(npc);
     settle();
     ASSERT_NE(scene()->cardGameProcessor.get(), nullptr);
-    EXPECT_EQ(scene()->cardGameProcessor->showCount, 1);
+    EXPECT_TRUE(scene()->cardGameProcessor->isShowing());
 }
 
 TEST(StoryProcessors, TheGainedMonstersAlwaysEndInTheScenesHook) {

@@ -279,7 +279,10 @@ TEST_F(NpcFixture, TheCardDuelsResultMovesTheFeelingAndTheGoodsDialogTellsWhethe
         c.doSocialize();
         settle();
         ASSERT_NE(scene().cardGameProcessor.get(), nullptr);
-        scene().cardGameProcessor->finish(k.result);
+        CardGameProcessor& cg = *scene().cardGameProcessor;
+        cg.playerPts = k.result == Const::CardGameResult::Win ? 3 : 1;
+        cg.oppPts = k.result == Const::CardGameResult::Lose ? 3 : 1;
+        cg.hide();
         EXPECT_EQ(c.getFeeling(), k.feeling);
         EXPECT_EQ(typed(c), charText(k.line));
     }

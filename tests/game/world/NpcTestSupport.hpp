@@ -19,7 +19,7 @@
 #include "game/progression/TextTyper.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/progression/StoryProcessor.hpp"
-#include "game/screens/ProcessorStandIns.hpp"
+#include "game/screens/CardGameProcessor.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/MapObject.hpp"
 #include "game/world/Player.hpp"
