@@ -335,7 +335,6 @@ void registerSharedDialogTemplates() {
     registerItemScreenTemplates();
     registerMonsterFacilityTemplates();
     eng::TemplateRegistry::add(MyUtils::templateKey("Dialog/ObtainDialog"), buildObtainDialog);
-    addSharedDialog<GoodsShopDialog>("GoodsShopDialog", {880, 600}, AM::Slide);
     // The city's facilities that stand in until their own screens are built.
     addSharedDialog<ItemShopDialog>("ItemShopDialog", {880, 600}, AM::Slide);
     addSharedDialog<BlacksmithDialog>("BlacksmithDialog", {880, 600}, AM::Slide);

@@ -15,7 +15,6 @@
 #include "game/screens/MonsterListDialog.hpp"
 
 class MonsterSprite;
-class Character;
 
 namespace screens_detail {
 // The record every stand-in keeps: how many shows were asked and the last mode given.
@@ -33,21 +32,6 @@ protected:
     }
 };
 }  // namespace screens_detail
-
-class GoodsShopDialog : public screens_detail::RecordingDialog<GoodsShopDialog> {
-public:
-    using MyDialog::show;
-    const Character* lastFromChar = nullptr;
-    // The travelling trader it was opened for, and whether the player bought from it since.
-    eng::Ref<Character> trader;
-    bool bTraded = false;
-    bool show(const Character* aFromChar);
-    // The player buys n of the trader's offered kind: its offered amount goes down.
-    void buy(int goodsKind, int n);
-    // The trader hears whether something was traded.
-    void didHide() override;
-    void visitRefs(const eng::RefVisitor& v) override;
-};
 
 // The city's other facilities, opened from the city hub.
 class ItemShopDialog : public screens_detail::RecordingDialog<ItemShopDialog> {

@@ -19,8 +19,8 @@ TEST(ScreenStandIns, EachShowsHidesAndReportsItsVisibility) {
     };
     using AM = MyDialog::AnimationMode;
     const std::vector<Case> cases = {
-        {"goods shop", [](auto g) { return &g->template add<GoodsShopDialog>(); },
-         [](MyDialog* d) { return static_cast<GoodsShopDialog*>(d)->show(nullptr); }},
+        {"blacksmith", [](auto g) { return &g->template add<BlacksmithDialog>(); },
+         [](MyDialog* d) { return static_cast<BlacksmithDialog*>(d)->show(AM::Slide); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
