@@ -45,6 +45,13 @@ void setColor(eng::GameObject* g, eng::Color c) {
 
 BaseScene* gameScene(const MyDialog& d) { return dynamic_cast<BaseScene*>(d.scene.get()); }
 
+// A refused trade: the growl and the error sound.
+bool refuse(const MyDialog& d, const std::string& growlKey) {
+    if (d.scene) d.scene->growl(growlKey);
+    SoundManager::playError();
+    return false;
+}
+
 }  // namespace
 
 void GoodsShopDialog::visitRefs(const eng::RefVisitor& v) {
@@ -220,16 +227,10 @@ MyDialog::BlockItem GoodsShopDialog::takeNextBlockItem() {
 }
 
 eng::Vec2 GoodsShopDialog::blockPosition(int index) const {
-    const eng::Vec2 size = templateBlock ? MyUtils::getBoundarySize(templateBlock.get()) : eng::Vec2{};
-    return {(size.x + GAP_X) * float(index % NUMBER_PER_ROW) + PADDING,
-            -PADDING - (size.y + GAP_Y) * float(index / NUMBER_PER_ROW)};
+    return gridBlockPosition(index, NUMBER_PER_ROW, {GAP_X, GAP_Y}, PADDING);
 }
 
-float GoodsShopDialog::contentHeightFor(int n) const {
-    const float rowH = templateBlock ? MyUtils::getBoundarySize(templateBlock.get()).y : 0;
-    const int rows = (n + NUMBER_PER_ROW - 1) / NUMBER_PER_ROW;
-    return n > 0 ? (rowH + GAP_Y) * float(rows) - GAP_Y + 2 * PADDING : 0;
-}
+float GoodsShopDialog::contentHeightFor(int n) const { return gridContentHeight(n, NUMBER_PER_ROW, GAP_Y, PADDING); }
 
 void GoodsShopDialog::fillBlock(eng::GameObject& block, int index) {
     (void)index;
@@ -412,20 +413,12 @@ bool GoodsShopDialog::buy() {
     const int a = shownNumber(k);
     const int p = valueIn(priceDic, k);
     const int n = eng::roundHalfEvenInt(double((slider ? slider->value : 0) * float(a)));
-    if (n <= 0) {
-        if (scene) scene->growl("S_ALERT_TRADE_NUMBER_ZERO");
-        SoundManager::playError();
-        return false;
-    }
+    if (n <= 0) return refuse(*this, "S_ALERT_TRADE_NUMBER_ZERO");
     const int64_t free = int64_t(gd->getLoadingCapacity()) - gd->getLoading();
     const int64_t w = int64_t(n) * basic->weight;
     log("buy goods: " + Goods::getNameByType(k) + ", unit weight: " + std::to_string(basic->weight) + ", number: " +
         std::to_string(n) + ", weight: " + std::to_string(w) + ", free: " + std::to_string(free));
-    if (free < w) {
-        if (scene) scene->growl("S_GROWL_LOADING_EXCEED");
-        SoundManager::playError();
-        return false;
-    }
+    if (free < w) return refuse(*this, "S_GROWL_LOADING_EXCEED");
     Character* trader = fromChar.get();
     int* stock = nullptr;
     if (trader) {
@@ -440,11 +433,7 @@ bool GoodsShopDialog::buy() {
         return false;
     }
     const int cost = n * p;
-    if (!gd->decreaseMoney(cost)) {
-        if (scene) scene->growl("S_GROWL_MONEY_IS_NOT_ENOUGH");
-        SoundManager::playError();
-        return false;
-    }
+    if (!gd->decreaseMoney(cost)) return refuse(*this, "S_GROWL_MONEY_IS_NOT_ENOUGH");
     *stock -= n;
     if (!trader && city) {
         const float share = float(n) / float(basic->maxNumber);
@@ -477,11 +466,7 @@ bool GoodsShopDialog::sell() {
     const int p = valueIn(priceDic, k);
     const int v = valueIn(valueDic, k);
     const int n = eng::roundHalfEvenInt(double((slider ? slider->value : 0) * float(a)));
-    if (n <= 0) {
-        if (scene) scene->growl("S_ALERT_TRADE_NUMBER_ZERO");
-        SoundManager::playError();
-        return false;
-    }
+    if (n <= 0) return refuse(*this, "S_ALERT_TRADE_NUMBER_ZERO");
     if (!gd->decrGoods(k, n)) {
         logWarning("something is wrong!");
         SoundManager::playError();

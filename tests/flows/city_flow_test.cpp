@@ -28,6 +28,7 @@
 #include "game/world/Player.hpp"
 #include "game/world/TownPortal.hpp"
 #include "tests/flows/FlowSupport.hpp"
+#include "tests/flows/WorldTaps.hpp"
 #include "tests/game/town/MarketTestSupport.hpp"
 #ifdef GAME_HAS_SDL
 #include "engine/backend/sdl/sdl_frame.hpp"
@@ -67,18 +68,6 @@ struct CityFlow : ::testing::Test {
         player()->setPosition(c->getCenterBottomPos() + Vec2{-0.3f, 0});
         app.step(3);
         tap(city()->btnInteract ? &city()->btnInteract->gameObject() : nullptr);
-    }
-    void tapWorld(Vec2 world) {
-        const Vec3 at = Camera::main()->worldToScreen({world.x, world.y, 0});
-        app.input().tap({at.x, at.y});
-        app.step(2);
-    }
-    // The world centre of an object's box.
-    static Vec2 boxCentre(const GameObject& g) {
-        const auto* box = g.get<BoxVolume>();
-        const Vec3 ls = g.transform().lossyScale();
-        const Vec3 p = g.transform().position();
-        return {p.x + box->center.x * ls.x, p.y + box->center.y * ls.y};
     }
     Character* named(const char* name) const {
         Transform* t = city()->characterLayer->find(name);
@@ -189,7 +178,7 @@ TEST_F(CityFlow, FromTheHomeThroughEveryFacilityOfTheFirstCityAndOnToAHouseForSa
     for (auto& b : miner->actButtons)
         if (b && b->name() == "S_CHOOSE_MATERIAL") choose = b.get();
     ASSERT_NE(choose, nullptr);
-    tapWorld(boxCentre(*choose));
+    flows::tapWorld(app, flows::boxCentre(*choose));
     MinerDialog* minerDlg = opened(s->minerDlg);
     ASSERT_NE(minerDlg, nullptr);
     app.advance(0.5);

@@ -40,16 +40,24 @@ bool levelUpShown() {
     return false;
 }
 
-TEST_F(CityFixture, InvestingRaisesTheValueToItsCapLevelsTheCityUpAndThenIsRefused) {
+struct Development : CityFixture {
+    // The second city at the value, the player with the money, its development dialog open.
+    CityDevelopmentDialog* openDevelopment(int value, int money, CityScene*& s) {
+        city(2)->value = value;
+        gd->money = money;
+        s = enter(2);
+        s->showCityDevelopmentDlg();
+        return opened(s->cityDevDlg);
+    }
+};
+
+TEST_F(Development, InvestingRaisesTheValueToItsCapLevelsTheCityUpAndThenIsRefused) {
     CityPtr rec = city(2);
-    rec->value = 145000;
     rec->unlockPortal();
     rec->unlockMiner1();
     rec->unlockMiner2();
-    gd->money = 20000;
-    CityScene* s = enter(2);
-    s->showCityDevelopmentDlg();
-    CityDevelopmentDialog* d = opened(s->cityDevDlg);
+    CityScene* s = nullptr;
+    CityDevelopmentDialog* d = openDevelopment(145000, 20000, s);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->lblCityLv->get<eng::Text>()->text, MyUtils::getString("S_CITY_LEVEL").value_or("") + ": <color=white>4</color>");
     d->doInvest(10000);
@@ -69,14 +77,11 @@ TEST_F(CityFixture, InvestingRaisesTheValueToItsCapLevelsTheCityUpAndThenIsRefus
     EXPECT_EQ(rec->value, 150000);
 }
 
-TEST_F(CityFixture, ALeoInvestsATenthMoreAndAnInvestmentWithinALevelShowsNoLevelText) {
+TEST_F(Development, ALeoInvestsATenthMoreAndAnInvestmentWithinALevelShowsNoLevelText) {
     CityPtr rec = city(2);
-    rec->value = 30000;
-    gd->money = 5000;
     gd->playerZodiacSign = Const::ZodiacSign::Leo;
-    CityScene* s = enter(2);
-    s->showCityDevelopmentDlg();
-    CityDevelopmentDialog* d = opened(s->cityDevDlg);
+    CityScene* s = nullptr;
+    CityDevelopmentDialog* d = openDevelopment(30000, 5000, s);
     ASSERT_NE(d, nullptr);
     d->doInvest(1000);
     EXPECT_EQ(rec->value, 31100);

@@ -10,6 +10,7 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/text.hpp"
 #include "game/model/Baggage.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/core/LocalizationManager.hpp"
 #include "game/model/Goods.hpp"
 #include "game/progression/TextTyper.hpp"
@@ -223,6 +224,25 @@ TEST_F(Market, ATraderSellsOnlyItsOwnKindsAndThanksAfterAPurchase) {
     const TextTyper* typer = msg ? msg->get<TextTyper>() : nullptr;
     ASSERT_NE(typer, nullptr);
     EXPECT_EQ(typer->fullText(), LocalizationManager::getString("Character/S_CHAR_MSG_SELL_GOODS_DONE"));
+}
+
+TEST_F(Market, AVillageTradesItsOwnGoodsThroughTheSameMarket) {
+    gd->money = 1000;
+    gd->clearGoods();
+    app.loadScene("VillageIdioScene");
+    app.step(3);
+    BaseScene* v = GameManager::getCurrScene();
+    ASSERT_NE(v, nullptr);
+    CityPtr village = gd->getCity(MapZoneType::Village_Idio);
+    village->goodsDic.insert_or_assign(GT::Egg, 10);
+    village->goodsPriceDic.insert_or_assign(GT::Egg, 6);
+    v->showGoodsShopDlg();
+    GoodsShopDialog* d = opened(v->goodsShopDlg);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->city, village);
+    ASSERT_TRUE(market::trade(app, *d, GT::Egg, 0.5f));
+    EXPECT_EQ(*village->goodsDic.get(GT::Egg), 5);
+    EXPECT_EQ(gd->money, 970);
 }
 
 TEST_F(Market, EscapeWithTheTradePanelOpenClosesOnlyThePanel) {
