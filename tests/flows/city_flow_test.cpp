@@ -28,12 +28,9 @@
 #include "game/world/Player.hpp"
 #include "game/world/TownPortal.hpp"
 #include "tests/flows/FlowSupport.hpp"
+#include "tests/flows/FramePictures.hpp"
 #include "tests/flows/WorldTaps.hpp"
 #include "tests/game/town/MarketTestSupport.hpp"
-#ifdef GAME_HAS_SDL
-#include "engine/backend/sdl/sdl_frame.hpp"
-#include "engine/render/draw_list.hpp"
-#endif
 
 using namespace eng;
 
@@ -46,9 +43,7 @@ struct CityFlow : ::testing::Test {
         return o;
     }
     TestApp app{fromTitle()};
-#ifdef GAME_HAS_SDL
-    std::unique_ptr<SdlFrame> frame = SdlFrame::offscreen();
-#endif
+    flows::FramePictures pics;
     std::vector<std::string> pictured;
 
     CityScene* city() const { return CityScene::Instance; }
@@ -79,18 +74,16 @@ struct CityFlow : ::testing::Test {
         return field && field->isVisible() ? field.get() : nullptr;
     }
 
-    // The frame as it stands, drawn by the picture renderer: several colours, and light text
-    // pixels where the dialog's title stands.
+    // The frame as it stands, drawn and written by the flows' picture taker (also into the folder
+    // CITY_PICTURES names): several colours, and light text pixels where the screen's title stands.
     void picture(const std::string& name, const GameObject* titleObj) {
         app.step(2);
+        pics.take(name, "CITY_PICTURES");
 #ifdef GAME_HAS_SDL
-        ASSERT_TRUE(frame);
-        DrawList now;
-        RenderSystem::build(now);
-        frame->draw(now);
+        ASSERT_TRUE(pics.frame) << name;
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
-        ASSERT_TRUE(frame->readRgba(rgba, w, h)) << name;
+        ASSERT_TRUE(pics.frame->readRgba(rgba, w, h)) << name;
         std::set<unsigned> colours;
         for (size_t i = 0; i + 3 < rgba.size(); i += 4)
             colours.insert(unsigned(rgba[i]) << 16 | unsigned(rgba[i + 1]) << 8 | rgba[i + 2]);
@@ -105,7 +98,6 @@ struct CityFlow : ::testing::Test {
                 if (rgba[i] > 200 && rgba[i + 1] > 200 && rgba[i + 2] > 200) ++light;
             }
         EXPECT_GT(light, 30) << name << ": no title text drawn";
-        if (const char* dir = std::getenv("CITY_PICTURES")) frame->writeLastFrame(std::string(dir) + "/" + name + ".png");
 #endif
         pictured.push_back(name);
     }
