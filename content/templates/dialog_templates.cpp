@@ -17,7 +17,7 @@
 #include "game/scene/MyLoadingIndicator.hpp"
 #include "game/scene/SceneMasks.hpp"
 #include "game/screens/ObtainDialog.hpp"
-#include "game/screens/ScreenStandIns.hpp"
+#include "game/screens/SharedDialogs.hpp"
 #include "game/util/MotionEffects.hpp"
 #include "game/util/MyAnimatingTextMaskBlock.hpp"
 #include "game/util/MyButton.hpp"
@@ -335,7 +335,6 @@ void registerSharedDialogTemplates() {
     registerItemScreenTemplates();
     registerMonsterFacilityTemplates();
     eng::TemplateRegistry::add(MyUtils::templateKey("Dialog/ObtainDialog"), buildObtainDialog);
-    addSharedDialog<GoodsShopDialog>("GoodsShopDialog", {880, 600}, AM::Slide);
     registerCityTemplates();
     registerProgressionDialogTemplates();
     registerShopTemplates();

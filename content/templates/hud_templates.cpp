@@ -98,6 +98,11 @@ std::unique_ptr<GameObject> buildStatusBar() {
     bar.iconMoney = mi;
     bar.lblMoney = ml;
     bar.gemPanel = gp;
+    // A small "+" at the gem counter's right end opens the exchange of gems for money.
+    GameObject* exchange = ui::child(*gp, "Btn Gem Exchange", ui::Pin{.anchor = ui::Right, .pos = {-4, 0}, .size = {32, 32}});
+    ui::image(*exchange, {.color = MyColor::darkblue});
+    ui::button(*exchange, root.get(), "doShowGemExchange");
+    ui::label(*exchange, {.fontSize = 24, .color = MyColor::white}).text = "+";
     bar.iconGem = gi;
     bar.lblGem = gl;
 

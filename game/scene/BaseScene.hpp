@@ -21,10 +21,12 @@
 #include "game/scene/MyScene.hpp"
 #include "game/screens/ObtainDialog.hpp"
 #include "game/screens/MonsterHandbookDialog.hpp"
-#include "game/screens/ScreenStandIns.hpp"
+#include "game/screens/SharedDialogs.hpp"
 #include "game/screens/AchievementDialog.hpp"
 #include "game/screens/JournalDialog.hpp"
 #include "game/screens/PlayerInfoDialog.hpp"
+#include "game/town/GemExchangeDialog.hpp"
+#include "game/town/GoodsShopDialog.hpp"
 
 class Player;
 class Character;
@@ -192,8 +194,9 @@ public:
     static bool escapeTopDialog(MyScene& scene);
     // The interact button sends "doInteraction" to the scene; a scene's reset button may send
     // "resetTempObjects".
-    // Scene data binds the market by name too.
+    // Scene data binds the market and the exchange by name too.
     ENG_MESSAGES(BaseScene, eng::Component, ENG_MSG(doInteraction), ENG_MSG(resetTempObjects),
+                 ENG_MSG(showGemExchangeDlg),
                  ::eng::MessageTable::Entry{"showGoodsShopDlg", [](eng::Component& c, const eng::MsgArg&) {
                                                 static_cast<BaseScene&>(c).showGoodsShopDlg();
                                             }})
@@ -330,6 +333,7 @@ public:
     eng::Ref<ObtainDialog> obtainDlg;
     eng::Ref<GoodsShopDialog> goodsShopDlg;
     eng::Ref<AchievementDialog> achDlg;
+    eng::Ref<GemExchangeDialog> gemExchangeDlg;
     // Scene data: the monster sprite made to feed the information dialog, and the information
     // dialog's own template (else "Dialog/MonsterInfoDialog").
     eng::Ref<eng::GameObject> monsterSpriteTemplate, monsterInfoDlgTemplate;
@@ -355,6 +359,8 @@ public:
     void showGoodsShopDlg() { showGoodsShopDlg(nullptr); }
     void showGoodsShopDlg(Character* fromChar);
     void showAchievemntDlg();
+    // Gems for money; a guest is refused with an alert and the error sound.
+    void showGemExchangeDlg();
     void hideAllDialogs();
     // A reward pop-up shows, waits for its turn or waits for its template: its hiding will resume
     // the scene.

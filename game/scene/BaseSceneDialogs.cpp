@@ -7,6 +7,7 @@
 #include "game/combat/MonsterSprite.hpp"
 #include "game/model/Monster.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/SceneDialogs.hpp"
@@ -205,6 +206,16 @@ void BaseScene::showAchievemntDlg() {
     withDialogTemplate("Dialog/AchievementDialog", bool(achDlg), false, plainRequest(this, &BaseScene::achDlg));
 }
 
+void BaseScene::showGemExchangeDlg() {
+    if (GameManager::isGuestPlayer()) {
+        alert("S_ALERT_RESTRICTED_FUNC_FOR_GUEST");
+        SoundManager::playError();
+        return;
+    }
+    withDialogTemplate("Dialog/GemExchangeDialog", bool(gemExchangeDlg), false,
+                       plainRequest(this, &BaseScene::gemExchangeDlg));
+}
+
 void BaseScene::showGoodsShopDlg(Character* fromChar) {
     CityPtr city = GameManager::getCurrCity();
     if (!city) return;  // not in a town: no shop, and no goods renewed
@@ -304,6 +315,7 @@ std::vector<MyDialog*> BaseScene::getCurrVisibleDialogs() {
     add(obtainDlg.get());
     add(goodsShopDlg.get());
     add(achDlg.get());
+    add(gemExchangeDlg.get());
     return out;
 }
 
@@ -352,6 +364,7 @@ void BaseScene::visitDialogRefs(const eng::RefVisitor& v) {
     v(obtainDlg);
     v(goodsShopDlg);
     v(achDlg);
+    v(gemExchangeDlg);
     v(monsterSpriteTemplate);
     v(monsterInfoDlgTemplate);
 }

@@ -21,6 +21,7 @@ void openDialog(MyScene* scene, const std::string& opener) {
     else if (opener == "showMaterialDlg") game->showMaterialDlg();
     else if (opener == "showItemListDlg") game->showItemListDlg();
     else if (opener == "showJournalDlg") game->showJournalDlg();
+    else if (opener == "showGemExchangeDlg") game->showGemExchangeDlg();
     else if (opener == "showMonsterHandbook") game->showMonsterHandbook(MonsterHandbookDialog::Mode::Intro, nullptr);
     else MyScene::logWarning("unknown dialog opener: " + opener);
 }

@@ -564,6 +564,18 @@ float MyDialog::contentHeightFor(int n) const {
     return n > 0 ? n * (rowH + 5) - 5 : 0;
 }
 
+eng::Vec2 MyDialog::gridBlockPosition(int index, int perRow, eng::Vec2 gap, float padding) const {
+    const eng::Vec2 size = templateBlock ? MyUtils::getBoundarySize(templateBlock.get()) : eng::Vec2{};
+    return {(size.x + gap.x) * float(index % perRow) + padding, -padding - (size.y + gap.y) * float(index / perRow)};
+}
+
+float MyDialog::gridContentHeight(int n, int perRow, float gapY, float padding) const {
+    if (n <= 0) return 0;
+    const float h = templateBlock ? MyUtils::getBoundarySize(templateBlock.get()).y : 0;
+    const int rows = (n + perRow - 1) / perRow;
+    return (h + gapY) * float(rows) - gapY + 2 * padding;
+}
+
 eng::Vec2 MyDialog::blockPosition(int index) const {
     const float rowH = templateBlock ? MyUtils::getBoundarySize(templateBlock.get()).y : 0;
     eng::Vec2 start;

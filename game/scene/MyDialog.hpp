@@ -230,6 +230,10 @@ public:
     virtual eng::Vec2 blockPosition(int index) const;
     // The content height for n rows.
     virtual float contentHeightFor(int n) const;
+    // Rows laid out as a grid of perRow columns from the panel's top-left corner, padding inside
+    // its edges and gap between rows: the local position of row index, and the height of n rows.
+    eng::Vec2 gridBlockPosition(int index, int perRow, eng::Vec2 gap, float padding) const;
+    float gridContentHeight(int n, int perRow, float gapY, float padding) const;
     // The list pattern in one go, for a list of itemCount items: the old rows destroyed, then the
     // rows made one by one, or the empty message.
     void rebuildBlocks(int itemCount);

@@ -293,6 +293,7 @@ void MyStatusBar::hideHandbookButtonAttention() { hideAttentionSymbolOnButton(bt
 void MyStatusBar::doShowPlayerInfo() { HudSeams::openDialog(scene.get(), "showPlayerInfoDlg"); }
 void MyStatusBar::doShowCompanion() { HudSeams::openDialog(scene.get(), "showMonsterList"); }
 void MyStatusBar::doShowMaterial() { HudSeams::openDialog(scene.get(), "showMaterialDlg"); }
+void MyStatusBar::doShowGemExchange() { HudSeams::openDialog(scene.get(), "showGemExchangeDlg"); }
 void MyStatusBar::doShowItems() { HudSeams::openDialog(scene.get(), "showItemListDlg"); }
 void MyStatusBar::doShowJournal() { HudSeams::openDialog(scene.get(), "showJournalDlg"); }
 void MyStatusBar::doShowHandbook() { HudSeams::openDialog(scene.get(), "showMonsterHandbook"); }

@@ -100,6 +100,8 @@ public:
     void doShowItems();
     void doShowJournal();
     void doShowHandbook();
+    // The gem counter's button: gems for money.
+    void doShowGemExchange();
     void doShowIntroTutorial();
     // The panel's close button: closes it once its closable delay has passed.
     void doCloseTutorialPanel() { hideTutorialPanel(false); }
@@ -112,7 +114,7 @@ public:
 
     ENG_MESSAGES(MyStatusBar, eng::Component, ENG_MSG(doShowPlayerInfo), ENG_MSG(doShowCompanion),
                  ENG_MSG(doShowMaterial), ENG_MSG(doShowItems), ENG_MSG(doShowJournal), ENG_MSG(doShowHandbook),
-                 ENG_MSG(doShowIntroTutorial), ENG_MSG(doCloseTutorialPanel))
+                 ENG_MSG(doShowIntroTutorial), ENG_MSG(doCloseTutorialPanel), ENG_MSG(doShowGemExchange))
 
     static void log(std::string_view text);
     static void logWarning(std::string_view text);

@@ -106,15 +106,11 @@ MyDialog::BlockItem MaterialDialog::takeNextBlockItem() {
 }
 
 eng::Vec2 MaterialDialog::blockPosition(int index) const {
-    const eng::Vec2 size = templateBlock ? MyUtils::getBoundarySize(templateBlock.get()) : eng::Vec2{};
-    return {(size.x + GAP_X) * float(index % NUMBER_PER_ROW) + PADDING,
-            -PADDING - (size.y + GAP_Y) * float(index / NUMBER_PER_ROW)};
+    return gridBlockPosition(index, NUMBER_PER_ROW, {GAP_X, GAP_Y}, PADDING);
 }
 
 float MaterialDialog::contentHeightFor(int) const {
-    const float h = templateBlock ? MyUtils::getBoundarySize(templateBlock.get()).y : 0;
-    const int rows = (heldKinds() + NUMBER_PER_ROW - 1) / NUMBER_PER_ROW;
-    return (h + GAP_Y) * float(rows) - GAP_Y + 2 * PADDING;
+    return gridContentHeight(heldKinds(), NUMBER_PER_ROW, GAP_Y, PADDING);
 }
 
 void MaterialDialog::fillBlock(eng::GameObject& block, int) {

@@ -20,7 +20,7 @@
 #include "game/screens/MonsterListDialog.hpp"
 #include "game/screens/MonsterSheetLayout.hpp"
 #include "game/screens/MonsterSheetParts.hpp"
-#include "game/screens/ScreenStandIns.hpp"
+#include "game/screens/SharedDialogs.hpp"
 #include "game/town/MonsterShopDialog.hpp"
 #include "game/town/TrainingRoomDialog.hpp"
 #include "game/util/MyUtils.hpp"

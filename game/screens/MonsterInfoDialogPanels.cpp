@@ -21,7 +21,7 @@
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/screens/MonsterInfoDialog.hpp"
 #include "game/screens/MonsterListDialog.hpp"
-#include "game/screens/ScreenStandIns.hpp"
+#include "game/screens/SharedDialogs.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/util/MyUtilsGeometry.hpp"

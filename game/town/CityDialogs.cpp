@@ -197,16 +197,10 @@ MyDialog::BlockItem MinerDialog::takeNextBlockItem() {
 }
 
 eng::Vec2 MinerDialog::blockPosition(int index) const {
-    const eng::Vec2 size = templateBlock ? MyUtils::getBoundarySize(templateBlock.get()) : eng::Vec2{};
-    return {(size.x + BLOCK_GAP) * float(index % NUMBER_PER_ROW) + BLOCK_PADDING,
-            -BLOCK_PADDING - (size.y + BLOCK_GAP) * float(index / NUMBER_PER_ROW)};
+    return gridBlockPosition(index, NUMBER_PER_ROW, {BLOCK_GAP, BLOCK_GAP}, BLOCK_PADDING);
 }
 
-float MinerDialog::contentHeightFor(int n) const {
-    const float rowH = templateBlock ? MyUtils::getBoundarySize(templateBlock.get()).y : 0;
-    const int rows = (n + NUMBER_PER_ROW - 1) / NUMBER_PER_ROW;
-    return n > 0 ? (rowH + BLOCK_GAP) * float(rows) - BLOCK_GAP + 2 * BLOCK_PADDING : 0;
-}
+float MinerDialog::contentHeightFor(int n) const { return gridContentHeight(n, NUMBER_PER_ROW, BLOCK_GAP, BLOCK_PADDING); }
 
 void MinerDialog::fillBlock(eng::GameObject& block, int index) {
     (void)index;

@@ -11,7 +11,7 @@
 #include "game/scene/MyDialog.hpp"
 #include "game/scene/MyScene.hpp"
 #include "game/scene/MyStatusBar.hpp"
-#include "game/screens/ScreenStandIns.hpp"
+#include "game/screens/SharedDialogs.hpp"
 #include "game/util/MyUtils.hpp"
 #include "tests/game/world/HomeTestSupport.hpp"
 

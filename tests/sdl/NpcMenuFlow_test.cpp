@@ -24,6 +24,7 @@
 #include "game/scene/MyStatusBar.hpp"
 #include "game/world/MapObjects.hpp"
 #include "game/world/Player.hpp"
+#include "tests/flows/WorldTaps.hpp"
 
 using namespace eng;
 
@@ -44,18 +45,8 @@ struct NpcMenuFlow : ::testing::Test {
 
     static BaseScene* scene() { return GameManager::getCurrScene(); }
     static Player* player() { return scene() ? scene()->player.get() : nullptr; }
-    void tapWorld(Vec2 world) {
-        const Vec3 s = Camera::main()->worldToScreen({world.x, world.y, 0});
-        app.input().tap({s.x, s.y});
-        app.step(2);
-    }
-    // The world centre of an object's box.
-    static Vec2 boxCentre(const GameObject& g) {
-        const auto* box = g.get<BoxVolume>();
-        const Vec3 ls = g.transform().lossyScale();
-        const Vec3 p = g.transform().position();
-        return {p.x + box->center.x * ls.x, p.y + box->center.y * ls.y};
-    }
+    void tapWorld(Vec2 world) { flows::tapWorld(app, world); }
+    static Vec2 boxCentre(const GameObject& g) { return flows::boxCentre(g); }
     Color at(Vec2 world) {
         const Vec3 s = Camera::main()->worldToScreen({world.x, world.y, 0});
         const int x = int(std::floor(s.x)), y = h - 1 - int(std::floor(s.y));

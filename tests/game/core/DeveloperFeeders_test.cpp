@@ -20,7 +20,7 @@
 #include "game/model/MonsterPref.hpp"
 #include "game/model/Skill.hpp"
 #include "game/scene/BaseScene.hpp"
-#include "game/screens/ScreenStandIns.hpp"
+#include "game/screens/SharedDialogs.hpp"
 #include "tests/game/world/HomeTestSupport.hpp"
 
 namespace {

@@ -353,7 +353,7 @@ TEST_F(SharedDialogs, GoodsShopOnlyInATownAndItsGoodsRenewFirst) {
         EXPECT_EQ(moved, c.shown ? 2 * City::GENERATE_PERIOD : 0);
     }
     EXPECT_TRUE(app.log().contains("cannot get the city data! currZone: Unknown"));
-    EXPECT_EQ(scene->goodsShopDlg->lastFromChar, nullptr);
+    EXPECT_FALSE(scene->goodsShopDlg->fromChar) << "the town's own market";
 }
 
 TEST_F(SharedDialogs, TwoRewardRequestsInOneFrameShowBothRunEachCallbackOnceThenResume) {

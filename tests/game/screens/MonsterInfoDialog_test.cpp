@@ -18,7 +18,7 @@
 #include "game/screens/MonsterSheetLayout.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/screens/MonsterBlockView.hpp"
-#include "game/screens/ScreenStandIns.hpp"
+#include "game/screens/SharedDialogs.hpp"
 #include "game/town/MonsterShopDialog.hpp"
 #include "game/world/WorldScenes.hpp"
 #include "tests/game/screens/MonsterScreensSupport.hpp"

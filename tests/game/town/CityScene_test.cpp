@@ -108,6 +108,10 @@ TEST_F(CityFixture, TheKeeperMinersAndMachinesFollowTheLevelAndTheUnlockFlags) {
             EXPECT_EQ(activeNamed(s, ("MatMachine " + std::to_string(i)).c_str()), c.machines[i - 1]);
         }
     }
+    // Gone with its scene.
+    app.loadScene("HomeScene");
+    app.step(3);
+    EXPECT_EQ(CityScene::Instance, nullptr);
 }
 
 TEST_F(CityFixture, AMachineShowsItsMinersMaterialAndUnitsReadyOrNothingWithoutAMaterial) {

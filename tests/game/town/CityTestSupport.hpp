@@ -10,6 +10,7 @@
 #include "game/core/GameData.hpp"
 #include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
+#include "game/scene/GrowlMessage.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/town/City.hpp"
 #include "game/town/CityScene.hpp"
@@ -56,6 +57,14 @@ struct CityFixture : ::testing::Test {
         return text;
     }
     static std::string popupText(const std::string& key) { return MyScene::popupText(key); }
+    // The growl shown within a second, or empty.
+    std::string growlText(BaseScene* s) {
+        app.runUntil([&] { return s->growlDlg && s->growlDlg->gameObject().activeSelf(); }, 1.0);
+        const GrowlMessage* g = s->growlDlg.get();
+        const eng::Text* t = g && g->textObj ? g->textObj->get<eng::Text>() : nullptr;
+        std::string text = t && g->gameObject().activeSelf() ? t->text : std::string();
+        return text;
+    }
     static Character* character(CityScene* s, const std::string& name) {
         eng::Transform* t = s && s->characterLayer ? s->characterLayer->find(name) : nullptr;
         return t ? t->gameObject().get<Character>() : nullptr;

@@ -7,6 +7,7 @@
 #include "game/util/MyUtilsRandom.hpp"
 #include "game/util/MyUtilsTime.hpp"
 #include "game/world/WorldScenes.hpp"
+#include "tests/game/town/MarketTestSupport.hpp"
 #include "tests/game/world/NpcTestSupport.hpp"
 
 using namespace eng;
@@ -296,8 +297,10 @@ TEST_F(NpcFixture, TheCardDuelsResultMovesTheFeelingAndTheGoodsDialogTellsWhethe
     c.tmpGoodsPriceDic[3] = 40;
     c.doBuyGoods();
     settle();
-    ASSERT_NE(scene().goodsShopDlg.get(), nullptr);
-    scene().goodsShopDlg->buy(3, 2);
+    GoodsShopDialog* shop = scene().goodsShopDlg.get();
+    ASSERT_NE(shop, nullptr);
+    gd().money = 1000;
+    ASSERT_TRUE(market::trade(app, *shop, GoodsType(3), 1));
     settle(30);
     ASSERT_TRUE(scene().goodsShopDlg->hide(MyDialog::AnimationMode::Immediately));
     settle(20);
