@@ -280,13 +280,6 @@ std::unique_ptr<GameObject> buildSharedDialog(const char* name, Vec2 size, MyDia
     return root;
 }
 
-// Registers the dialog D under "Dialog/" + name.
-template <class D>
-void addSharedDialog(const char* name, Vec2 size, MyDialog::AnimationMode mode) {
-    eng::TemplateRegistry::add(MyUtils::templateKey(std::string("Dialog/") + name),
-                               [=] { return buildSharedDialog<D>(name, size, mode); });
-}
-
 // The reward pop-up: a shared dialog whose display panel holds either one picture block (a
 // monster or an item, with its name and an info line) or up to three resource rows (icon and
 // amount). Blocks hang below the panel's top edge by their bottom; the rows' parts sit from the
@@ -330,7 +323,6 @@ std::unique_ptr<GameObject> buildObtainDialog() {
 }  // namespace
 
 void registerSharedDialogTemplates() {
-    using AM = MyDialog::AnimationMode;
     registerMonsterScreenTemplates();
     registerItemScreenTemplates();
     registerMonsterFacilityTemplates();
