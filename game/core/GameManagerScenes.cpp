@@ -3,7 +3,7 @@
 #include "engine/scene/scene_transition.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
-#include "game/frontend/OnlineServices.hpp"
+#include "game/frontend/ServerInfo.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/Player.hpp"

@@ -14,7 +14,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/frontend/MyHttpRequest.hpp"
-#include "game/frontend/OnlineServices.hpp"
+#include "game/frontend/ServerInfo.hpp"
 #include "game/util/MyUtils.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/frontend/OnlineServices.hpp"
+#include "game/frontend/ServerInfo.hpp"
 
 #include "engine/platform/log.hpp"
 #include "game/util/MyUtilsTime.hpp"
@@ -35,11 +35,3 @@ void ServerInfo::Info() const {
                    yes(bPlayInterstitialAd) + "\n  banner ad: " + yes(bPlayBanerAd) +
                    "\n  server time: " + MyUtils::getTimestamp(systemTime));
 }
-
-void ADManager::init() {
-    if (bInitialized) return;
-    bInitialized = true;
-    eng::Log::warning("advertising is not supported on this platform");
-}
-
-void ADManager::showRewardedVideo() { eng::Log::info("[ADManager] showRewardedVideo: no advertising service, no video"); }

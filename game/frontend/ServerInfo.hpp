@@ -1,6 +1,5 @@
 #pragma once
-// The game server's service information, and the advertising manager's stand-in until the
-// advertising work replaces it under the same name.
+// The game server's service information and the server's clock.
 #include <optional>
 #include <string>
 
@@ -28,13 +27,4 @@ public:
     static void Reset();
     // A summary of the record in the log.
     void Info() const;
-};
-
-class ADManager : public Singleton<ADManager> {
-public:
-    bool bInitialized = false;
-    // Once per run; this build has no advertising service, so it only warns.
-    void init();
-    // Asks for a rewarded video; this build has no advertising service, so it only logs the ask.
-    void showRewardedVideo();
 };

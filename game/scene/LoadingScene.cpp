@@ -9,7 +9,7 @@
 #include "game/core/SoundManager.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/frontend/LanguageDialog.hpp"
-#include "game/frontend/OnlineServices.hpp"
+#include "game/frontend/ADManager.hpp"
 
 namespace {
 eng::Ref<LoadingScene> g_instance;

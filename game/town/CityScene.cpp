@@ -8,7 +8,7 @@
 #include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
-#include "game/frontend/OnlineServices.hpp"
+#include "game/frontend/ADManager.hpp"
 #include "game/model/ItemMaterial.hpp"
 #include "game/progression/Quest.hpp"
 #include "game/scene/MyStatusBar.hpp"

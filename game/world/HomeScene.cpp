@@ -7,7 +7,7 @@
 #include "game/core/SoundManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
-#include "game/frontend/OnlineServices.hpp"
+#include "game/frontend/ADManager.hpp"
 #include "game/model/Monster.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/scene/MyDialog.hpp"

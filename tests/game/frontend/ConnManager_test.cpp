@@ -16,7 +16,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/frontend/ConnManager.hpp"
-#include "game/frontend/OnlineServices.hpp"
+#include "game/frontend/ServerInfo.hpp"
 #include "game/util/MyUtils.hpp"
 #include "tests/game/frontend/LoopbackServerSupport.hpp"
 

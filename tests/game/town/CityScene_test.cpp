@@ -11,7 +11,7 @@
 #include "content/templates/DialogTemplates.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/resources/addressables.hpp"
-#include "game/frontend/OnlineServices.hpp"
+#include "game/scene/MyLoadingIndicator.hpp"
 #include "game/model/ItemMaterial.hpp"
 #include "game/util/MyUtils.hpp"
 #include "tests/game/town/CityTestSupport.hpp"
@@ -221,7 +221,7 @@ TEST_F(CityFixture, TheVideoOfferAlertsWithoutVideosAndAsksWithSome) {
     EXPECT_EQ(descOf(s->confirmDlg.get()), MyUtils::getString("Popup/S_CONFIRM_PLAY_REWARD_VIDEO", {2}).value_or(""));
     s->confirmDlg->doOkay();
     app.step(2);
-    EXPECT_TRUE(app.log().contains("showRewardedVideo"));
+    EXPECT_TRUE(s->loadingIndicator && s->loadingIndicator->isVisible()) << "the wait for a video";
 }
 
 TEST_F(CityFixture, EachOpenerLoadsItsTemplateOnceAndShowsItsDialogWhichTheVisibleListOrders) {
