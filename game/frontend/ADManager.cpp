@@ -16,8 +16,10 @@ void ADManager::init() {
         eng::Log::warning("[ADManager] the advertising service is not supported on this platform");
         return;
     }
-    if (ads.isInitialized()) return;
+    // Listening comes first: a manager made again later in the run still hears the service that
+    // an earlier one initialised (adding twice keeps one).
     ads.addListener(this);
+    if (ads.isInitialized()) return;
     ads.initialize(game_settings::kAdGameId, false);
 }
 

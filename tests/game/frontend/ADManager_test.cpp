@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/scene.hpp"
 #include "engine/testing/fake_ad_service.hpp"
@@ -49,6 +50,36 @@ TEST_F(AdFixture, InitialisationRegistersOnceAndAnUnsupportedServiceOnlyWarns) {
     ADManager::Instance()->init();
     EXPECT_FALSE(none->initialized);
     EXPECT_TRUE(app.log().contains("not supported"));
+}
+
+TEST_F(AdFixture, AManagerMadeAgainStillHearsTheServiceAnEarlierOneInitialised) {
+    eng::destroy(&ADManager::Instance()->gameObject());
+    app.step();
+    ADManager::Instance()->init();
+    const int gems = gd->gem;
+    ads->makeReady(kVideo);
+    ADManager::showRewardedVideo();
+    app.step(2);
+    play(eng::AdResult::Finished);
+    EXPECT_EQ(gd->gem, gems + 3);
+}
+
+TEST_F(AdFixture, TheTestEntriesRunTheSameFlowOnTheSamePlacementAndAPaidRequestStaysPaid) {
+    const int gems = gd->gem;
+    ads->makeReady(kVideo);
+    ADManager::showRewardedVideo();
+    app.step(2);
+    play(eng::AdResult::Finished);
+    for (auto entry : {&ADManager::showInterstitial, &ADManager::showBanner}) {
+        ads->makeReady(kVideo);
+        entry();
+        app.step(2);
+        play(eng::AdResult::Finished);
+    }
+    EXPECT_EQ(ADManager::Instance()->mode, ADManager::Mode::Banner);
+    const std::vector<std::string> shown(3, kVideo);
+    EXPECT_EQ(ads->shown, shown);
+    EXPECT_EQ(gd->gem, gems + 3);
 }
 
 TEST_F(AdFixture, EachEndOfAVideoPaysOrTellsAndResumesTheScene) {
