@@ -16,6 +16,8 @@
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyScene.hpp"
+#include "game/scene/MyStatusBar.hpp"
+#include "game/town/CityScene.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/Player.hpp"
 #include "tests/game/world/HomeTestSupport.hpp"
@@ -134,6 +136,23 @@ inline BattleScene* enterBattle(eng::TestApp& app) {
     EXPECT_EQ(eng::SceneTransition::instance().effect(), "Transitions/pixelate");
     EXPECT_TRUE(app.runUntil([&] { return BattleScene::Instance && BattleScene::Instance->rounds == 1; }, 3.0));
     return BattleScene::Instance;
+}
+
+// A new game in English whose city intro panels and the chief's guide were already seen.
+inline GameData* newGameCityIntrosSeen() {
+    GameData::reset();
+    UserPref::set("Basic_UI_Intro", 1);
+    UserPref::set(MyStatusBar::INTRO_PREF_KEY, 1);
+    UserPref::setLanguageCode("en");
+    GameData::Instance->setTutorialTriggered(CityScene::TUTORIAL_CHIEF_KEY);
+    return GameData::Instance;
+}
+
+// Straight into the first city, until its player stands there; none on a time-out.
+inline CityScene* enterFirstCity(eng::TestApp& app) {
+    app.loadScene("City1Scene");
+    const bool in = app.runUntil([] { return CityScene::Instance && CityScene::Instance->player; }, 3.0);
+    return in ? CityScene::Instance : nullptr;
 }
 
 }  // namespace flows

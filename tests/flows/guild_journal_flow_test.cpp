@@ -20,7 +20,6 @@
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
-#include "game/core/UserPref.hpp"
 #include "game/progression/Quest.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyStatusBar.hpp"
@@ -33,6 +32,7 @@
 #include "game/util/MyUtils.hpp"
 #include "game/world/Character.hpp"
 #include "game/world/Player.hpp"
+#include "tests/flows/FlowSupport.hpp"
 #include "tests/flows/FramePictures.hpp"
 
 using namespace eng;
@@ -104,16 +104,10 @@ void feed(const QuestPtr& job) {
 TEST(GuildJournalFlow, AJobFromTheBoardToItsRewardThenTheProfileTheAchievementsAndTheTitle) {
     GuildVisit v;
     TestApp& app = v.app;
-    GameData::reset();
-    GameData* gd = GameData::Instance;
-    UserPref::set("Basic_UI_Intro", 1);
-    UserPref::set(MyStatusBar::INTRO_PREF_KEY, 1);
-    UserPref::setLanguageCode("en");
-    gd->setTutorialTriggered(CityScene::TUTORIAL_CHIEF_KEY);
+    GameData* gd = flows::newGameCityIntrosSeen();
     gd->increaseStatisticsData(Const::StatisticsType::CAPTURE_MONSTER_COUNT, 12);  // past the first goal
-    app.loadScene("City1Scene");
-    ASSERT_TRUE(app.runUntil([] { return CityScene::Instance && CityScene::Instance->player; }, 3.0));
-    CityScene* city = CityScene::Instance;
+    CityScene* city = flows::enterFirstCity(app);
+    ASSERT_NE(city, nullptr);
     Player* player = city->player.get();
     app.step(3);
 

@@ -10,32 +10,26 @@
 #include "engine/testing/test_app.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/GameData.hpp"
-#include "game/core/UserPref.hpp"
 #include "game/frontend/ADManager.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyStatusBar.hpp"
 #include "game/town/CityScene.hpp"
 #include "game/world/MapObject.hpp"
 #include "game/world/Player.hpp"
+#include "tests/flows/FlowSupport.hpp"
 
 using namespace eng;
 
 TEST(VideoBoardFlow, TheBoardConfirmedPlaysTheVideoAndTheGemsFlyAndCount) {
     TestApp app;
-    GameData::reset();
-    GameData* gd = GameData::Instance;
-    UserPref::set("Basic_UI_Intro", 1);
-    UserPref::set(MyStatusBar::INTRO_PREF_KEY, 1);
-    UserPref::setLanguageCode("en");
-    gd->setTutorialTriggered(CityScene::TUTORIAL_CHIEF_KEY);
+    GameData* gd = flows::newGameCityIntrosSeen();
     auto ads = std::make_shared<FakeAdService>();
     ads->autoPlay = AdResult::Finished;
     AdService::install(ads);
     ADManager::Instance()->init();
 
-    app.loadScene("City1Scene");
-    ASSERT_TRUE(app.runUntil([] { return CityScene::Instance && CityScene::Instance->player; }, 3.0));
-    CityScene* city = CityScene::Instance;
+    CityScene* city = flows::enterFirstCity(app);
+    ASSERT_NE(city, nullptr);
     app.step(3);
     const int gems = gd->gem;
     const int videos = gd->remainRewardVideo;

@@ -28,6 +28,12 @@ struct AdFixture : CityFixture {
         ADManager::Instance()->init();
     }
     bool busy() const { return s->loadingIndicator && s->loadingIndicator->isVisible(); }
+    // A request with the video ready: it is shown in the next frame.
+    void requestReady() {
+        ads->makeReady(kVideo);
+        ADManager::showRewardedVideo();
+        app.step(2);
+    }
     // The video plays to its end with this result, delivered a frame later as a real service does.
     void play(eng::AdResult result) {
         ads->start(kVideo);
@@ -57,18 +63,14 @@ TEST_F(AdFixture, AManagerMadeAgainStillHearsTheServiceAnEarlierOneInitialised) 
     app.step();
     ADManager::Instance()->init();
     const int gems = gd->gem;
-    ads->makeReady(kVideo);
-    ADManager::showRewardedVideo();
-    app.step(2);
+    requestReady();
     play(eng::AdResult::Finished);
     EXPECT_EQ(gd->gem, gems + 3);
 }
 
 TEST_F(AdFixture, TheTestEntriesRunTheSameFlowOnTheSamePlacementAndAPaidRequestStaysPaid) {
     const int gems = gd->gem;
-    ads->makeReady(kVideo);
-    ADManager::showRewardedVideo();
-    app.step(2);
+    requestReady();
     play(eng::AdResult::Finished);
     for (auto entry : {&ADManager::showInterstitial, &ADManager::showBanner}) {
         ads->makeReady(kVideo);
@@ -102,9 +104,7 @@ TEST_F(AdFixture, EachEndOfAVideoPaysOrTellsAndResumesTheScene) {
         const int gems = gd->gem;
         const int errors = app.audio().playCount("error_sound");
         const int gemSounds = app.audio().playCount("gem_sound");
-        ads->makeReady(kVideo);
-        ADManager::showRewardedVideo();
-        app.step(2);
+        requestReady();
         EXPECT_TRUE(busy());
         ASSERT_EQ(ads->shown.size(), 1u);
         s->pause(false);
@@ -129,9 +129,7 @@ TEST_F(AdFixture, EachEndOfAVideoPaysOrTellsAndResumesTheScene) {
 
 TEST_F(AdFixture, ASecondFinishOfTheSameVideoPaysNothingMore) {
     const int gems = gd->gem;
-    ads->makeReady(kVideo);
-    ADManager::showRewardedVideo();
-    app.step(2);
+    requestReady();
     play(eng::AdResult::Finished);
     ads->finish(kVideo, eng::AdResult::Finished);
     app.step(2);
@@ -189,9 +187,7 @@ TEST_F(AdFixture, TwoRequestsAndOneReadyPlacementShowOneVideoAndPayOnce) {
 
 TEST_F(AdFixture, TheRemainingVideosNeverDropBelowZero) {
     gd->remainRewardVideo = 0;
-    ads->makeReady(kVideo);
-    ADManager::showRewardedVideo();
-    app.step(2);
+    requestReady();
     play(eng::AdResult::Finished);
     EXPECT_EQ(gd->remainRewardVideo, 0);
 }
@@ -203,9 +199,7 @@ TEST_F(AdFixture, APaymentWithoutAGameSceneAddsTheGemsWithoutTheAnimation) {
     }();
     (void)registered;
     const int gems = gd->gem;
-    ads->makeReady(kVideo);
-    ADManager::showRewardedVideo();
-    app.step(2);
+    requestReady();
     app.loadScene("AdBareScene");
     const int gemSounds = app.audio().playCount("gem_sound");
     play(eng::AdResult::Finished);
