@@ -14,3 +14,5 @@ set(GAME_SOCIAL_PAGE_URL "https://menagerie.invalid/social" CACHE STRING "The ga
 set(GAME_IOS_APP_URL "https://menagerie.invalid/store/ios" CACHE STRING "The game's store page (iOS)")
 set(GAME_ANDROID_APP_URL "https://menagerie.invalid/store/android" CACHE STRING "The game's store page (Android)")
 set(GAME_STEAM_APP_URL "https://menagerie.invalid/store/pc" CACHE STRING "The game's store page (PC)")
+set(GAME_GUEST_TOKEN "0000" CACHE STRING "Placeholder token of the guest player (four digits)")
+set(GAME_MAKER_SITE_URL "https://menagerie.invalid" CACHE STRING "The game maker's site (the translation help page is under it)")
