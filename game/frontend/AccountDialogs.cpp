@@ -127,7 +127,9 @@ void LoginDialog::onFrame() {
     MyDialog::onFrame();
     if (released(eng::Key::Tab)) switchFocus();
     // A login already on its way takes no second press: it would forget the account and send again.
-    if ((released(eng::Key::Return) || released(eng::Key::KeypadEnter)) && !bRequesting &&
+    // Nor does the logged-in panel, which has no form to send: the press would only log out.
+    const bool formShown = content && content->activeSelf();
+    if ((released(eng::Key::Return) || released(eng::Key::KeypadEnter)) && formShown && !bRequesting &&
         !(scene && scene->isShowingAlert()))
         doLogin(true);
 }

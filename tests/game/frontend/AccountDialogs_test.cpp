@@ -181,6 +181,15 @@ TEST_F(AccountDialogs, ReturnOrEnterStartsALoginAndASecondPressDuringTheRequestS
     EXPECT_EQ(takeAlert(), popup("S_ALERT_LOGIN_SUCCESS"));
     EXPECT_EQ(takeAlert(), "<no alert>");
     EXPECT_EQ(UserPref::getUserId(), "ann@example.com");
+
+    // On the logged-in panel there is nothing to send: the account stays.
+    login->show(false);
+    app.advance(0.5);
+    ASSERT_TRUE(login->contentForLogined->activeSelf());
+    press(eng::Key::Return);
+    app.advance(0.5);
+    EXPECT_EQ(requestsTo("/player/login"), 1u);
+    EXPECT_EQ(UserPref::getUserId(), "ann@example.com");
 }
 
 TEST_F(AccountDialogs, TabMovesTheFocusBetweenTheFields) {
