@@ -7,6 +7,9 @@
 #include "content/scenes/ControlParts.hpp"
 #include "content/maps/MapFile.hpp"
 #include "content/scenes/SceneParts.hpp"
+#include "content/templates/DialogTemplates.hpp"
+#include "game/frontend/AccountDialogs.hpp"
+#include "game/frontend/LanguageDialog.hpp"
 #include "content/scenes/WorldMapParts.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/resources/resources.hpp"
@@ -32,8 +35,18 @@ const bool registered = [] {
         eng::GameObject& play = SceneParts::addButton(canvas.transform(), "BtnPlay", "Play",
                                                       ui::Pin{.pos = {0, -80}, .size = {200, 60}});
         play.get<eng::Button>()->onClick.addListener([] { GameManager::changeSceneWithGeneralEffect("HomeScene"); });
+        // The stand-in's own way to the account: gone with the stand-in.
+        eng::GameObject& user = SceneParts::addButton(canvas.transform(), "BtnUser", "User",
+                                                      ui::Pin{.pos = {0, -160}, .size = {200, 60}});
         eng::GameObject* ctrl = nullptr;
         auto& scene = addSceneController<StandInTitleScene>(canvas, ctrl);
+        scene.loginDlg = makeLoginDialog(canvas.transform());
+        scene.registerDlg = makeRegisterDialog(canvas.transform());
+        scene.languageDlg = makeLanguageDialog(canvas.transform());
+        eng::Ref<MainScene> title = &scene;
+        user.get<eng::Button>()->onClick.addListener([title] {
+            if (title) title->doTriggerLoginDialog();
+        });
         SceneParts::withoutMapParts(scene);
         scene.bgmName = "title_bgm";
         ctrl->setActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 #include "content/ui_dsl.hpp"
 #include "engine/core/object.hpp"
+#include "engine/ui/controls.hpp"
 
 // Registers the common templates of the scene's pop-ups, masks and indicators (done once at start
 // up; again puts the game's own builders back).
@@ -29,12 +30,25 @@ void registerMonsterFacilityTemplates();
 // The city's item shop and blacksmith ("Dialog/ItemShopDialog", "Dialog/BlacksmithDialog");
 // registerSharedDialogTemplates includes them.
 void registerShopTemplates();
+// The title's language, login and registration dialogs ("Dialog/LanguageDialog",
+// "Dialog/LoginDialog", "Dialog/RegisterDialog"); registerSharedDialogTemplates includes them.
+void registerAccountTemplates();
+// The language dialog made from its template under the canvas, shared by the loading scene and the
+// title; the title's login and registration dialogs the same way. None (logged) without the template.
+class LanguageDialog;
+class LoginDialog;
+class RegisterDialog;
+LanguageDialog* makeLanguageDialog(eng::Transform& canvas);
+LoginDialog* makeLoginDialog(eng::Transform& canvas);
+RegisterDialog* makeRegisterDialog(eng::Transform& canvas);
 
 namespace dialog_parts {
 // A button whose click sends op to the dialog root; its label is the child "Text".
 eng::GameObject* dialogButton(eng::GameObject& root, const char* name, const char* op, const ui::Place& where);
 // The small "X" in the top-right corner that closes the dialog.
 eng::GameObject* closeButton(eng::GameObject& root);
+// A white one-line text field with its grey "Placeholder" and dark text, both 10 px in from its sides.
+eng::InputField& inputField(eng::GameObject& parent, const char* name, const ui::Place& where);
 // A framed dialog's background, header bar (the drag handle), title and close button.
 void frame(eng::GameObject& root, const char* title);
 }  // namespace dialog_parts

@@ -46,6 +46,20 @@ GameObject* closeButton(GameObject& root) {
     return close;
 }
 
+eng::InputField& inputField(GameObject& parent, const char* name, const ui::Place& where) {
+    GameObject* input = ui::child(parent, name, where);
+    ui::image(*input, {.color = MyColor::white});
+    auto& field = input->add<eng::InputField>();
+    const ui::Span inside{.size = {-20, 0}};
+    GameObject* ph = ui::child(*input, "Placeholder", inside);
+    ui::text(*ph, {.fontSize = 22, .align = eng::TextAnchor::MiddleLeft, .color = MyColor::gray});
+    field.textView = &ui::label(
+        *input, {.fontSize = 22, .align = eng::TextAnchor::MiddleLeft, .color = MyColor::textColorDark},
+        inside);
+    field.placeholder = ph;
+    return field;
+}
+
 void frame(GameObject& root, const char* title) {
     GameObject* bg = ui::child(root, "BG", ui::Fill);
     ui::image(*bg, {.color = eng::Color::fromBytes(28, 40, 58, 240)});
@@ -134,20 +148,8 @@ std::unique_ptr<GameObject> buildPromptDialog() {
     auto* dlg = root->get<MyPromptDialog>();
     dlg->btnCancel = cancelButton(*root);
 
-    GameObject* input =
-        ui::child(*root, "Input",
-                  ui::Pin{.anchor = ui::Bottom, .pivot = ui::Bottom, .pos = {0, 96}, .size = {420, 48}});
-    ui::image(*input, {.color = MyColor::white});
-    auto& field = input->add<eng::InputField>();
-    // Both texts 10 px in from the field's sides.
-    const ui::Span inside{.size = {-20, 0}};
-    GameObject* ph = ui::child(*input, "Placeholder", inside);
-    ui::text(*ph, {.fontSize = 22, .align = eng::TextAnchor::MiddleLeft, .color = MyColor::gray});
-    field.textView = &ui::label(
-        *input, {.fontSize = 22, .align = eng::TextAnchor::MiddleLeft, .color = MyColor::textColorDark},
-        inside);
-    field.placeholder = ph;
-    dlg->inputer = &field;
+    dlg->inputer = &dialog_parts::inputField(
+        *root, "Input", ui::Pin{.anchor = ui::Bottom, .pivot = ui::Bottom, .pos = {0, 96}, .size = {420, 48}});
     return root;
 }
 
@@ -330,6 +332,7 @@ void registerSharedDialogTemplates() {
     registerCityTemplates();
     registerProgressionDialogTemplates();
     registerShopTemplates();
+    registerAccountTemplates();
 }
 
 namespace {

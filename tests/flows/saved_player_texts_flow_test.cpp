@@ -26,7 +26,7 @@ TEST(SavedPlayerTexts, AFirstStartNamesTheGuildInTheLanguageThePlayerPicks) {
         const char* code;
         const char* guild;
     };
-    for (const Case& c : {Case{"Btn_en", "en", "Adventurers' Guild"}, Case{"Btn_zh-TW", "zh-TW", "冒險者公會"}}) {
+    for (const Case& c : {Case{"en", "en", "Adventurers' Guild"}, Case{"zh-TW", "zh-TW", "冒險者公會"}}) {
         SCOPED_TRACE(c.code);
         TestOptions opt;
         opt.firstScene = "LoadingScene";
@@ -37,7 +37,7 @@ TEST(SavedPlayerTexts, AFirstStartNamesTheGuildInTheLanguageThePlayerPicks) {
         LanguageDialog* dlg = LoadingScene::Instance()->languageDlg.get();
         ASSERT_NE(dlg, nullptr);
         ASSERT_TRUE(app.runUntil([&] { return dlg->gameObject().activeInHierarchy() && !dlg->bAnimating; }, 6.0));
-        GameObject* button = dlg->gameObject().child(c.button);
+        GameObject* button = dlg->displayPanel->child(c.button);
         ASSERT_NE(button, nullptr);
         app.input().tap(MyUtils::getRectArea(button).center());
         app.step();

@@ -20,7 +20,7 @@ TEST(StartupFlow, FirstRunAsksForALanguageByTapThenShowsTheTitle) {
     LanguageDialog* dlg = LoadingScene::Instance()->languageDlg.get();
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(app.runUntil([&] { return dlg->gameObject().activeInHierarchy() && !dlg->bAnimating; }, 6.0));
-    GameObject* en = dlg->gameObject().child("Btn_en");
+    GameObject* en = dlg->displayPanel->child("en");
     ASSERT_NE(en, nullptr);
     app.input().tap(MyUtils::getRectArea(en).center());
     app.step();

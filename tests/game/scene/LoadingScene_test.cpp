@@ -4,6 +4,7 @@
 
 #include "engine/render/renderer.hpp"
 #include "engine/testing/test_app.hpp"
+#include "engine/ui/ui_raycast.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/frontend/LanguageDialog.hpp"
 #include "game/scene/LoadingScene.hpp"
@@ -66,7 +67,9 @@ TEST(LoadingSceneFlow, WithoutALanguageAsksAndWaitsForTheChoice) {
     EXPECT_FALSE(LoadingScene::Instance()->languageDlg->btnClose->activeSelf());
     app.advance(20);
     EXPECT_EQ(app.currentScene(), "LoadingScene");
-    LoadingScene::Instance()->languageDlg->chooseLanguage("zh-TW");
+    LanguageDialog* dlg = LoadingScene::Instance()->languageDlg.get();
+    eng::UiEvents::setSelected(dlg->displayPanel->child("zh-TW"));
+    dlg->doSelectLanguage();
     EXPECT_EQ(UserPref::getLanguageCode(), "zh-TW");
     app.advance(0.06);
     EXPECT_EQ(app.currentScene(), "LoadingScene");
