@@ -576,6 +576,16 @@ float MyDialog::gridContentHeight(int n, int perRow, float gapY, float padding) 
     return (h + gapY) * float(rows) - gapY + 2 * padding;
 }
 
+void MyDialog::hangListRow(eng::GameObject& row, int index, float h, float gap) {
+    if (eng::UiRect* rt = eng::uiRectOf(row)) {
+        rt->setAnchors({0, 1}, {1, 1});
+        rt->setPivot({0, 1});
+        rt->setSizeDelta({0, h});
+        rt->setAnchoredPosition({0, -(h + gap) * float(index)});
+    }
+    row.transform().localScale = {1, 1, 1};
+}
+
 eng::Vec2 MyDialog::blockPosition(int index) const {
     const float rowH = templateBlock ? MyUtils::getBoundarySize(templateBlock.get()).y : 0;
     eng::Vec2 start;

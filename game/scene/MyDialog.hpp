@@ -234,6 +234,8 @@ public:
     // its edges and gap between rows: the local position of row index, and the height of n rows.
     eng::Vec2 gridBlockPosition(int index, int perRow, eng::Vec2 gap, float padding) const;
     float gridContentHeight(int n, int perRow, float gapY, float padding) const;
+    // A full-width row of a list hung from the list's top: row index of height h, gap below each.
+    static void hangListRow(eng::GameObject& row, int index, float h, float gap);
     // The list pattern in one go, for a list of itemCount items: the old rows destroyed, then the
     // rows made one by one, or the empty message.
     void rebuildBlocks(int itemCount);

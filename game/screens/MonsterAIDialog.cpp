@@ -240,13 +240,7 @@ void MonsterAIDialog::showAbilityPanel(eng::GameObject* panel, const std::vector
         for (int i = 0; i < rows; ++i) {
             eng::GameObject* row = eng::instantiate(*tmpl, &list->transform());
             row->setName("Block " + std::to_string(i + 1));
-            if (eng::UiRect* rt = eng::uiRectOf(*row)) {
-                rt->setAnchors({0, 1}, {1, 1});
-                rt->setPivot({0, 1});
-                rt->setSizeDelta({0, h});
-                rt->setAnchoredPosition({0, -(h + ROW_GAP) * float(i)});
-            }
-            row->transform().localScale = {1, 1, 1};
+            MyDialog::hangListRow(*row, i, h, ROW_GAP);
             const std::string& iconName = icons[size_t(i)];
             const eng::Sprite* sprite =
                 iconName.empty() ? nullptr : MyUtils::getSpriteFromSheet(iconName, Const::SPRITE_SHEET_MAGIC_ICON);

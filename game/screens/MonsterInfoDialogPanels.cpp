@@ -88,13 +88,7 @@ std::vector<eng::GameObject*> MonsterInfoDialog::buildPopupPanel(eng::GameObject
         const Row& r = rows[size_t(i)];
         eng::GameObject* row = eng::instantiate(*tmpl, &list->transform());
         row->setName("Block " + std::to_string(i + 1));
-        if (eng::UiRect* rt = eng::uiRectOf(*row)) {
-            rt->setAnchors({0, 1}, {1, 1});
-            rt->setPivot({0, 1});
-            rt->setSizeDelta({0, h});
-            rt->setAnchoredPosition({0, -(h + gap) * float(i)});
-        }
-        row->transform().localScale = {1, 1, 1};
+        MyDialog::hangListRow(*row, i, h, gap);
         row->setActive(true);
         const bool disabled = number(r, "level") <= 0;
         if (disabled) MyUtils::setOpacity(row, DISABLED_OPACITY);
