@@ -16,6 +16,14 @@ set(GAME_ANDROID_APP_URL "https://menagerie.invalid/store/android" CACHE STRING 
 set(GAME_STEAM_APP_URL "https://menagerie.invalid/store/pc" CACHE STRING "The game's store page (PC)")
 set(GAME_GUEST_TOKEN "0000" CACHE STRING "Placeholder token stored for the guest player (four digits)")
 set(GAME_MAKER_SITE_URL "https://menagerie.invalid" CACHE STRING "The maker's web site (no trailing slash)")
+set(GAME_CONSOLE_CHEAT_PHRASE "show me the money" CACHE STRING "The title console's once-per-save money phrase (lower case)")
+string(TOLOWER "${GAME_CONSOLE_CHEAT_PHRASE}" _cheat_lower)
+string(STRIP "${GAME_CONSOLE_CHEAT_PHRASE}" _cheat_stripped)
+if(GAME_CONSOLE_CHEAT_PHRASE STREQUAL "" OR NOT _cheat_lower STREQUAL GAME_CONSOLE_CHEAT_PHRASE
+   OR NOT _cheat_stripped STREQUAL GAME_CONSOLE_CHEAT_PHRASE)
+  # The console lower-cases and trims what is typed, so any other phrase could never be entered.
+  message(FATAL_ERROR "GAME_CONSOLE_CHEAT_PHRASE must be lower case, not empty and without surrounding blanks")
+endif()
 if(NOT GAME_GUEST_TOKEN MATCHES "^[0-9][0-9][0-9][0-9]$")
   message(FATAL_ERROR "GAME_GUEST_TOKEN must be four digits")
 endif()

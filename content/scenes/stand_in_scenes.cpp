@@ -7,9 +7,6 @@
 #include "content/scenes/ControlParts.hpp"
 #include "content/maps/MapFile.hpp"
 #include "content/scenes/SceneParts.hpp"
-#include "content/templates/DialogTemplates.hpp"
-#include "game/frontend/AccountDialogs.hpp"
-#include "game/frontend/LanguageDialog.hpp"
 #include "content/scenes/WorldMapParts.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/resources/resources.hpp"
@@ -28,30 +25,6 @@ using map_scene_build::addSceneController;
 using map_scene_build::buildMapScene;
 
 const bool registered = [] {
-    eng::SceneRegistry::add(1, "MainScene", [](eng::SceneBuilder&) {
-        SceneParts::addCamera(eng::Color::fromBytes(24, 30, 52));
-        eng::GameObject& canvas = SceneParts::addCanvas();
-        SceneParts::addLabel(canvas.transform(), "Title", "Menagerie", 56, 120);
-        eng::GameObject& play = SceneParts::addButton(canvas.transform(), "BtnPlay", "Play",
-                                                      ui::Pin{.pos = {0, -80}, .size = {200, 60}});
-        play.get<eng::Button>()->onClick.addListener([] { GameManager::changeSceneWithGeneralEffect("HomeScene"); });
-        // The stand-in's own way to the account: gone with the stand-in.
-        eng::GameObject& user = SceneParts::addButton(canvas.transform(), "BtnUser", "User",
-                                                      ui::Pin{.pos = {0, -160}, .size = {200, 60}});
-        eng::GameObject* ctrl = nullptr;
-        auto& scene = addSceneController<StandInTitleScene>(canvas, ctrl);
-        scene.loginDlg = makeLoginDialog(canvas.transform());
-        scene.registerDlg = makeRegisterDialog(canvas.transform());
-        scene.languageDlg = makeLanguageDialog(canvas.transform());
-        eng::Ref<MainScene> title = &scene;
-        user.get<eng::Button>()->onClick.addListener([title] {
-            if (title) title->doTriggerLoginDialog();
-        });
-        SceneParts::withoutMapParts(scene);
-        scene.bgmName = "title_bgm";
-        ctrl->setActive(true);
-    });
-
     // The five world maps (Map1Scene at 4, the others from 41); their towns are the city scenes.
     static const std::string mapNames[] = {"Map1Scene", "Map2Scene", "Map3Scene", "Map4Scene", "Map5Scene"};
     for (int i = 0; i < 5; ++i) {

@@ -33,6 +33,10 @@ void registerShopTemplates();
 // The title's language, login and registration dialogs ("Dialog/LanguageDialog",
 // "Dialog/LoginDialog", "Dialog/RegisterDialog"); registerSharedDialogTemplates includes them.
 void registerAccountTemplates();
+// The title's main menu, settings, credits text and storage-permission dialogs
+// ("Dialog/MainMenuDialog", "Dialog/SettingDialog", "Dialog/CreditDialog",
+// "Dialog/ReqPermissionDialog"); registerSharedDialogTemplates includes them.
+void registerTitleTemplates();
 // The language dialog made from its template under the canvas, shared by the loading scene and the
 // title; the title's login and registration dialogs the same way. None (logged) without the template.
 class LanguageDialog;
@@ -41,6 +45,14 @@ class RegisterDialog;
 LanguageDialog* makeLanguageDialog(eng::Transform& canvas);
 LoginDialog* makeLoginDialog(eng::Transform& canvas);
 RegisterDialog* makeRegisterDialog(eng::Transform& canvas);
+// The title's own dialogs, the same way.
+class MainMenuDialog;
+class SettingDialog;
+class MyDialog;
+MainMenuDialog* makeMainMenuDialog(eng::Transform& canvas);
+SettingDialog* makeSettingDialog(eng::Transform& canvas);
+MyDialog* makeCreditDialog(eng::Transform& canvas);
+MyDialog* makeReqPermissionDialog(eng::Transform& canvas);
 
 namespace dialog_parts {
 // A button whose click sends op to the dialog root; its label is the child "Text".

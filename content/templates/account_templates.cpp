@@ -14,6 +14,7 @@
 #include "game/core/MyColor.hpp"
 #include "game/frontend/AccountDialogs.hpp"
 #include "game/frontend/LanguageDialog.hpp"
+#include "game/frontend/MainMenuDialog.hpp"
 #include "game/util/MyCustValue.hpp"
 #include "game/util/MyUtils.hpp"
 
@@ -188,3 +189,7 @@ D* makeDialog(eng::Transform& canvas, const char* templateName) {
 LanguageDialog* makeLanguageDialog(eng::Transform& canvas) { return makeDialog<LanguageDialog>(canvas, "Dialog/LanguageDialog"); }
 LoginDialog* makeLoginDialog(eng::Transform& canvas) { return makeDialog<LoginDialog>(canvas, "Dialog/LoginDialog"); }
 RegisterDialog* makeRegisterDialog(eng::Transform& canvas) { return makeDialog<RegisterDialog>(canvas, "Dialog/RegisterDialog"); }
+MainMenuDialog* makeMainMenuDialog(eng::Transform& canvas) { return makeDialog<MainMenuDialog>(canvas, "Dialog/MainMenuDialog"); }
+SettingDialog* makeSettingDialog(eng::Transform& canvas) { return makeDialog<SettingDialog>(canvas, "Dialog/SettingDialog"); }
+MyDialog* makeCreditDialog(eng::Transform& canvas) { return makeDialog<MyDialog>(canvas, "Dialog/CreditDialog"); }
+MyDialog* makeReqPermissionDialog(eng::Transform& canvas) { return makeDialog<MyDialog>(canvas, "Dialog/ReqPermissionDialog"); }

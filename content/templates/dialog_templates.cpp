@@ -333,6 +333,7 @@ void registerSharedDialogTemplates() {
     registerProgressionDialogTemplates();
     registerShopTemplates();
     registerAccountTemplates();
+    registerTitleTemplates();
 }
 
 namespace {

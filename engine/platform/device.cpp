@@ -149,6 +149,18 @@ void SystemDevice::openUrl(std::string_view url) {
     children_.push_back(pid);
 }
 
+void SystemDevice::requestPermissions(const std::vector<std::string>& permissions, PermissionCallback callback) {
+    for (const std::string& p : permissions) {
+        Log::info("this system asks no permission; granted: " + p);
+        if (callback) callback(p, PermissionAnswer::Granted);
+    }
+}
+
+bool SystemDevice::openAppSettings() {
+    Log::info("this system has no settings screen for the application");
+    return false;
+}
+
 void SystemDevice::reapChildren() {
     std::erase_if(children_, [](int pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Questions about the machine the game runs on, and the few requests it makes of the system.
 // SystemDevice answers from the desktop; FakeDevice answers what a test sets and records calls.
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +26,15 @@ public:
     virtual void quit() = 0;
     virtual bool quitRequested() const = 0;
 
+    // The system's answer to a permission request, per permission.
+    enum class PermissionAnswer { Granted, Denied, DeniedForGood };
+    using PermissionCallback = std::function<void(const std::string& permission, PermissionAnswer answer)>;
+    // Asks the user for the permissions at once; the callback hears one answer per permission.
+    virtual void requestPermissions(const std::vector<std::string>& permissions, PermissionCallback callback) = 0;
+    // Opens the system's settings screen of this application (where a permission refused for good
+    // can be granted). False when there is none to open.
+    virtual bool openAppSettings() = 0;
+
     static Device& current();  // a SystemDevice until one is installed
     static std::shared_ptr<Device> currentShared();
     static void install(std::shared_ptr<Device> device);  // nullptr restores the default
@@ -46,6 +57,10 @@ public:
     void openUrl(std::string_view url) override;
     void quit() override { quit_ = true; }
     bool quitRequested() const override { return quit_; }
+    // A desktop has no permissions to ask for: each is granted at once, with a log line.
+    void requestPermissions(const std::vector<std::string>& permissions, PermissionCallback callback) override;
+    // Nor a settings screen per application: a log line, false.
+    bool openAppSettings() override;
 
 private:
     void reapChildren();
@@ -62,6 +77,11 @@ public:
     std::string os = "TestOS 1.0";
     std::string version = "0.1.0";
     bool network = true;
+    // The answers the next permission requests get, one per permission in order; granted once
+    // the list is used up.
+    std::deque<PermissionAnswer> permissionAnswers;
+    std::vector<std::string> requestedPermissions;
+    bool hasAppSettings = true;
 
     // Every call by name, in order ("deviceName", "openUrl", ...).
     mutable std::vector<std::string> calls;
@@ -81,6 +101,22 @@ public:
         quit_ = true;
     }
     bool quitRequested() const override { return quit_; }
+    void requestPermissions(const std::vector<std::string>& permissions, PermissionCallback callback) override {
+        record("requestPermissions");
+        for (const std::string& p : permissions) {
+            requestedPermissions.push_back(p);
+            PermissionAnswer a = PermissionAnswer::Granted;
+            if (!permissionAnswers.empty()) {
+                a = permissionAnswers.front();
+                permissionAnswers.pop_front();
+            }
+            if (callback) callback(p, a);
+        }
+    }
+    bool openAppSettings() override {
+        record("openAppSettings");
+        return hasAppSettings;
+    }
 
 private:
     void record(const char* call) const { calls.emplace_back(call); }

@@ -16,7 +16,7 @@
 #include "game/core/SoundManager.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/frontend/ConnManager.hpp"
-#include "game/frontend/PendingTitleScene.hpp"
+#include "game/frontend/MainScene.hpp"
 #include "game/scene/MyScene.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/util/StringUtils.hpp"

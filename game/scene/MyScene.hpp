@@ -320,6 +320,10 @@ protected:
                    std::function<void(const eng::GameObject&)> create, std::function<void()> request,
                    std::string_view subDir = "Common");
 
+    // While name's template is loading, request takes the place of the one waiting for it (none:
+    // nothing runs on arrival), so that a hide asked before the arrival is not undone by the show.
+    void replacePendingRequest(const std::string& name, std::function<void()> request);
+
 private:
     // One load per template: the newest request waiting for it runs when it arrives.
     struct PendingLoad {

@@ -85,6 +85,11 @@ void MyScene::withPopup(const std::string& name, const std::function<bool()>& ma
     });
 }
 
+void MyScene::replacePendingRequest(const std::string& name, std::function<void()> request) {
+    auto it = pendingLoads_.find(name);
+    if (it != pendingLoads_.end() && it->second.loading) it->second.request = std::move(request);
+}
+
 eng::GameObject* MyScene::instantiateUnderCanvas(const eng::GameObject& proto) {
     return eng::instantiate(proto, UICanvas.get(), false);
 }
@@ -512,6 +517,11 @@ void MyScene::showLoadingIndicator(float duration, bool bLoop) {
 
 void MyScene::hideLoadingIndicator() {
     if (loadingIndicator) loadingIndicator->hide();
+    // Hidden before its template arrived: it arrives hidden.
+    eng::Ref<MyScene> self(this);
+    replacePendingRequest("LoadingIndicator", [self] {
+        if (self && self->loadingIndicator) self->loadingIndicator->hide();
+    });
 }
 
 void MyScene::autoHideLoading(float delay, MyUtils::MyCallback callback) {
@@ -593,6 +603,7 @@ void MyScene::restartAnimatingTextMaskBlock(const std::string& text, float width
 
 void MyScene::hideAnimatingTextMaskBlock() {
     if (animatingTextMaskBlock) animatingTextMaskBlock->setActive(false);
+    replacePendingRequest("AnimatingTextMaskBlock", {});
 }
 
 void MyScene::loadTargetedMask(MyUtils::MyCallback then) {

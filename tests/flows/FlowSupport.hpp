@@ -1,6 +1,6 @@
 #pragma once
-// Steps the flows share: from the title's Play button into the home, as a player taps it, and on
-// from there into a battle through an encounter.
+// Steps the flows share: from the title into the home, as a player taps through it against the
+// loopback game server, and on from there into a battle through an encounter.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,15 +11,22 @@
 #include "game/battle/BattleScene.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
+#include "game/frontend/AccountDialogs.hpp"
+#include "game/frontend/MainMenuDialog.hpp"
+#include "game/frontend/MainScene.hpp"
+#include "game/frontend/ServerInfo.hpp"
 #include "game/model/Monster.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/scene/MyScene.hpp"
 #include "game/scene/MyStatusBar.hpp"
+#include "game/screens/GainMonsterProcessor.hpp"
 #include "game/town/CityScene.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/Player.hpp"
+#include "tests/game/frontend/LoopbackServerSupport.hpp"
 #include "tests/game/world/HomeTestSupport.hpp"
 
 namespace flows {
@@ -64,19 +71,106 @@ struct Hand {
     }
 };
 
-// Waits for the title's Play button, taps its centre and waits for the home; false on a time-out.
-inline bool playFromTitle(eng::TestApp& app) {
-    eng::GameObject* play = nullptr;
-    bool shown = app.runUntil(
-        [&] {
-            MyScene* title = MyScene::getCurrScene();
-            play = title && title->UICanvas ? title->UICanvas->gameObject().child("BtnPlay") : nullptr;
-            return play != nullptr;
+// The game server every flow's title talks to: one loopback server per test process, started on
+// first use and pointed at again by each test's run (its TestApp forgot it).
+inline LoopbackServer& titleServer() {
+    static LoopbackServer* server = new LoopbackServer();  // lives until the process ends
+    server->attach();
+    return *server;
+}
+
+// Taps the middle of a UI object as a player does.
+inline void tapUi(eng::TestApp& app, const eng::GameObject* g) {
+    if (!g) return;
+    app.input().tap(MyUtils::getRectArea(g).center());
+    app.step(2);
+}
+
+// Until the dialog is up and still; false on a time-out.
+inline bool settledDialog(eng::TestApp& app, MyDialog* d) {
+    return d && app.runUntil([&] { return d->isVisible() && !d->isAnimating(); }, 2.0);
+}
+
+// The title against the flows' server, ready for a tap. A title that started before the server
+// was known asked nobody, and one elsewhere is not the title: either starts (again). None on a
+// time-out.
+inline MainScene* readyTitle(eng::TestApp& app) {
+    titleServer();
+    MainScene* title = MainScene::Instance();
+    ServerInfo* info = ServerInfo::Instance();
+    if (!title || !info || !info->isConnected()) app.loadScene("MainScene");
+    const bool ready = app.runUntil(
+        [] {
+            MainScene* t = MainScene::Instance();
+            return t && t->isReady() && !t->isShowingAlertOrConfirm();
         },
-        2.0);
-    if (!shown) return false;
-    app.input().tap(MyUtils::getRectArea(play).center());
+        8.0);
+    return ready ? MainScene::Instance() : nullptr;
+}
+
+// From a ready title into its main menu as a player: a tap, and for anyone not logged in the
+// login dialog's guest button. None on a time-out.
+inline MainMenuDialog* menuFromTitle(eng::TestApp& app) {
+    MainScene* title = readyTitle(app);
+    if (!title) return nullptr;
+    tapUi(app, title->BG.get());
+    if (title->loginDlg && title->loginDlg->isVisible()) {
+        if (!settledDialog(app, title->loginDlg.get())) return nullptr;
+        tapUi(app, title->loginDlg->btnGuestLogin.get());
+    }
+    MainMenuDialog* menu = title->mainMenuDlg.get();
+    return settledDialog(app, menu) ? menu : nullptr;
+}
+
+// The questionnaire at the start of a new game, answered until the home is reached.
+inline bool passQuestionnaire(eng::TestApp& app) {
+    if (!app.runUntil([&] { return app.currentScene() == "QuestionnaireScene" && MyScene::getCurrScene(); }, 3.0))
+        return false;
+    eng::GameObject* wake = nullptr;
+    if (!app.runUntil(
+            [&] {
+                MyScene* s = MyScene::getCurrScene();
+                wake = s && s->UICanvas ? s->UICanvas->gameObject().child("BtnProceed") : nullptr;
+                return wake != nullptr;
+            },
+            2.0))
+        return false;
+    tapUi(app, wake);
     return app.runUntil([&] { return app.currentScene() == "HomeScene"; }, 3.0);
+}
+
+// The monsters a new game starts with, each presented in turn: tapped through as a player does
+// once each may be left. False when the presentation does not end.
+inline bool tapThroughGainedMonsters(eng::TestApp& app) {
+    GainMonsterProcessor* gained = nullptr;
+    const bool started = app.runUntil(
+        [&] {
+            BaseScene* s = GameManager::getCurrScene();
+            gained = s ? s->gainMonsterProcessor.get() : nullptr;
+            TempData* td = TempData::Instance();
+            const bool waiting = td && !td->gainedMonsterList.empty();
+            return (gained && gained->isShowing()) || !waiting;
+        },
+        3.0);
+    if (!started) return false;
+    for (int i = 0; i < 8 && gained && gained->isShowing(); ++i) {
+        if (!app.runUntil([&] { return gained->bLeavable; }, 6.0)) return false;
+        tapUi(app, MyUtils::getChild(&gained->gameObject(), "Click Area"));
+        app.step(2);
+    }
+    return gained == nullptr || !gained->isShowing();
+}
+
+// From the title, against the flows' loopback server, into the game as a player: the tap, the
+// guest's login, the menu's Play (a new game) or Continue (a saved one) and, for a new game, the
+// questionnaire into the home with its first monsters presented. False on a time-out.
+inline bool playFromTitle(eng::TestApp& app) {
+    MainMenuDialog* menu = menuFromTitle(app);
+    if (!menu) return false;
+    const bool newGame = GameData::Instance && GameData::Instance->bNewGame;
+    tapUi(app, menu->btnPlay.get());
+    if (newGame) return passQuestionnaire(app) && tapThroughGainedMonsters(app);
+    return app.runUntil([&] { return app.currentScene() != "MainScene" && GameManager::getCurrScene(); }, 3.0);
 }
 
 // The player of the current scene, or none.

@@ -14,7 +14,8 @@
 #include "game/core/UserPref.hpp"
 #include "game/frontend/AccountDialogs.hpp"
 #include "game/frontend/LanguageDialog.hpp"
-#include "game/frontend/PendingTitleScene.hpp"
+#include "game/frontend/MainMenuDialog.hpp"
+#include "game/frontend/MainScene.hpp"
 #include "game/scene/LoadingScene.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/util/MyUtils.hpp"
@@ -71,10 +72,13 @@ TEST(AccountFlow, AFirstStartChoosesEnglishPlaysAsGuestThenRegistersAndLogsIntoI
     EXPECT_FALSE(LoadingScene::Instance()->isShowingConfirm());
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "MainScene" && MainScene::Instance(); }, 3.0));
 
-    // "User" opens the login form; the guest needs no server.
+    // The title; the guest needs no server.
     MainScene* title = MainScene::Instance();
     app.step(3);
-    p.tap(title->UICanvas->gameObject().child("BtnUser"));
+    // Once the title is ready, a tap on it opens the login form: nobody is logged in.
+    ASSERT_TRUE(app.runUntil([&] { return title->isReady(); }, 8.0));
+    server->clearRequests();
+    p.tap(title->BG.get());
     LoginDialog* login = title->loginDlg.get();
     ASSERT_TRUE(p.settled(login));
     EXPECT_TRUE(login->content->activeSelf());
@@ -83,7 +87,7 @@ TEST(AccountFlow, AFirstStartChoosesEnglishPlaysAsGuestThenRegistersAndLogsIntoI
     EXPECT_TRUE(GameManager::isGuestPlayer());
     EXPECT_TRUE(server->requests().empty());
     app.advance(0.5);
-    EXPECT_EQ(title->mainMenuShows, 1);
+    EXPECT_TRUE(title->mainMenuDlg->isVisible());
 
     // Registered with this progress: it becomes the account's cloud copy.
     GameData::Instance->money = 2468;

@@ -19,11 +19,19 @@
 #include "game/core/UserPref.hpp"
 #include "game/frontend/AccountDialogs.hpp"
 #include "game/frontend/LanguageDialog.hpp"
-#include "game/frontend/PendingTitleScene.hpp"
+#include "game/frontend/MainMenuDialog.hpp"
+#include "game/frontend/MainScene.hpp"
 #include "game/scene/MyAlertDialog.hpp"
 #include "tests/game/frontend/LoopbackServerSupport.hpp"
 
 namespace account_test {
+
+// A saved state that reads, with money to tell it apart from the local one.
+inline eng::Json cloudState(int money) {
+    eng::Json j = *eng::Json::parse(GameData::getJsonString());
+    j.set("money", eng::Json(money));
+    return j;
+}
 
 struct TitleFixture : ::testing::Test {
     eng::TestApp app;
@@ -33,16 +41,28 @@ struct TitleFixture : ::testing::Test {
     RegisterDialog* reg = nullptr;
     std::vector<std::string> sounds;
 
+    // A fixture that sets the server up first clears this and calls loadTitle itself.
+    bool bStartTitleInSetUp = true;
+
     void SetUp() override {
         UserPref::setLanguageCode("en", true);
+        SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
+        if (!bStartTitleInSetUp) return;
+        loadTitle();
+        ASSERT_NE(title, nullptr);
+        // The title asks for the service information first; the dialogs' own requests follow it.
+        ASSERT_TRUE(app.runUntil([&] { return title->isReady(); }, 8.0));
+        server->clearRequests();
+    }
+    // The title loaded and started; its talk with the server has begun.
+    void loadTitle() {
         app.loadScene("MainScene");
         app.step(3);
         title = MainScene::Instance();
-        ASSERT_NE(title, nullptr);
+        if (!title) return;
         login = title->loginDlg.get();
         reg = title->registerDlg.get();
-        ASSERT_TRUE(login && reg && title->languageDlg);
-        SoundManager::setListener([this](const std::string& name, bool) { sounds.push_back(name); });
+        EXPECT_TRUE(login && reg && title->languageDlg);
     }
     void TearDown() override { SoundManager::setListener(nullptr); }
 

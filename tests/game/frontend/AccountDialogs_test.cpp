@@ -15,16 +15,10 @@
 namespace {
 
 using gameserver::Fault;
+using account_test::cloudState;
 using account_test::TitleFixture;
 
 struct AccountDialogs : TitleFixture {};
-
-// A saved state that reads, with money to tell it apart from the local one.
-eng::Json cloudState(int money) {
-    eng::Json j = *eng::Json::parse(GameData::getJsonString());
-    j.set("money", eng::Json(money));
-    return j;
-}
 
 TEST_F(AccountDialogs, TheLoginFormChecksWhatIsTypedBeforeAnythingIsSent) {
     GameManager::overrideAccountSettings(std::nullopt, std::vector<std::string>{"tester01"});
@@ -310,7 +304,8 @@ TEST_F(AccountDialogs, ARegistrationStoresTheAccountUnverifiedAndOpensTheLoginPa
     login->doRegister();
     EXPECT_EQ(takeAlert(), popup("S_ALERT_HAS_REGISTERED_IN_THIS_DEVICE"));
     EXPECT_TRUE(heard("error_sound"));
-    EXPECT_EQ(title->registerDialogShows, 0);
+    app.advance(0.5);
+    EXPECT_FALSE(reg->isVisible());
 }
 
 TEST_F(AccountDialogs, EveryRegistrationFailureHasItsAlertAndLeavesTheDeviceLoggedOut) {
@@ -364,7 +359,9 @@ TEST_F(AccountDialogs, OnlyTheGuestMayTurnFromTheRegistrationBackToTheLogin) {
     reg->show();
     app.advance(0.5);
     reg->doChangeLoginUser();
-    EXPECT_EQ(title->loginDialogShows, std::vector<bool>{true});
+    app.advance(0.5);
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_TRUE(login->content->activeSelf());
 }
 
 TEST_F(AccountDialogs, TheGuestPlaysWithoutAnyRequest) {
@@ -376,11 +373,13 @@ TEST_F(AccountDialogs, TheGuestPlaysWithoutAnyRequest) {
     EXPECT_TRUE(UserPref::isVerified());
     EXPECT_TRUE(GameManager::isGuestPlayer());
     EXPECT_TRUE(heard("beep/beep3_sound"));
-    EXPECT_GE(title->userPanelUpdates, 1);
+    // The title's user panel turns to the guest's: its register button instead of a user id.
+    EXPECT_TRUE(title->btnRegisterAccount->activeSelf());
+    EXPECT_FALSE(title->lblUser->activeSelf());
     app.advance(0.1);
-    EXPECT_EQ(title->mainMenuShows, 0);
+    EXPECT_FALSE(title->mainMenuDlg->isVisible());
     app.advance(0.1);
-    EXPECT_EQ(title->mainMenuShows, 1);
+    EXPECT_TRUE(title->mainMenuDlg->isVisible());
     EXPECT_TRUE(server->requests().empty());
     EXPECT_FALSE(login->isVisible());
 }

@@ -18,6 +18,11 @@ struct LoopbackServer {
 
     explicit LoopbackServer(std::string salt = game_settings::kTokenSalt) : server(options(std::move(salt))) {
         started = server.start(0);
+        attach();
+    }
+    // Points this run's client at the server again, its clock at the fake wall clock's now: for a
+    // server kept across TestApps, whose statics reset forgot it.
+    void attach() {
         syncClock();
         ConnManager::setServerSiteURL(server.baseUrl());
         eng::HttpClient::setParkedCheck([this](long port) { return server.isParked(port); });
