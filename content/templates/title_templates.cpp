@@ -75,7 +75,7 @@ eng::Slider& volumeSlider(GameObject& r, const char* name, const char* key, floa
     ui::text(*cap, {.fontSize = 22, .align = eng::TextAnchor::MiddleLeft, .color = MyColor::white});
     translated(*cap, key);
     GameObject* bar = screen_parts::block(r, name, centred(80, y, 260, 28), Color::fromBytes(20, 24, 32, 255));
-    GameObject* fill = screen_parts::block(*bar, "Fill", ui::Span{.anchorMax = ui::BottomLeft}, MyColor::gold);
+    GameObject* fill = screen_parts::block(*bar, "Fill", ui::Span{.anchorMax = {0, 1}}, MyColor::gold);
     fill->get<eng::Image>()->raycastTarget = false;
     auto& slider = bar->add<eng::Slider>();
     slider.fill = eng::uiRectOf(*fill);
