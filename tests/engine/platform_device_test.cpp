@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/platform/device.hpp"
+#include "engine/testing/log_capture.hpp"
 
 namespace {
 
@@ -42,6 +43,34 @@ TEST(DeviceFake, RecordsCallsAndAnswersWhatWasSet) {
     EXPECT_TRUE(d.quitRequested());
     EXPECT_EQ(d.calls, (std::vector<std::string>{"deviceName", "networkReachable", "openUrl", "quit"}));
     EXPECT_EQ(d.openedUrls, (std::vector<std::string>{"https://example.org"}));
+}
+
+TEST(DeviceFake, PermissionRequestsHearTheScriptedAnswersThenGranted) {
+    using A = eng::Device::PermissionAnswer;
+    eng::FakeDevice d;
+    d.permissionAnswers = {A::Denied, A::DeniedForGood};
+    std::vector<std::pair<std::string, A>> heard;
+    auto cb = [&](const std::string& p, A a) { heard.emplace_back(p, a); };
+    d.requestPermissions({"read", "write"}, cb);
+    d.requestPermissions({"read"}, cb);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, A>>{{"read", A::Denied}, {"write", A::DeniedForGood}, {"read", A::Granted}}));
+    EXPECT_EQ(d.requestedPermissions, (std::vector<std::string>{"read", "write", "read"}));
+    EXPECT_TRUE(d.openAppSettings());
+    d.hasAppSettings = false;
+    EXPECT_FALSE(d.openAppSettings());
+}
+
+TEST(DeviceSystem, ADesktopGrantsEveryPermissionAtOnceAndHasNoSettingsScreen) {
+    eng::LogCapture log;
+    eng::SystemDevice d("1.2.3");
+    std::vector<std::string> granted;
+    d.requestPermissions({"android.permission.READ_EXTERNAL_STORAGE"}, [&](const std::string& p, eng::Device::PermissionAnswer a) {
+        if (a == eng::Device::PermissionAnswer::Granted) granted.push_back(p);
+    });
+    EXPECT_EQ(granted, (std::vector<std::string>{"android.permission.READ_EXTERNAL_STORAGE"}));
+    EXPECT_TRUE(log.contains("granted: android.permission.READ_EXTERNAL_STORAGE"));
+    EXPECT_FALSE(d.openAppSettings());
+    EXPECT_TRUE(log.contains("no settings screen"));
 }
 
 TEST(DeviceSystem, AnswersFromThisMachine) {

@@ -320,6 +320,27 @@ TEST_F(PopupFixture, LoadingIndicatorsLoopOrFinishOnce) {
     EXPECT_FLOAT_EQ(ind->percent, 1);
 }
 
+TEST_F(PopupFixture, AHideAskedBeforeTheTemplateArrivesIsNotUndoneByTheShow) {
+    // A request answered before the indicator and the waiting block have loaded: shown, then
+    // hidden in the same frame; once loaded, neither covers the screen.
+    ASSERT_FALSE(scene->loadingIndicator);
+    ASSERT_FALSE(scene->animatingTextMaskBlock);
+    scene->showLoadingIndicator(2, true);
+    scene->showAnimatingTextMaskBlock("Connecting", 200, false);
+    scene->hideLoadingIndicator();
+    scene->hideAnimatingTextMaskBlock();
+    app.step(3);
+    ASSERT_TRUE(scene->loadingIndicator && scene->animatingTextMaskBlock);
+    EXPECT_FALSE(scene->loadingIndicator->isVisible());
+    EXPECT_FALSE(scene->animatingTextMaskBlock->activeSelf());
+    // Shown again later, they show.
+    scene->showAnimatingTextMaskBlock("Connecting", 200, false);
+    scene->showLoadingIndicator(2, true);
+    app.step();
+    EXPECT_TRUE(scene->loadingIndicator->isVisible());
+    EXPECT_TRUE(scene->animatingTextMaskBlock->activeSelf());
+}
+
 TEST_F(PopupFixture, ThePressingIndicatorComesOnTopAtEveryShow) {
     EXPECT_FALSE(scene->isPressingIndicatorVisible());
     scene->showPressingIndicator({200, 150});
