@@ -27,10 +27,15 @@ ui::Pin centred(float x, float y, float w, float h) { return ui::Pin{.pos = {x, 
 
 void translated(GameObject& g, const char* key) { g.add<AutoTranslateText>().stringKey = key; }
 
-std::unique_ptr<GameObject> framedRoot(const char* name, eng::Vec2 size, const char* titleKey) {
+// A framed dialog of class D with its translated title, zooming in, fixed in place.
+template <class D>
+std::unique_ptr<GameObject> framedRoot(const char* name, eng::Vec2 size, const char* titleKey, D*& dlg) {
     auto root = ui::root(name, ui::Pin{.size = size});
     dialog_parts::frame(*root, "");
     translated(*MyUtils::getChild(root.get(), "Title"), titleKey);
+    dlg = &root->add<D>();
+    dlg->animMode = MyDialog::AnimationMode::Zoom;
+    dlg->bDraggable = false;
     return root;
 }
 
@@ -45,11 +50,10 @@ GameObject* captionedButton(GameObject& parent, GameObject* target, const char* 
 }
 
 std::unique_ptr<GameObject> buildMainMenuDialog() {
-    auto root = framedRoot("MainMenuDialog", {420, 560}, "S_MAIN_MENU_TITLE");
+    MainMenuDialog* d = nullptr;
+    auto root = framedRoot("MainMenuDialog", {420, 560}, "S_MAIN_MENU_TITLE", d);
     GameObject& r = *root;
-    auto& dlg = r.add<MainMenuDialog>();
-    dlg.animMode = MyDialog::AnimationMode::Zoom;
-    dlg.bDraggable = false;
+    MainMenuDialog& dlg = *d;
     const float w = 300, h = 52, step = 64;
     float y = 170;
     auto next = [&] {
@@ -84,11 +88,10 @@ eng::Slider& volumeSlider(GameObject& r, const char* name, const char* key, floa
 }
 
 std::unique_ptr<GameObject> buildSettingDialog() {
-    auto root = framedRoot("SettingDialog", {520, 520}, "S_MAIN_MENU_SETTING");
+    SettingDialog* d = nullptr;
+    auto root = framedRoot("SettingDialog", {520, 520}, "S_MAIN_MENU_SETTING", d);
     GameObject& r = *root;
-    auto& dlg = r.add<SettingDialog>();
-    dlg.animMode = MyDialog::AnimationMode::Zoom;
-    dlg.bDraggable = false;
+    SettingDialog& dlg = *d;
     dlg.sfxSlider = &volumeSlider(r, "SFX Slider", "S_SFX_VOLUME", 170, "onChangeSFXVolume");
     dlg.bgmSlider = &volumeSlider(r, "BGM Slider", "S_BGM_VOLUME", 110, "onChangeBGMVolume");
     // The joystick button's caption is the dialog's own (its state).
@@ -101,7 +104,9 @@ std::unique_ptr<GameObject> buildSettingDialog() {
 
 // The credits text hangs from the top of the list content; the dialog sizes the content to it.
 std::unique_ptr<GameObject> buildCreditDialog() {
-    auto root = framedRoot("CreditDialog", {560, 560}, "S_MAIN_MENU_CREDIT");
+    MyDialog* dlg = nullptr;
+    auto root = framedRoot("CreditDialog", {560, 560}, "S_MAIN_MENU_CREDIT", dlg);
+    dlg->bSkipInitBlocks = true;
     GameObject& r = *root;
     GameObject* scroll = screen_parts::scrollList(r, ui::Span{.pos = {0, -20}, .size = {-40, -100}}, true);
     GameObject* list = MyUtils::getChild(scroll, "Viewport/Display Panel");
@@ -110,27 +115,21 @@ std::unique_ptr<GameObject> buildCreditDialog() {
     eng::Text& t = ui::text(*credit, {.fontSize = 20, .align = eng::TextAnchor::UpperCenter, .color = MyColor::white});
     t.wrap = true;
     t.raycastTarget = false;
-    auto& dlg = r.add<MyDialog>();
-    dlg.animMode = MyDialog::AnimationMode::Zoom;
-    dlg.bSkipInitBlocks = true;
-    dlg.bDraggable = false;
     return root;
 }
 
 // The question for the storage permission: its text, and either the request button or, once it
 // was refused for good, the settings and exit buttons.
 std::unique_ptr<GameObject> buildReqPermissionDialog() {
-    auto root = framedRoot("ReqPermissionDialog", {560, 360}, "S_GRANT_ACCESS_TITLE");
+    MyDialog* dlg = nullptr;
+    auto root = framedRoot("ReqPermissionDialog", {560, 360}, "S_GRANT_ACCESS_TITLE", dlg);
+    dlg->bSkipInitBlocks = true;
     GameObject& r = *root;
     GameObject* desc = ui::child(r, "Desc", centred(0, 40, 500, 160));
     ui::text(*desc, {.fontSize = 20, .color = MyColor::white}).wrap = true;
     captionedButton(r, nullptr, "Request Button", "doRequestPermission", "S_GRANT_ACCESS", centred(0, -110, 260, 52));
     captionedButton(r, nullptr, "Settings Button", "doGoAndroidSettings", "S_GO_SETTINGS", centred(-140, -110, 250, 52));
     captionedButton(r, nullptr, "Exit Button", "doExit", "S_MAIN_MENU_EXIT", centred(140, -110, 250, 52), 0, MyColor::darkgray);
-    auto& dlg = r.add<MyDialog>();
-    dlg.animMode = MyDialog::AnimationMode::Zoom;
-    dlg.bSkipInitBlocks = true;
-    dlg.bDraggable = false;
     return root;
 }
 
