@@ -5,6 +5,8 @@
 
 #include "engine/platform/device.hpp"
 #include "engine/ui/controls.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "game/core/Const.hpp"
 #include "game/core/TempData.hpp"
 #include "game/frontend/ServerInfo.hpp"
@@ -342,6 +344,30 @@ TEST_F(Title, TheUserPanelMasksTheUserIdAndOffersTheGuestARegistration) {
     title->doRegisterOfficialUser();
     app.advance(0.5);
     EXPECT_TRUE(reg->isVisible());
+}
+
+TEST(TitleLayout, TheBackgroundFollowsTheScreenAndTheVersionShows) {
+    const struct {
+        eng::Vec2i size;
+        const char* sprite;
+        eng::Vec2 bgSize;
+    } cases[] = {{{1024, 768}, "bg_main", {1024, 768}}, {{1136, 640}, "bg_main_wide", {1385, 640}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        eng::TestOptions opt;
+        opt.deviceSize = c.size;
+        eng::TestApp app(opt);
+        LoopbackServer server;
+        app.loadScene("MainScene");
+        app.step(3);
+        MainScene* title = MainScene::Instance();
+        ASSERT_NE(title, nullptr);
+        const eng::Image* bg = title->BG->get<eng::Image>();
+        ASSERT_TRUE(bg && bg->sprite);
+        EXPECT_EQ(bg->sprite->name, c.sprite);
+        EXPECT_EQ(eng::uiRectOf(*title->BG)->sizeDelta(), c.bgSize);
+        EXPECT_EQ(title->lblVersion->text, "v" + MyUtils::getCurrVersion());
+    }
 }
 
 // ---------------------------------------------------------------- the console
