@@ -91,21 +91,27 @@ inline bool settledDialog(eng::TestApp& app, MyDialog* d) {
     return d && app.runUntil([&] { return d->isVisible() && !d->isAnimating(); }, 2.0);
 }
 
-// The title against the flows' server, ready for a tap. A title that started before the server
-// was known asked nobody, and one elsewhere is not the title: either starts (again). None on a
-// time-out.
+// The title against the flows' server, ready for a tap; loaded when the game is elsewhere. A title
+// that could not reach the server (one that asked before it was known) is reconnected as a player
+// does: the alert closed, the reconnect button tapped. None on a time-out.
 inline MainScene* readyTitle(eng::TestApp& app) {
     titleServer();
+    if (!MainScene::Instance()) app.loadScene("MainScene");
+    auto settled = [] {
+        MainScene* t = MainScene::Instance();
+        return t && (t->isReady() || (t->btnReconnect && t->btnReconnect->activeSelf())) &&
+               !(t->alertDlg && t->alertDlg->bAnimating);
+    };
+    if (!app.runUntil(settled, 8.0)) return nullptr;
     MainScene* title = MainScene::Instance();
-    ServerInfo* info = ServerInfo::Instance();
-    if (!title || !info || !info->isConnected()) app.loadScene("MainScene");
-    const bool ready = app.runUntil(
-        [] {
-            MainScene* t = MainScene::Instance();
-            return t && t->isReady() && !t->isShowingAlertOrConfirm();
-        },
-        8.0);
-    return ready ? MainScene::Instance() : nullptr;
+    if (!title->isReady()) {
+        if (title->isShowingAlert()) title->alertDlg->doOkay();
+        app.advance(0.5);
+        tapUi(app, title->btnReconnect.get());
+        if (!app.runUntil([&] { return title->isReady(); }, 8.0)) return nullptr;
+    }
+    app.runUntil([&] { return !title->isShowingAlertOrConfirm(); }, 2.0);
+    return title;
 }
 
 // From a ready title into its main menu as a player: a tap, and for anyone not logged in the
