@@ -6,7 +6,9 @@
 // pictured on the way.
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_transition.hpp"
 #include "engine/testing/test_app.hpp"
+#include "game/core/Const.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/LocalizationManager.hpp"
@@ -95,7 +97,10 @@ TEST(TitleFlow, AFirstStartThroughTheTitleItsMenuSettingsCreditsConsoleAndBothWa
     ASSERT_TRUE(GameData::Instance->bNewGame);
     tap(menu->btnPlay.get());
     ASSERT_TRUE(flows::passQuestionnaire(app));
+    // What the questionnaire hands over: the name, face and sign, and home behind the general effect.
     EXPECT_EQ(GameData::Instance->playerName, "Dreamer");
+    EXPECT_EQ(GameData::Instance->playerZodiacSign, Const::ZodiacSign::Aries);
+    EXPECT_EQ(SceneTransition::instance().effect(), "Transitions/blinds");
     ASSERT_TRUE(flows::tapThroughGainedMonsters(app));
     EXPECT_FALSE(GameData::Instance->monsters.empty());
     ASSERT_TRUE(GameData::save());
