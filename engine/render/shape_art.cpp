@@ -62,12 +62,13 @@ std::string_view ShapeArt::name(Shape shape) {
         case Shape::Snowflake: return "snowflake";
         case Shape::Wave: return "wave";
         case Shape::Wings: return "wings";
+        case Shape::Face: return "face";
     }
     return "shape";
 }
 
 std::optional<Shape> ShapeArt::fromName(std::string_view n) {
-    for (int i = 0; i <= int(Shape::Wings); ++i)
+    for (int i = 0; i <= int(Shape::Face); ++i)
         if (name(Shape(i)) == n) return Shape(i);
     return std::nullopt;
 }
@@ -155,6 +156,12 @@ float ShapeArt::coverage(Shape shape, float u, float v) {
         }
         case Shape::Wings: return coverage(Shape::Wing, 0.55f - 1.5f * std::fabs(u), v);
         case Shape::Wave: return b(std::fabs(u) < 0.92f && std::fabs(v - 0.35f * std::sin(u * 3.4f)) < 0.14f * (1.1f - std::fabs(u)));
+        case Shape::Face: {
+            if (r > 0.88f) return 0;
+            const bool eye = len(std::fabs(u) - 0.32f, v - 0.2f) < 0.12f;
+            const bool smile = std::fabs(len(u, v + 0.02f) - 0.5f) < 0.06f && v < -0.24f;
+            return eye || smile ? 0.22f : 1.0f;
+        }
     }
     return 0;
 }

@@ -32,6 +32,7 @@ enum class Shape {
     Snowflake,
     Wave,
     Wings,    // a pair, spreading from the middle
+    Face,     // a round head with two eyes and a smile (portraits before their pictures)
 };
 
 struct ShapeArt {

@@ -52,7 +52,7 @@ TEST_F(CommandLine, HelpNamesTheScenesAndTheFrameBound) {
     EXPECT_NE(r.output.find("{LoadingScene,MainScene,HomeScene,BattleScene,Map1Scene,Map2Scene,Map3Scene,Map4Scene,Map5Scene,"
                             "City1Scene,City2Scene,City3Scene,City4Scene,City5Scene,"), std::string::npos)
         << r.output;
-    for (const char* scene : {",TestingScene,", ",MazePaskTempleScene,", ",RM10Scene,", ",VillageBaerneyScene}"})
+    for (const char* scene : {",QuestionnaireScene,", ",TestingScene,", ",MazePaskTempleScene,", ",RM10Scene,", ",VillageBaerneyScene}"})
         EXPECT_NE(r.output.find(scene), std::string::npos) << scene;
     EXPECT_NE(r.output.find("[0 - 1000000]"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("0 starts the game and exits before its first frame, in both modes"), std::string::npos);

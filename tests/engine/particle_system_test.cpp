@@ -130,7 +130,7 @@ TEST(ShapeArt, ShapesAreWhatTheirNamesSay) {
     EXPECT_EQ(s->label(), "shapes/shield");
     EXPECT_FALSE(s->placeholder);
     EXPECT_EQ(s, ShapeArt::sprite(Shape::Shield));  // made once
-    for (int i = 0; i <= int(Shape::Wings); ++i) EXPECT_EQ(ShapeArt::fromName(ShapeArt::name(Shape(i))), Shape(i));
+    for (int i = 0; i <= int(Shape::Face); ++i) EXPECT_EQ(ShapeArt::fromName(ShapeArt::name(Shape(i))), Shape(i));
     EXPECT_FALSE(ShapeArt::fromName("square"));
 }
 

@@ -18,24 +18,28 @@ namespace flows {
 
 struct FramePictures {
     std::vector<std::string> pictures;
+    std::vector<bool> lightAnywhere;  // per picture: its light parts stand outside the title's band
 #ifdef GAME_HAS_SDL
     std::unique_ptr<eng::SdlFrame> frame = eng::SdlFrame::offscreen();
 #endif
 
     // Written to the test's temporary folder, and also into the folder the variable copyTo names
     // when it is set.
-    void take(const std::string& name, const char* copyTo = nullptr) {
+    void take(const std::string& name, const char* copyTo = nullptr, bool anywhere = false) {
 #ifdef GAME_HAS_SDL
         if (!frame) return;
         eng::DrawList now;
         eng::RenderSystem::build(now);
         frame->draw(now);
         const std::string png = ::testing::TempDir() + name + ".png";
-        if (frame->writeLastFrame(png)) pictures.push_back(png);
+        if (frame->writeLastFrame(png)) {
+            pictures.push_back(png);
+            lightAnywhere.push_back(anywhere);
+        }
         if (const char* dir = copyTo ? std::getenv(copyTo) : nullptr)
             frame->writeLastFrame(std::string(dir) + "/" + name + ".png");
 #else
-        (void)name, (void)copyTo;
+        (void)name, (void)copyTo, (void)anywhere;
 #endif
     }
 
@@ -44,9 +48,13 @@ struct FramePictures {
 #ifdef GAME_HAS_SDL
         ASSERT_EQ(pictures.size(), count);
 #ifdef FRAME_CHECK_EXE
-        for (const std::string& png : pictures)
-            EXPECT_EQ(std::system((std::string("'") + FRAME_CHECK_EXE + "' '" + png + "' >/dev/null 2>&1").c_str()), 0)
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const std::string& png = pictures[i];
+            const char* mode = lightAnywhere[i] ? " --anywhere" : "";
+            EXPECT_EQ(
+                std::system((std::string("'") + FRAME_CHECK_EXE + "' '" + png + "'" + mode + " >/dev/null 2>&1").c_str()), 0)
                 << png;
+        }
 #endif
 #else
         (void)count;

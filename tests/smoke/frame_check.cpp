@@ -1,5 +1,6 @@
 // Checks that a picture of a frame is not blank: several colours, and light text pixels in the
-// band where the first scene writes the game's name. With --tiles TILESET N it checks a map's
+// band where the first scene writes the game's name (with --anywhere: anywhere in the picture, for
+// a screen whose light parts stand elsewhere). With --tiles TILESET N it checks a map's
 // frame instead: at least N of the tile set's colours each cover a patch of the picture.
 #include <cstdio>
 #include <cstdlib>
@@ -49,10 +50,11 @@ int checkTiles(const char* png, const char* tileset, int wanted) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: frame_check FILE.png [--tiles TILESET.json N]\n");
+        std::fprintf(stderr, "usage: frame_check FILE.png [--anywhere | --tiles TILESET.json N]\n");
         return 2;
     }
     if (argc == 5 && std::strcmp(argv[2], "--tiles") == 0) return checkTiles(argv[1], argv[3], std::atoi(argv[4]));
+    const bool anywhere = argc == 3 && std::strcmp(argv[2], "--anywhere") == 0;
     int w = 0, h = 0, n = 0;
     unsigned char* px = stbi_load(argv[1], &w, &h, &n, 4);
     if (!px) {
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
             const unsigned char* p = px + (size_t(y) * size_t(w) + size_t(x)) * 4;
             colours.insert(unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2]);
             // The title sits a little above the middle of the screen.
-            if (y > h / 4 && y < h / 2 && p[0] > 200 && p[1] > 200 && p[2] > 200) ++light;
+            if ((anywhere || (y > h / 4 && y < h / 2)) && p[0] > 200 && p[1] > 200 && p[2] > 200) ++light;
         }
     stbi_image_free(px);
     std::printf("%s: %dx%d, %zu colours, %ld light pixels in the title band\n", argv[1], w, h, colours.size(), light);
