@@ -171,6 +171,10 @@ TEST(QuestionnaireScene, ProceedShowsOnlyAfterAFaceOrSignIsChosenAndAnotherChoic
     EXPECT_NEAR(d.alphaOf(d.s()->btnProceed.get()), 0.4f, 1e-4f) << "the proceed button faded in again";
 
     dream::tap(d.app, d.s()->btnProceed.get());
+    // The faces are still fading out: one tapped now changes nothing and brings no second proceed
+    // button, whose tap would run the sign step early and let the narration after it pass over it.
+    dream::tap(d.app, face2);
+    EXPECT_EQ(GameData::Instance->playerCharIdx, 3);
     d.app.advance(0.55);
     EXPECT_FALSE(d.s()->btnProceed->activeSelf());
     EXPECT_FALSE(d.s()->chooseFacePanel->activeSelf());
