@@ -26,6 +26,7 @@
 #include "game/town/CityScene.hpp"
 #include "game/util/MyUtils.hpp"
 #include "game/world/Player.hpp"
+#include "tests/flows/QuestionnaireSupport.hpp"
 #include "tests/game/frontend/LoopbackServerSupport.hpp"
 #include "tests/game/world/HomeTestSupport.hpp"
 
@@ -128,21 +129,14 @@ inline MainMenuDialog* menuFromTitle(eng::TestApp& app) {
     return settledDialog(app, menu) ? menu : nullptr;
 }
 
-// The questionnaire at the start of a new game, answered until the home is reached.
+// The player's name the flows' new games are given in the questionnaire.
+inline constexpr const char* NEW_PLAYER_NAME = "Dreamer";
+
+// The questionnaire at the start of a new game, answered by taps and typed keys until the home is
+// reached.
 inline bool passQuestionnaire(eng::TestApp& app) {
-    if (!app.runUntil([&] { return app.currentScene() == "QuestionnaireScene" && MyScene::getCurrScene(); }, 3.0))
-        return false;
-    eng::GameObject* wake = nullptr;
-    if (!app.runUntil(
-            [&] {
-                MyScene* s = MyScene::getCurrScene();
-                wake = s && s->UICanvas ? s->UICanvas->gameObject().child("BtnProceed") : nullptr;
-                return wake != nullptr;
-            },
-            2.0))
-        return false;
-    tapUi(app, wake);
-    return app.runUntil([&] { return app.currentScene() == "HomeScene"; }, 3.0);
+    if (!app.runUntil([] { return QuestionnaireScene::Instance != nullptr; }, 3.0)) return false;
+    return answerQuestionnaire(app, NEW_PLAYER_NAME);
 }
 
 // The monsters a new game starts with, each presented in turn: tapped through as a player does

@@ -13,6 +13,7 @@
 #include "game/core/Const.hpp"
 #include "game/frontend/QuestionnaireScene.hpp"
 #include "game/scene/MyAlertDialog.hpp"
+#include "game/scene/MyScene.hpp"
 #include "game/util/MyButton.hpp"
 #include "game/util/MyUtils.hpp"
 
@@ -115,7 +116,7 @@ struct QuestionnaireChoices {
     std::vector<int> handedOver;
 };
 
-// From the start of "QuestionnaireScene" into "HomeScene"; false at the first stage that does not
+// From the start of "QuestionnaireScene" into "HomeScene", until the home has started; false at the first stage that does not
 // come in time.
 inline bool answerQuestionnaire(eng::TestApp& app, const std::string& name, QuestionnaireChoices& choices) {
     using namespace dream;
@@ -142,7 +143,13 @@ inline bool answerQuestionnaire(eng::TestApp& app, const std::string& name, Ques
     at("white_ending");
     choices.handedOver = scene()->answerList;
     tap(app, scene()->lblProceed.get());
-    return app.runUntil([&] { return app.currentScene() == "HomeScene"; }, 3);
+    // The home has started: it has made the first monsters of the answers.
+    return app.runUntil(
+        [&] {
+            const MyScene* home = app.currentScene() == "HomeScene" ? MyScene::getCurrScene() : nullptr;
+            return home && home->started();
+        },
+        3);
 }
 
 inline bool answerQuestionnaire(eng::TestApp& app, const std::string& name) {

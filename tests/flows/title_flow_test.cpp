@@ -98,8 +98,8 @@ TEST(TitleFlow, AFirstStartThroughTheTitleItsMenuSettingsCreditsConsoleAndBothWa
     tap(menu->btnPlay.get());
     ASSERT_TRUE(flows::passQuestionnaire(app));
     // What the questionnaire hands over: the name, face and sign, and home behind the general effect.
-    EXPECT_EQ(GameData::Instance->playerName, "Dreamer");
-    EXPECT_EQ(GameData::Instance->playerZodiacSign, Const::ZodiacSign::Aries);
+    EXPECT_EQ(GameData::Instance->playerName, flows::NEW_PLAYER_NAME);
+    EXPECT_EQ(GameData::Instance->playerZodiacSign, flows::QuestionnaireChoices{}.sign);
     EXPECT_EQ(SceneTransition::instance().effect(), "Transitions/blinds");
     ASSERT_TRUE(flows::tapThroughGainedMonsters(app));
     EXPECT_FALSE(GameData::Instance->monsters.empty());
