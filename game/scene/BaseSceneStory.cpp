@@ -6,7 +6,6 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/progression/GameEvent.hpp"
-#include "game/progression/GameEventSeams.hpp"
 #include "game/progression/Quest.hpp"
 #include "game/progression/StoryProcessor.hpp"
 #include "game/scene/BaseScene.hpp"
@@ -300,7 +299,7 @@ bool BaseScene::checkEventsRoutine(float delayTime) {
     if (decided.empty()) return false;
     delayProcess(delayTime, [this, decided] {
         for (const GameEventPtr& ev : decided) {
-            GameEventSeams::showResult(*ev, *this);
+            ev->showResult(*this);
             if (GameData::Instance) GameData::Instance->removeEvent(ev);
         }
         updateEventPanel();
