@@ -96,13 +96,14 @@ TEST(WorldEvents, ASceneStartSettlesDropsOrListsEachSavedEvent) {
         std::vector<std::string> rows;  // shown after the start
         bool lost;                   // alerted 0.4 s in, the town down 3 to 6 %
         const char* warning;         // logged while reading or checking
+        bool datedAtRead = false;    // the date the moment the save was read
     };
     const Case cases[] = {
         {"lost while away", R"([{"type":1,"message":"Siege","date":"@28801","value1":2}])", {}, true, nullptr},
         {"running", R"([{"type":1,"message":"Siege","date":"@28000","value1":2}])", {"Siege 13:20"}, false, nullptr},
-        {"no date: dated when read", R"([{"type":1,"message":"Siege","value1":2}])", {"Siege 8:00:00"}, false, nullptr},
+        {"no date: dated when read", R"([{"type":1,"message":"Siege","value1":2}])", {"Siege 8:00:00"}, false, nullptr, true},
         {"a date that does not parse: as none", R"([{"type":1,"message":"Siege","date":"bad","value1":2}])",
-         {"Siege 8:00:00"}, false, "the event's date cannot be read, it is taken as now: \"bad\""},
+         {"Siege 8:00:00"}, false, "the event's date cannot be read, it is taken as now: \"bad\"", true},
         {"a town the state does not hold", R"([{"type":1,"message":"Siege","date":"@100","value1":9999}])", {}, false,
          "cannot get the city data! cityType: 9999"},
         {"no town", R"([{"type":1,"message":"Siege","date":"@100","value1":0}])", {}, false,
@@ -122,6 +123,10 @@ TEST(WorldEvents, ASceneStartSettlesDropsOrListsEachSavedEvent) {
         w.saveHolds(events);
         if (c.warning) {
             EXPECT_TRUE(w.app.log().contains(c.warning, Log::Warning)) << w.app.log().tail();
+        }
+        if (c.datedAtRead) {
+            ASSERT_EQ(GameData::Instance->events.size(), 1u);
+            EXPECT_EQ(GameData::Instance->events[0]->date, MyUtils::getNowDate());
         }
 
         w.enterHome();
