@@ -1,6 +1,7 @@
 #pragma once
 // GameEvent: a timed world event of the saved state's event list. The only kind is an attack on a
 // city, which lasts FIGHTING_TIME seconds from its date and is then settled against the city.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,8 +65,8 @@ public:
     int getElaspedTime() const;
     // Announces a decided city attack on the scene: a lost one alerts the town's name and the value
     // it lost, a won one the reputation gained, each with its sound. A pending event and any other
-    // kind show nothing.
-    void showResult(BaseScene& scene) const;
+    // kind show nothing. onClosed runs when the alert is closed, at once when none was shown.
+    void showResult(BaseScene& scene, std::function<void()> onClosed = {}) const;
 
     static void log(std::string_view text);
     static void logWarning(std::string_view text);

@@ -6,15 +6,18 @@
 #include "game/town/City.hpp"
 #include "game/util/MyUtilsText.hpp"
 
-void GameEvent::showResult(BaseScene& scene) const {
-    if (type != Type::Attack_City) return;
-    if (state == State::Failed) {
+void GameEvent::showResult(BaseScene& scene, std::function<void()> onClosed) const {
+    if (type == Type::Attack_City && state == State::Failed) {
         CityPtr city = GameData::Instance ? GameData::Instance->getCity(static_cast<MapZoneType>(value1)) : nullptr;
         const std::string name = city ? city->name() : std::string();
-        scene.alert(MyUtils::getString("Popup/S_CITY_FIGHT_LOSE_DECR_VALUE", {name, resultPts}).value_or(""));
+        scene.alert(MyUtils::getString("Popup/S_CITY_FIGHT_LOSE_DECR_VALUE", {name, resultPts}).value_or(""),
+                    std::move(onClosed));
         SoundManager::play("city_fight_lose_sound");
-    } else if (state == State::Success) {
-        scene.alert(MyUtils::getString("Popup/S_CITY_FIGHT_WIN_INCR_REPUTATION", {resultPts}).value_or(""));
+    } else if (type == Type::Attack_City && state == State::Success) {
+        scene.alert(MyUtils::getString("Popup/S_CITY_FIGHT_WIN_INCR_REPUTATION", {resultPts}).value_or(""),
+                    std::move(onClosed));
         SoundManager::play("city_fight_win_sound");
+    } else if (onClosed) {
+        onClosed();
     }
 }

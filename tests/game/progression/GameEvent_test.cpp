@@ -205,3 +205,23 @@ TEST(WorldEvents, AWonAttackAlertsItsReputationAtTheNextStart) {
     EXPECT_TRUE(GameData::Instance->events.empty());
     EXPECT_TRUE(EventWorld::rows().empty());
 }
+
+TEST(WorldEvents, AttacksSettledTogetherAreAlertedOneAfterTheOther) {
+    EventWorld w;
+    GameData::Instance->getCity(MapZoneType::City_3)->value = kCityValue;
+    const std::string lost = EventWorld::ago(28801);
+    w.saveHolds(R"([{"type":1,"message":"A","date":")" + lost + R"(","value1":2},{"type":7,"message":"Omen"},)" +
+                R"({"type":1,"message":"B","date":")" + lost + R"(","value1":3}])");
+    w.enterHome();
+    ASSERT_TRUE(w.app.runUntil([&] { return w.alertText() != "<no alert>"; }, 1.0));
+    const std::string second = EventWorld::city(MapZoneType::City_3).name();
+    EXPECT_EQ(w.alertText().find(EventWorld::city(MapZoneType::City_2).name() + " fell"), 0u) << w.alertText();
+    EXPECT_EQ(EventWorld::rows(), (std::vector<std::string>{"Omen 0:00"})) << "both gone from the list at once";
+    w.app.advance(1.0);
+    EXPECT_EQ(w.alertText().find(second), std::string::npos) << "the second waits for the first to close";
+
+    ASSERT_TRUE(w.app.runUntil([&] { return !EventWorld::scene()->alertDlg->bAnimating; }, 1.0));
+    EventWorld::scene()->alertDlg->doOkay();
+    ASSERT_TRUE(w.app.runUntil([&] { return w.alertText().find(second + " fell") == 0; }, 2.0)) << w.alertText();
+    EXPECT_LT(EventWorld::city(MapZoneType::City_3).value, kCityValue);
+}
