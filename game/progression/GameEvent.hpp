@@ -1,6 +1,6 @@
 #pragma once
 // GameEvent: a timed world event of the saved state's event list. The only kind is an attack on a
-// city, which lasts FIGHTING_TIME seconds from its date and is then settled against the city.
+// city, which lasts ATTACK_WINDOW seconds from its date and is then settled against the city.
 #include <functional>
 #include <memory>
 #include <string>

@@ -12,8 +12,8 @@ GameEvent::State GameEvent::check() {
     const int elapsed = getElaspedTime();
     tmpRemainTime = static_cast<int>(std::max<int64_t>(int64_t(ATTACK_WINDOW) - elapsed, INT32_MIN));
     // An attack that names no town, or a town the state does not hold, stays undecided; the event
-    // check of the game manager drops it from the saved list.
-    // A new attack is checked before its town is set, so naming none is no fault by itself.
+    // check of the game manager drops it from the saved list. Naming none is no fault by itself: a
+    // new attack is checked before its town is set.
     if (value1 <= 0) return state;
     GameData* gd = GameData::Instance;
     CityPtr city = gd ? gd->getCity(static_cast<MapZoneType>(value1)) : nullptr;
