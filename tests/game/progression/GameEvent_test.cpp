@@ -92,7 +92,7 @@ struct EventWorld {
 TEST(WorldEvents, ASceneStartSettlesDropsOrListsEachSavedEvent) {
     struct Case {
         const char* what;
-        std::string events;          // the saved list (date stands for the moment of reading)
+        std::string events;          // the saved list; "@N" is a date N seconds before it is read
         std::vector<std::string> rows;  // shown after the start
         bool lost;                   // alerted 0.4 s in, the town down 3 to 6 %
         const char* warning;         // logged while reading or checking
