@@ -44,7 +44,7 @@ game/model/Item.cpp game/core/SoundManager.hpp
 game/model/Magic.cpp game/core/SoundManager.hpp
 game/model/Skill.cpp game/core/SoundManager.hpp
 game/model/Talent.cpp game/core/SoundManager.hpp
-game/progression/GameEventSeams.cpp game/core/SoundManager.hpp
+game/progression/GameEventResult.cpp game/core/SoundManager.hpp
 game/progression/Quest.cpp game/core/GameManager.hpp
 game/progression/QuestStateMachine.cpp game/core/SoundManager.hpp
 '

@@ -158,7 +158,8 @@ std::unique_ptr<GameObject> buildMiniCamera() {
 }
 
 // The list of world events below the status bar: rows copied from the hidden "Template Block",
-// each with the event's message and its count-down.
+// each a dark red band (a town under attack) with a red shield, the event's message and, on a
+// darker end, a clock and the count-down in yellow.
 std::unique_ptr<GameObject> buildEventPanel() {
     auto root =
         ui::root("EventPanel", ui::Pin{.anchor = ui::BottomLeft, .pivot = ui::TopLeft, .size = {320, 120}});
@@ -169,15 +170,18 @@ std::unique_ptr<GameObject> buildEventPanel() {
     GameObject* block =
         ui::child(*root, "Template Block",
                   ui::Pin{.anchor = ui::TopLeft, .pivot = ui::TopLeft, .size = {320, 36}}, false);
-    ui::image(*block, {.color = eng::Color::fromBytes(0, 0, 0, 120), .raycastTarget = false});
-    // The message left of the count-down, which takes the row's right end.
+    ui::image(*block, {.color = eng::Color::fromBytes(110, 24, 24, 170), .raycastTarget = false});
+    icon(*block, "Icon", "icon_city_fight", ui::Pin{.anchor = ui::Left, .pos = {20, 0}, .size = {28, 28}});
+    // The message between the shield and the count-down, which takes the row's right end.
     ui::label(*block, {.fontSize = 18, .align = eng::TextAnchor::MiddleLeft, .color = MyColor::white},
-              ui::Span{.pos = {-50, 0}, .size = {-116, 0}});
+              ui::Span{.pos = {-32, 0}, .size = {-144, 0}});
     GameObject* remain = ui::child(
         *block, "Remain Time Panel",
         ui::Span{
             .anchorMin = ui::BottomRight, .anchorMax = ui::TopRight, .pivot = ui::Right, .size = {96, 0}});
-    ui::label(*remain, {.fontSize = 18, .color = MyColor::yellow});
+    ui::image(*remain, {.color = eng::Color::fromBytes(0, 0, 0, 130), .raycastTarget = false});
+    icon(*remain, "Clock", "icon_clock", ui::Pin{.anchor = ui::Left, .pos = {14, 0}, .size = {20, 20}});
+    ui::label(*remain, {.fontSize = 18, .color = MyColor::yellow}, ui::Span{.pos = {12, 0}, .size = {-24, 0}});
     panel.displayPanel = display;
     panel.templateBlock = block;
     return root;

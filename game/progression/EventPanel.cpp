@@ -52,10 +52,10 @@ void EventPanel::tick() {
         if (e->tmpRemainTime > 0) --e->tmpRemainTime;
         else bRunOut = true;
     }
-    if (bRunOut) {
+    if (bRunOut)
         if (BaseScene* s = scene.get()) s->checkEventsRoutine(0);
-        return;
-    }
+    // Also after a check that settled nothing: an event that never ends (of no known kind) would
+    // otherwise stop every other row's count-down on the screen.
     updateRemainTime();
 }
 

@@ -30,8 +30,8 @@ public:
     // Rebuilds the rows from the saved event list, in its order.
     void updateDisplay();
     // Once a second: each event with time left loses a second; when one had already run out, the
-    // scene settles the events at once (BaseScene::checkEventsRoutine(0)), else the count-downs are
-    // rewritten.
+    // scene settles the events at once (BaseScene::checkEventsRoutine(0)). The count-downs are
+    // rewritten either way.
     void tick();
     void updateRemainTime();
 

@@ -3,7 +3,30 @@
 #include "engine/platform/log.hpp"
 #include "game/util/MyUtilsTime.hpp"
 
+namespace {
+
+// A damaged date would read as the earliest one and lose the attack at once: it counts as absent.
+eng::DateTime readDate(const eng::Json& v) {
+    const std::optional<std::string> text = v.asString();
+    if (text) {
+        const eng::DateTime d = MyUtils::parseTimestamp(std::string_view(*text));
+        if (d != eng::DateTime::min()) return d;
+    }
+    GameEvent::logWarning("the event's date cannot be read, it is taken as now: " + v.dump());
+    return MyUtils::getNowDate();
+}
+
+}  // namespace
+
 GameEvent::GameEvent() : date(MyUtils::getNowDate()) {}
+
+GameEventPtr GameEvent::getInstance(Type aType, std::string aMsg) {
+    auto e = std::make_shared<GameEvent>();
+    e->type = aType;
+    e->message = std::move(aMsg);
+    e->check();
+    return e;
+}
 
 std::string GameEvent::ToString() const {
     return "[GameEvent] type: " + enum_support::nameOrNumber(type) + ", message: " + message +
@@ -25,7 +48,7 @@ bool GameEvent::parseJSON(const eng::Json& obj) {
     return runGuardedParse([&] {
         if (obj.has("type")) type = static_cast<Type>(obj["type"].asInt());
         if (obj.has("message")) message = obj["message"].asString().value_or(std::string());
-        if (obj.has("date")) date = MyUtils::parseTimestamp(obj["date"].asString());
+        if (obj.has("date")) date = readDate(obj["date"]);
         if (obj.has("value1")) value1 = obj["value1"].asInt();
         if (obj.has("value2")) value2 = obj["value2"].asInt();
     });

@@ -12,11 +12,9 @@ GameEvent::State GameEvent::check() {
     const int elapsed = getElaspedTime();
     tmpRemainTime = static_cast<int>(std::max<int64_t>(int64_t(ATTACK_WINDOW) - elapsed, INT32_MIN));
     // An attack that names no town, or a town the state does not hold, stays undecided; the event
-    // check of the game manager drops it from the saved list.
-    if (value1 <= 0) {
-        logWarning("the event names no city! value1: " + std::to_string(value1));
-        return state;
-    }
+    // check of the game manager drops it from the saved list. Naming none is no fault by itself: a
+    // new attack is checked before its town is set.
+    if (value1 <= 0) return state;
     GameData* gd = GameData::Instance;
     CityPtr city = gd ? gd->getCity(static_cast<MapZoneType>(value1)) : nullptr;
     if (!city) {

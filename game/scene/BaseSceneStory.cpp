@@ -6,7 +6,6 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/progression/GameEvent.hpp"
-#include "game/progression/GameEventSeams.hpp"
 #include "game/progression/Quest.hpp"
 #include "game/progression/StoryProcessor.hpp"
 #include "game/scene/BaseScene.hpp"
@@ -295,14 +294,26 @@ void BaseScene::autoCheckQuestState() {
     }
 }
 
+namespace {
+
+// The scene has one alert dialog, and a second alert would replace the first one's text: events
+// settled together are announced one after another, each when the previous alert has closed.
+void announceInTurn(eng::Ref<BaseScene> scene, std::vector<GameEventPtr> events, size_t next) {
+    BaseScene* s = scene.get();
+    if (!s || next >= events.size()) return;
+    const GameEventPtr ev = events[next];
+    ev->showResult(*s, [scene, events = std::move(events), next] { announceInTurn(scene, events, next + 1); });
+}
+
+}  // namespace
+
 bool BaseScene::checkEventsRoutine(float delayTime) {
     std::vector<GameEventPtr> decided = GameManager::checkEvents();
     if (decided.empty()) return false;
     delayProcess(delayTime, [this, decided] {
-        for (const GameEventPtr& ev : decided) {
-            GameEventSeams::showResult(*ev, *this);
+        announceInTurn(eng::Ref<BaseScene>(this), decided, 0);
+        for (const GameEventPtr& ev : decided)
             if (GameData::Instance) GameData::Instance->removeEvent(ev);
-        }
         updateEventPanel();
     });
     return true;
