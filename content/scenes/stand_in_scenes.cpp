@@ -1,5 +1,3 @@
-#include "content/scenes/StandInScenes.hpp"
-
 #include "content/scenes/MapSceneBuild.hpp"
 
 #include <algorithm>

@@ -14,7 +14,7 @@ namespace eng {
 enum class Key : uint16_t {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    Escape, Tab, Return, KeypadEnter, Space, Backspace, Delete, Left, Right, Up, Down,
+    Escape, Tab, Return, KeypadEnter, KeypadPlus, KeypadMinus, Space, Backspace, Delete, Left, Right, Up, Down,
     LShift, RShift, LCtrl, RCtrl, LAlt, RAlt,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Count

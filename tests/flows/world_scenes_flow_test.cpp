@@ -12,6 +12,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
+#include "game/frontend/CreditScene.hpp"
 #include "game/model/Monster.hpp"
 #include "game/progression/Quest.hpp"
 #include "game/progression/StoryProcessor.hpp"
@@ -28,7 +29,6 @@
 #include "game/world/MapProps.hpp"
 #include "game/world/Player.hpp"
 #include "game/world/VillageScene.hpp"
-#include "content/scenes/StandInScenes.hpp"
 #include "tests/flows/FlowSupport.hpp"
 #include "tests/game/progression/StorySupport.hpp"
 #include "tests/game/world/NpcTestSupport.hpp"
@@ -198,10 +198,10 @@ TEST(WorldScenesFlow, TheHomesTutorialTheSleepAVillageAJobsRandomMazeAndTheWorld
         app.advance(0.5);
     }
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "CreditScene"; }, 3.0));
-    // The credits leave to the scene they were opened from.
-    app.advance(0.5);
-    auto* credits = dynamic_cast<StandInCreditScene*>(GameManager::getCurrScene());
+    // Seen to their end the first time, the credits leave to the scene they were opened from.
+    CreditScene* credits = CreditScene::Instance();
     ASSERT_TRUE(credits);
+    ASSERT_TRUE(app.runUntil([&] { return credits->bLeavable; }, 60.0));
     credits->doClose();
     EXPECT_TRUE(arrived(app, "MazeCoastRuinScene"));
 }

@@ -40,7 +40,8 @@ bool mapKey(SDL_Keycode k, Key& out) {
     }
     static const std::map<SDL_Keycode, Key> table = {
         {SDLK_ESCAPE, Key::Escape}, {SDLK_TAB, Key::Tab},       {SDLK_RETURN, Key::Return},
-        {SDLK_KP_ENTER, Key::KeypadEnter}, {SDLK_SPACE, Key::Space}, {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_KP_ENTER, Key::KeypadEnter}, {SDLK_KP_PLUS, Key::KeypadPlus}, {SDLK_KP_MINUS, Key::KeypadMinus},
+        {SDLK_SPACE, Key::Space}, {SDLK_BACKSPACE, Key::Backspace},
         {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
         {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},     {SDLK_LSHIFT, Key::LShift},
         {SDLK_RSHIFT, Key::RShift}, {SDLK_LCTRL, Key::LCtrl},   {SDLK_RCTRL, Key::RCtrl},

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "content/scenes/SceneParts.hpp"
-#include "content/scenes/StandInScenes.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene.hpp"
