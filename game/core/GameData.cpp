@@ -4,6 +4,7 @@
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/log.hpp"
 #include "game/core/SoundManager.hpp"
+#include "game/core/TempData.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Goods.hpp"
 #include "game/model/ItemMaterial.hpp"
@@ -14,6 +15,17 @@
 GameData* GameData::Instance = nullptr;
 
 namespace {
+// Where a new game's first guild jobs are set. The hand-over state is reset after the saved state,
+// so a game started from the title knows no current city yet: its hunting and capture jobs are set
+// near the home city rather than dropped, and the board starts with all six jobs.
+CityPtr newGameJobCity(const GameData& d) {
+    TempData* td = TempData::Instance();
+    const MapZoneType zone = td ? td->currZone : MapZoneType::Unknown;
+    if (MapZone::isCity(zone) || MapZone::isVillage(zone))
+        if (CityPtr city = d.getCity(zone)) return city;
+    return d.getStayedCity();
+}
+
 // The owner of the current state; Instance mirrors it (and points at a state being parsed).
 std::unique_ptr<GameData>& current() {
     static std::unique_ptr<GameData> state;
@@ -255,7 +267,7 @@ void GameData::reset() {
 
     d.remainRewardVideo = 3;
     d.lastGenerateRewardVideoTime = MyUtils::getNowDate();
-    d.generateNewGuildQuests(Const::MAX_GUILD_QUESTS);
+    d.generateNewGuildQuests(Const::MAX_GUILD_QUESTS, newGameJobCity(d));
     d.lastGenerateGuildQuestTime = MyUtils::getNowDate();
 
     d.bNewGame = true;
@@ -332,10 +344,10 @@ QuestPtr GameData::getCollectResQuest(ItemMaterialType matType, QuestState state
     return nullptr;
 }
 
-void GameData::generateNewGuildQuests(int count) {
+void GameData::generateNewGuildQuests(int count, const CityPtr& jobCity) {
     for (int i = 0; i < count; ++i) {
         if (static_cast<int>(guildQuests.size()) >= Const::MAX_GUILD_QUESTS) break;
-        if (QuestPtr q = Quest::generateRandomGeneral()) guildQuests.push_back(q);
+        if (QuestPtr q = Quest::generateRandomGeneral(jobCity)) guildQuests.push_back(q);
     }
 }
 

@@ -156,7 +156,8 @@ public:
     // The first guild job of type CollectRes in that state for that material, or none.
     QuestPtr getCollectResQuest(ItemMaterialType matType, QuestState state = QuestState::Accepted) const;
     // Up to count tries, stopping once the guild list holds 6; a try without a quest is skipped.
-    void generateNewGuildQuests(int count);
+    // Hunting and capture jobs are set near jobCity, or without one near the current city.
+    void generateNewGuildQuests(int count, const CityPtr& jobCity = nullptr);
     int getStatisticsData(Const::StatisticsType type) const;
     CityPtr getCity(MapZoneType zoneType) const;
     CityPtr getStayedCity() const { return getCity(static_cast<MapZoneType>(stayCityIndex)); }

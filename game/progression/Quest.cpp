@@ -180,7 +180,7 @@ std::string Quest::guildOwnerName() {
     return MyUtils::getString("S_ADVENTURER_GUILD").value_or("S_ADVENTURER_GUILD");
 }
 
-QuestPtr Quest::generateRandomGeneral() {
+QuestPtr Quest::generateRandomGeneral(const CityPtr& jobCity) {
     int k = MyUtils::randomInt(TOTAL_GENERAL_TYPES);
     QuestPtr q = getInstance(static_cast<Type>(101 + k));
     q->ownerName = guildOwnerName();
@@ -188,7 +188,7 @@ QuestPtr Quest::generateRandomGeneral() {
     switch (q->type) {
         case Type::Hunting:
         case Type::Capture: {
-            CityPtr city = GameManager::getCurrCity();
+            CityPtr city = jobCity ? jobCity : GameManager::getCurrCity();
             if (!city) return nullptr;
             std::vector<MonsterType> kinds = city->getNearbyMonsterTypeList();
             if (kinds.empty()) {

@@ -16,6 +16,9 @@
 #include "game/model/ModelTypes.hpp"
 #include "game/world/MapZone.hpp"
 
+class City;
+using CityPtr = std::shared_ptr<City>;
+
 enum class QuestType : int {
     Unknown = 0,
     Investigate = 1,
@@ -146,8 +149,9 @@ public:
     static QuestPtr getInstance(Type aType);
     // A story quest with that identifier, then init.
     static QuestPtr getInstance(const std::string& aIdentifier);
-    // A random guild job, or none for a hunting or capture job when no current city is known.
-    static QuestPtr generateRandomGeneral();
+    // A random guild job. A hunting or capture job is set near jobCity, or without one near the
+    // current city; with neither known there is no such job (none).
+    static QuestPtr generateRandomGeneral(const CityPtr& jobCity = nullptr);
     // The owner name of every guild job: the guild's name in the current language.
     static std::string guildOwnerName();
     // "Q" + 32 lower-case hexadecimal digits.

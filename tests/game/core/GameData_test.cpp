@@ -2,7 +2,9 @@
 // that never leaves a half-read state current.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/log.hpp"
@@ -67,14 +69,41 @@ TEST_F(GameDataNewGame, ResetMakesTheStartingState) {
         EXPECT_EQ(city->isHouseUnlocked(), zone == MapZoneType::City_1) << enum_support::nameOrNumber(zone);
     }
     EXPECT_EQ(zones, City::getAllZones());
+}
 
-    // Outside a town no hunting or capture job can be made; those tries are not repeated.
-    EXPECT_LE(d.guildQuests.size(), 6u);
-    for (const QuestPtr& q : d.guildQuests) {
-        EXPECT_NE(q->type, Quest::Type::Hunting);
-        EXPECT_NE(q->type, Quest::Type::Capture);
-        EXPECT_EQ(q->ownerName, "Adventurers' Guild");
+TEST_F(GameDataNewGame, ANewGameStartsWithAFullGuildBoardWhereverItIsStarted) {
+    eng::LocalizationTable::instance().setLanguage("en");
+    // Started from the title no town is current yet: the jobs are set near the home city then.
+    struct Case {
+        MapZoneType standingIn;
+        MapZoneType jobsNear;
+    };
+    const Case cases[] = {
+        {MapZoneType::Unknown, MapZoneType::City_1},
+        {MapZoneType::Newbie_World, MapZoneType::City_1},
+        {MapZoneType::City_2, MapZoneType::City_2},
+        {MapZoneType::Village_Rendos, MapZoneType::Village_Rendos},
+    };
+    int huntingOrCapture = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(enum_support::nameOrNumber(c.standingIn));
+        standIn(c.standingIn);
+        app.log().clear();
+        GameData::reset();
+        const GameData& d = *GameData::Instance;
+        ASSERT_EQ(d.guildQuests.size(), 6u);
+        const std::vector<MonsterType> near = d.getCity(c.jobsNear)->getNearbyMonsterTypeList();
+        for (const QuestPtr& q : d.guildQuests) {
+            EXPECT_TRUE(q->isGeneralType());
+            EXPECT_EQ(q->ownerName, "Adventurers' Guild");
+            if (q->type != Quest::Type::Hunting && q->type != Quest::Type::Capture) continue;
+            ++huntingOrCapture;
+            EXPECT_NE(std::find(near.begin(), near.end(), q->targetMonsterType), near.end())
+                << enum_support::nameOrNumber(q->targetMonsterType);
+        }
+        EXPECT_FALSE(app.log().contains("cannot get the city data!"));
     }
+    EXPECT_GT(huntingOrCapture, 0);
 }
 
 TEST_F(GameDataNewGame, InATownTheGuildBoardIsFull) {

@@ -141,6 +141,8 @@ TEST_F(ArenaFixture, StakesOnlyOnLosersPayNothingAndFourNewMonstersComeAfterTheW
     bool found = false;
     for (uint64_t seed = 1; seed <= 12 && !found; ++seed) {
         eng::Random::seed(seed);
+        // A seed whose fight was won left its pay-out in the pot; each try starts from an empty one.
+        gd->gambleMoney = dlg->gambleMoney = 0;
         const std::vector<Monster*> before = offered();
         bet(1, 10);
         dlg->doStart();
