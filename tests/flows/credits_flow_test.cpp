@@ -43,7 +43,7 @@ TEST(CreditsFlow, SeenCreditsOpenedFromTheTitleRollWithTheHintAndCloseBackToTheT
     EXPECT_GT(text.y + text.height, area.y);
     EXPECT_LT(text.y + text.height, area.y + area.height);
     flows::FramePictures pictures;
-    pictures.take("credits_scene", "CREDITS_PICTURES");
+    pictures.take("credits_rolling", "CREDITS_PICTURES");
     pictures.expectDrawn(1);
 
     flows::Hand{app}.tap(credits.creditDlg->child("Close Button"));

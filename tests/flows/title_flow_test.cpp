@@ -140,7 +140,8 @@ TEST(TitleFlow, AFirstStartThroughTheTitleItsMenuSettingsCreditsConsoleAndBothWa
     tap(menu->btnCredit.get());
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "CreditScene" && MyScene::getCurrScene(); }, 3.0));
     EXPECT_TRUE(TempData::Instance()->bShowCreditByMainMenu);
-    app.advance(1.0);
+    // The roll starts after 2 s; some seconds on, its first lines are in the frame's upper half.
+    app.advance(8.5);
     pictures.take("credits_scene", "TITLE_PICTURES");
     MyScene::getCurrScene()->gameObject().sendMessage("doClose");
     ASSERT_TRUE(app.runUntil([&] { return app.currentScene() == "MainScene"; }, 3.0));
