@@ -8,9 +8,11 @@
 #include "engine/core/statics.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/core/object.hpp"
+#include "engine/platform/credential_store.hpp"
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/http_client.hpp"
+#include "engine/platform/preference_store.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_transition.hpp"
 #include "engine/time/time.hpp"
@@ -18,18 +20,25 @@
 
 namespace eng {
 
-TestApp::TestApp(TestOptions opt) : opt_(std::move(opt)), input_(*this) {
+TestApp::TestApp(TestOptions opt) : opt_(std::move(opt)), input_(*this) { start({}); }
+
+TestApp::TestApp(TestOptions opt, Relaunch from) : opt_(std::move(opt)), input_(*this) { start(std::move(from)); }
+
+void TestApp::start(Relaunch from) {
     Log::setConsole(opt_.echoLog);
     Application::resetForTests();
     Statics::resetAll();
     Random::seed(opt_.seed);
     Screen::reset();
     Screen::setDeviceSize(opt_.deviceSize);
-    wall_ = std::make_shared<FakeWallClock>(opt_.wallStart);
+    wall_ = from.wall ? from.wall : std::make_shared<FakeWallClock>(opt_.wallStart);
     WallClock::install(wall_);
     // Files in memory (stamped by the fake clock) and a scripted device; the preference and
-    // credential stores are fresh memory stores after the reset above.
-    DataDir::install(std::make_shared<MemoryDataDir>("/data"));
+    // credential stores are fresh memory stores after the reset above, unless an earlier run
+    // left some.
+    DataDir::install(from.files ? from.files : std::make_shared<MemoryDataDir>("/data"));
+    if (from.preferences) PreferenceStore::install(from.preferences);
+    if (from.credentials) CredentialStore::install(from.credentials);
     Device::install(std::make_shared<FakeDevice>());
     audio_ = std::make_shared<NullAudio>();
     Audio::install(audio_);
@@ -83,6 +92,13 @@ void TestApp::appPause(double wallSeconds) {
     Application::broadcastAppPause(true);
     wall_->advance(wallSeconds);
     Application::broadcastAppPause(false);
+}
+
+Relaunch TestApp::quit() {
+    Application::quit();
+    // As the program does after its last frame.
+    PreferenceStore::atExit();
+    return {DataDir::currentShared(), PreferenceStore::currentShared(), CredentialStore::currentShared(), wall_};
 }
 
 std::string TestApp::listing(ListingOptions o) const { return SceneListing::build(o); }

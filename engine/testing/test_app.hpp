@@ -2,6 +2,7 @@
 // The deterministic harness: one TestApp per test resets every static, installs a fake wall clock,
 // keeps files in memory under "/data", installs a FakeDevice and a recording NullAudio,
 // captures the log, and steps frames on a fixed frame time. Nothing sleeps; time is simulated.
+// A test of what survives a restart quits one TestApp and starts the next on what it left (Relaunch).
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,23 @@
 
 namespace eng {
 
+class CredentialStore;
+class DataDir;
+class PreferenceStore;
 class TestApp;
+
+// What a later start of the program on the same machine finds: the data directory's files, the
+// preferences, the stored credentials, and the wall clock, which went on meanwhile.
+struct Relaunch {
+    std::shared_ptr<DataDir> files;
+    std::shared_ptr<PreferenceStore> preferences;
+    std::shared_ptr<CredentialStore> credentials;
+    std::shared_ptr<FakeWallClock> wall;
+
+    // The same machine after its data directory was emptied: the files, the preferences and the
+    // credentials (all kept there) are gone; only the clock goes on.
+    Relaunch withEmptyDataDir() const { return {nullptr, nullptr, nullptr, wall}; }
+};
 
 struct TestOptions {
     Vec2i deviceSize{1136, 640};
@@ -54,6 +71,12 @@ private:
 class TestApp {
 public:
     explicit TestApp(TestOptions opt = {});
+    // A later start on what an earlier TestApp left at its quit(). The earlier one must be gone
+    // first (both share the process's statics): `std::optional<TestApp>::emplace` does that. What
+    // `from` leaves empty starts empty, as in the plain constructor; the wall clock goes on from
+    // where it stood (opt.wallStart is not used when `from` has one); the device is a fresh
+    // FakeDevice, whose defaults are the same machine.
+    TestApp(TestOptions opt, Relaunch from);
     ~TestApp();
     TestApp(const TestApp&) = delete;
     TestApp& operator=(const TestApp&) = delete;
@@ -67,6 +90,10 @@ public:
     bool runUntil(const std::function<bool()>& cond, double timeoutSeconds);
     // The application goes to the background for wallSeconds of wall-clock time and comes back.
     void appPause(double wallSeconds);
+    // The program ends in an orderly way, as when its window is closed: every component hears of
+    // the quit, every object goes, and the preferences are written. Returns what a next start on
+    // this machine finds. Step no further frames afterwards.
+    Relaunch quit();
 
     FakeInput& input() { return input_; }
     LogCapture& log() { return *log_; }
@@ -77,6 +104,8 @@ public:
     const TestOptions& options() const { return opt_; }
 
 private:
+    void start(Relaunch from);
+
     TestOptions opt_;
     std::unique_ptr<LogCapture> log_;
     std::shared_ptr<FakeWallClock> wall_;
