@@ -178,6 +178,9 @@ std::unique_ptr<eng::GameObject> buildVehicle(const char* name, eng::Color color
     return root;
 }
 
+// A block of colour the player uses; Use is its map object (one per object: the scene uses the
+// first it finds, and the map's fields go to it).
+template <class Use = MapObject>
 std::unique_ptr<eng::GameObject> buildProp(const char* name, eng::Color color, eng::Vec2 size) {
     auto root = eng::GameObject::makeDetached(name);
     auto& sr = root->add<eng::SpriteRenderer>();
@@ -186,7 +189,7 @@ std::unique_ptr<eng::GameObject> buildProp(const char* name, eng::Color color, e
     sr.sortingOrder = 4;
     root->transform().localScale = {size.x, size.y, 1};
     root->add<eng::BoxVolume>();
-    root->add<MapObject>();
+    root->add<Use>();
     return root;
 }
 
@@ -212,12 +215,8 @@ std::unique_ptr<eng::GameObject> buildProp(const char* name, eng::Color color, e
     eng::TemplateRegistry::add(MyUtils::templateKey("Bed"), [] { return buildProp("Bed", eng::Color::fromBytes(200, 70, 80), {0.6f, 0.6f}); });
     eng::TemplateRegistry::add(MyUtils::templateKey("Cage"), [] { return buildProp("Cage", eng::Color::fromBytes(170, 170, 180), {0.3f, 0.3f}); });
     // The home's stash is a chest of its own look.
-    eng::TemplateRegistry::add(MyUtils::templateKey("Stash"), [] {
-        auto root = buildProp("Stash", eng::Color::fromBytes(140, 100, 40), {0.3f, 0.26f});
-        root->get<MapObject>()->setEnabled(false);
-        root->add<Chest>();
-        return root;
-    });
+    eng::TemplateRegistry::add(MyUtils::templateKey("Stash"),
+                               [] { return buildProp<Chest>("Stash", eng::Color::fromBytes(140, 100, 40), {0.3f, 0.26f}); });
     // What closes the home's way out until the tutorial reaches it: a row of crates.
     eng::TemplateRegistry::add(MyUtils::templateKey("ExitObstacle"), [] {
         auto root = buildProp("ExitObstacle", eng::Color::fromBytes(120, 80, 50), {0.32f, 0.32f});

@@ -19,10 +19,12 @@
 #include "game/scene/MyAlertDialog.hpp"
 #include "game/progression/StoryProcessor.hpp"
 #include "game/town/City.hpp"
+#include "game/world/Chest.hpp"
 #include "game/world/HomeScene.hpp"
 #include "game/world/MapEnemy.hpp"
 #include "game/world/MapObjects.hpp"
 #include "game/world/MapZone.hpp"
+#include "game/world/Player.hpp"
 #include "game/world/NewbieWorldScene.hpp"
 #include "game/world/VillageScene.hpp"
 #include "tests/game/frontend/LoopbackServerSupport.hpp"
@@ -139,6 +141,25 @@ TEST_F(HomeFixture, AnyStoryEndingAtStepZeroStartsTheTutorialAtTheStashAndTheBed
     home->showTutorial(HomeScene::TUTORIAL_BED);
     home->doClickBed();
     EXPECT_TRUE(confirmUp(home));
+}
+
+// The stash is used as every map object is: Return beside it opens it (it is the chest that takes
+// the map's guid and the use, no second plain map object on it), and it holds something, since
+// the tutorial goes on only once its reward is closed.
+TEST_F(HomeFixture, TheStashBesideThePlayerOpensWithReturnAndCarriesTheMapsGuid) {
+    homeSeenBefore();
+    HomeScene* home = enterHome();
+    ASSERT_TRUE(home && home->stash && home->player);
+    Chest* stash = home->stash.get();
+    EXPECT_EQ(stash->getGuid(), "3b7e5c1d9a2f4e608b1c2d3e4f5a6b7c");
+    const Vec3 at = stash->transform().position();
+    home->player->transform().setPosition({at.x, at.y + 0.4f, at.z});
+    app.step(2);
+    ASSERT_TRUE(stash->isPlayerNearby());
+    app.input().key(Key::Return);
+    app.step(2);
+    EXPECT_TRUE(stash->bDidOpen);
+    EXPECT_TRUE(app.runUntil([&] { return home->obtainDlg && home->obtainDlg->isVisible(); }, 3.0));
 }
 
 TEST_F(HomeFixture, SleepHealsAtTwoThirdsSavesLocallyForAGuestAndMakesTheTownTheStay) {
