@@ -94,8 +94,10 @@ GameObject* UiEvents::selected() { return selectedRef().get(); }
 void UiEvents::setSelected(GameObject* g) {
     GameObject* old = selectedRef().get();
     if (old == g) return;
-    selectedRef() = g;
+    // The old one hears of its deselection while it still holds the selection, as handlers that
+    // ask "which one is selected" at the end of an edit expect.
     if (auto* h = UiHandlers::on<UiSelectHandler>(old)) h->onUiDeselect();
+    selectedRef() = g;
     if (auto* h = UiHandlers::on<UiSelectHandler>(g)) h->onUiSelect();
 }
 

@@ -23,7 +23,11 @@ struct UiRecorder : ComponentT<UiRecorder>, UiPressHandler, UiReleaseHandler, Ui
     void onUiPress(PointerEvent& e) override { note(gameObject(), "press" + std::to_string(e.button)); }
     void onUiRelease(PointerEvent&) override { note(gameObject(), "release"); }
     void onUiClick(PointerEvent& e) override { note(gameObject(), "click" + std::to_string(e.button)); }
-    void onUiDeselect() override { note(gameObject(), "deselect"); }
+    // A control told of its deselection still holds the selection then (a form that checks "the
+    // field holding the selection" at the end of an edit checks the field just left).
+    void onUiDeselect() override {
+        note(gameObject(), UiEvents::selected() == &gameObject() ? "deselect" : "deselect-after-the-move");
+    }
 };
 struct DragRecorder : ComponentT<DragRecorder>, UiDragHandler {
     void onUiBeginDrag(PointerEvent&) override { note(gameObject(), "begindrag"); }
