@@ -113,6 +113,9 @@ struct Journey : ::testing::Test {
     // emptied data directory); the server is the same, and the game is pointed at it again.
     void relaunch(bool emptyDataDir) {
         Relaunch left = app->quit();
+        // A few minutes pass before the next start (the server's clock goes along).
+        left.wall->advance(300);
+        server->syncClock();
         if (emptyDataDir) left = left.withEmptyDataDir();
         app.emplace(opt, left);
         server->attach();
