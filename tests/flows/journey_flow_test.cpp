@@ -21,11 +21,13 @@
 #include "game/battle/BattleScene.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/LocalizationManager.hpp"
 #include "game/core/TempData.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/frontend/AccountDialogs.hpp"
 #include "game/frontend/LanguageDialog.hpp"
-#include "game/frontend/PendingTitleScene.hpp"
+#include "game/frontend/MainMenuDialog.hpp"
+#include "game/frontend/MainScene.hpp"
 #include "game/model/Baggage.hpp"
 #include "game/model/Monster.hpp"
 #include "game/progression/Quest.hpp"
@@ -86,14 +88,14 @@ const std::string kPassword = "open-sesame";
 struct Journey : ::testing::Test {
     TestOptions opt;
     std::optional<TestApp> app;
-    std::optional<LoopbackServer> server;
+    LoopbackServer* server = nullptr;
     std::optional<::testing::ScopedTrace> trace;
     std::string stage;
 
     void SetUp() override {
         opt.firstScene = "LoadingScene";
         app.emplace(opt);
-        server.emplace();
+        server = &flows::titleServer();
         ASSERT_TRUE(server->started);
     }
     void TearDown() override {
@@ -115,10 +117,9 @@ struct Journey : ::testing::Test {
         Relaunch left = app->quit();
         // A few minutes pass before the next start (the server's clock goes along).
         left.wall->advance(300);
-        server->syncClock();
         if (emptyDataDir) left = left.withEmptyDataDir();
         app.emplace(opt, left);
-        server->attach();
+        flows::titleServer();
     }
 
     bool runUntil(const std::function<bool()>& cond, double seconds) { return app->runUntil(cond, seconds); }
@@ -153,10 +154,16 @@ struct Journey : ::testing::Test {
         tap(lang->displayPanel->child("en"));
         return UserPref::getLanguageCode() == "en";
     }
-    bool titleShows() {
-        return runUntil([] { return MainScene::Instance() != nullptr; }, 4.0);
+    // The title against the server, ready for a tap, and started: one met again in the run is
+    // ready before its start has shown the user panel.
+    MainScene* titleReady() {
+        MainScene* t = flows::readyTitle(*app);
+        return t && runUntil([&] { return t->started(); }, 1.0) ? t : nullptr;
     }
-
+    static std::string textOf(const GameObject* g) {
+        const Text* t = g ? g->get<Text>() : nullptr;
+        return t ? t->text : std::string("<no text>");
+    }
     // Holds Left or Right until the player's feet are at x.
     bool walkToX(float x) {
         const float from = player()->getCenterBottomPos().x;
@@ -191,18 +198,6 @@ struct Journey : ::testing::Test {
     MapObject* named(const char* name) {
         GameObject* g = findActive(name);
         return g ? g->get<MapObject>() : nullptr;
-    }
-
-    // The gained-monster presentation, tapped through one monster at a time.
-    bool tapThroughGainedMonsters() {
-        BaseScene* s = GameManager::getCurrScene();
-        if (!runUntil([&] { return s->gainMonsterProcessor && s->gainMonsterProcessor->isShowing(); }, 3.0)) return false;
-        for (int i = 0; i < 10 && s->gainMonsterProcessor->isShowing(); ++i) {
-            app->advance(3.6);
-            app->input().tap({Screen::deviceSize().x * 0.5f, Screen::deviceSize().y * 0.5f});
-            app->step(2);
-        }
-        return !s->gainMonsterProcessor->isShowing();
     }
 
     // Walks east and west along the road until a monster is met, and takes the alert's okay into
@@ -315,7 +310,7 @@ struct Journey : ::testing::Test {
                       3.0))
             return false;
         tap(MyUtils::getChild(&s->playerInfoDlg->gameObject(), "Back Button"));
-        return titleShows();
+        return titleReady() != nullptr;
     }
 
     // The bed used and the sleep confirmed; true once the sleep has ended.
@@ -334,18 +329,26 @@ TEST_F(Journey, TwoSessionsAndANewDeviceKeepThePlayersGame) {
     at("the language question on an empty data directory");
     ASSERT_TRUE(chooseEnglish());
 
-    at("the title");
-    ASSERT_TRUE(titleShows());
+    at("the title connected");
+    MainScene* title = titleReady();
+    ASSERT_NE(title, nullptr);
 
-    at("a new game");
-    // Until the real menu and dream: the answers the dream would hand over.
-    const std::vector<int> answers{1, 2, 3, 0, 2, 1};
-    TempData::Instance()->answerList = answers;
-    ASSERT_TRUE(flows::playFromTitle(*app));
+    at("a tap, the guest, the menu's new game");
+    MainMenuDialog* menu = flows::menuFromTitle(*app);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(textOf(menu->btnPlay->child("Text")), LocalizationManager::getString("S_MAIN_MENU_NEW_GAME"));
+    tap(menu->btnPlay.get());
+    ASSERT_TRUE(runUntil([&] { return app->currentScene() == "QuestionnaireScene"; }, 3.0));
+
+    at("the dream's questions");
+    // The dream's stand-in: its name, face, sign and six answers as the dream hands them over.
+    const std::vector<int> answers{0, 1, 2, 3, 0, 1};
+    ASSERT_TRUE(flows::passQuestionnaire(*app));
+    EXPECT_FALSE(GameData::Instance->playerName.empty());
 
     at("the home with the starting monsters of the answers");
     ASSERT_TRUE(inScene("HomeScene"));
-    ASSERT_TRUE(tapThroughGainedMonsters());
+    ASSERT_TRUE(flows::tapThroughGainedMonsters(*app));
     // One monster per answer at an even place, drawn for the quality that answer names.
     ASSERT_EQ(GameData::Instance->monsters.size(), 3u);
     std::vector<std::string> made;
@@ -427,20 +430,30 @@ TEST_F(Journey, TwoSessionsAndANewDeviceKeepThePlayersGame) {
 
     at("the next start: no language question, Continue, the same home");
     relaunch(false);
-    ASSERT_TRUE(titleShows());
-    EXPECT_FALSE(LoadingScene::Instance() && LoadingScene::Instance()->languageDlg &&
-                 LoadingScene::Instance()->languageDlg->isVisible());
-    ASSERT_TRUE(flows::playFromTitle(*app));
+    bool asked = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            LoadingScene* loading = LoadingScene::Instance();
+            asked = asked || (loading && loading->languageDlg && loading->languageDlg->isVisible());
+            return app->currentScene() == "MainScene";
+        },
+        4.0));
+    EXPECT_FALSE(asked) << "the language was asked again";
+    title = titleReady();
+    ASSERT_NE(title, nullptr);
+    menu = flows::menuFromTitle(*app);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(textOf(menu->btnPlay->child("Text")), LocalizationManager::getString("S_MAIN_MENU_CONTINUE"));
+    tap(menu->btnPlay.get());
     ASSERT_TRUE(inScene("HomeScene"));
     EXPECT_EQ(Progress::of(*GameData::Instance), firstSession);
 
     at("registered from the title, verified and logged in");
     ASSERT_TRUE(leaveToTitle());
-    MainScene* title = MainScene::Instance();
-    tap(title->UICanvas->gameObject().child("BtnUser"));
-    LoginDialog* login = title->loginDlg.get();
-    ASSERT_TRUE(settled(login));
-    title->showRegisterDialog();
+    title = MainScene::Instance();
+    // The guest's user panel offers the registration.
+    ASSERT_TRUE(title->btnRegisterAccount->activeInHierarchy());
+    tap(title->btnRegisterAccount.get());
     RegisterDialog* reg = title->registerDlg.get();
     ASSERT_TRUE(settled(reg));
     typeInto(reg->emailInputer.get(), kEmail);
@@ -458,7 +471,9 @@ TEST_F(Journey, TwoSessionsAndANewDeviceKeepThePlayersGame) {
     EXPECT_EQ(Progress::of(*GameData::Instance), firstSession) << "the cloud copy made at the registration";
 
     at("a registered player's sleep sends the cloud save");
-    ASSERT_TRUE(flows::playFromTitle(*app));
+    tap(title->BG.get());
+    ASSERT_TRUE(settled(title->mainMenuDlg.get())) << "a verified player goes straight to the menu";
+    tap(title->mainMenuDlg->btnPlay.get());
     ASSERT_TRUE(inScene("HomeScene"));
     ASSERT_EQ(requestsTo("/player/save"), 0u);
     ASSERT_TRUE(sleep());
@@ -473,12 +488,18 @@ TEST_F(Journey, TwoSessionsAndANewDeviceKeepThePlayersGame) {
     at("a start on an emptied data directory logs in by the login dialog and continues");
     relaunch(true);
     ASSERT_TRUE(chooseEnglish());
-    ASSERT_TRUE(titleShows());
+    title = titleReady();
+    ASSERT_NE(title, nullptr);
     EXPECT_FALSE(GameManager::isRegisteredPlayer());
-    title = MainScene::Instance();
-    tap(title->UICanvas->gameObject().child("BtnUser"));
+    // Nobody is logged in on this device: the tap opens the login form.
+    tap(title->BG.get());
+    ASSERT_TRUE(settled(title->loginDlg.get()));
+    ASSERT_TRUE(title->loginDlg->content->activeSelf());
     ASSERT_TRUE(logInByTheDialog(title));
-    ASSERT_TRUE(flows::playFromTitle(*app));
+    tap(title->BG.get());
+    ASSERT_TRUE(settled(title->mainMenuDlg.get()));
+    EXPECT_EQ(textOf(title->mainMenuDlg->btnPlay->child("Text")), LocalizationManager::getString("S_MAIN_MENU_CONTINUE"));
+    tap(title->mainMenuDlg->btnPlay.get());
     ASSERT_TRUE(inScene("HomeScene"));
     EXPECT_EQ(Progress::of(*GameData::Instance), registered);
 }
