@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/core/object.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/testing/test_app.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
@@ -58,7 +57,7 @@ struct Progress {
     Const::ZodiacSign sign = Const::ZodiacSign::Unknown;
     int money = -1;
     std::vector<std::tuple<std::string, int, int>> monsters;  // guid, level, experience
-    std::vector<std::string> items;                           // guid per bag, in order
+    std::vector<std::string> items;                           // each bag, then its items' guids
     std::vector<std::pair<std::string, QuestState>> quests;
 
     static Progress of(const GameData& gd) {
@@ -366,7 +365,7 @@ TEST_F(Journey, TwoSessionsAndANewDeviceKeepThePlayersGame) {
     ASSERT_TRUE(use(home()->stash.get()));
     ASSERT_TRUE(runUntil([] { return home()->obtainDlg && home()->obtainDlg->isVisible(); }, 3.0));
     app->advance(0.6);
-    home()->obtainDlg->doClose();
+    tap(home()->obtainDlg->btnClose.get());
     ASSERT_TRUE(runUntil([] { return storytest::processor() && storytest::processor()->isShowing(); }, 4.0));
     ASSERT_TRUE(storytest::tapThrough(*app));
     ASSERT_EQ(home()->tutorialState, HomeScene::TUTORIAL_CAGE);
