@@ -42,6 +42,7 @@
 #include "game/world/MapObject.hpp"
 #include "game/world/Player.hpp"
 #include "tests/flows/FlowSupport.hpp"
+#include "tests/flows/QuestionnaireSupport.hpp"
 #include "tests/game/frontend/LoopbackServerSupport.hpp"
 #include "tests/game/progression/StorySupport.hpp"
 
@@ -339,11 +340,17 @@ TEST_F(Journey, TwoSessionsAndANewDeviceKeepThePlayersGame) {
     tap(menu->btnPlay.get());
     ASSERT_TRUE(runUntil([&] { return app->currentScene() == "QuestionnaireScene"; }, 3.0));
 
-    at("the dream's questions");
-    // The dream's stand-in: its name, face, sign and six answers as the dream hands them over.
-    const std::vector<int> answers{0, 1, 2, 3, 0, 1};
-    ASSERT_TRUE(flows::passQuestionnaire(*app));
-    EXPECT_FALSE(GameData::Instance->playerName.empty());
+    at("the dream's questions, by taps and typed keys");
+    flows::QuestionnaireChoices choices;
+    choices.face = 1;
+    choices.sign = Const::ZodiacSign::Leo;
+    choices.answerPlaces = {3, 2, 1, 0, 1, 2};
+    ASSERT_TRUE(flows::answerQuestionnaire(*app, " Robin ", choices));
+    const std::vector<int> answers = choices.handedOver;
+    ASSERT_EQ(answers.size(), 6u);
+    EXPECT_EQ(GameData::Instance->playerName, "Robin");
+    EXPECT_EQ(GameData::Instance->playerCharIdx, choices.face);
+    EXPECT_EQ(GameData::Instance->playerZodiacSign, choices.sign);
 
     at("the home with the starting monsters of the answers");
     ASSERT_TRUE(inScene("HomeScene"));
