@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "content/scenes/MapSceneBuild.hpp"
+#include "content/templates/ProcessorTemplates.hpp"
 #include "content/ui_dsl.hpp"
 #include "engine/ui/image.hpp"
+#include "game/progression/TextTyper.hpp"
 #include "game/progression/TheEndProcessor.hpp"
 #include "game/world/HomeScene.hpp"
 #include "game/world/MapObjects.hpp"
@@ -48,6 +50,21 @@ std::string sceneOfZone(MapZoneType t) {
     return n + "Scene";
 }
 
+// The epilogue of the world's end over the whole screen, hidden until the end is chosen: a night
+// screen that takes every tap, and in its middle the text panel whose lines are typed, white on
+// deep blue, scrolling as they grow.
+TheEndProcessor* addEpilogue(eng::GameObject& canvas) {
+    eng::GameObject* root = ui::child(canvas, "TheEndProcessor", ui::Fill, false);
+    ui::image(*root, {.color = eng::Color::fromBytes(10, 10, 20, 230)});
+    auto& tp = root->add<TheEndProcessor>();
+    eng::GameObject* panel = ui::child(*root, "Text Panel", ui::Pin{.size = {900, 360}}, false);
+    ui::image(*panel, {.color = eng::Color::fromBytes(24, 36, 60, 235), .raycastTarget = false});
+    tp.tt1 = &typedScrollText(*panel, 30, {48, 40});
+    tp.dispPanel = panel;
+    tp.bgmName = "bgm_the_end";
+    return &tp;
+}
+
 void configureMaze(MazeScene& s, const MapFile& f) {
     const eng::Json& c = f.controllerFields;
     s.enemyLv = c["enemyLv"].asInt();
@@ -56,11 +73,7 @@ void configureMaze(MazeScene& s, const MapFile& f) {
     s.bHandleTheEndCond = c["theEndCond"].asBool();
     s.entrance = named(s, "Entrance");
     if (eng::GameObject* g = named(s, "Ghost Layer")) s.ghostLayer = &g->transform();
-    if (s.bHandleTheEndCond && s.UICanvas) {
-        eng::GameObject* p = ui::child(s.UICanvas->gameObject(), "TheEndProcessor", ui::Fill, false);
-        ui::image(*p, {.color = eng::Color::fromBytes(10, 10, 20, 230)});
-        s.theEndProcessor = &p->add<TheEndProcessor>();
-    }
+    if (s.bHandleTheEndCond && s.UICanvas) s.theEndProcessor = addEpilogue(s.UICanvas->gameObject());
 }
 
 void registerMaze(int buildIndex, const std::string& scene, eng::Color background) {

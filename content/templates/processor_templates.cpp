@@ -44,20 +44,7 @@ eng::GameObject* speakerPanel(eng::GameObject& root, const char* name, bool bRig
         *panel, "Dialogue",
         ui::Span{.anchorMin = ui::BottomLeft, .anchorMax = ui::BottomRight, .pivot = ui::Bottom, .size = {0, 180}});
     ui::image(*box, {.color = eng::Color::fromBytes(24, 36, 60, 235), .raycastTarget = false});
-    eng::GameObject* scroll = ui::child(*box, "Scrollable Panel", ui::Span{.size = {-28, -24}});
-    ui::image(*scroll, {.color = MyColor::transparent});
-    auto& sv = scroll->add<eng::ScrollView>();
-    sv.movement = eng::ScrollView::Move::Clamped;
-    eng::GameObject* viewport = ui::child(*scroll, "Viewport", ui::Span{.pivot = ui::TopLeft});
-    viewport->add<eng::RectClip>();
-    eng::GameObject* text = ui::child(
-        *viewport, "Text", ui::Span{.anchorMin = ui::TopLeft, .anchorMax = ui::TopRight, .pivot = ui::TopLeft, .size = {0, 0}});
-    ui::text(*text, {.fontSize = 24, .align = eng::TextAnchor::UpperLeft, .color = MyColor::white});
-    sv.content = eng::uiRectOf(*text);
-    sv.viewport = eng::uiRectOf(*viewport);
-    typer = &text->add<TextTyper>();
-    typer->displayPanel = viewport;
-    typer->bResizeObject = true;
+    typer = &typedScrollText(*box, 24, {28, 24});
     box->setActive(false);
     return panel;
 }
@@ -257,6 +244,24 @@ std::unique_ptr<eng::GameObject> buildHatchEggProcessor() {
 }
 
 }  // namespace
+
+TextTyper& typedScrollText(eng::GameObject& box, int fontSize, eng::Vec2 inset) {
+    eng::GameObject* scroll = ui::child(box, "Scrollable Panel", ui::Span{.size = {-inset.x, -inset.y}});
+    ui::image(*scroll, {.color = MyColor::transparent});
+    auto& sv = scroll->add<eng::ScrollView>();
+    sv.movement = eng::ScrollView::Move::Clamped;
+    eng::GameObject* viewport = ui::child(*scroll, "Viewport", ui::Span{.pivot = ui::TopLeft});
+    viewport->add<eng::RectClip>();
+    eng::GameObject* text = ui::child(
+        *viewport, "Text", ui::Span{.anchorMin = ui::TopLeft, .anchorMax = ui::TopRight, .pivot = ui::TopLeft, .size = {0, 0}});
+    ui::text(*text, {.fontSize = fontSize, .align = eng::TextAnchor::UpperLeft, .color = MyColor::white});
+    sv.content = eng::uiRectOf(*text);
+    sv.viewport = eng::uiRectOf(*viewport);
+    TextTyper& typer = text->add<TextTyper>();
+    typer.displayPanel = viewport;
+    typer.bResizeObject = true;
+    return typer;
+}
 
 void registerProcessorTemplates() {
     using eng::TemplateRegistry;

@@ -30,6 +30,7 @@
 #include "game/world/Player.hpp"
 #include "game/world/VillageScene.hpp"
 #include "tests/flows/FlowSupport.hpp"
+#include "tests/game/progression/EndingSupport.hpp"
 #include "tests/game/progression/StorySupport.hpp"
 #include "tests/game/world/NpcTestSupport.hpp"
 
@@ -192,6 +193,7 @@ TEST(WorldScenesFlow, TheHomesTutorialTheSleepAVillageAJobsRandomMazeAndTheWorld
     ASSERT_TRUE(app.runUntil([&] { return GameData::Instance->worldCond == Const::WorldEndCond::Madness; }, 1.0));
     app.advance(2.2);
     EXPECT_FALSE(maze->getCharacterByName("Emma"));
+    ASSERT_TRUE(endingtest::tapThrough(app, maze->theEndProcessor.get()));
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(alertUp(app, maze)) << i;
         maze->alertDlg->doOkay();

@@ -23,6 +23,7 @@
 #include "game/world/MapProps.hpp"
 #include "game/world/Player.hpp"
 #include "game/world/PuzzleObject.hpp"
+#include "tests/game/progression/EndingSupport.hpp"
 
 using namespace eng;
 
@@ -418,7 +419,8 @@ TEST_F(MazeFixture, TheWorldEndChoiceSetsTheWorldMovesOrKillsEmmaAndEndsInTheCre
         // Emma fades out and goes (1 s each).
         app.advance(2.2);
         EXPECT_EQ(m->getCharacterByName("Emma") != nullptr, c.emmaStays);
-        // The epilogue ends; three alerts follow, then the credits.
+        // The epilogue read to its end; three alerts follow, then the credits.
+        ASSERT_TRUE(endingtest::tapThrough(app, m->theEndProcessor.get()));
         std::vector<std::string> texts;
         for (int i = 0; i < 3; ++i) {
             ASSERT_TRUE(app.runUntil([&] { return m->isShowingAlert() && !m->alertDlg->bAnimating; }, 3.0)) << i;
