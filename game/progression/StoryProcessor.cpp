@@ -12,6 +12,7 @@
 #include "game/core/SoundManager.hpp"
 #include "game/core/StaticTables.hpp"
 #include "game/core/TempData.hpp"
+#include "game/progression/ScrollGuard.hpp"
 #include "game/progression/TextTyper.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/scene/MyStatusBar.hpp"
@@ -26,7 +27,6 @@ namespace {
 constexpr float kOpeningDelay = 0.1f;
 constexpr float kPanelFadeIn = 1.0f;
 constexpr float kPanelFadeOut = 0.2f;
-constexpr float kScrollSettle = 0.2f;
 constexpr float kTheEndDelay = 0.1f;
 
 bool blank(const std::string& s) {
@@ -395,18 +395,7 @@ void StoryProcessor::onInteract() {
     }
 }
 
-void StoryProcessor::onScrolling(eng::Vec2 val) {
-    if (std::abs(val.y - lastScrollingValue) <= 0.01f) return;
-    lastScrollingValue = val.y;
-    bScrolling = true;
-    stopRoutine(delayHandler);
-    delayHandler = startRoutine(endScrolling());
-}
-
-eng::Routine StoryProcessor::endScrolling() {
-    co_await eng::Wait{kScrollSettle};
-    bScrolling = false;
-}
+void StoryProcessor::onScrolling(eng::Vec2 val) { scroll_guard::onScrolling(*this, val); }
 
 // ---------------------------------------------------------------- the response panel
 

@@ -160,7 +160,6 @@ private:
     void showSpeaker(eng::GameObject* panel, Character* who, bool bShowTitle, bool bMirrored);
     BaseScene* currScene() const;
     eng::Routine endBeginning();
-    eng::Routine endScrolling();
     eng::Routine deactivateLater(eng::Ref<eng::GameObject> panel);
     eng::RoutineHandle beginningRoutine_;
     // The right portrait's place and size in the template, for faces given by data.

@@ -2,9 +2,6 @@
 // brings the earlier music back, and the world change of the chosen end.
 #include "game/progression/TheEndProcessor.hpp"
 
-#include <cctype>
-#include <cmath>
-
 #include "engine/input/input.hpp"
 #include "engine/ui/controls.hpp"
 #include "game/core/EnumSupport.hpp"
@@ -13,6 +10,7 @@
 #include "game/core/SoundManager.hpp"
 #include "game/core/StaticTables.hpp"
 #include "game/model/Monster.hpp"
+#include "game/progression/ScrollGuard.hpp"
 #include "game/progression/TextTyper.hpp"
 #include "game/scene/BaseScene.hpp"
 #include "game/town/City.hpp"
@@ -20,12 +18,6 @@
 #include "game/world/Player.hpp"
 
 namespace {
-
-bool blank(const std::string& s) {
-    for (char c : s)
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
-    return true;
-}
 
 Const::StoryChapter chapterOf(Const::WorldEndCond c) {
     switch (c) {
@@ -128,7 +120,7 @@ void TheEndProcessor::processNext() {
     }
     const std::string line = msgKeyList[size_t(currIndex)];
     ++currIndex;
-    if (blank(line)) {
+    if (MyUtils::trimWhiteSpace(line).empty()) {
         MyUtils::logWarning("the message key is empty!");
         return;
     }
@@ -181,18 +173,7 @@ void TheEndProcessor::onInteract() {
     processNext();
 }
 
-void TheEndProcessor::onScrolling(eng::Vec2 val) {
-    if (std::abs(val.y - lastScrollingValue) <= 0.01f) return;
-    lastScrollingValue = val.y;
-    bScrolling = true;
-    stopRoutine(delayHandler);
-    delayHandler = startRoutine(endScrolling());
-}
-
-eng::Routine TheEndProcessor::endScrolling() {
-    co_await eng::Wait{SCROLL_SETTLE};
-    bScrolling = false;
-}
+void TheEndProcessor::onScrolling(eng::Vec2 val) { scroll_guard::onScrolling(*this, val); }
 
 // ---------------------------------------------------------------- the world change
 

@@ -25,8 +25,6 @@ public:
     using OnFinishDelegate = std::function<void()>;
     // Taps are ignored for this long after the epilogue opens.
     static constexpr float OPENING_DELAY = 0.1f;
-    // A scroll of the text blocks taps until this long after its last change.
-    static constexpr float SCROLL_SETTLE = 0.2f;
     // What every town gains at the peaceful end (its value stops at the top).
     static constexpr int PEACE_CITY_VALUE_GAIN = 150000;
 
@@ -80,7 +78,6 @@ private:
     void didEnd();
     void holdPlayer(bool bHold);
     eng::Routine endBeginning();
-    eng::Routine endScrolling();
     eng::RoutineHandle beginningRoutine_;
     bool bChanged_ = false;
     // The player this epilogue stopped, set going again at its end.

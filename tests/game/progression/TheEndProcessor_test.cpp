@@ -15,6 +15,7 @@
 #include "game/core/StaticTables.hpp"
 #include "game/core/UserPref.hpp"
 #include "game/model/Monster.hpp"
+#include "game/progression/ScrollGuard.hpp"
 #include "game/progression/TextTyper.hpp"
 #include "game/progression/TheEndProcessor.hpp"
 #include "game/town/City.hpp"
@@ -227,7 +228,7 @@ TEST_F(EndingFixture, TapsAreRefusedInTheOpeningMomentWhileALineIsTypedAndWhileS
     app.input().key(Key::Return);
     app.step();
     EXPECT_EQ(tp()->currIndex, 2);
-    app.advance(TheEndProcessor::SCROLL_SETTLE);
+    app.advance(scroll_guard::SETTLE);
     app.input().key(Key::Return);
     app.step();
     EXPECT_EQ(tp()->currIndex, 3);
