@@ -8,6 +8,7 @@
 
 #include "engine/codec/json.hpp"
 #include "engine/testing/test_app.hpp"
+#include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameManager.hpp"
@@ -20,6 +21,7 @@
 #include "game/progression/TheEndProcessor.hpp"
 #include "game/town/City.hpp"
 #include "game/util/MyUtils.hpp"
+#include "game/util/MyUtilsGeometry.hpp"
 #include "game/world/MazeScene.hpp"
 #include "game/world/Player.hpp"
 
@@ -223,8 +225,13 @@ TEST_F(EndingFixture, TapsAreRefusedInTheOpeningMomentWhileALineIsTypedAndWhileS
     EXPECT_LT(shownText().size(), typer()->fullText().size());
     ASSERT_TRUE(lineDone());
 
-    // The text scrolled: taps wait until it has lain still for a moment.
-    tp()->onScrolling({0, 0.5f});
+    // A text taller than its box, scrolled by the player: taps wait until it has lain still for a
+    // moment.
+    RectTransformExtensions::SetHeight(typer()->gameObject(), 2000);
+    ScrollView* sv = tp()->dispPanel->child("Scrollable Panel")->get<ScrollView>();
+    ASSERT_TRUE(sv);
+    sv->setVerticalNormalizedPosition(0.5f);
+    EXPECT_TRUE(tp()->bScrolling);
     app.input().key(Key::Return);
     app.step();
     EXPECT_EQ(tp()->currIndex, 2);
