@@ -59,11 +59,13 @@ void TheEndProcessor::visitRefs(const eng::RefVisitor& v) {
 // ---------------------------------------------------------------- showing
 
 void TheEndProcessor::show(Const::WorldEndCond aCond, OnFinishDelegate callback) {
+    // Shown again while it shows, the music before the epilogue is still the one to come back.
+    const bool bWasShowing = isShowing();
     cond = aCond;
     onFinishCB = std::move(callback);
     reset();
     holdPlayer(true);
-    orgBgmName = SoundManager::getCurrBgmName().value_or(std::string());
+    if (!bWasShowing) orgBgmName = SoundManager::getCurrBgmName().value_or(std::string());
     SoundManager::playBGM(bgmName, true);
     stopRoutine(beginningRoutine_);
     beginningRoutine_ = startRoutine(endBeginning());

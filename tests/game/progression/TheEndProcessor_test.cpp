@@ -137,11 +137,14 @@ TEST_F(EndingFixture, TheChangeRunsOncePerProcessorAndNotForAnUnknownEnd) {
     showEnd(W::Madness);
     app.step(2);
     ASSERT_EQ(m->level, 4);
-    // Shown again (its lines run out at once here): the same processor changes nothing more.
+    // Shown again before it ended (its lines run out at once now): the same processor changes
+    // nothing more, and the music back is still the maze's.
     GameManager::Instance()->tables().storyDatas.erase("The_End_Madness");
     showEnd(W::Madness);
     app.step(2);
     EXPECT_EQ(m->level, 4);
+    EXPECT_FALSE(tp()->isShowing());
+    EXPECT_EQ(SoundManager::getCurrBgmName().value_or(""), mazeMusic);
 
     // A fresh maze, a fresh processor, but no end known: nothing changes.
     app.loadScene("MazeCoastRuinScene");
