@@ -117,7 +117,7 @@ TEST_F(EndingFixture, MadnessRaisesTheTeamOneLevelToItsRequirementAndLeavesTheCa
     MonsterPtr caged = addMonster(gd().capturedMonsters, 3);
     const int cagedExp = caged->exp + 7;
     caged->exp = cagedExp;
-    // Peace changes no monster, Madness no town.
+    // Madness leaves the towns as they are.
     const int townValue = gd().getCity(MapZoneType(1))->value;
 
     showEnd(W::Madness);
