@@ -1,5 +1,5 @@
 #pragma once
-// The stand-in title with its real account and language dialogs, the loopback game server behind
+// The title with its real account and language dialogs, the loopback game server behind
 // them, and what a player sees and hears: the alert's and the confirmation's texts, the sounds
 // played, the requests that reached the server.
 #include <gtest/gtest.h>
