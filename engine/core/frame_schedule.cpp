@@ -187,6 +187,7 @@ void placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed) {
 // at once (a few places found by order); lists already due for a rebuild just wait for it.
 void FrameSchedule::componentCreated(Component& c) {
     if (c.hookSlot_ >= 0 || c.frameHooks() == 0) return;
+    ++changes_;
     auto& s = st();
     c.hookSlot_ = int(s.hooked.size());
     s.hooked.push_back(&c);
@@ -197,6 +198,7 @@ void FrameSchedule::componentCreated(Component& c) {
 
 void FrameSchedule::componentGone(Component& c) {
     if (c.hookSlot_ < 0) return;
+    ++changes_;
     auto& s = st();
     Component* last = s.hooked.back();
     s.hooked[size_t(c.hookSlot_)] = last;
@@ -219,9 +221,13 @@ void FrameSchedule::componentGone(Component& c) {
     }
 }
 
-void FrameSchedule::hierarchyChanged() { ++st().generation; }
+void FrameSchedule::hierarchyChanged() {
+    ++changes_;
+    ++st().generation;
+}
 
 void FrameSchedule::hierarchyChanged(const GameObject& g) {
+    ++changes_;
     auto& s = st();
     auto& changed = s.changed;
     changed.clear();
@@ -342,6 +348,7 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
 }
 
 void FrameSchedule::reset() {
+    ++changes_;
     auto& s = st();
     s.scaled.clear();
     s.realtime.clear();
@@ -370,9 +377,11 @@ void reportDue(DueSoon& d) {
         else d.nextFrame = true;
     }
     if (!s.endOfFrame.empty()) d.nextFrame = true;
-    for (const auto& parked : s.parked)
-        for (const Booking& b : parked)
-            if (live(b) && FrameSchedule::visited(b.owner->gameObject())) d.nextFrame = true;
+    // Parked routines only ever ask for the next frame: nothing to look for once it is asked.
+    if (!d.nextFrame)
+        for (const auto& parked : s.parked)
+            for (const Booking& b : parked)
+                if (live(b) && FrameSchedule::visited(b.owner->gameObject())) d.nextFrame = true;
     if (!s.fixedStep.empty()) d.fixedStepDue = true;
     for (const Component* c : *FrameSchedule::withHook(Component::kHookFixed))
         if (c->wantsFixedSteps()) {

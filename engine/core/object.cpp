@@ -283,9 +283,17 @@ const MessageTable& Component::classMessages() {
 }
 
 std::string Component::typeName() const {
-    std::string n = detail::demangle(typeid(*this).name());
-    if (n.rfind("eng::", 0) == 0) n = n.substr(5);
-    return n;
+    // Demangling costs thousands of instructions and some callers ask on every instantiation: each
+    // class's name is worked out once (a type's name string lives as long as the program).
+    static std::unordered_map<const char*, std::string> names;
+    const char* mangled = typeid(*this).name();
+    auto it = names.find(mangled);
+    if (it == names.end()) {
+        std::string n = detail::demangle(mangled);
+        if (n.rfind("eng::", 0) == 0) n = n.substr(5);
+        it = names.emplace(mangled, std::move(n)).first;
+    }
+    return it->second;
 }
 
 // ---------------------------------------------------------------- Transform
