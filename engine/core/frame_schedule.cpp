@@ -17,16 +17,17 @@ namespace {
 
 struct Booking {
     std::weak_ptr<RoutineEntry> entry;
+    RoutineEntry* at = nullptr;  // the entry, to be read only while entry has not expired
     Component* owner = nullptr;  // alive while the entry is: a component's destructor ends its routines
     uint64_t ticket = 0;
     uint64_t seq = 0;
+    // Still the latest booking of a routine that can go on. Asked of every booking a phase or a
+    // fast-forward frame looks at: reading through the pointer spares a lock's counter updates.
+    bool live() const { return !entry.expired() && !at->finished && at->ticket == ticket; }
 };
 // A booking of a stopped (or since re-booked) routine.
 struct BookingStale {
-    bool operator()(const Booking& b) const {
-        auto e = b.entry.lock();
-        return !e || e->finished || e->ticket != b.ticket;
-    }
+    bool operator()(const Booking& b) const { return !b.live(); }
 };
 using TimedQueue = DueQueue<Booking, BookingStale>;
 
@@ -269,7 +270,7 @@ void FrameSchedule::book(const std::shared_ptr<RoutineEntry>& e, Component& owne
     if (!w) return;
     auto& s = st();
     e->ticket = ++s.tickets;
-    Booking b{e, &owner, e->ticket, e->seq};
+    Booking b{e, e.get(), &owner, e->ticket, e->seq};
     switch (w->kind) {
         case WaitKind::Scaled: s.scaled.push(w->wakeUs, e->seq, std::move(b)); break;
         case WaitKind::Realtime: s.realtime.push(w->wakeUs, e->seq, std::move(b)); break;
@@ -307,8 +308,8 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
 
     auto& due = s.due;
     for (auto& b : taken) {
+        if (!b.live()) continue;
         auto e = b.entry.lock();
-        if (!e || e->finished || e->ticket != b.ticket) continue;
         // Routines of objects the frame does not visit stay booked: deactivation or destruction
         // ends them soon enough.
         if (!visited(b.owner->gameObject())) {
@@ -365,14 +366,9 @@ void reportDue(DueSoon& d) {
     auto& s = st();
     d.atScaled(s.scaled.nextDue());
     d.atReal(s.realtime.nextDue());
-    auto live = [](const Booking& b) {
-        auto e = b.entry.lock();
-        return e && !e->finished && e->ticket == b.ticket ? e : nullptr;
-    };
     for (const Booking& b : s.everyFrame) {
-        auto e = live(b);
-        if (!e) continue;
-        const WaitState* w = e->pendingWait();
+        if (!b.live()) continue;
+        const WaitState* w = b.at->pendingWait();
         if (w && w->kind == WaitKind::Until) d.polled = true;
         else d.nextFrame = true;
     }
@@ -381,7 +377,7 @@ void reportDue(DueSoon& d) {
     if (!d.nextFrame)
         for (const auto& parked : s.parked)
             for (const Booking& b : parked)
-                if (live(b) && FrameSchedule::visited(b.owner->gameObject())) d.nextFrame = true;
+                if (b.live() && FrameSchedule::visited(b.owner->gameObject())) d.nextFrame = true;
     if (!s.fixedStep.empty()) d.fixedStepDue = true;
     for (const Component* c : *FrameSchedule::withHook(Component::kHookFixed))
         if (c->wantsFixedSteps()) {
