@@ -84,6 +84,7 @@ struct State {
     OrderKeys listKeys, dueKeys, placeKeys;
     // The hooked components of a changed subtree, with their hooks.
     std::vector<std::pair<Component*, unsigned>> changed;
+    std::vector<char> changedVisited;  // placeAgain's: whether each of them is visited now
     std::vector<Keyed> keyed;
     std::array<std::vector<Component*>, 4> built;
 
@@ -141,17 +142,11 @@ bool listsCurrent() {
     return s.builtGeneration == s.generation && s.lists[0];
 }
 
-// Whether a comes before b in hierarchy order.
-bool orderedBefore(const Component& a, const Component& b) {
-    auto& keys = st().placeKeys;
-    keys.pool.clear();
-    const OrderKeys::Span ka = keys.add(a), kb = keys.add(b);
-    return keys.less(ka, kb);
-}
-
 // Brings the current lists to what a rebuild would make of them after these components (each with
 // its hooks) came, went, moved or changed whether the frame visits them, while the others kept
-// their order: they leave the lists and come back in their place if visited.
+// their order: they leave the lists and come back in their place if visited. A list that holds
+// none of them and takes none of them back stays as it is; a component's place is found with its
+// own order key worked out once.
 void placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed) {
     auto& s = st();
     auto isChanged = [&changed](const Component* c) {
@@ -159,27 +154,41 @@ void placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed) {
             if (ch.first == c) return true;
         return false;
     };
+    auto belongs = [](const Component* c, unsigned hooks, size_t list) {
+        if (list == kOnMouseEdgeList) return (hooks & Component::kHookFrame) != 0;
+        if (list == listIndex(Component::kHookFrame)) return (hooks & Component::kHookFrame) && !c->frameOnMouseEdgesOnly();
+        if (list == listIndex(Component::kHookFixed)) return (hooks & Component::kHookFixed) != 0;
+        return (hooks & Component::kHookLate) != 0;
+    };
+    auto& visitedNow = s.changedVisited;
+    visitedNow.clear();
+    for (const auto& ch : changed) visitedNow.push_back(FrameSchedule::visited(ch.first->gameObject()));
+    auto& keys = s.placeKeys;
     for (size_t i = 0; i < s.lists.size(); ++i) {
+        const auto& current = *s.lists[i];
+        bool inserts = false;
+        for (size_t k = 0; k < changed.size() && !inserts; ++k)
+            inserts = visitedNow[k] && belongs(changed[k].first, changed[k].second, i);
+        const bool removes = std::any_of(current.begin(), current.end(), isChanged);
+        if (!inserts && !removes) continue;
         auto& next = s.built[i];
-        next = *s.lists[i];
-        std::erase_if(next, isChanged);
-    }
-    for (const auto& [c, hooks] : changed) {
-        if (!FrameSchedule::visited(c->gameObject())) continue;
-        auto insert = [c](std::vector<Component*>& list) {
-            auto at = std::upper_bound(list.begin(), list.end(), c,
-                                       [](const Component* x, const Component* y) { return orderedBefore(*x, *y); });
-            list.insert(at, c);
-        };
-        for (unsigned h : {Component::kHookFixed, Component::kHookLate})
-            if (hooks & h) insert(s.built[listIndex(h)]);
-        if (hooks & Component::kHookFrame) {
-            insert(s.built[kOnMouseEdgeList]);
-            if (!c->frameOnMouseEdgesOnly()) insert(s.built[listIndex(Component::kHookFrame)]);
+        next = current;
+        if (removes) std::erase_if(next, isChanged);
+        for (size_t k = 0; k < changed.size(); ++k) {
+            Component* c = changed[k].first;
+            if (!visitedNow[k] || !belongs(c, changed[k].second, i)) continue;
+            keys.pool.clear();
+            const OrderKeys::Span own = keys.add(*c);
+            const size_t mark = keys.pool.size();
+            auto at = std::upper_bound(next.begin(), next.end(), c, [&keys, own, mark](const Component*, const Component* y) {
+                keys.pool.resize(mark);
+                const OrderKeys::Span other = keys.add(*y);
+                return keys.less(own, other);
+            });
+            next.insert(at, c);
         }
+        if (current != next) s.lists[i] = std::make_shared<const std::vector<Component*>>(next);
     }
-    for (size_t i = 0; i < s.built.size(); ++i)
-        if (*s.lists[i] != s.built[i]) s.lists[i] = std::make_shared<const std::vector<Component*>>(s.built[i]);
 }
 
 }  // namespace
