@@ -86,6 +86,7 @@ void reportDue(DueSoon& d) {
 
 void Application::runStarts() {
     auto& pending = app().pendingStart;
+    if (pending.empty()) return;  // most frames start nothing
     auto batch = std::move(pending);
     pending.clear();
     for (auto& r : batch) {
