@@ -66,8 +66,11 @@ void forEachRunning(const FrameSchedule::ComponentList& current, F&& f) {
     // Pointers stay valid for the whole phase: nothing is freed before the destruction phase.
     if (current->empty()) return;
     FrameSchedule::ComponentList list = current;  // the phase keeps this one if the order is redone
+    // The list holds only objects the frame visits; until the hierarchy changes during the phase
+    // the component's own flags are all that can say no.
+    const uint64_t changes = FrameSchedule::hierarchyChanges();
     for (Component* c : *list)
-        if (c->started() && c->isActiveAndEnabled()) f(*c);
+        if (FrameSchedule::runsInPhase(*c, changes)) f(*c);
 }
 
 // What the lifecycle has coming, for fast-forward frames: starts and destructions of this frame
@@ -83,6 +86,7 @@ void reportDue(DueSoon& d) {
 
 void Application::runStarts() {
     auto& pending = app().pendingStart;
+    if (pending.empty()) return;  // most frames start nothing
     auto batch = std::move(pending);
     pending.clear();
     for (auto& r : batch) {

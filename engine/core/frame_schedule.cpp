@@ -17,16 +17,17 @@ namespace {
 
 struct Booking {
     std::weak_ptr<RoutineEntry> entry;
+    RoutineEntry* at = nullptr;  // the entry, to be read only while entry has not expired
     Component* owner = nullptr;  // alive while the entry is: a component's destructor ends its routines
     uint64_t ticket = 0;
     uint64_t seq = 0;
+    // Still the latest booking of a routine that can go on. Asked of every booking a phase or a
+    // fast-forward frame looks at: reading through the pointer spares a lock's counter updates.
+    bool live() const { return !entry.expired() && !at->finished && at->ticket == ticket; }
 };
 // A booking of a stopped (or since re-booked) routine.
 struct BookingStale {
-    bool operator()(const Booking& b) const {
-        auto e = b.entry.lock();
-        return !e || e->finished || e->ticket != b.ticket;
-    }
+    bool operator()(const Booking& b) const { return !b.live(); }
 };
 using TimedQueue = DueQueue<Booking, BookingStale>;
 
@@ -83,6 +84,7 @@ struct State {
     OrderKeys listKeys, dueKeys, placeKeys;
     // The hooked components of a changed subtree, with their hooks.
     std::vector<std::pair<Component*, unsigned>> changed;
+    std::vector<char> changedVisited;  // placeAgain's: whether each of them is visited now
     std::vector<Keyed> keyed;
     std::array<std::vector<Component*>, 4> built;
 
@@ -140,17 +142,11 @@ bool listsCurrent() {
     return s.builtGeneration == s.generation && s.lists[0];
 }
 
-// Whether a comes before b in hierarchy order.
-bool orderedBefore(const Component& a, const Component& b) {
-    auto& keys = st().placeKeys;
-    keys.pool.clear();
-    const OrderKeys::Span ka = keys.add(a), kb = keys.add(b);
-    return keys.less(ka, kb);
-}
-
 // Brings the current lists to what a rebuild would make of them after these components (each with
 // its hooks) came, went, moved or changed whether the frame visits them, while the others kept
-// their order: they leave the lists and come back in their place if visited.
+// their order: they leave the lists and come back in their place if visited. A list that holds
+// none of them and takes none of them back stays as it is; a component's place is found with its
+// own order key worked out once.
 void placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed) {
     auto& s = st();
     auto isChanged = [&changed](const Component* c) {
@@ -158,27 +154,41 @@ void placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed) {
             if (ch.first == c) return true;
         return false;
     };
+    auto belongs = [](const Component* c, unsigned hooks, size_t list) {
+        if (list == kOnMouseEdgeList) return (hooks & Component::kHookFrame) != 0;
+        if (list == listIndex(Component::kHookFrame)) return (hooks & Component::kHookFrame) && !c->frameOnMouseEdgesOnly();
+        if (list == listIndex(Component::kHookFixed)) return (hooks & Component::kHookFixed) != 0;
+        return (hooks & Component::kHookLate) != 0;
+    };
+    auto& visitedNow = s.changedVisited;
+    visitedNow.clear();
+    for (const auto& ch : changed) visitedNow.push_back(FrameSchedule::visited(ch.first->gameObject()));
+    auto& keys = s.placeKeys;
     for (size_t i = 0; i < s.lists.size(); ++i) {
+        const auto& current = *s.lists[i];
+        bool inserts = false;
+        for (size_t k = 0; k < changed.size() && !inserts; ++k)
+            inserts = visitedNow[k] && belongs(changed[k].first, changed[k].second, i);
+        const bool removes = std::any_of(current.begin(), current.end(), isChanged);
+        if (!inserts && !removes) continue;
         auto& next = s.built[i];
-        next = *s.lists[i];
-        std::erase_if(next, isChanged);
-    }
-    for (const auto& [c, hooks] : changed) {
-        if (!FrameSchedule::visited(c->gameObject())) continue;
-        auto insert = [c](std::vector<Component*>& list) {
-            auto at = std::upper_bound(list.begin(), list.end(), c,
-                                       [](const Component* x, const Component* y) { return orderedBefore(*x, *y); });
-            list.insert(at, c);
-        };
-        for (unsigned h : {Component::kHookFixed, Component::kHookLate})
-            if (hooks & h) insert(s.built[listIndex(h)]);
-        if (hooks & Component::kHookFrame) {
-            insert(s.built[kOnMouseEdgeList]);
-            if (!c->frameOnMouseEdgesOnly()) insert(s.built[listIndex(Component::kHookFrame)]);
+        next = current;
+        if (removes) std::erase_if(next, isChanged);
+        for (size_t k = 0; k < changed.size(); ++k) {
+            Component* c = changed[k].first;
+            if (!visitedNow[k] || !belongs(c, changed[k].second, i)) continue;
+            keys.pool.clear();
+            const OrderKeys::Span own = keys.add(*c);
+            const size_t mark = keys.pool.size();
+            auto at = std::upper_bound(next.begin(), next.end(), c, [&keys, own, mark](const Component*, const Component* y) {
+                keys.pool.resize(mark);
+                const OrderKeys::Span other = keys.add(*y);
+                return keys.less(own, other);
+            });
+            next.insert(at, c);
         }
+        if (current != next) s.lists[i] = std::make_shared<const std::vector<Component*>>(next);
     }
-    for (size_t i = 0; i < s.built.size(); ++i)
-        if (*s.lists[i] != s.built[i]) s.lists[i] = std::make_shared<const std::vector<Component*>>(s.built[i]);
 }
 
 }  // namespace
@@ -187,6 +197,7 @@ void placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed) {
 // at once (a few places found by order); lists already due for a rebuild just wait for it.
 void FrameSchedule::componentCreated(Component& c) {
     if (c.hookSlot_ >= 0 || c.frameHooks() == 0) return;
+    ++changes_;
     auto& s = st();
     c.hookSlot_ = int(s.hooked.size());
     s.hooked.push_back(&c);
@@ -197,6 +208,7 @@ void FrameSchedule::componentCreated(Component& c) {
 
 void FrameSchedule::componentGone(Component& c) {
     if (c.hookSlot_ < 0) return;
+    ++changes_;
     auto& s = st();
     Component* last = s.hooked.back();
     s.hooked[size_t(c.hookSlot_)] = last;
@@ -219,9 +231,13 @@ void FrameSchedule::componentGone(Component& c) {
     }
 }
 
-void FrameSchedule::hierarchyChanged() { ++st().generation; }
+void FrameSchedule::hierarchyChanged() {
+    ++changes_;
+    ++st().generation;
+}
 
 void FrameSchedule::hierarchyChanged(const GameObject& g) {
+    ++changes_;
     auto& s = st();
     auto& changed = s.changed;
     changed.clear();
@@ -263,7 +279,7 @@ void FrameSchedule::book(const std::shared_ptr<RoutineEntry>& e, Component& owne
     if (!w) return;
     auto& s = st();
     e->ticket = ++s.tickets;
-    Booking b{e, &owner, e->ticket, e->seq};
+    Booking b{e, e.get(), &owner, e->ticket, e->seq};
     switch (w->kind) {
         case WaitKind::Scaled: s.scaled.push(w->wakeUs, e->seq, std::move(b)); break;
         case WaitKind::Realtime: s.realtime.push(w->wakeUs, e->seq, std::move(b)); break;
@@ -301,8 +317,8 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
 
     auto& due = s.due;
     for (auto& b : taken) {
+        if (!b.live()) continue;
         auto e = b.entry.lock();
-        if (!e || e->finished || e->ticket != b.ticket) continue;
         // Routines of objects the frame does not visit stay booked: deactivation or destruction
         // ends them soon enough.
         if (!visited(b.owner->gameObject())) {
@@ -342,6 +358,7 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
 }
 
 void FrameSchedule::reset() {
+    ++changes_;
     auto& s = st();
     s.scaled.clear();
     s.realtime.clear();
@@ -358,21 +375,18 @@ void reportDue(DueSoon& d) {
     auto& s = st();
     d.atScaled(s.scaled.nextDue());
     d.atReal(s.realtime.nextDue());
-    auto live = [](const Booking& b) {
-        auto e = b.entry.lock();
-        return e && !e->finished && e->ticket == b.ticket ? e : nullptr;
-    };
     for (const Booking& b : s.everyFrame) {
-        auto e = live(b);
-        if (!e) continue;
-        const WaitState* w = e->pendingWait();
+        if (!b.live()) continue;
+        const WaitState* w = b.at->pendingWait();
         if (w && w->kind == WaitKind::Until) d.polled = true;
         else d.nextFrame = true;
     }
     if (!s.endOfFrame.empty()) d.nextFrame = true;
-    for (const auto& parked : s.parked)
-        for (const Booking& b : parked)
-            if (live(b) && FrameSchedule::visited(b.owner->gameObject())) d.nextFrame = true;
+    // Parked routines only ever ask for the next frame: nothing to look for once it is asked.
+    if (!d.nextFrame)
+        for (const auto& parked : s.parked)
+            for (const Booking& b : parked)
+                if (b.live() && FrameSchedule::visited(b.owner->gameObject())) d.nextFrame = true;
     if (!s.fixedStep.empty()) d.fixedStepDue = true;
     for (const Component* c : *FrameSchedule::withHook(Component::kHookFixed))
         if (c->wantsFixedSteps()) {

@@ -13,15 +13,14 @@
 // and end-of-frame waits in lists of their own. A phase takes what is due and resumes it in
 // hierarchy order of the components, then start order within a component, as before; a routine
 // that is not ready yet is booked again.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/core/object.hpp"
 #include "engine/time/routine.hpp"
 
 namespace eng {
-
-class Component;
-class GameObject;
 
 class FrameSchedule {
 public:
@@ -50,8 +49,22 @@ public:
 
     // Whether the frame loop visits this object now (active, not going away, in a loaded scene).
     static bool visited(const GameObject& g);
+    // Counts every change that can alter what the frame loop visits (the hierarchy notices and
+    // components coming or going). While it stands still, every component of a list withHook
+    // gave is still visited, so a phase need not ask each one's object again.
+    static uint64_t hierarchyChanges() { return changes_; }
+    // Whether a component of such a list runs its hook now, in a phase that began when
+    // hierarchyChanges() was changesAtStart: Component::isActiveAndEnabled, with the walk up its
+    // objects left out while nothing has changed.
+    static bool runsInPhase(const Component& c, uint64_t changesAtStart) {
+        if (!c.started_ || !c.enabled_ || !c.enabledCalled_ || c.destroying_) return false;
+        return changes_ == changesAtStart || c.isActiveAndEnabled();
+    }
 
     static void reset();
+
+private:
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace eng

@@ -170,16 +170,17 @@ struct LifecycleOps {
         return owned;  // the caller tells the frame schedule once g has its new place
     }
     // Copies a tree without running hooks; records old -> new for every object and component.
-    static std::unique_ptr<GameObject> copyTree(const GameObject& src, std::unordered_map<const Object*, Object*>& map,
+    // Each original goes into map with its copy, in the order copied.
+    static std::unique_ptr<GameObject> copyTree(const GameObject& src, std::vector<std::pair<const Object*, Object*>>& map,
                                                 std::vector<Component*>& newComponents) {
         auto g = GameObject::makeDetached(src.name(), src.ui_);
-        map[&src] = g.get();
+        map.emplace_back(&src, g.get());
         if (auto tcopy = src.transform_->clone()) {
             tcopy->go_ = g.get();
             g->transform_ = static_cast<Transform*>(tcopy.get());
             g->components_[0] = std::move(tcopy);
         }
-        map[src.transform_] = g->transform_;
+        map.emplace_back(src.transform_, g->transform_);
         for (size_t i = 1; i < src.components_.size(); ++i) {
             const Component& c = *src.components_[i];
             if (c.destroying_) continue;
@@ -189,7 +190,7 @@ struct LifecycleOps {
                 continue;
             }
             copy->go_ = g.get();
-            map[&c] = copy.get();
+            map.emplace_back(&c, copy.get());
             newComponents.push_back(copy.get());
             g->components_.push_back(std::move(copy));
         }
@@ -283,9 +284,17 @@ const MessageTable& Component::classMessages() {
 }
 
 std::string Component::typeName() const {
-    std::string n = detail::demangle(typeid(*this).name());
-    if (n.rfind("eng::", 0) == 0) n = n.substr(5);
-    return n;
+    // Demangling costs thousands of instructions and some callers ask on every instantiation: each
+    // class's name is worked out once (a type's name string lives as long as the program).
+    static std::unordered_map<const char*, std::string> names;
+    const char* mangled = typeid(*this).name();
+    auto it = names.find(mangled);
+    if (it == names.end()) {
+        std::string n = detail::demangle(mangled);
+        if (n.rfind("eng::", 0) == 0) n = n.substr(5);
+        it = names.emplace(mangled, std::move(n)).first;
+    }
+    return it->second;
 }
 
 // ---------------------------------------------------------------- Transform
@@ -571,12 +580,17 @@ GameObject* create(std::string name, Transform* parent, bool ui) {
 }
 
 GameObject* instantiate(const GameObject& proto, Transform* parent, bool keepWorld) {
-    std::unordered_map<const Object*, Object*> map;
+    // Originals and their copies, sorted by original for the lookups of the references: a
+    // template's tree has tens of them, and a hash map's nodes cost more than the search.
+    std::vector<std::pair<const Object*, Object*>> map;
+    map.reserve(64);
     std::vector<Component*> comps;
     auto root = LifecycleOps::copyTree(proto, map, comps);
+    auto byOriginal = [](const std::pair<const Object*, Object*>& a, const Object* b) { return std::less<>()(a.first, b); };
+    std::sort(map.begin(), map.end(), [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
     RefVisitor v{[&](Object* o) -> Object* {
-        auto it = map.find(o);
-        return it == map.end() ? o : it->second;
+        auto it = std::lower_bound(map.begin(), map.end(), static_cast<const Object*>(o), byOriginal);
+        return it != map.end() && it->first == o ? it->second : o;
     }};
     for (auto* c : comps) c->visitRefs(v);
 

@@ -308,23 +308,35 @@ public:
 // once for each dynamic type met and then taken from the offset kept for that type, which every
 // object of the type shares. Component queries and casts run many times a frame; dynamic_cast
 // compares type names as it climbs the class tree. (The offset is one per type as long as no class
-// on the way inherits virtually, which none of ours does.)
+// on the way inherits virtually, which none of ours does.) The offsets sit in a small table hashed
+// by the type's identity, so a cast costs the same however many types the program has met; types
+// beyond what the table holds are cast the long way each time.
 template <class T, class From>
 T* objectCast(From* p) {
     static_assert(std::is_polymorphic_v<From>);
     if (!p) return nullptr;
     struct Known {
         const std::type_info* type;
-        std::ptrdiff_t offset;
-        bool is;
+        std::ptrdiff_t offset;  // kNotT: not a T
     };
-    static std::vector<Known> known;
+    static constexpr std::ptrdiff_t kNotT = PTRDIFF_MIN;
+    static constexpr unsigned kBits = 7;
+    static constexpr size_t kSlots = size_t(1) << kBits, kMaxKnown = kSlots * 3 / 4;
+    static Known known[kSlots];
+    static size_t count = 0;
     const std::type_info* type = &typeid(*p);
     const auto at = reinterpret_cast<std::uintptr_t>(p);
-    for (const Known& k : known)
-        if (k.type == type) return k.is ? reinterpret_cast<T*>(at + std::uintptr_t(k.offset)) : nullptr;
+    size_t i = size_t((uint64_t(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+    for (;; i = (i + 1) & (kSlots - 1)) {
+        const Known& k = known[i];
+        if (k.type == type) return k.offset == kNotT ? nullptr : reinterpret_cast<T*>(at + std::uintptr_t(k.offset));
+        if (!k.type) break;
+    }
     T* cast = dynamic_cast<T*>(p);
-    known.push_back({type, cast ? std::ptrdiff_t(reinterpret_cast<std::uintptr_t>(cast) - at) : 0, cast != nullptr});
+    if (count < kMaxKnown) {
+        known[i] = {type, cast ? std::ptrdiff_t(reinterpret_cast<std::uintptr_t>(cast) - at) : kNotT};
+        ++count;
+    }
     return cast;
 }
 

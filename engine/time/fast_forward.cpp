@@ -19,6 +19,7 @@ State& st() {
 
 // Real microseconds after which the scaled clock has moved at least `scaledAhead`.
 int64_t realForScaled(int64_t scaledAhead, double scale) {
+    if (scale == 1) return scaledAhead;  // the common case, and exact without the rounding check
     auto real = int64_t(std::ceil(double(scaledAhead) / scale));
     // The clock rounds the scaled delta to nearest: make sure that rounding still gets there.
     while (int64_t(std::llround(double(real) * scale)) < scaledAhead) ++real;

@@ -19,7 +19,17 @@ Clock& clk() {
 }
 }  // namespace
 
-int64_t Time::toUs(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e6)); }
+int64_t Time::toUs(double seconds) {
+    // Halves away from zero, as llround, without the library call for the times a game has (below
+    // 2^52 µs, where the fraction left by truncation is exact); anything else goes to llround.
+    const double us = seconds * 1e6;
+    if (!(std::fabs(us) < 4503599627370496.0)) return static_cast<int64_t>(std::llround(us));
+    auto whole = static_cast<int64_t>(us);
+    const double frac = us - static_cast<double>(whole);
+    if (frac >= 0.5) ++whole;
+    else if (frac <= -0.5) --whole;
+    return whole;
+}
 
 double Time::deltaTime() {
     auto& c = clk();

@@ -217,6 +217,15 @@ std::vector<MyGrid*> BattleBoard::getFrontLineGrids(const MyGrid* refGrid, bool 
 }
 
 void BattleBoard::resetAllGrids(bool bClearOccuiped) {
+    // Nothing lit: every cell is clear with its collider off, so only the search marks go (each
+    // search of the computer's moves starts here).
+    if (!cellsLit && !bClearOccuiped) {
+        for (MyGrid* g : grids) {
+            g->tmpReqSteps = MyGrid::DEFAULT_REQ_STEPS;
+            g->bNearbyEnemy = false;
+        }
+        return;
+    }
     for (MyGrid* g : grids) {
         g->reset(bClearOccuiped);
         g->disableCollider();
@@ -254,6 +263,8 @@ std::vector<MyGrid*> BattleBoard::searchNextMovableGrid(MonsterSprite& refMonste
     s.epic = refMonster.isEpic();
     s.simulate = bSimulate;
     s.maxSteps = maxSteps;
+    // Hostility first: it is one flag comparison, and only hostile monsters need the fuller check.
+    const bool chaos = refMonster.isChaos();
     for (int i = 0; i < N; ++i) {
         const MyGrid& g = cells_[size_t(i)];
         s.steps[i] = g.tmpReqSteps;
@@ -263,7 +274,8 @@ std::vector<MyGrid*> BattleBoard::searchNextMovableGrid(MonsterSprite& refMonste
         BattlefieldObject* o = g.occupiedObj.get();
         if (o != &refMonster) s.occupiedOther |= bit(i);
         MonsterSprite* m = g.getOccupiedMonster();
-        if (m && m->isActionable(true, true) && refMonster.isHostile(m)) s.hostile |= bit(i);
+        if (m && m != &refMonster && (m->bEnemy != refMonster.bEnemy) != chaos && m->isActionable(true, true))
+            s.hostile |= bit(i);
     }
     const Mask flaggedBefore = s.nearby;
     Mask pathMask = 0;

@@ -13,6 +13,13 @@ namespace {
 constexpr const char* kNoTarget = "targetObject is null or targetMethodName is empty!";
 
 eng::Color darkened(eng::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+// A button's per-frame work is the held time of a press: unpressed (its held time is cleared with
+// the release) it is visited only on frames with a mouse edge, as the press comes on one. A class
+// further down with an onFrame of its own is visited every frame.
+void followFrames(MyButton& b, bool pressed) {
+    b.setFrameOnMouseEdgesOnly(!pressed && b.onFrameDeclaredBy() == typeid(MyButton));
+}
 }  // namespace
 
 void MyButtons::sendClickMessage(eng::GameObject* target, const std::string& name, int param, float delay) {
@@ -52,6 +59,7 @@ void MyButton::onCreate() {
                 break;
             }
     if (auto* img = displayImageObject.get()) orgDisplayImgColor = MyUtils::getColor(img);
+    followFrames(*this, bPressed);
 }
 
 void MyButton::highlight() {
@@ -69,6 +77,7 @@ void MyButton::onUiPress(eng::PointerEvent& e) {
     if (bPlayPressEffect) highlight();
     mouseDownPos = MyUtils::getMousePos().xy();
     bPressed = true;
+    followFrames(*this, true);
     bLongPressTriggered = false;
     bTriggered = false;
     bDragging = false;
@@ -110,6 +119,7 @@ void MyButton::onUiRelease(eng::PointerEvent& e) {
     bLongPressTriggered = false;
     bTriggered = false;
     pressedTime = 0;
+    followFrames(*this, false);
 }
 
 void MyButton::didMouseDown(int buttonIdx) {

@@ -314,13 +314,13 @@ eng::RoutineHandle MyObject::delayProcess(float delay, MyUtils::MyCallback callb
     return MyUtils::delayProcess(delay, std::move(callback), this);
 }
 
-void MyObject::addTempRoutine(const std::string& guid, eng::RoutineHandle handle) {
+void MyObject::addTempRoutine(uint64_t key, eng::RoutineHandle handle) {
     if (!tempRoutines) tempRoutines.emplace();
-    (*tempRoutines)[guid] = std::move(handle);
+    (*tempRoutines)[key] = std::move(handle);
 }
 
-void MyObject::removeTempRoutine(const std::string& guid) {
-    if (tempRoutines) tempRoutines->erase(guid);
+void MyObject::removeTempRoutine(uint64_t key) {
+    if (tempRoutines) tempRoutines->erase(key);
 }
 
 void MyObject::clearAllTempRoutines() {

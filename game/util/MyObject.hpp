@@ -28,7 +28,9 @@ class MyScene;
 
 class MyObject : public eng::ComponentT<MyObject> {
 public:
-    using TempRoutineTable = std::map<std::string, eng::RoutineHandle>;
+    // Keyed by number: a delayed call is booked and struck off on every strike and step of a
+    // battle, where a key text cost more than the call.
+    using TempRoutineTable = std::map<uint64_t, eng::RoutineHandle>;
     using OnMouseDownDelegate = eng::Callback<void(MyObject*)>;
     using OnMouseMoveDelegate = eng::Callback<void(MyObject*)>;
     using OnMouseUpDelegate = eng::Callback<void(MyObject*)>;
@@ -138,8 +140,8 @@ public:
 
     // The pending delayed callbacks by key; absent until the first insertion.
     const std::optional<TempRoutineTable>& getTempRoutines() const { return tempRoutines; }
-    void addTempRoutine(const std::string& guid, eng::RoutineHandle handle);
-    void removeTempRoutine(const std::string& guid);
+    void addTempRoutine(uint64_t key, eng::RoutineHandle handle);
+    void removeTempRoutine(uint64_t key);
     // Stops every pending delayed callback of the table (they never run) and empties it.
     void clearAllTempRoutines();
 

@@ -430,11 +430,17 @@ void fadeColor(eng::GameObject* obj, Color32 beginColor, Color32 endColor, float
 
 // ---- Delayed callbacks ----------------------------------------------------------------------
 
-std::string newGuid() {
-    // Only uniqueness matters; a counter keeps the seeded random sequence of the game untouched.
-    // Every delayed call takes one: the hex digits are written here rather than through printf.
+namespace {
+// Only uniqueness matters; a counter keeps the seeded random sequence of the game untouched. The
+// keys of delayed calls and the key texts count on one counter.
+uint64_t nextKey() {
     static uint64_t counter = 0;
-    ++counter;
+    return ++counter;
+}
+}  // namespace
+
+std::string newGuid() {
+    const uint64_t counter = nextKey();
     char digits[16];
     size_t n = 0;
     for (uint64_t v = counter; v || n < 12; v >>= 4) digits[n++] = "0123456789abcdef"[v & 0xF];
@@ -446,7 +452,7 @@ std::string newGuid() {
     return out;
 }
 
-eng::Routine delayRoutine(eng::Component* relatedObj, float delay, MyCallback callback, std::string guid) {
+eng::Routine delayRoutine(eng::Component* relatedObj, float delay, MyCallback callback, uint64_t key) {
     eng::Ref<eng::Component> host(relatedObj);
     co_await eng::Wait{delay};
     if (!callback) co_return;
@@ -458,8 +464,8 @@ eng::Routine delayRoutine(eng::Component* relatedObj, float delay, MyCallback ca
     if (mo) {
         eng::Ref<MyObject> ref(mo);
         if (mo->isVisible()) callback();
-        if (!guid.empty())
-            if (MyObject* still = ref.get()) still->removeTempRoutine(guid);
+        if (key)
+            if (MyObject* still = ref.get()) still->removeTempRoutine(key);
     } else if (hostObj.get<TempObject>()) {
         eng::Ref<eng::GameObject> hostRef(&hostObj);
         callback();
@@ -469,9 +475,9 @@ eng::Routine delayRoutine(eng::Component* relatedObj, float delay, MyCallback ca
 
 eng::RoutineHandle delayProcess(float delay, MyCallback callback, MyObject* referenceObj) {
     if (referenceObj && referenceObj->isActiveAndEnabled()) {
-        std::string guid = newGuid();
-        eng::RoutineHandle handle = referenceObj->startRoutine(delayRoutine(referenceObj, delay, std::move(callback), guid));
-        referenceObj->addTempRoutine(guid, handle);
+        const uint64_t key = nextKey();
+        eng::RoutineHandle handle = referenceObj->startRoutine(delayRoutine(referenceObj, delay, std::move(callback), key));
+        referenceObj->addTempRoutine(key, handle);
         return handle;
     }
     eng::GameObject* host = TempObject::createHost("Temp Object for Delay Process");

@@ -149,7 +149,8 @@ void fadeColor(eng::GameObject* obj, Color32 beginColor, Color32 endColor, float
 // callback runs unconditionally and the host is destroyed.
 eng::RoutineHandle delayProcess(float delay, MyCallback callback, MyObject* referenceObj = nullptr);
 // The routine delayProcess starts on relatedObj.
-eng::Routine delayRoutine(eng::Component* relatedObj, float delay, MyCallback callback, std::string guid = {});
+// key: its entry in relatedObj's table of pending callbacks, removed when it is done; 0 for none.
+eng::Routine delayRoutine(eng::Component* relatedObj, float delay, MyCallback callback, uint64_t key = 0);
 
 // A fresh unique key text in the form of a GUID.
 std::string newGuid();

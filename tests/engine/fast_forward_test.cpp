@@ -3,6 +3,7 @@
 // frames; next-frame work gets a frame of no length; fixed steps run only while something uses them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/application.hpp"
@@ -160,4 +161,14 @@ TEST_F(FastForwardTest, DelayedWorkComesAtItsTimeAndFixedStepsOnlyWhileUsed) {
     while (host->at.size() < 4) Application::fastForwardFrame(0);
     EXPECT_EQ(Time::fixedStepCount(), idleFrom);
     EXPECT_EQ(stepper.steps, 20);
+}
+
+// Seconds become clock microseconds to nearest with halves away from zero, as llround gives them,
+// also right beside a half and for times too large for the quick way.
+TEST(ClockMicroseconds, SecondsRoundToNearestWithHalvesAwayFromZero) {
+    const double cases[] = {0.0,       0.02,       0.3,       -0.3,        1.5e-6,   2.5e-6,   -1.5e-6,
+                            -2.5e-6,   0.4999e-6,  0.5e-6,    -0.5e-6,     1e-7,     -1e-7,    123.4567895,
+                            1e9,       -1e9,       4.6e9,     4.6e12,      -4.6e12,  0.29999999999999999};
+    for (double s : cases) EXPECT_EQ(eng::Time::toUs(s), std::llround(s * 1e6)) << s;
+    EXPECT_EQ(eng::Time::toUs(std::nextafter(0.5e-6, 0.0)), std::llround(std::nextafter(0.5e-6, 0.0) * 1e6));
 }
