@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/math/math.hpp"
 #include "engine/time/time.hpp"
 
 namespace eng {
@@ -22,7 +23,7 @@ int64_t realForScaled(int64_t scaledAhead, double scale) {
     if (scale == 1) return scaledAhead;  // the common case, and exact without the rounding check
     auto real = int64_t(std::ceil(double(scaledAhead) / scale));
     // The clock rounds the scaled delta to nearest: make sure that rounding still gets there.
-    while (int64_t(std::llround(double(real) * scale)) < scaledAhead) ++real;
+    while (int64_t(roundHalfEven(double(real) * scale)) < scaledAhead) ++real;
     return real;
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/time/time.hpp"
 
+#include "engine/math/math.hpp"
+
 #include <cmath>
 
 namespace eng {
@@ -20,14 +22,14 @@ Clock& clk() {
 }  // namespace
 
 int64_t Time::toUs(double seconds) {
-    // Halves away from zero, as llround, without the library call for the times a game has (below
-    // 2^52 µs, where the fraction left by truncation is exact); anything else goes to llround.
+    // To nearest, halves to the even neighbour, without the library call for the times a game has
+    // (below 2^52 µs, where the fraction left by truncation is exact); anything else goes the long way.
     const double us = seconds * 1e6;
-    if (!(std::fabs(us) < 4503599627370496.0)) return static_cast<int64_t>(std::llround(us));
+    if (!(std::fabs(us) < 4503599627370496.0)) return static_cast<int64_t>(roundHalfEven(us));
     auto whole = static_cast<int64_t>(us);
     const double frac = us - static_cast<double>(whole);
-    if (frac >= 0.5) ++whole;
-    else if (frac <= -0.5) --whole;
+    if (frac > 0.5 || (frac == 0.5 && (whole & 1))) ++whole;
+    else if (frac < -0.5 || (frac == -0.5 && (whole & 1))) --whole;
     return whole;
 }
 
@@ -54,7 +56,7 @@ int64_t Time::beginFrame(int64_t unscaledDeltaUs) {
     c.frame++;
     c.unscaledDeltaUs = unscaledDeltaUs;
     c.realUs += unscaledDeltaUs;
-    c.deltaUs = c.scale == 1.0 ? unscaledDeltaUs : static_cast<int64_t>(std::llround(unscaledDeltaUs * c.scale));
+    c.deltaUs = c.scale == 1.0 ? unscaledDeltaUs : static_cast<int64_t>(roundHalfEven(double(unscaledDeltaUs) * c.scale));
     c.timeUs += c.deltaUs;
     if (c.fixedWanted) c.fixedAccumUs += c.deltaUs;
     c.fixedThisFrame = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/statics.hpp"
+#include "engine/math/math.hpp"
 #include "engine/time/due_queue.hpp"
 #include "engine/time/fast_forward.hpp"
 #include "engine/time/time.hpp"
@@ -453,7 +454,7 @@ TweenHandle shakeField(Transform& t, Vec3 Transform::*field, double seconds, Vec
     Transform* p = &t;
     auto origin = std::make_shared<Vec3>();
     auto offsets = std::make_shared<std::vector<Vec3>>();
-    int shakes = std::max(1, int(std::lround(double(vibrato) * std::max(seconds, 0.0))));
+    int shakes = std::max(1, roundHalfEvenInt(double(vibrato) * std::max(seconds, 0.0)));
     TweenSpec spec;
     spec.begin = [=] {
         *origin = p->*field;
@@ -473,7 +474,7 @@ TweenHandle shakeField(Transform& t, Vec3 Transform::*field, double seconds, Vec
         int i = std::min(int(pos), shakes - 1);
         float decay = fadeOut ? (1 - k) : 1;
         Vec3 o = (*offsets)[size_t(i)] * decay;
-        if (snapping) o = {std::round(o.x), std::round(o.y), std::round(o.z)};
+        if (snapping) o = {float(roundHalfEven(o.x)), float(roundHalfEven(o.y)), float(roundHalfEven(o.z))};
         p->*field = *origin + o;
     };
     spec.finish = [=] { p->*field = *origin; };

@@ -163,12 +163,16 @@ TEST_F(FastForwardTest, DelayedWorkComesAtItsTimeAndFixedStepsOnlyWhileUsed) {
     EXPECT_EQ(stepper.steps, 20);
 }
 
-// Seconds become clock microseconds to nearest with halves away from zero, as llround gives them,
-// also right beside a half and for times too large for the quick way.
-TEST(ClockMicroseconds, SecondsRoundToNearestWithHalvesAwayFromZero) {
+// Seconds become clock microseconds to nearest with halves to the even neighbour (as the default
+// rounding mode's nearbyint gives them), also right beside a half and for times too large for the
+// quick way.
+TEST(ClockMicroseconds, SecondsRoundToNearestWithHalvesToEven) {
     const double cases[] = {0.0,       0.02,       0.3,       -0.3,        1.5e-6,   2.5e-6,   -1.5e-6,
                             -2.5e-6,   0.4999e-6,  0.5e-6,    -0.5e-6,     1e-7,     -1e-7,    123.4567895,
                             1e9,       -1e9,       4.6e9,     4.6e12,      -4.6e12,  0.29999999999999999};
-    for (double s : cases) EXPECT_EQ(eng::Time::toUs(s), std::llround(s * 1e6)) << s;
-    EXPECT_EQ(eng::Time::toUs(std::nextafter(0.5e-6, 0.0)), std::llround(std::nextafter(0.5e-6, 0.0) * 1e6));
+    for (double s : cases) EXPECT_EQ(eng::Time::toUs(s), int64_t(std::nearbyint(s * 1e6))) << s;
+    EXPECT_EQ(eng::Time::toUs(std::nextafter(0.5e-6, 0.0)), 0);
+    // Exact halves (2.5e-6 s is 2.5 µs to the last bit) go to the even neighbour.
+    const struct { double s; int64_t us; } halves[] = {{0.5e-6, 0}, {1.5e-6, 2}, {2.5e-6, 2}, {3.5e-6, 4}, {-2.5e-6, -2}};
+    for (const auto& h : halves) EXPECT_EQ(eng::Time::toUs(h.s), h.us) << h.s;
 }
