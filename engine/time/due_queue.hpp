@@ -3,6 +3,9 @@
 // the order of their sequence numbers. Items that can no longer come due (Stale says so: a stopped
 // routine, a killed tween, a destroyed target) are swept out whenever the heap has doubled since
 // the last sweep, so that what was given up long before its time does not wait for it.
+//
+// The heap orders small keys (time, sequence, slot); the items stay put in slots of their own, so
+// that sifting moves three numbers rather than an item with its handles.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -12,17 +15,30 @@ namespace eng {
 template <class T, class Stale>
 class DueQueue {
 public:
-    struct Entry {
+    struct Key {
         int64_t dueUs;
         uint64_t seq;
-        T item;
+        uint32_t slot;
     };
 
     void push(int64_t dueUs, uint64_t seq, T item) {
-        heap_.push_back({dueUs, seq, std::move(item)});
+        uint32_t slot;
+        if (free_.empty()) {
+            slot = uint32_t(items_.size());
+            items_.push_back(std::move(item));
+        } else {
+            slot = free_.back();
+            free_.pop_back();
+            items_[slot] = std::move(item);
+        }
+        heap_.push_back({dueUs, seq, slot});
         std::push_heap(heap_.begin(), heap_.end(), later);
         if (heap_.size() < sweepAt_) return;
-        std::erase_if(heap_, [](const Entry& e) { return Stale{}(e.item); });
+        std::erase_if(heap_, [this](const Key& k) {
+            if (!Stale{}(items_[k.slot])) return false;
+            release(k.slot);
+            return true;
+        });
         std::make_heap(heap_.begin(), heap_.end(), later);
         sweepAt_ = std::max<size_t>(kMinSweep, heap_.size() * 2);
     }
@@ -30,37 +46,54 @@ public:
     template <class Out>
     void takeDue(int64_t nowUs, Out&& out) {
         while (!heap_.empty() && heap_.front().dueUs <= nowUs) {
+            const uint32_t slot = heap_.front().slot;
             std::pop_heap(heap_.begin(), heap_.end(), later);
-            out(std::move(heap_.back().item));
             heap_.pop_back();
+            T item = std::move(items_[slot]);
+            release(slot);
+            out(std::move(item));
         }
     }
     // The due time of the earliest item that can still come due (stale ones in front are dropped
     // on the way); INT64_MAX when there is none.
     int64_t nextDue() {
-        while (!heap_.empty() && Stale{}(heap_.front().item)) {
+        while (!heap_.empty() && Stale{}(items_[heap_.front().slot])) {
+            const uint32_t slot = heap_.front().slot;
             std::pop_heap(heap_.begin(), heap_.end(), later);
             heap_.pop_back();
+            release(slot);
         }
         return heap_.empty() ? INT64_MAX : heap_.front().dueUs;
     }
     bool empty() const { return heap_.empty(); }
     // Whether some item, stale or not, is due at nowUs or earlier: a check that costs nothing.
     bool anyDueBy(int64_t nowUs) const { return !heap_.empty() && heap_.front().dueUs <= nowUs; }
-    // In heap order, not due order.
-    const std::vector<Entry>& entries() const { return heap_; }
+    // Every item still queued, in no particular order.
+    template <class F>
+    void forEach(F&& f) const {
+        for (const Key& k : heap_) f(items_[k.slot]);
+    }
     void clear() {
         heap_.clear();
+        items_.clear();
+        free_.clear();
         sweepAt_ = kMinSweep;
     }
 
 private:
     static constexpr size_t kMinSweep = 64;
-    static bool later(const Entry& a, const Entry& b) {
+    static bool later(const Key& a, const Key& b) {
         if (a.dueUs != b.dueUs) return a.dueUs > b.dueUs;
         return a.seq > b.seq;
     }
-    std::vector<Entry> heap_;
+    // A slot given back holds an empty item, so that what it held is let go at once.
+    void release(uint32_t slot) {
+        items_[slot] = T{};
+        free_.push_back(slot);
+    }
+    std::vector<Key> heap_;
+    std::vector<T> items_;
+    std::vector<uint32_t> free_;
     size_t sweepAt_ = kMinSweep;
 };
 

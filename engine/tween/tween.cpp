@@ -68,7 +68,7 @@ std::vector<std::shared_ptr<TweenState>> allTweens() {
     auto& r = reg();
     std::vector<std::shared_ptr<TweenState>> out = r.tweens;
     for (auto* q : {&r.heldScaled, &r.heldUnscaled})
-        for (auto& h : q->entries()) out.push_back(h.item);
+        q->forEach([&out](const std::shared_ptr<TweenState>& s) { out.push_back(s); });
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a->seq < b->seq; });
     return out;
 }
