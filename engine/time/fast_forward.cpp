@@ -11,7 +11,7 @@ namespace eng {
 namespace {
 struct State {
     bool enabled = false;
-    std::vector<std::function<void(DueSoon&)>> sources;
+    std::vector<FastForward::Source> sources;
 };
 State& st() {
     static State s;
@@ -34,11 +34,11 @@ void FastForward::setEnabled(bool on) {
 }
 bool FastForward::enabled() { return st().enabled; }
 
-void FastForward::addSource(std::function<void(DueSoon&)> source) { st().sources.push_back(std::move(source)); }
+void FastForward::addSource(Source source) { st().sources.push_back(source); }
 
 DueSoon FastForward::gather() {
     DueSoon d;
-    for (auto& s : st().sources) s(d);
+    for (Source s : st().sources) s(d);
     return d;
 }
 

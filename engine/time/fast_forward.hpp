@@ -14,7 +14,6 @@
 // back and get the steps of a long frame (at most the clock's per-frame limit). Conditions polled every frame (WaitUntil) do not hold frames
 // back: they are looked at whenever another frame runs.
 #include <cstdint>
-#include <functional>
 
 namespace eng {
 
@@ -41,8 +40,10 @@ struct FastForward {
     static void setEnabled(bool on);
     static bool enabled();
 
-    // A module's report of what it has coming; sources are kept for the whole process.
-    static void addSource(std::function<void(DueSoon&)> source);
+    // A module's report of what it has coming; sources are kept for the whole process. Plain
+    // functions: every fast-forward frame asks each of them.
+    using Source = void (*)(DueSoon&);
+    static void addSource(Source source);
 
     // What every source has coming now.
     static DueSoon gather();
