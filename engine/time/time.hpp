@@ -1,26 +1,57 @@
 #pragma once
 // The frame clocks: integer microseconds, so that 50 frames of 0.02 s are exactly one second.
+#include <cmath>
 #include <cstdint>
+
+#include "engine/math/math.hpp"
 
 namespace eng {
 
+namespace detail {
+// The clocks' state, read by the inline getters below: they are asked many times a frame.
+struct Clock {
+    int64_t timeUs = 0, realUs = 0, deltaUs = 0, unscaledDeltaUs = 0;
+    int64_t fixedDtUs = 20000, fixedAccumUs = 0;
+    int64_t frame = 0, fixedSteps = 0;
+    int fixedThisFrame = 0, maxFixedPerFrame = 5;
+    double scale = 1;
+    bool inFixed = false;
+    bool fixedWanted = true;
+};
+inline constinit Clock clock;
+}  // namespace detail
+
 struct Time {
     // Seconds of this frame (the fixed step inside onFixedStep), scaled by the time scale.
-    static double deltaTime();
-    static double unscaledDeltaTime();
-    static double fixedDeltaTime();
-    static double timeScale();
+    static double deltaTime() {
+        const auto& c = detail::clock;
+        return c.inFixed ? double(c.fixedDtUs) / 1e6 : double(c.deltaUs) / 1e6;
+    }
+    static double unscaledDeltaTime() { return double(detail::clock.unscaledDeltaUs) / 1e6; }
+    static double fixedDeltaTime() { return double(detail::clock.fixedDtUs) / 1e6; }
+    static double timeScale() { return detail::clock.scale; }
     static void setTimeScale(double scale);
     // Scaled seconds since the start; real seconds since the start.
-    static double time();
-    static double realtime();
-    static int64_t timeUs();
-    static int64_t realtimeUs();
-    static int64_t frameCount();
-    static int64_t fixedStepCount();
-    static bool inFixedStep();
+    static double time() { return double(detail::clock.timeUs) / 1e6; }
+    static double realtime() { return double(detail::clock.realUs) / 1e6; }
+    static int64_t timeUs() { return detail::clock.timeUs; }
+    static int64_t realtimeUs() { return detail::clock.realUs; }
+    static int64_t frameCount() { return detail::clock.frame; }
+    static int64_t fixedStepCount() { return detail::clock.fixedSteps; }
+    static bool inFixedStep() { return detail::clock.inFixed; }
 
-    static int64_t toUs(double seconds);
+    static int64_t toUs(double seconds) {
+        // To nearest, halves to the even neighbour, without the library call for the times a game
+        // has (below 2^52 µs, where the fraction left by truncation is exact); anything else goes
+        // the long way.
+        const double us = seconds * 1e6;
+        if (!(std::fabs(us) < 4503599627370496.0)) return static_cast<int64_t>(roundHalfEven(us));
+        auto whole = static_cast<int64_t>(us);
+        const double frac = us - static_cast<double>(whole);
+        if (frac > 0.5 || (frac == 0.5 && (whole & 1))) ++whole;
+        else if (frac < -0.5 || (frac == -0.5 && (whole & 1))) --whole;
+        return whole;
+    }
 
     // Engine side.
     static void reset();
