@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/core/application.hpp"
 #include "engine/core/frame_schedule.hpp"
@@ -26,12 +27,31 @@ struct Scenes {
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1, true);
     std::unique_ptr<Scene> active = std::make_unique<Scene>("", -1, false);
     std::string pending;
-    bool hasPending = false;
 };
-Scenes& scenes() {
-    static Scenes s;
-    return s;
-}
+}  // namespace
+
+// Keeps SceneManager's pointers on the scenes that exist now.
+struct ScenesOwner {
+    static Scenes& get() {
+        static Scenes& s = make();
+        return s;
+    }
+    static void track(Scenes& s) {
+        SceneManager::active_ = s.active.get();
+        SceneManager::persistent_ = s.persistent.get();
+    }
+    static void setPending(bool on) { SceneManager::pending_ = on; }
+
+private:
+    static Scenes& make() {
+        static Scenes s;
+        track(s);
+        return s;
+    }
+};
+
+namespace {
+Scenes& scenes() { return ScenesOwner::get(); }
 }  // namespace
 
 void SceneRegistry::add(int buildIndex, std::string name, Build build) {
@@ -61,8 +81,8 @@ std::vector<std::string> SceneRegistry::names() {
 
 std::string SceneRegistry::firstScene() { return registry().empty() ? std::string() : registry().begin()->second.name; }
 
-Scene& SceneManager::active() { return *scenes().active; }
-Scene& SceneManager::persistent() { return *scenes().persistent; }
+Scene& SceneManager::activeAtFirst() { return *scenes().active; }
+Scene& SceneManager::persistentAtFirst() { return *scenes().persistent; }
 const std::string& SceneManager::activeName() { return scenes().active->name(); }
 
 void SceneManager::load(std::string name) {
@@ -71,10 +91,9 @@ void SceneManager::load(std::string name) {
         return;
     }
     scenes().pending = std::move(name);
-    scenes().hasPending = true;
+    ScenesOwner::setPending(true);
 }
 
-bool SceneManager::loadPending() { return scenes().hasPending; }
 
 void SceneManager::makePersistent(GameObject* root) {
     if (!root || root->parent() || root->scene() != scenes().active.get()) {
@@ -104,16 +123,18 @@ void destroyScene(Scene& s) {
 }
 }  // namespace
 
-bool SceneManager::swapIfPending() {
+bool SceneManager::swapPending() {
     auto& sc = scenes();
-    if (!sc.hasPending) return false;
-    sc.hasPending = false;
+    ScenesOwner::setPending(false);
     std::string name = sc.pending;
     const SceneRegistry::Build* build = SceneRegistry::builder(name);
     if (!build) return false;
     destroyScene(*sc.active);
     Application::processDestroys();
-    sc.active = std::make_unique<Scene>(name, SceneRegistry::indexOf(name), false);
+    // As a reset would: the new scene is in place before the old one goes.
+    auto old = std::exchange(sc.active, std::make_unique<Scene>(name, SceneRegistry::indexOf(name), false));
+    ScenesOwner::track(sc);
+    old.reset();
     FrameSchedule::hierarchyChanged();
     SceneBuilder b{*sc.active};
     (*build)(b);
@@ -125,10 +146,15 @@ void SceneManager::destroyAll() {
     destroyScene(*sc.active);
     destroyScene(*sc.persistent);
     Application::processDestroys();
-    sc.active = std::make_unique<Scene>("", -1, false);
-    sc.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1, true);
+    // As resets would: each new scene is in place before its old one goes.
+    auto oldActive = std::exchange(sc.active, std::make_unique<Scene>("", -1, false));
+    ScenesOwner::track(sc);
+    oldActive.reset();
+    auto oldPersistent = std::exchange(sc.persistent, std::make_unique<Scene>("DontDestroyOnLoad", -1, true));
+    ScenesOwner::track(sc);
+    oldPersistent.reset();
     FrameSchedule::hierarchyChanged();
-    sc.hasPending = false;
+    ScenesOwner::setPending(false);
 }
 
 }  // namespace eng

@@ -56,18 +56,29 @@ public:
 
 class SceneManager {
 public:
-    static Scene& active();
-    static Scene& persistent();
+    // Asked many times a frame (what the frame visits lies in one of the two): inline, from
+    // pointers kept with the scenes once they exist.
+    static Scene& active() { return active_ ? *active_ : activeAtFirst(); }
+    static Scene& persistent() { return persistent_ ? *persistent_ : persistentAtFirst(); }
     static const std::string& activeName();
     // Loads the scene at the end of this frame; an unknown name is logged and ignored.
     static void load(std::string name);
-    static bool loadPending();
+    static bool loadPending() { return pending_; }
     // Moves a root object of the active scene into the persistent scene.
     static void makePersistent(GameObject* root);
 
     // Engine side.
-    static bool swapIfPending();
+    static bool swapIfPending() { return pending_ && swapPending(); }
     static void destroyAll();
+
+private:
+    friend struct ScenesOwner;
+    static Scene& activeAtFirst();
+    static Scene& persistentAtFirst();
+    static bool swapPending();
+    static inline Scene* active_ = nullptr;
+    static inline Scene* persistent_ = nullptr;
+    static inline bool pending_ = false;
 };
 
 }  // namespace eng
