@@ -26,8 +26,9 @@ struct PendingDestroy {
 struct DestroyStale {
     bool operator()(const PendingDestroy& p) const { return !p.target; }
 };
+using HookLists = std::array<std::vector<std::function<void()>>, size_t(Phase::Count)>;
 struct AppState {
-    std::array<std::vector<std::function<void()>>, size_t(Phase::Count)> hooks;
+    HookLists hooks;
     std::vector<Ref<Component>> pendingStart;
     // Destructions at the end of this frame, and delayed ones in a queue by due time.
     std::vector<PendingDestroy> destroyNow;
@@ -41,8 +42,8 @@ AppState& app() {
 }
 
 // Inlined into the frame: most phases have no hook, and a frame passes a dozen of them.
-[[gnu::always_inline]] inline void runHooks(Phase p) {
-    auto& list = app().hooks[size_t(p)];
+[[gnu::always_inline]] inline void runHooks(HookLists& hooks, Phase p) {
+    auto& list = hooks[size_t(p)];
     for (size_t i = 0; i < list.size(); ++i) list[i]();
 }
 
@@ -150,35 +151,36 @@ int64_t Application::fastForwardFrame(int64_t idleUs) {
 }
 
 void Application::frame(int64_t unscaledDeltaUs) {
+    HookLists& hooks = app().hooks;  // looked up once: a frame passes a dozen phases
     Time::beginFrame(unscaledDeltaUs);
     Input::latch();
-    runHooks(Phase::Input);
+    runHooks(hooks, Phase::Input);
     runStarts();
-    runHooks(Phase::Start);
+    runHooks(hooks, Phase::Start);
     while (Time::takeFixedStep()) {
         forEachRunning(FrameSchedule::withHook(Component::kHookFixed), [](Component& c) { c.onFixedStep(); });
         FrameSchedule::stepRoutines(RoutinePhase::Fixed);
-        runHooks(Phase::FixedStep);
+        runHooks(hooks, Phase::FixedStep);
     }
     Time::endFixedSteps();
-    runHooks(Phase::Pointer);
+    runHooks(hooks, Phase::Pointer);
     forEachRunning(Input::anyMouseEdge() ? FrameSchedule::frameHooksOnMouseEdge()
                                          : FrameSchedule::withHook(Component::kHookFrame),
                    [](Component& c) { c.onFrame(); });
-    runHooks(Phase::Frame);
+    runHooks(hooks, Phase::Frame);
     FrameSchedule::stepRoutines(RoutinePhase::Frame);
-    runHooks(Phase::Routines);
-    runHooks(Phase::Async);
-    runHooks(Phase::Tweens);
+    runHooks(hooks, Phase::Routines);
+    runHooks(hooks, Phase::Async);
+    runHooks(hooks, Phase::Tweens);
     forEachRunning(FrameSchedule::withHook(Component::kHookLate), [](Component& c) { c.onLateFrame(); });
-    runHooks(Phase::LateFrame);
-    runHooks(Phase::Render);
+    runHooks(hooks, Phase::LateFrame);
+    runHooks(hooks, Phase::Render);
     FrameSchedule::stepRoutines(RoutinePhase::EndOfFrame);
-    runHooks(Phase::EndOfFrame);
+    runHooks(hooks, Phase::EndOfFrame);
     processDestroys();
-    runHooks(Phase::Destroy);
-    if (SceneManager::swapIfPending()) runHooks(Phase::SceneSwap);
-    runHooks(Phase::Network);
+    runHooks(hooks, Phase::Destroy);
+    if (SceneManager::swapIfPending()) runHooks(hooks, Phase::SceneSwap);
+    runHooks(hooks, Phase::Network);
 }
 
 void Application::processDestroys() {
