@@ -300,6 +300,7 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
         return;
     auto& taken = s.taken;
     auto takeAll = [&taken](std::vector<Booking>& from) {
+        if (from.empty()) return;
         taken.insert(taken.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
         from.clear();
     };

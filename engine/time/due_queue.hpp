@@ -45,24 +45,12 @@ public:
     // Hands every item due at nowUs or earlier to out, earliest first.
     template <class Out>
     void takeDue(int64_t nowUs, Out&& out) {
-        while (!heap_.empty() && heap_.front().dueUs <= nowUs) {
-            const uint32_t slot = heap_.front().slot;
-            std::pop_heap(heap_.begin(), heap_.end(), later);
-            heap_.pop_back();
-            T item = std::move(items_[slot]);
-            release(slot);
-            out(std::move(item));
-        }
+        if (anyDueBy(nowUs)) takeDueNow(nowUs, out);  // most frames take nothing: the check inlines
     }
     // The due time of the earliest item that can still come due (stale ones in front are dropped
     // on the way); INT64_MAX when there is none.
     int64_t nextDue() {
-        while (!heap_.empty() && Stale{}(items_[heap_.front().slot])) {
-            const uint32_t slot = heap_.front().slot;
-            std::pop_heap(heap_.begin(), heap_.end(), later);
-            heap_.pop_back();
-            release(slot);
-        }
+        if (!heap_.empty() && Stale{}(items_[heap_.front().slot])) dropStaleFront();
         return heap_.empty() ? INT64_MAX : heap_.front().dueUs;
     }
     bool empty() const { return heap_.empty(); }
@@ -81,6 +69,25 @@ public:
     }
 
 private:
+    template <class Out>
+    [[gnu::noinline]] void takeDueNow(int64_t nowUs, Out& out) {
+        while (!heap_.empty() && heap_.front().dueUs <= nowUs) {
+            const uint32_t slot = heap_.front().slot;
+            std::pop_heap(heap_.begin(), heap_.end(), later);
+            heap_.pop_back();
+            T item = std::move(items_[slot]);
+            release(slot);
+            out(std::move(item));
+        }
+    }
+    [[gnu::noinline]] void dropStaleFront() {
+        while (!heap_.empty() && Stale{}(items_[heap_.front().slot])) {
+            const uint32_t slot = heap_.front().slot;
+            std::pop_heap(heap_.begin(), heap_.end(), later);
+            heap_.pop_back();
+            release(slot);
+        }
+    }
     static constexpr size_t kMinSweep = 64;
     static bool later(const Key& a, const Key& b) {
         if (a.dueUs != b.dueUs) return a.dueUs > b.dueUs;
