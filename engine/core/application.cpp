@@ -36,10 +36,13 @@ struct AppState {
     uint64_t destroySeq = 0;
     bool quitting = false;
 };
-AppState& app() {
-    static AppState s;
-    return s;
+// Never destroyed, and made on first use: read inline, many times a frame.
+AppState* gApp = nullptr;
+[[gnu::noinline]] AppState& makeApp() {
+    gApp = new AppState;
+    return *gApp;
 }
+inline AppState& app() { return gApp ? *gApp : makeApp(); }
 
 // Inlined into the frame: most phases have no hook, and a frame passes a dozen of them.
 [[gnu::always_inline]] inline void runHooks(HookLists& hooks, Phase p) {

@@ -98,12 +98,14 @@ struct State {
     std::vector<Booking> taken;
     std::vector<Due> due;
 };
-State& st() {
-    // Never destroyed: components that outlive static destruction (objects of a scene never
-    // unloaded at exit) still sign off here.
-    static State* s = new State;
-    return *s;
+// Never destroyed: components that outlive static destruction (objects of a scene never
+// unloaded at exit) still sign off here. Made on first use, read inline.
+State* gState = nullptr;
+[[gnu::noinline]] State& makeState() {
+    gState = new State;
+    return *gState;
 }
+inline State& st() { return gState ? *gState : makeState(); }
 
 size_t listIndex(unsigned hook) {
     return hook == Component::kHookFrame ? 0 : hook == Component::kHookFixed ? 1 : 2;

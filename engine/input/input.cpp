@@ -19,10 +19,13 @@ struct InputState {
     // The last latch took events, so it may have left edges that the next one clears.
     bool edges = false;
 };
-InputState& st() {
-    static InputState s;
-    return s;
+// Never destroyed, and made on first use: read inline, many times a frame.
+InputState* gState = nullptr;
+[[gnu::noinline]] InputState& makeState() {
+    gState = new InputState;
+    return *gState;
 }
+inline InputState& st() { return gState ? *gState : makeState(); }
 PointerState* findPointer(int id) {
     for (auto& p : st().pointers)
         if (p.id == id) return &p;

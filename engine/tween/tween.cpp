@@ -58,10 +58,13 @@ struct Registry {
     bool hooked = false;
 };
 
-Registry& reg() {
-    static Registry r;
-    return r;
+// Never destroyed, and made on first use: read inline, many times a frame.
+Registry* gRegistry = nullptr;
+[[gnu::noinline]] Registry& makeRegistry() {
+    gRegistry = new Registry;
+    return *gRegistry;
 }
+inline Registry& reg() { return gRegistry ? *gRegistry : makeRegistry(); }
 
 // Every tween not yet removed, in creation order.
 std::vector<std::shared_ptr<TweenState>> allTweens() {
