@@ -343,7 +343,8 @@ TweenHandle vec3Tween(Transform& t, double seconds, std::function<Vec3()> get, s
         std::function<Vec3(Vec3)> endFrom;
         Vec3 from, end;
     };
-    auto e = std::make_shared<Ends>(Ends{std::move(get), std::move(set), std::move(endFrom), {}, {}});
+    auto ends = std::make_shared<Ends>(Ends{std::move(get), std::move(set), std::move(endFrom), {}, {}});
+    Ends* e = ends.get();
     TweenSpec spec;
     spec.begin = [e] {
         e->from = e->get();
@@ -351,6 +352,7 @@ TweenHandle vec3Tween(Transform& t, double seconds, std::function<Vec3()> get, s
     };
     spec.apply = [e](float k) { e->set(e->from + (e->end - e->from) * k); };
     spec.finish = [e] { e->set(e->end); };
+    spec.shared = std::move(ends);
     return makeTween(&t, seconds, std::move(spec));
 }
 
@@ -362,12 +364,15 @@ TweenHandle axisTween(Transform& t, double seconds, float to, std::function<floa
         std::function<float()> get;
         std::function<void(float)> set;
         float from = 0;
+        float to = 0;
     };
-    auto e = std::make_shared<Ends>(Ends{std::move(get), std::move(set), 0});
+    auto ends = std::make_shared<Ends>(Ends{std::move(get), std::move(set), 0, to});
+    Ends* e = ends.get();
     TweenSpec spec;
     spec.begin = [e] { e->from = e->get(); };
-    spec.apply = [e, to](float k) { e->set(e->from + (to - e->from) * k); };
-    spec.finish = [e, to] { e->set(to); };
+    spec.apply = [e](float k) { e->set(e->from + (e->to - e->from) * k); };
+    spec.finish = [e] { e->set(e->to); };
+    spec.shared = std::move(ends);
     return makeTween(&t, seconds, std::move(spec));
 }
 }  // namespace
@@ -454,33 +459,43 @@ namespace {
 // at the start, and returns it there exactly.
 TweenHandle shakeField(Transform& t, Vec3 Transform::*field, double seconds, Vec3 strength, int vibrato,
                        float randomness, bool snapping, bool fadeOut) {
-    Transform* p = &t;
-    auto origin = std::make_shared<Vec3>();
-    auto offsets = std::make_shared<std::vector<Vec3>>();
-    int shakes = std::max(1, roundHalfEvenInt(double(vibrato) * std::max(seconds, 0.0)));
+    struct Shake {
+        Transform* p;
+        Vec3 Transform::*field;
+        Vec3 strength;
+        float randomness;
+        bool snapping, fadeOut;
+        int shakes;
+        Vec3 origin;
+        std::vector<Vec3> offsets;
+    };
+    const int shakes = std::max(1, roundHalfEvenInt(double(vibrato) * std::max(seconds, 0.0)));
+    auto state = std::make_shared<Shake>(Shake{&t, field, strength, randomness, snapping, fadeOut, shakes, {}, {}});
+    Shake* sh = state.get();
     TweenSpec spec;
-    spec.begin = [=] {
-        *origin = p->*field;
-        offsets->clear();
+    spec.begin = [sh] {
+        sh->origin = sh->p->*sh->field;
+        sh->offsets.clear();
         // Random directions from the presentation stream: a run repeats exactly, and a shake, which
         // only changes how things look, takes no draw of the game's whenever its first frame comes.
         float angle = float(Random::looksValue()) * 360;
-        for (int i = 0; i < shakes; ++i) {
-            float spread = randomness * (float(Random::looksValue()) * 2 - 1);
+        for (int i = 0; i < sh->shakes; ++i) {
+            float spread = sh->randomness * (float(Random::looksValue()) * 2 - 1);
             angle += 180 + spread;
             float rad = angle * kPi / 180;
-            offsets->push_back(Vec3{std::cos(rad) * strength.x, std::sin(rad) * strength.y, 0});
+            sh->offsets.push_back(Vec3{std::cos(rad) * sh->strength.x, std::sin(rad) * sh->strength.y, 0});
         }
     };
-    spec.apply = [=](float k) {
-        float pos = k * float(shakes);
-        int i = std::min(int(pos), shakes - 1);
-        float decay = fadeOut ? (1 - k) : 1;
-        Vec3 o = (*offsets)[size_t(i)] * decay;
-        if (snapping) o = {float(roundHalfEven(o.x)), float(roundHalfEven(o.y)), float(roundHalfEven(o.z))};
-        p->*field = *origin + o;
+    spec.apply = [sh](float k) {
+        float pos = k * float(sh->shakes);
+        int i = std::min(int(pos), sh->shakes - 1);
+        float decay = sh->fadeOut ? (1 - k) : 1;
+        Vec3 o = sh->offsets[size_t(i)] * decay;
+        if (sh->snapping) o = {float(roundHalfEven(o.x)), float(roundHalfEven(o.y)), float(roundHalfEven(o.z))};
+        sh->p->*sh->field = sh->origin + o;
     };
-    spec.finish = [=] { p->*field = *origin; };
+    spec.finish = [sh] { sh->p->*sh->field = sh->origin; };
+    spec.shared = std::move(state);
     return makeTween(&t, seconds, std::move(spec)).ease(Ease::Linear);
 }
 }  // namespace

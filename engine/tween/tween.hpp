@@ -56,6 +56,9 @@ struct TweenSpec {
     std::function<void(float)> apply;
     // Sets the exact end value.
     std::function<void()> finish;
+    // State the three steps share, kept as long as they are: steps that capture only a pointer to
+    // it fit inside their std::function, with no allocation of their own.
+    std::shared_ptr<void> shared;
 };
 
 // The default easing of new tweens.
