@@ -234,6 +234,11 @@ void PointerRouter::install() {
 void PointerRouter::update() {
     auto& tracks = rs().tracks;
     const auto& ps = Input::pointers();
+    // No pointer now or before and no wheel: nothing to route (every frame without a mouse).
+    if (ps.empty() && tracks.empty()) {
+        const Vec2 wheel = Input::scrollDelta();
+        if (wheel.x == 0 && wheel.y == 0) return;
+    }
     for (const PointerState& p : ps) {
         PointerTrack& t = tracks[p.id];
         if (p.pressed) handlePress(p.id, t, p);

@@ -94,6 +94,7 @@ void MyScene::onStart() {
 
 void MyScene::onFrame() {
     detectKeyCode();
+    if (!eng::Input::anyMouseEdge()) return;  // neither a press nor a release: most frames
     if (eng::Input::buttonDown("Fire1") && !MyUtils::isClickingGUI()) didMouseDown(MyUtils::getMousePos());
     if (eng::Input::buttonUp("Fire1") && !MyUtils::isClickingGUI()) didMouseUp(MyUtils::getMousePos());
 }
