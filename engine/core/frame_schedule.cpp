@@ -72,7 +72,6 @@ struct State {
     // Components with a frame hook (each knows its slot) and the hooks each has.
     std::vector<Component*> hooked;
     std::vector<unsigned> hookMasks;
-    uint64_t generation = 1, builtGeneration = 0;
     // onFrame every frame, onFixedStep, onLateFrame, and onFrame on a frame with a mouse edge.
     std::array<FrameSchedule::ComponentList, 4> lists;
     // Working space of a rebuild, kept so that one that finds the same order allocates nothing.
@@ -107,10 +106,8 @@ State* gState = nullptr;
 }
 inline State& st() { return gState ? *gState : makeState(); }
 
-size_t listIndex(unsigned hook) {
-    return hook == Component::kHookFrame ? 0 : hook == Component::kHookFixed ? 1 : 2;
-}
-constexpr size_t kOnMouseEdgeList = 3;
+size_t listIndex(unsigned hook) { return FrameSchedule::listIndex(hook); }
+constexpr size_t kOnMouseEdgeList = FrameSchedule::kOnMouseEdgeList;
 
 void rebuildLists() {
     auto& s = st();
@@ -136,13 +133,11 @@ void rebuildLists() {
     for (size_t i = 0; i < s.built.size(); ++i)
         if (!s.lists[i] || *s.lists[i] != s.built[i])
             s.lists[i] = std::make_shared<const std::vector<Component*>>(s.built[i]);
-    s.builtGeneration = s.generation;
+    FrameSchedule::builtGeneration_ = FrameSchedule::generation_;
+    FrameSchedule::lists_ = s.lists.data();
 }
 
-bool listsCurrent() {
-    auto& s = st();
-    return s.builtGeneration == s.generation && s.lists[0];
-}
+
 
 // Brings the current lists to what a rebuild would make of them after these components (each with
 // its hooks) came, went, moved or changed whether the frame visits them, while the others kept
@@ -204,8 +199,8 @@ void FrameSchedule::componentCreated(Component& c) {
     c.hookSlot_ = int(s.hooked.size());
     s.hooked.push_back(&c);
     s.hookMasks.push_back(c.frameHooks());
-    if (listsCurrent()) placeAgain({{&c, c.frameHooks()}});
-    else ++s.generation;
+    if (FrameSchedule::listsBuilt()) placeAgain({{&c, c.frameHooks()}});
+    else ++FrameSchedule::generation_;
 }
 
 void FrameSchedule::componentGone(Component& c) {
@@ -219,8 +214,8 @@ void FrameSchedule::componentGone(Component& c) {
     s.hooked.pop_back();
     s.hookMasks.pop_back();
     c.hookSlot_ = -1;
-    if (!listsCurrent()) {
-        ++s.generation;
+    if (!FrameSchedule::listsBuilt()) {
+        ++FrameSchedule::generation_;
         return;
     }
     // Out of the lists, and not back: it is no longer among the hooked components.
@@ -235,7 +230,7 @@ void FrameSchedule::componentGone(Component& c) {
 
 void FrameSchedule::hierarchyChanged() {
     ++changes_;
-    ++st().generation;
+    ++FrameSchedule::generation_;
 }
 
 void FrameSchedule::hierarchyChanged(const GameObject& g) {
@@ -250,20 +245,13 @@ void FrameSchedule::hierarchyChanged(const GameObject& g) {
     };
     collect(g, collect);
     if (changed.empty()) return;
-    if (listsCurrent()) placeAgain(changed);
-    else ++s.generation;
+    if (FrameSchedule::listsBuilt()) placeAgain(changed);
+    else ++FrameSchedule::generation_;
 }
 
-const FrameSchedule::ComponentList& FrameSchedule::withHook(unsigned hook) {
-    auto& s = st();
-    if (s.builtGeneration != s.generation) rebuildLists();
-    return s.lists[listIndex(hook)];
-}
-
-const FrameSchedule::ComponentList& FrameSchedule::frameHooksOnMouseEdge() {
-    auto& s = st();
-    if (s.builtGeneration != s.generation) rebuildLists();
-    return s.lists[kOnMouseEdgeList];
+const FrameSchedule::ComponentList& FrameSchedule::listAfterRebuild(size_t index) {
+    rebuildLists();
+    return st().lists[index];
 }
 
 bool FrameSchedule::visited(const GameObject& g) {
@@ -369,7 +357,7 @@ void FrameSchedule::reset() {
     s.fixedStep.clear();
     s.endOfFrame.clear();
     for (auto& p : s.parked) p.clear();
-    ++s.generation;
+    ++FrameSchedule::generation_;
 }
 
 namespace {

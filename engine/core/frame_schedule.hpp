@@ -38,8 +38,13 @@ public:
     // The components with that frame hook, in hierarchy order; objects inactive or going away at
     // this moment are left out. The onFrame list leaves out the components that want it only on
     // a mouse edge (Component::setFrameOnMouseEdgesOnly); the second list has them too.
-    static const ComponentList& withHook(unsigned hook);
-    static const ComponentList& frameHooksOnMouseEdge();
+    // Inline while the lists are current: a frame asks for them in every phase.
+    static const ComponentList& withHook(unsigned hook) {
+        return upToDate() ? lists_[listIndex(hook)] : listAfterRebuild(listIndex(hook));
+    }
+    static const ComponentList& frameHooksOnMouseEdge() {
+        return upToDate() ? lists_[kOnMouseEdgeList] : listAfterRebuild(kOnMouseEdgeList);
+    }
 
     // Books a routine after it began or was resumed.
     static void book(const std::shared_ptr<RoutineEntry>& e, Component& owner);
@@ -63,7 +68,23 @@ public:
 
     static void reset();
 
+    // Where each hook's list sits among the lists (onFrame, onFixedStep, onLateFrame, and onFrame
+    // on a frame with a mouse edge).
+    static constexpr size_t kOnMouseEdgeList = 3;
+    static constexpr size_t listIndex(unsigned hook) {
+        return hook == Component::kHookFrame ? 0 : hook == Component::kHookFixed ? 1 : 2;
+    }
+    // Whether the lists were built and nothing has changed the order since.
+    static bool listsBuilt() { return lists_ && upToDate(); }
+
+    // The schedule's own bookkeeping, inline for the getters above: the lists' order is worked
+    // out again once the generation has moved on since they were built.
+    static inline uint64_t generation_ = 1, builtGeneration_ = 0;
+    static inline const ComponentList* lists_ = nullptr;  // the built lists, kept for ever
+
 private:
+    static bool upToDate() { return builtGeneration_ == generation_; }
+    static const ComponentList& listAfterRebuild(size_t index);
     static inline uint64_t changes_ = 0;
 };
 
