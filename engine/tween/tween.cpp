@@ -53,6 +53,8 @@ struct Registry {
     // queues of their clock.
     std::vector<std::shared_ptr<TweenState>> tweens;
     HeldQueue heldScaled, heldUnscaled;
+    // The delays ending this frame, kept between frames so that a frame with none costs nothing.
+    std::vector<std::shared_ptr<TweenState>> woken;
     uint64_t seqs = 0;
     Ease defaultEase = Ease::OutQuad;
     bool hooked = false;
@@ -254,7 +256,7 @@ void Tweens::update() {
     auto& r = reg();
     auto& list = r.tweens;
     // Delays that end now: back into the walk, in creation order.
-    std::vector<std::shared_ptr<TweenState>> woken;
+    auto& woken = r.woken;
     auto wake = [&woken](std::shared_ptr<TweenState>&& s) { woken.push_back(std::move(s)); };
     r.heldScaled.takeDue(Time::timeUs(), wake);
     r.heldUnscaled.takeDue(Time::realtimeUs(), wake);
@@ -267,6 +269,7 @@ void Tweens::update() {
         size_t mid = list.size();
         list.insert(list.end(), std::make_move_iterator(woken.begin()), std::make_move_iterator(woken.end()));
         std::inplace_merge(list.begin(), list.begin() + std::ptrdiff_t(mid), list.end(), bySeq);
+        woken.clear();
     }
     if (list.empty()) return;
     // Completions may start new tweens: they join at the end and move from the next frame.
@@ -326,6 +329,7 @@ void Tweens::update() {
 
 void Tweens::clear() {
     reg().tweens.clear();
+    reg().woken.clear();
     reg().heldScaled.clear();
     reg().heldUnscaled.clear();
 }
