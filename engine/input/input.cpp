@@ -16,6 +16,7 @@ struct InputState {
     Vec2 scroll;
     std::string typed;
     bool anyDown = false, anyUp = false;
+    bool mouseEdge = false;  // some mouse button went down or up this frame
     // The last latch took events, so it may have left edges that the next one clears.
     bool edges = false;
 };
@@ -61,6 +62,7 @@ void Input::latch() {
     s.scroll = {};
     s.typed.clear();
     s.anyDown = s.anyUp = false;
+    s.mouseEdge = false;
     // Pointers released last frame are gone; the rest lose their edges.
     std::erase_if(s.pointers, [](const PointerState& p) { return !p.down && p.id != 0; });
     for (auto& p : s.pointers) p.pressed = p.released = false;
@@ -129,6 +131,8 @@ void Input::latch() {
             case InputFeed::Event::Text: s.typed += e.text; break;
         }
     }
+    for (size_t b = 0; b < 3; ++b)
+        if (s.mouseDown[b] || s.mouseUp[b]) s.mouseEdge = true;
 }
 
 void Input::reset() { st() = InputState{}; }
@@ -171,12 +175,7 @@ float Input::axis(std::string_view name) {
 bool Input::mouse(int b) { return b >= 0 && b < 3 && (st().mouseHeld[size_t(b)] || st().mouseDown[size_t(b)]); }
 bool Input::mouseDown(int b) { return b >= 0 && b < 3 && st().mouseDown[size_t(b)]; }
 bool Input::mouseUp(int b) { return b >= 0 && b < 3 && st().mouseUp[size_t(b)]; }
-bool Input::anyMouseEdge() {
-    const auto& s = st();
-    for (size_t b = 0; b < 3; ++b)
-        if (s.mouseDown[b] || s.mouseUp[b]) return true;
-    return false;
-}
+bool Input::anyMouseEdge() { return st().mouseEdge; }
 Vec2 Input::pointerPosition() { return st().pointerPos; }
 Vec2 Input::scrollDelta() { return st().scroll; }
 std::string_view Input::typedText() { return st().typed; }
