@@ -158,7 +158,7 @@ void Application::frame(int64_t unscaledDeltaUs) {
     Time::beginFrame(unscaledDeltaUs);
     Input::latch();
     runHooks(hooks, Phase::Input);
-    runStarts();
+    if (!app().pendingStart.empty()) runStarts();  // most frames start nothing
     runHooks(hooks, Phase::Start);
     while (Time::takeFixedStep()) {
         forEachRunning(FrameSchedule::withHook(Component::kHookFixed), [](Component& c) { c.onFixedStep(); });
