@@ -1,5 +1,6 @@
 #include "game/battle/BattleBoard.hpp"
 
+#include <bit>
 #include <cstdlib>
 
 #include "game/battle/BattlefieldObject.hpp"
@@ -55,25 +56,21 @@ struct Search {
     Mask hostile = 0;        // an able hostile monster stands there
     Mask nearby = 0;         // flagged next to an able hostile
     Mask inResult = 0;
-    int steps[N]{};
-    int result[N]{};
+    int steps[N];
+    int result[N];  // the first resultCount entries only
     int resultCount = 0;
 
-    void step(int begin, Mask path) {
+    // avoid: the cells of the path walked so far and the cells the searcher cannot enter.
+    void step(int begin, Mask avoid) {
         const int here = steps[begin];
         if (here >= maxSteps) return;
+        // here < maxSteps, so every cell reached is within reach.
+        const int b = here + 1;
         for (int d = 0; d < 4; ++d) {
             const int nx = T.next[begin][d];
-            if (nx < 0 || (path & bit(nx))) continue;
-            if (epic) {
-                if ((occupiedOther & bit(nx)) || (T.brother[nx] & occupiedOther)) continue;
-            } else if (occupied & bit(nx)) {
-                continue;
-            }
-            const int b = here + 1;
+            if (nx < 0 || (avoid & bit(nx))) continue;
             if (b >= steps[nx]) continue;
             steps[nx] = b;
-            if (b > maxSteps) continue;
             if (!(inResult & bit(nx))) {
                 inResult |= bit(nx);
                 result[resultCount++] = nx;
@@ -84,8 +81,17 @@ struct Search {
                 nearby |= bit(nx);
                 continue;
             }
-            step(nx, path | bit(nx));
+            step(nx, avoid | bit(nx));
         }
+    }
+    // The cells the searcher cannot enter: occupied ones, or for an epic, those whose footprint
+    // would overlap another occupant.
+    Mask blocked() const {
+        if (!epic) return occupied;
+        Mask out = 0;
+        for (int i = 0; i < N; ++i)
+            if ((occupiedOther & bit(i)) || (T.brother[i] & occupiedOther)) out |= bit(i);
+        return out;
     }
 };
 
@@ -249,26 +255,41 @@ std::vector<MyGrid*> BattleBoard::getBrotherGrids(const MyGrid* g) const {
 }
 
 std::vector<MyGrid*> BattleBoard::searchPath(MonsterSprite& refMonster, int maxSteps, bool bSimulate) {
-    resetAllGrids(false);
     MyGrid* start = getGrid(&refMonster);
+    // A search from scratch sees every cell unsearched and unflagged and then writes every cell's
+    // marks, so on idle cells the clearing pass is left to the search itself.
+    if (cellsLit || !start) resetAllGrids(false);
     if (!start) return {};
-    start->tmpReqSteps = 0;
-    return searchNextMovableGrid(refMonster, *start, {}, maxSteps, bSimulate);
+    return runSearch(refMonster, *start, 0, maxSteps, bSimulate, true);
 }
 
 std::vector<MyGrid*> BattleBoard::searchNextMovableGrid(MonsterSprite& refMonster, MyGrid& beginGrid,
                                                         const std::vector<MyGrid*>& path, int maxSteps,
                                                         bool bSimulate) {
+    Mask pathMask = 0;
+    for (const MyGrid* g : path)
+        if (g) pathMask |= bit(g->index());
+    return runSearch(refMonster, beginGrid, pathMask, maxSteps, bSimulate, false);
+}
+
+std::vector<MyGrid*> BattleBoard::runSearch(MonsterSprite& refMonster, MyGrid& beginGrid, Mask pathMask, int maxSteps,
+                                            bool bSimulate, bool fresh) {
     Search s;
     s.epic = refMonster.isEpic();
     s.simulate = bSimulate;
     s.maxSteps = maxSteps;
+    if (fresh) {
+        std::fill(std::begin(s.steps), std::end(s.steps), MyGrid::DEFAULT_REQ_STEPS);
+        s.steps[beginGrid.index()] = 0;
+    }
     // Hostility first: it is one flag comparison, and only hostile monsters need the fuller check.
     const bool chaos = refMonster.isChaos();
     for (int i = 0; i < N; ++i) {
         const MyGrid& g = cells_[size_t(i)];
-        s.steps[i] = g.tmpReqSteps;
-        if (g.bNearbyEnemy) s.nearby |= bit(i);
+        if (!fresh) {
+            s.steps[i] = g.tmpReqSteps;
+            if (g.bNearbyEnemy) s.nearby |= bit(i);
+        }
         if (!g.bOccupied) continue;
         s.occupied |= bit(i);
         BattlefieldObject* o = g.occupiedObj.get();
@@ -278,12 +299,18 @@ std::vector<MyGrid*> BattleBoard::searchNextMovableGrid(MonsterSprite& refMonste
             s.hostile |= bit(i);
     }
     const Mask flaggedBefore = s.nearby;
-    Mask pathMask = 0;
-    for (const MyGrid* g : path)
-        if (g) pathMask |= bit(g->index());
-    s.step(beginGrid.index(), pathMask);
+    s.step(beginGrid.index(), pathMask | s.blocked());
 
-    for (int i = 0; i < N; ++i) cells_[size_t(i)].tmpReqSteps = s.steps[i];
+    if (fresh) {
+        for (int i = 0; i < N; ++i) {
+            MyGrid& g = cells_[size_t(i)];
+            g.tmpReqSteps = s.steps[i];
+            g.bNearbyEnemy = false;
+        }
+    } else {
+        // Only the cells reached have new step counts.
+        for (int k = 0; k < s.resultCount; ++k) cells_[size_t(s.result[k])].tmpReqSteps = s.steps[s.result[k]];
+    }
     std::vector<MyGrid*> out;
     out.reserve(size_t(s.resultCount));
     for (int k = 0; k < s.resultCount; ++k) {
@@ -293,7 +320,7 @@ std::vector<MyGrid*> BattleBoard::searchNextMovableGrid(MonsterSprite& refMonste
         // A cell reached while already flagged is not offered again; every other reached cell is.
         if (!bSimulate && !(flaggedBefore & bit(i))) g->enableCollider();
     }
-    for (int i = 0; i < N; ++i)
-        if ((s.nearby & ~flaggedBefore) & bit(i)) grids[size_t(i)]->markNearbyEnemy(!bSimulate);
+    // Newly flagged cells in index order.
+    for (Mask m = s.nearby & ~flaggedBefore; m; m &= m - 1) grids[size_t(std::countr_zero(m))]->markNearbyEnemy(!bSimulate);
     return out;
 }

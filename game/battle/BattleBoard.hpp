@@ -117,5 +117,9 @@ public:
     static Mask brotherMask(int index);
 
 private:
+    // The search itself; fresh: every cell is unsearched and unflagged, and all cells' marks are
+    // written (the cells' own marks are not read).
+    std::vector<MyGrid*> runSearch(MonsterSprite& refMonster, MyGrid& beginGrid, Mask pathMask, int maxSteps,
+                                   bool bSimulate, bool fresh);
     std::array<MyGrid, GRID_COUNT> cells_;
 };
