@@ -346,19 +346,24 @@ int MonsterSprite::getActualRegenAp() const {
     return std::max(v, 0);
 }
 
+int MonsterSprite::getElementPts(Const::Element el) const {
+    if (!dataobj) return 0;
+    auto it = dataobj->elementDic.find(el);
+    if (it == dataobj->elementDic.end()) return 0;
+    Effect::Type t = Effect::Type::Enhance_Earth;
+    switch (el) {
+        case Const::Element::Water: t = Effect::Type::Enhance_Water; break;
+        case Const::Element::Fire: t = Effect::Type::Enhance_Fire; break;
+        case Const::Element::Wind: t = Effect::Type::Enhance_Wind; break;
+        default: break;
+    }
+    return std::min(it->second + getMaxEffectValue(t), 10);
+}
+
 eng::OrderedMap<Const::Element, int> MonsterSprite::getElementDic() const {
     eng::OrderedMap<Const::Element, int> out;
     if (!dataobj) return out;
-    for (const auto& [el, pts] : dataobj->elementDic) {
-        Effect::Type t = Effect::Type::Enhance_Earth;
-        switch (el) {
-            case Const::Element::Water: t = Effect::Type::Enhance_Water; break;
-            case Const::Element::Fire: t = Effect::Type::Enhance_Fire; break;
-            case Const::Element::Wind: t = Effect::Type::Enhance_Wind; break;
-            default: break;
-        }
-        out[el] = std::min(pts + getMaxEffectValue(t), 10);
-    }
+    for (const auto& entry : dataobj->elementDic) out[entry.first] = getElementPts(entry.first);
     return out;
 }
 

@@ -181,6 +181,8 @@ public:
     int getActualMagicalResist() const;
     int getActualRegenAp() const;
     eng::OrderedMap<Const::Element, int> getElementDic() const;
+    // One element's points as getElementDic gives them; 0 for an element the monster lacks.
+    int getElementPts(Const::Element el) const;
     float getActualDamageFactor(float factor, const MonsterSprite* target = nullptr) const;
     std::string getDamageString() const;
     int getExtraMagicPower(const Magic& magic) const;

@@ -168,25 +168,37 @@ int MonsterSprite::decideActualDamage(float factor, MonsterSprite* target) {
     return std::max(1, int(std::floor(getActualDamageFactor(factor, target) * float(base))));
 }
 
+namespace {
+// The element factor from each side's points per element.
+template <class A, class D>
+float elementFactor(A&& attackerPts, D&& defenderPts) {
+    using E = Const::Element;
+    const int aEarth = attackerPts(E::Earth), aWater = attackerPts(E::Water), aFire = attackerPts(E::Fire),
+              aWind = attackerPts(E::Wind);
+    const int dEarth = defenderPts(E::Earth), dWater = defenderPts(E::Water), dFire = defenderPts(E::Fire),
+              dWind = defenderPts(E::Wind);
+    const int s = (dFire - dEarth) * aWater + (dEarth - dFire) * aWind + (dWater - dWind) * aEarth +
+                  (dWind - dWater) * aFire;
+    return float(s) / 100.0f * MonsterSprite::ELEMENTAL_AFFECT_FACTOR + 1.0f;
+}
+}  // namespace
+
 float MonsterSprite::compareElement(const MonsterSprite* defender) const {
     if (!defender) return 1;
-    return compareElement(getElementDic(), defender->getElementDic());
+    // Every strike asks this: the points are read one by one rather than through two maps.
+    return elementFactor([this](Const::Element e) { return getElementPts(e); },
+                         [defender](Const::Element e) { return defender->getElementPts(e); });
 }
 
 float MonsterSprite::compareElement(const eng::OrderedMap<Const::Element, int>& attacker,
                                     const eng::OrderedMap<Const::Element, int>& defender) {
-    using E = Const::Element;
-    auto pts = [](const eng::OrderedMap<E, int>& m, E e) {
-        auto it = m.find(e);
-        return it == m.end() ? 0 : it->second;
+    auto in = [](const eng::OrderedMap<Const::Element, int>& m) {
+        return [&m](Const::Element e) {
+            auto it = m.find(e);
+            return it == m.end() ? 0 : it->second;
+        };
     };
-    const int aEarth = pts(attacker, E::Earth), aWater = pts(attacker, E::Water), aFire = pts(attacker, E::Fire),
-              aWind = pts(attacker, E::Wind);
-    const int dEarth = pts(defender, E::Earth), dWater = pts(defender, E::Water), dFire = pts(defender, E::Fire),
-              dWind = pts(defender, E::Wind);
-    const int s = (dFire - dEarth) * aWater + (dEarth - dFire) * aWind + (dWater - dWind) * aEarth +
-                  (dWind - dWater) * aFire;
-    return float(s) / 100.0f * ELEMENTAL_AFFECT_FACTOR + 1.0f;
+    return elementFactor(in(attacker), in(defender));
 }
 
 // ---- damage entries
