@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/platform/log.hpp"
 #include "engine/render/lightning_bolt.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/tween/tween.hpp"
@@ -81,9 +82,11 @@ int MagicPerformer::decideEffectPts(const Magic* magic, MonsterSprite* caster) {
     const int power = magic->bHaveEffectRange ? magic->getActualEffectByRange() : magic->getActualEffectPts();
     const float randomFactor = magic->isBasedOnChance() ? 1.0f : GameManager::getRandomFactor();
     const float powerFactor = caster ? caster->getExtraMagicPowerFactor(*magic) : 1.0f;
-    log("[decideEffectPts] caster: " + (caster ? caster->getName() : std::string("null")) +
-        ", magic: " + Magic::typeName(magic->type) + ", powerFactor: " + std::to_string(powerFactor) +
-        ", randomFactor: " + std::to_string(randomFactor) + ", power: " + std::to_string(power));
+    // Two number-to-text conversions per cast: the line is put together only when shown.
+    if (eng::Log::infoEnabled())
+        log("[decideEffectPts] caster: " + (caster ? caster->getName() : std::string("null")) +
+            ", magic: " + Magic::typeName(magic->type) + ", powerFactor: " + std::to_string(powerFactor) +
+            ", randomFactor: " + std::to_string(randomFactor) + ", power: " + std::to_string(power));
     return std::max(1, roundEven(randomFactor * static_cast<float>(power) * powerFactor));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/platform/log.hpp"
 #include "game/battle/BattleScene.hpp"
 #include "game/combat/MonsterSprite.hpp"
 #include "game/model/Effect.hpp"
@@ -108,7 +109,8 @@ void MonsterSprite::processGeneralAI() {
                                                 : std::array<K, 3>{K::Negative, K::Destructive, K::Positive};
         for (K k : order)
             if (isPossibleCastMagic(k) && processMagicAI(k)) break;
-        log("[processMagicAI] >>> magic: " + (selectedMagic ? selectedMagic->ToString() : std::string()));
+        if (eng::Log::infoEnabled())
+            log("[processMagicAI] >>> magic: " + (selectedMagic ? selectedMagic->ToString() : std::string()));
     }
     if (action == Action::Unknown) processOffensiveAI();
 }
