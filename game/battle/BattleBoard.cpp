@@ -160,6 +160,7 @@ MyGrid* BattleBoard::getNextGrid(const MyGrid* currGrid, CommonConst::Direction 
 
 std::vector<MyGrid*> BattleBoard::getNearbyGrids(const MyGrid* currGrid) const {
     std::vector<MyGrid*> out;
+    out.reserve(4);
     forEachNearbyGrid(currGrid, [&out](MyGrid* g) { out.push_back(g); });
     return out;
 }

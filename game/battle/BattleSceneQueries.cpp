@@ -64,6 +64,7 @@ int manhattan(int a, int b) {
 
 std::vector<MonsterSprite*> BattleScene::sideOf(bool bEnemySide) const {
     std::vector<MonsterSprite*> out;
+    out.reserve((bEnemySide ? enemies : monsters).size());
     forEachOnSide(*this, bEnemySide, [&out](MonsterSprite* ms) { out.push_back(ms); });
     return out;
 }

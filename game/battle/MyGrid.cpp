@@ -24,9 +24,13 @@ std::vector<MyGrid*> MyGrid::getNearbyGrids() const {
 }
 
 MyGrid* MyGrid::findNextSmallerOne() const {
-    for (MyGrid* g : getNearbyGrids())
-        if (g->tmpReqSteps < tmpReqSteps && !g->bNearbyEnemy) return g;
-    return nullptr;
+    // Each step of a walk asks this: the neighbours are visited in place, not listed.
+    MyGrid* found = nullptr;
+    if (board)
+        board->forEachNearbyGrid(this, [&](MyGrid* g) {
+            if (!found && g->tmpReqSteps < tmpReqSteps && !g->bNearbyEnemy) found = g;
+        });
+    return found;
 }
 
 void MyGrid::setOccupiedObject(BattlefieldObject* obj) {

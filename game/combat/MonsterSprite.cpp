@@ -218,9 +218,13 @@ void MonsterSprite::checkEffects() {
 
 void MonsterSprite::checkSkills(SkillWorkingMode mode, MonsterSprite* target) {
     if (!dataobj) return;
+    auto fires = [mode](const SkillPtr& s) { return s && s->mode == mode && s->level > 0; };
+    // Most strikes and turns find nothing to run: the list is copied (a skill may change it) only
+    // when one does.
+    if (std::none_of(dataobj->skills.begin(), dataobj->skills.end(), fires)) return;
     const auto skills = dataobj->skills;
     for (const SkillPtr& s : skills)
-        if (s && s->mode == mode && s->level > 0) s->perform(target);
+        if (fires(s)) s->perform(target);
 }
 
 void MonsterSprite::resetSteps() { steps = (dataobj ? dataobj->maxSteps : 0) + extraSteps; }
