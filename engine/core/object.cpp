@@ -246,7 +246,7 @@ RoutineHandle Component::startRoutine(Routine routine) {
         return {};
     }
     std::erase_if(routines_, [](const std::shared_ptr<RoutineEntry>& e) { return e->finished; });
-    auto entry = std::make_shared<RoutineEntry>();
+    auto entry = RoutineEntry::make();
     entry->root = routine.release();
     entry->seq = FrameSchedule::nextRoutineSeq();
     routines_.push_back(entry);

@@ -18,6 +18,67 @@ Routine::~Routine() {
     if (h_) h_.destroy();
 }
 
+namespace {
+// Freed frames are kept by size, in steps of 64 bytes up to 2 KiB, and handed out again; a frame
+// is always freed with the size it was made with. Under the address sanitizer every frame is its
+// own allocation, so that a use after the end is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolFrames = false;
+#else
+constexpr bool kPoolFrames = true;
+#endif
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 32;
+struct FreeFrame {
+    FreeFrame* next;
+};
+thread_local FreeFrame* freeFrames[kFrameClasses] = {};
+
+std::size_t frameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+
+void* poolAllocate(std::size_t size) {
+    const std::size_t c = frameClass(size);
+    if (!kPoolFrames || c >= kFrameClasses) return ::operator new(size);
+    if (FreeFrame* f = freeFrames[c]) {
+        freeFrames[c] = f->next;
+        return f;
+    }
+    return ::operator new(c * kFrameStep);
+}
+
+void poolFree(void* block, std::size_t size) noexcept {
+    const std::size_t c = frameClass(size);
+    if (!kPoolFrames || c >= kFrameClasses) {
+        ::operator delete(block, size);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(block);
+    f->next = freeFrames[c];
+    freeFrames[c] = f;
+}
+
+// The same lists hold the routines' entries with their shared counts.
+template <class T>
+struct EntryAllocator {
+    using value_type = T;
+    EntryAllocator() = default;
+    template <class U>
+    EntryAllocator(const EntryAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(poolAllocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { poolFree(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const EntryAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return poolAllocate(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { poolFree(frame, size); }
+
+std::shared_ptr<RoutineEntry> RoutineEntry::make() { return std::allocate_shared<RoutineEntry>(EntryAllocator<RoutineEntry>()); }
+
 void Routine::promise_type::unhandled_exception() {
     done = true;
     try {

@@ -7,6 +7,7 @@
 // runs it to its end first; stopping the parent destroys the child it awaits.
 // Coroutine lambdas must not capture: their captures die before the body runs.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,6 +76,10 @@ public:
         Handle child;  // the nested routine this one awaits
         bool done = false;
 
+        // Frames come from per-size free lists: a battle makes and drops thousands of them.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept {
@@ -120,6 +125,8 @@ struct RoutineEntry {
     bool finished = false;
     uint64_t seq = 0;     // start order: routines due together resume in it
     uint64_t ticket = 0;  // the frame loop's latest booking of this routine
+    // A new entry, its memory taken from the routines' free lists.
+    static std::shared_ptr<RoutineEntry> make();
     ~RoutineEntry();
     // Runs the body up to its first suspension.
     void begin();
