@@ -61,6 +61,53 @@ struct OrderKeys {
     }
 };
 
+// Where one component sorts against others by hierarchy order, as OrderKeys::less says, without
+// working out each other component's whole key: two objects' paths from the root part at one
+// level, where only the two siblings' indexes are needed.
+struct OrderProbe {
+    std::vector<const GameObject*> own, other;  // the objects from the component's up to the root
+    const Component* c = nullptr;
+    uint32_t sceneKey = 0, index = 0;
+
+    static uint32_t sceneKeyOf(const GameObject& g) { return g.scene() == &SceneManager::persistent() ? 0 : 1; }
+    static uint32_t indexOf(const Component& c) {
+        const auto& comps = c.gameObject().components();
+        uint32_t ci = 0;
+        for (size_t i = 0; i < comps.size(); ++i)
+            if (comps[i].get() == &c) ci = uint32_t(i);
+        return ci;
+    }
+    void set(const Component& comp) {
+        c = &comp;
+        own.clear();
+        for (const GameObject* o = &comp.gameObject(); o; o = o->parent()) own.push_back(o);
+        sceneKey = sceneKeyOf(comp.gameObject());
+        index = indexOf(comp);
+    }
+    // Whether the component set sorts before y.
+    bool before(const Component& y, OrderKeys& keys) {
+        const GameObject& gy = y.gameObject();
+        const uint32_t sy = sceneKeyOf(gy);
+        if (sceneKey != sy) return sceneKey < sy;
+        other.clear();
+        for (const GameObject* o = &gy; o; o = o->parent()) other.push_back(o);
+        size_t a = own.size(), b = other.size();
+        for (; a && b; --a, --b) {
+            const GameObject* x = own[a - 1];
+            const GameObject* z = other[b - 1];
+            if (x == z) continue;
+            const uint32_t ix = x->orderIndex(), iz = z->orderIndex();
+            if (ix != iz) return ix < iz;
+            // Siblings of one index in two scenes: the whole keys say.
+            keys.pool.clear();
+            const OrderKeys::Span ka = keys.add(*c);
+            return keys.less(ka, keys.add(y));
+        }
+        if (!a && !b) return index < indexOf(y);  // one object: its components in their order
+        return !a;  // an object's components sort before its children's
+    }
+};
+
 // A routine due in this phase, with the place of its component in the hierarchy.
 struct Due {
     OrderKeys::Span key;
@@ -81,6 +128,7 @@ struct State {
         unsigned hooks;
     };
     OrderKeys listKeys, dueKeys, placeKeys;
+    OrderProbe probe;
     // The hooked components of a changed subtree, with their hooks.
     std::vector<std::pair<Component*, unsigned>> changed;
     std::vector<char> changedVisited;  // placeAgain's: whether each of them is visited now
@@ -174,13 +222,10 @@ void placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed) {
         for (size_t k = 0; k < changed.size(); ++k) {
             Component* c = changed[k].first;
             if (!visitedNow[k] || !belongs(c, changed[k].second, i)) continue;
-            keys.pool.clear();
-            const OrderKeys::Span own = keys.add(*c);
-            const size_t mark = keys.pool.size();
-            auto at = std::upper_bound(next.begin(), next.end(), c, [&keys, own, mark](const Component*, const Component* y) {
-                keys.pool.resize(mark);
-                const OrderKeys::Span other = keys.add(*y);
-                return keys.less(own, other);
+            auto& probe = s.probe;
+            probe.set(*c);
+            auto at = std::upper_bound(next.begin(), next.end(), c, [&keys, &probe](const Component*, const Component* y) {
+                return probe.before(*y, keys);
             });
             next.insert(at, c);
         }
