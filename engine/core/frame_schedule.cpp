@@ -132,6 +132,7 @@ struct State {
     // The hooked components of a changed subtree, with their hooks.
     std::vector<std::pair<Component*, unsigned>> changed;
     std::vector<char> changedVisited;  // placeAgain's: whether each of them is visited now
+    std::vector<char> changedMark;     // placeAgain's: by hook slot, whether it is among them
     std::vector<Keyed> keyed;
     std::array<std::vector<Component*>, 4> built;
 
@@ -185,20 +186,22 @@ void rebuildLists() {
     FrameSchedule::lists_ = s.lists.data();
 }
 
-
+}  // namespace
 
 // Brings the current lists to what a rebuild would make of them after these components (each with
 // its hooks) came, went, moved or changed whether the frame visits them, while the others kept
 // their order: they leave the lists and come back in their place if visited. A list that holds
 // none of them and takes none of them back stays as it is; a component's place is found with its
-// own order key worked out once.
-void placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed) {
+// own path up to the root worked out once.
+
+void FrameSchedule::placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed) {
     auto& s = st();
-    auto isChanged = [&changed](const Component* c) {
-        for (const auto& ch : changed)
-            if (ch.first == c) return true;
-        return false;
-    };
+    // Marked by hook slot (every component of the lists has one), so that finding them in the
+    // lists costs one look each.
+    auto& marks = s.changedMark;
+    if (marks.size() < s.hooked.size()) marks.resize(s.hooked.size(), 0);
+    for (const auto& ch : changed) marks[size_t(ch.first->hookSlot_)] = 1;
+    auto isChanged = [&marks](const Component* c) { return c->hookSlot_ >= 0 && marks[size_t(c->hookSlot_)]; };
     auto belongs = [](const Component* c, unsigned hooks, size_t list) {
         if (list == kOnMouseEdgeList) return (hooks & Component::kHookFrame) != 0;
         if (list == listIndex(Component::kHookFrame)) return (hooks & Component::kHookFrame) && !c->frameOnMouseEdgesOnly();
@@ -231,9 +234,8 @@ void placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed) {
         }
         if (current != next) s.lists[i] = std::make_shared<const std::vector<Component*>>(next);
     }
+    for (const auto& ch : changed) marks[size_t(ch.first->hookSlot_)] = 0;
 }
-
-}  // namespace
 
 // A component's arrival, departure or a change of a subtree is worked into lists that are current
 // at once (a few places found by order); lists already due for a rebuild just wait for it.

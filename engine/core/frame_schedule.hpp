@@ -15,6 +15,7 @@
 // that is not ready yet is booked again.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.hpp"
@@ -85,6 +86,8 @@ public:
 private:
     static bool upToDate() { return builtGeneration_ == generation_; }
     static const ComponentList& listAfterRebuild(size_t index);
+    // Works components (each with its hooks) that came, moved or switched into the current lists.
+    static void placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed);
     static inline uint64_t changes_ = 0;
 };
 
