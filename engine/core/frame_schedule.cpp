@@ -331,10 +331,16 @@ void FrameSchedule::book(const std::shared_ptr<RoutineEntry>& e, Component& owne
 
 void FrameSchedule::stepRoutines(RoutinePhase phase) {
     auto& s = st();
-    // Fixed steps and frame ends come several times a frame with nothing waiting for them.
+    // Fixed steps and frame ends come several times a frame with nothing waiting for them: they
+    // return before the work's own set-up.
     if (s.parked[size_t(phase)].empty() && ((phase == RoutinePhase::Fixed && s.fixedStep.empty()) ||
                                             (phase == RoutinePhase::EndOfFrame && s.endOfFrame.empty())))
         return;
+    stepDue(phase);
+}
+
+void FrameSchedule::stepDue(RoutinePhase phase) {
+    auto& s = st();
     auto& taken = s.taken;
     auto takeAll = [&taken](std::vector<Booking>& from) {
         if (from.empty()) return;

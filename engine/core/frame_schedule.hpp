@@ -86,6 +86,8 @@ public:
 private:
     static bool upToDate() { return builtGeneration_ == generation_; }
     static const ComponentList& listAfterRebuild(size_t index);
+    // stepRoutines once something may be due.
+    [[gnu::noinline]] static void stepDue(RoutinePhase phase);
     // Works components (each with its hooks) that came, moved or switched into the current lists.
     static void placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed);
     static inline uint64_t changes_ = 0;
