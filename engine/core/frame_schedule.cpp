@@ -427,7 +427,7 @@ void reportDue(DueSoon& d) {
     }
     if (!s.endOfFrame.empty()) d.nextFrame = true;
     // Parked routines only ever ask for the next frame: nothing to look for once it is asked.
-    if (!d.nextFrame)
+    if (!d.nextFrame && !(s.parked[0].empty() && s.parked[1].empty() && s.parked[2].empty()))
         for (const auto& parked : s.parked)
             for (const Booking& b : parked)
                 if (b.live() && FrameSchedule::visited(b.owner->gameObject())) d.nextFrame = true;
