@@ -231,14 +231,11 @@ void PointerRouter::install() {
     Application::addHook(Phase::Pointer, [] { PointerRouter::update(); });
 }
 
-void PointerRouter::update() {
+namespace {
+// The routing of a frame with pointers, tracks or a wheel.
+[[gnu::noinline]] void route() {
     auto& tracks = rs().tracks;
     const auto& ps = Input::pointers();
-    // No pointer now or before and no wheel: nothing to route (every frame without a mouse).
-    if (ps.empty() && tracks.empty()) {
-        const Vec2 wheel = Input::scrollDelta();
-        if (wheel.x == 0 && wheel.y == 0) return;
-    }
     for (const PointerState& p : ps) {
         PointerTrack& t = tracks[p.id];
         if (p.pressed) handlePress(p.id, t, p);
@@ -265,6 +262,16 @@ void PointerRouter::update() {
             e.scroll = wheel;
             h->onUiScroll(e);
         }
+}
+}  // namespace
+
+void PointerRouter::update() {
+    // No pointer now or before and no wheel: nothing to route (every frame without a mouse).
+    if (Input::pointers().empty() && rs().tracks.empty()) {
+        const Vec2 wheel = Input::scrollDelta();
+        if (wheel.x == 0 && wheel.y == 0) return;
+    }
+    route();
 }
 
 }  // namespace eng
