@@ -50,10 +50,10 @@ void InputFeed::text(std::string_view utf8) {
 
 InputFeed& Input::feed() { return st().feed; }
 
-void Input::latch() {
+namespace {
+// A latch with events to take or edges of the last frame to clear.
+[[gnu::noinline]] void latchChanges() {
     auto& s = st();
-    // No events now and no edges left from the last frame: nothing changes (most frames).
-    if (s.feed.events.empty() && !s.edges) return;
     s.edges = !s.feed.events.empty();
     s.down.fill(false);
     s.up.fill(false);
@@ -133,6 +133,14 @@ void Input::latch() {
     }
     for (size_t b = 0; b < 3; ++b)
         if (s.mouseDown[b] || s.mouseUp[b]) s.mouseEdge = true;
+}
+}  // namespace
+
+void Input::latch() {
+    const auto& s = st();
+    // No events now and no edges left from the last frame: nothing changes (most frames).
+    if (s.feed.events.empty() && !s.edges) return;
+    latchChanges();
 }
 
 void Input::reset() { st() = InputState{}; }
