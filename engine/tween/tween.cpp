@@ -252,7 +252,9 @@ void TweenHandle::kill(bool complete) {
 }
 bool TweenHandle::active() const { return s_ && !s_->dead && s_->targetAlive(); }
 
-void Tweens::update() {
+namespace {
+// A frame with tweens running or delays ending.
+[[gnu::noinline]] void step() {
     auto& r = reg();
     auto& list = r.tweens;
     // Delays that end now: back into the walk, in creation order.
@@ -325,6 +327,14 @@ void Tweens::update() {
         }
     }
     std::erase_if(list, [](const std::shared_ptr<TweenState>& s) { return s->dead || s->held; });
+}
+}  // namespace
+
+void Tweens::update() {
+    auto& r = reg();
+    // Nothing running and no delay ending: the frame has no tween work (many frames).
+    if (r.tweens.empty() && !r.heldScaled.anyDueBy(Time::timeUs()) && !r.heldUnscaled.anyDueBy(Time::realtimeUs())) return;
+    step();
 }
 
 void Tweens::clear() {
