@@ -53,17 +53,45 @@ struct Time {
         return whole;
     }
 
-    // Engine side.
+    // Engine side; the per-frame steps are inline, as every frame takes them.
     static void reset();
-    static int64_t beginFrame(int64_t unscaledDeltaUs);  // returns the scaled delta in µs
-    static bool takeFixedStep();                        // one pending fixed step, if any
-    static void endFixedSteps();
+    // Returns the scaled delta in µs.
+    static int64_t beginFrame(int64_t unscaledDeltaUs) {
+        auto& c = detail::clock;
+        c.frame++;
+        c.unscaledDeltaUs = unscaledDeltaUs;
+        c.realUs += unscaledDeltaUs;
+        c.deltaUs = c.scale == 1.0 ? unscaledDeltaUs : static_cast<int64_t>(roundHalfEven(double(unscaledDeltaUs) * c.scale));
+        c.timeUs += c.deltaUs;
+        if (c.fixedWanted) c.fixedAccumUs += c.deltaUs;
+        c.fixedThisFrame = 0;
+        return c.deltaUs;
+    }
+    // One pending fixed step, if any.
+    static bool takeFixedStep() {
+        auto& c = detail::clock;
+        if (c.fixedAccumUs < c.fixedDtUs || c.fixedThisFrame >= c.maxFixedPerFrame) {
+            // Never let a long stall pile up steps for later frames.
+            if (c.fixedThisFrame >= c.maxFixedPerFrame) c.fixedAccumUs %= c.fixedDtUs;
+            c.inFixed = false;
+            return false;
+        }
+        c.fixedAccumUs -= c.fixedDtUs;
+        c.fixedThisFrame++;
+        c.fixedSteps++;
+        c.inFixed = true;
+        return true;
+    }
+    static void endFixedSteps() { detail::clock.inFixed = false; }
     static void setFixedDeltaTime(double seconds);
     static void setMaxFixedStepsPerFrame(int n);
     // Fast-forward: whether frames feed the fixed-step clock (off while nothing uses fixed steps),
     // and the scaled time until its next step.
-    static void setFixedStepsWanted(bool on);
-    static int64_t untilNextFixedStepUs();
+    static void setFixedStepsWanted(bool on) { detail::clock.fixedWanted = on; }
+    static int64_t untilNextFixedStepUs() {
+        const auto& c = detail::clock;
+        return c.fixedAccumUs >= c.fixedDtUs ? 0 : c.fixedDtUs - c.fixedAccumUs;
+    }
 };
 
 }  // namespace eng
