@@ -22,6 +22,14 @@ UiTransformFactory g_uiFactory = nullptr;
 uint64_t g_siblingsVersion = 0;
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+
+// The transform a new object starts with.
+std::unique_ptr<Transform> defaultTransform(bool ui) {
+    std::unique_ptr<Transform> t;
+    if (ui && g_uiFactory) t = g_uiFactory();
+    if (!t) t = std::make_unique<Transform>();
+    return t;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- Object
@@ -173,13 +181,13 @@ struct LifecycleOps {
     // Each original goes into map with its copy, in the order copied.
     static std::unique_ptr<GameObject> copyTree(const GameObject& src, std::vector<std::pair<const Object*, Object*>>& map,
                                                 std::vector<Component*>& newComponents) {
-        auto g = GameObject::makeDetached(src.name(), src.ui_);
+        std::unique_ptr<GameObject> g(new GameObject(GameObject::CopyShell{}, src));
         map.emplace_back(&src, g.get());
-        if (auto tcopy = src.transform_->clone()) {
-            tcopy->go_ = g.get();
-            g->transform_ = static_cast<Transform*>(tcopy.get());
-            g->components_[0] = std::move(tcopy);
-        }
+        std::unique_ptr<Component> tcopy = src.transform_->clone();
+        if (!tcopy) tcopy = defaultTransform(src.ui_);  // a kind of transform that cannot be copied
+        tcopy->go_ = g.get();
+        g->transform_ = static_cast<Transform*>(tcopy.get());
+        g->components_.push_back(std::move(tcopy));
         map.emplace_back(src.transform_, g->transform_);
         for (size_t i = 1; i < src.components_.size(); ++i) {
             const Component& c = *src.components_[i];
@@ -437,12 +445,19 @@ Transform* Transform::find(std::string_view path) const {
 
 GameObject::GameObject(std::string name, bool ui) : ui_(ui) {
     setName(std::move(name));
-    std::unique_ptr<Transform> t;
-    if (ui && g_uiFactory) t = g_uiFactory();
-    if (!t) t = std::make_unique<Transform>();
+    std::unique_ptr<Transform> t = defaultTransform(ui);
     t->go_ = this;
     transform_ = t.get();
     components_.push_back(std::move(t));
+}
+
+GameObject::GameObject(CopyShell, const GameObject& src) : ui_(src.ui_) {
+    setName(src.name());
+    // The default transform a new object makes, and the copy replaces, takes an identity: so does
+    // the shell, so that a copy's objects get the identities they always had.
+    ++g_nextId;
+    components_.reserve(src.components_.size());
+    children_.reserve(src.children_.size());
 }
 
 GameObject::~GameObject() {
@@ -585,6 +600,7 @@ GameObject* instantiate(const GameObject& proto, Transform* parent, bool keepWor
     std::vector<std::pair<const Object*, Object*>> map;
     map.reserve(64);
     std::vector<Component*> comps;
+    comps.reserve(32);
     auto root = LifecycleOps::copyTree(proto, map, comps);
     auto byOriginal = [](const std::pair<const Object*, Object*>& a, const Object* b) { return std::less<>()(a.first, b); };
     std::sort(map.begin(), map.end(), [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
