@@ -128,14 +128,16 @@ struct LifecycleOps {
             if (ch.active_) deactivateTree(ch);
         }
     }
-    // Destruction hooks, children first.
-    static void destroyHooks(GameObject& g) {
+    // Destruction hooks, children first. The frame lists are told once, for the object destroyed:
+    // its whole subtree leaves them then, and whatever a hook does to it later (a new child, a
+    // component) is worked in by that change's own notice, which finds it unvisited.
+    static void destroyHooks(GameObject& g, bool underDying = false) {
         g.destroying_ = true;
-        FrameSchedule::hierarchyChanged(g);
+        if (!underDying) FrameSchedule::hierarchyChanged(g);
         // Hooks run once, even when a parent and its child were both destroyed.
         if (g.hooksDone_) return;
         g.hooksDone_ = true;
-        for (size_t i = 0; i < g.children_.size(); ++i) destroyHooks(*g.children_[i]);
+        for (size_t i = 0; i < g.children_.size(); ++i) destroyHooks(*g.children_[i], true);
         for (size_t i = 0; i < g.components_.size(); ++i) componentDestroyHooks(*g.components_[i]);
     }
     static void componentDestroyHooks(Component& c) {
