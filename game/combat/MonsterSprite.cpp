@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider2d.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/tween/tween_targets.hpp"
 #include "game/battle/BattleBoard.hpp"
 #include "game/battle/BattleScene.hpp"
@@ -35,8 +36,23 @@ const bool kDisplayReset = [] {
     return true;
 }();
 
+// The layer init moves a new actor into, when the copy can be made there at once: the layer stands
+// at the scene's origin and is live and active in the active scene, as a scene root is, so the
+// copy starts alike there (its hooks see the same world) and spares a move of its whole tree.
+eng::Transform* layerToMakeIn() {
+    BaseScene* cs = GameManager::getCurrScene();
+    eng::Transform* layer = cs ? cs->characterLayer.get() : nullptr;
+    if (!layer) return nullptr;
+    const eng::GameObject& g = layer->gameObject();
+    if (g.scene() != &eng::SceneManager::active() || !g.activeInHierarchy() || g.destroying()) return nullptr;
+    for (const eng::Transform* t = layer; t; t = t->parent())
+        if (t->localPosition != eng::Vec3{0, 0, 0} || t->localRotationZ != 0 || t->localScale != eng::Vec3{1, 1, 1})
+            return nullptr;
+    return layer;
+}
+
 MonsterSprite* makeFrom(const eng::GameObject& proto, const MonsterPtr& aData) {
-    eng::GameObject* obj = eng::instantiate(proto, nullptr);
+    eng::GameObject* obj = eng::instantiate(proto, layerToMakeIn());
     MonsterSprite* ms = obj->get<MonsterSprite>();
     if (!ms) ms = &obj->add<MonsterSprite>();
     ms->init(aData);
