@@ -612,9 +612,10 @@ GameObject* instantiate(const GameObject& proto, Transform* parent, bool keepWor
     }};
     for (auto* c : comps) c->visitRefs(v);
 
-    Vec3 protoWorld = proto.transform().position();
     GameObject* g = root.get();
     if (parent) {
+        // The prototype's world position, worked out only when it is kept (it walks up its parents).
+        const Vec3 protoWorld = keepWorld ? proto.transform().position() : Vec3{};
         GameObject& p = parent->gameObject();
         g->parent_ = &p;
         LifecycleOps::setScene(*g, p.scene_);
