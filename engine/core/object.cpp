@@ -130,10 +130,12 @@ struct LifecycleOps {
     }
     // Destruction hooks, children first. The frame lists are told once, for the object destroyed:
     // its whole subtree leaves them then, and whatever a hook does to it later (a new child, a
-    // component) is worked in by that change's own notice, which finds it unvisited.
+    // component) is worked in by that change's own notice, which finds it unvisited. An object
+    // marked when its destruction was asked for told them then.
     static void destroyHooks(GameObject& g, bool underDying = false) {
+        const bool told = underDying || g.destroying_;
         g.destroying_ = true;
-        if (!underDying) FrameSchedule::hierarchyChanged(g);
+        if (!told) FrameSchedule::hierarchyChanged(g);
         // Hooks run once, even when a parent and its child were both destroyed.
         if (g.hooksDone_) return;
         g.hooksDone_ = true;
@@ -164,7 +166,7 @@ struct LifecycleOps {
         if (!list) return;
         auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == &g; });
         detail::siblingsChanged(g);
-        FrameSchedule::hierarchyChanged(g);
+        // No word to the frame lists: they have held nothing of g's subtree since it was marked.
         if (it != list->end()) list->erase(it);  // deletes g
     }
     static std::unique_ptr<GameObject> take(GameObject& g) {
