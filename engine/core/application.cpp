@@ -188,8 +188,11 @@ void Application::frame(int64_t unscaledDeltaUs) {
 
 void Application::processDestroys() {
     auto& a = app();
-    // Most frames destroy nothing.
-    if (a.destroyNow.empty() && !a.destroyLater.anyDueBy(isQuitting() ? INT64_MAX : Time::timeUs())) return;
+    // Most frames destroy nothing (and most have no delayed destruction waiting: the clock is not
+    // even read then).
+    if (a.destroyNow.empty() &&
+        (a.destroyLater.empty() || !a.destroyLater.anyDueBy(isQuitting() ? INT64_MAX : Time::timeUs())))
+        return;
     // Hooks of destroyed objects may destroy more; a few rounds settle it.
     for (int round = 0; round < 16; ++round) {
         std::vector<PendingDestroy> due = std::move(a.destroyNow);

@@ -22,6 +22,14 @@ UiTransformFactory g_uiFactory = nullptr;
 uint64_t g_siblingsVersion = 0;
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+
+// The transform a new object starts with.
+std::unique_ptr<Transform> defaultTransform(bool ui) {
+    std::unique_ptr<Transform> t;
+    if (ui && g_uiFactory) t = g_uiFactory();
+    if (!t) t = std::make_unique<Transform>();
+    return t;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- Object
@@ -120,14 +128,18 @@ struct LifecycleOps {
             if (ch.active_) deactivateTree(ch);
         }
     }
-    // Destruction hooks, children first.
-    static void destroyHooks(GameObject& g) {
+    // Destruction hooks, children first. The frame lists are told once, for the object destroyed:
+    // its whole subtree leaves them then, and whatever a hook does to it later (a new child, a
+    // component) is worked in by that change's own notice, which finds it unvisited. An object
+    // marked when its destruction was asked for told them then.
+    static void destroyHooks(GameObject& g, bool underDying = false) {
+        const bool told = underDying || g.destroying_;
         g.destroying_ = true;
-        FrameSchedule::hierarchyChanged(g);
+        if (!told) FrameSchedule::hierarchyChanged(g);
         // Hooks run once, even when a parent and its child were both destroyed.
         if (g.hooksDone_) return;
         g.hooksDone_ = true;
-        for (size_t i = 0; i < g.children_.size(); ++i) destroyHooks(*g.children_[i]);
+        for (size_t i = 0; i < g.children_.size(); ++i) destroyHooks(*g.children_[i], true);
         for (size_t i = 0; i < g.components_.size(); ++i) componentDestroyHooks(*g.components_[i]);
     }
     static void componentDestroyHooks(Component& c) {
@@ -154,7 +166,7 @@ struct LifecycleOps {
         if (!list) return;
         auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == &g; });
         detail::siblingsChanged(g);
-        FrameSchedule::hierarchyChanged(g);
+        // No word to the frame lists: they have held nothing of g's subtree since it was marked.
         if (it != list->end()) list->erase(it);  // deletes g
     }
     static std::unique_ptr<GameObject> take(GameObject& g) {
@@ -173,13 +185,13 @@ struct LifecycleOps {
     // Each original goes into map with its copy, in the order copied.
     static std::unique_ptr<GameObject> copyTree(const GameObject& src, std::vector<std::pair<const Object*, Object*>>& map,
                                                 std::vector<Component*>& newComponents) {
-        auto g = GameObject::makeDetached(src.name(), src.ui_);
+        std::unique_ptr<GameObject> g(new GameObject(GameObject::CopyShell{}, src));
         map.emplace_back(&src, g.get());
-        if (auto tcopy = src.transform_->clone()) {
-            tcopy->go_ = g.get();
-            g->transform_ = static_cast<Transform*>(tcopy.get());
-            g->components_[0] = std::move(tcopy);
-        }
+        std::unique_ptr<Component> tcopy = src.transform_->clone();
+        if (!tcopy) tcopy = defaultTransform(src.ui_);  // a kind of transform that cannot be copied
+        tcopy->go_ = g.get();
+        g->transform_ = static_cast<Transform*>(tcopy.get());
+        g->components_.push_back(std::move(tcopy));
         map.emplace_back(src.transform_, g->transform_);
         for (size_t i = 1; i < src.components_.size(); ++i) {
             const Component& c = *src.components_[i];
@@ -437,12 +449,19 @@ Transform* Transform::find(std::string_view path) const {
 
 GameObject::GameObject(std::string name, bool ui) : ui_(ui) {
     setName(std::move(name));
-    std::unique_ptr<Transform> t;
-    if (ui && g_uiFactory) t = g_uiFactory();
-    if (!t) t = std::make_unique<Transform>();
+    std::unique_ptr<Transform> t = defaultTransform(ui);
     t->go_ = this;
     transform_ = t.get();
     components_.push_back(std::move(t));
+}
+
+GameObject::GameObject(CopyShell, const GameObject& src) : ui_(src.ui_) {
+    setName(src.name());
+    // The default transform a new object makes, and the copy replaces, takes an identity: so does
+    // the shell, so that a copy's objects get the identities they always had.
+    ++g_nextId;
+    components_.reserve(src.components_.size());
+    children_.reserve(src.children_.size());
 }
 
 GameObject::~GameObject() {
@@ -585,6 +604,7 @@ GameObject* instantiate(const GameObject& proto, Transform* parent, bool keepWor
     std::vector<std::pair<const Object*, Object*>> map;
     map.reserve(64);
     std::vector<Component*> comps;
+    comps.reserve(32);
     auto root = LifecycleOps::copyTree(proto, map, comps);
     auto byOriginal = [](const std::pair<const Object*, Object*>& a, const Object* b) { return std::less<>()(a.first, b); };
     std::sort(map.begin(), map.end(), [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
@@ -594,9 +614,10 @@ GameObject* instantiate(const GameObject& proto, Transform* parent, bool keepWor
     }};
     for (auto* c : comps) c->visitRefs(v);
 
-    Vec3 protoWorld = proto.transform().position();
     GameObject* g = root.get();
     if (parent) {
+        // The prototype's world position, worked out only when it is kept (it walks up its parents).
+        const Vec3 protoWorld = keepWorld ? proto.transform().position() : Vec3{};
         GameObject& p = parent->gameObject();
         g->parent_ = &p;
         LifecycleOps::setScene(*g, p.scene_);

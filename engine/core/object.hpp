@@ -431,6 +431,10 @@ private:
     friend GameObject* create(std::string, Transform*, bool);
     friend GameObject* instantiate(const GameObject&, Transform*, bool);
     explicit GameObject(std::string name, bool ui);
+    // A copy's shell (copyTree's): src's name and kind, room for its components and children, and
+    // no transform yet; the copy of src's transform comes next.
+    struct CopyShell {};
+    GameObject(CopyShell, const GameObject& src);
     void attach(std::unique_ptr<Component> c);
 
     Transform* transform_ = nullptr;

@@ -190,7 +190,10 @@ std::vector<MonsterSprite*> BattleScene::generateMonsterSprites(std::vector<Mons
             continue;
         }
         MonsterSprite* ms = nullptr;
-        MonsterSprite::createInstance(m, monsterTemplate.get(), [&ms](MonsterSprite* made) { ms = made; });
+        eng::GameObject* tmpl = monsterTemplate.get();
+        eng::Transform* layer = objectLayer.get();
+        if (tmpl && layer) ms = MonsterSprite::createInstanceIn(m, *tmpl, *layer);
+        else MonsterSprite::createInstance(m, tmpl, [&ms](MonsterSprite* made) { ms = made; });
         if (!ms) continue;
         ms->gameObject().setName(ms->getName());
         ms->gameObject().transform().setParent(objectLayer.get());

@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider2d.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/tween/tween_targets.hpp"
 #include "game/battle/BattleBoard.hpp"
 #include "game/battle/BattleScene.hpp"
@@ -35,8 +36,27 @@ const bool kDisplayReset = [] {
     return true;
 }();
 
+// A layer a copy can be made in at once rather than made a scene root and moved there: it stands at
+// the scene's origin and is live and active in the active scene, as a scene root is, so the copy
+// starts alike there (its hooks see the same world) and spares a move of its whole tree.
+bool standsAsRoot(const eng::Transform& layer) {
+    const eng::GameObject& g = layer.gameObject();
+    if (g.scene() != &eng::SceneManager::active() || !g.activeInHierarchy() || g.destroying()) return false;
+    for (const eng::Transform* t = &layer; t; t = t->parent())
+        if (t->localPosition != eng::Vec3{0, 0, 0} || t->localRotationZ != 0 || t->localScale != eng::Vec3{1, 1, 1})
+            return false;
+    return true;
+}
+
+// The layer init moves a new actor into, when the copy can be made there at once.
+eng::Transform* layerToMakeIn() {
+    BaseScene* cs = GameManager::getCurrScene();
+    eng::Transform* layer = cs ? cs->characterLayer.get() : nullptr;
+    return layer && standsAsRoot(*layer) ? layer : nullptr;
+}
+
 MonsterSprite* makeFrom(const eng::GameObject& proto, const MonsterPtr& aData) {
-    eng::GameObject* obj = eng::instantiate(proto, nullptr);
+    eng::GameObject* obj = eng::instantiate(proto, layerToMakeIn());
     MonsterSprite* ms = obj->get<MonsterSprite>();
     if (!ms) ms = &obj->add<MonsterSprite>();
     ms->init(aData);
@@ -115,10 +135,24 @@ void MonsterSprite::createInstance(MonsterPtr aData, const eng::GameObject* tmpl
     });
 }
 
+MonsterSprite* MonsterSprite::createInstanceIn(MonsterPtr aData, const eng::GameObject& tmpl, eng::Transform& parent) {
+    if (!layerToMakeIn() || !standsAsRoot(parent)) return makeFrom(tmpl, aData);
+    eng::GameObject* obj = eng::instantiate(tmpl, &parent);
+    MonsterSprite* ms = obj->get<MonsterSprite>();
+    if (!ms) ms = &obj->add<MonsterSprite>();
+    ms->dataobj = std::move(aData);
+    ms->initInPlace();
+    return ms;
+}
+
 void MonsterSprite::init(MonsterPtr monster) {
     dataobj = std::move(monster);
     if (BaseScene* cs = GameManager::getCurrScene())
         if (eng::Transform* layer = cs->characterLayer.get()) gameObject().transform().setParent(layer);
+    initInPlace();
+}
+
+void MonsterSprite::initInPlace() {
     if (eng::SpriteRenderer* s = sr.get()) {
         if (dataobj) s->sprite = MyUtils::getSpriteOrPlaceholder(dataobj->getSprite(), Monster::SPRITE_SHEET);
         orgSpriteScale = s->transform().localScale;

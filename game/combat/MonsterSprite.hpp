@@ -138,6 +138,11 @@ public:
     // With a template the actor is made and handed over at once; without one the template
     // "MonsterSprite" is loaded first. A shared monster released meanwhile gets no actor.
     static void createInstance(MonsterPtr aData, const eng::GameObject* tmpl, MyCallbackWithMonsterSprite callback);
+    // createInstance from a template for an actor its caller puts into parent at once: made there
+    // straight away when that ends alike (parent and the character layer init moves a new actor
+    // into stand at the scene's origin, live and active in the active scene), otherwise made as
+    // createInstance makes it, for the caller to move.
+    static MonsterSprite* createInstanceIn(MonsterPtr aData, const eng::GameObject& tmpl, eng::Transform& parent);
     void init(MonsterPtr monster);
     void prepareForBattle();
     void onCreate() override;
@@ -512,6 +517,8 @@ public:
     BattleBoard* board() const;
 
 private:
+    // init's set-up once the actor stands where it goes.
+    void initInPlace();
     eng::Routine _processBlink(float interval);
     void notBuiltYet(const char* what) const;
     static bool displayEnabled_;

@@ -176,7 +176,10 @@ bool Simulator::begin(int k, int64_t& actions0, int64_t& frame0, std::vector<Mon
     if (!bs || !gd || !td) return false;
     quiesce();
     eng::Random::seed(battleSeed(opt_.seed, k));
-    const TeamFixture teams = opt_.fixture ? *opt_.fixture : TeamFixture::random(opt_.randomTeamsLevel);
+    // The fixture's teams as they stand (no copy of them each battle), or teams drawn for this one.
+    std::optional<TeamFixture> drawn;
+    if (!opt_.fixture) drawn = TeamFixture::random(opt_.randomTeamsLevel);
+    const TeamFixture& teams = opt_.fixture ? *opt_.fixture : *drawn;
     team = makeAll(teams.team);
     // No newcomer: the reputation of the difficulty, at least a newcomer's limit.
     gd->reputation = std::max(Const::NEWBIE_REPUTATION, opt_.difficulty * 1000);

@@ -353,6 +353,52 @@ TEST(ActorDisplayOff, TheSameSecondsCallbacksFacingAndPositions) {
     EXPECT_EQ(run(true), run(false));
 }
 
+// An actor made straight in a layer stands as one made as usual and then moved there: same parent,
+// place among the layer's children, local transform, look and start; whatever the layers' state.
+TEST(ActorCreation, MadeStraightInTheObjectLayerEndsAsMadeAndMovedThere) {
+    struct Case {
+        const char* what;
+        eng::Vec3 objectLayerAt, characterLayerAt;
+        bool characterLayerActive;
+    };
+    for (const Case& c : {Case{"both layers at the origin", {}, {}, true},
+                          Case{"the object layer moved", {1.5f, -2, 0.25f}, {}, true},
+                          Case{"the character layer moved", {}, {-3, 0.5f, 0}, true},
+                          Case{"the character layer hidden", {}, {}, false}}) {
+        SCOPED_TRACE(c.what);
+        BattleFixture f;
+        eng::Transform& objects = *f.bs->objectLayer;
+        eng::Transform& characters = *f.bs->characterLayer;
+        objects.localPosition = c.objectLayerAt;
+        characters.localPosition = c.characterLayerAt;
+        characters.gameObject().setActive(c.characterLayerActive);
+        const eng::GameObject& tmpl = *f.bs->monsterTemplate;
+        MonsterPtr usual = Monster::getInstance(MonsterType::Treant, 5, MonsterKind::Baby);
+        MonsterPtr straight = Monster::getInstance(MonsterType::Treant, 5, MonsterKind::Baby);
+        MonsterSprite* moved = nullptr;
+        MonsterSprite::createInstance(usual, &tmpl, [&](MonsterSprite* ms) { moved = ms; });
+        ASSERT_NE(moved, nullptr);
+        moved->transform().setParent(&objects);
+        MonsterSprite* made = MonsterSprite::createInstanceIn(straight, tmpl, objects);
+        ASSERT_NE(made, nullptr);
+        made->transform().setParent(&objects);  // as its caller does: a move only when it was made elsewhere
+        f.app.step();
+
+        EXPECT_EQ(made->dataobj, straight);
+        EXPECT_EQ(made->transform().parent(), &objects);
+        ASSERT_GE(objects.childCount(), 2u);
+        EXPECT_EQ(objects.childAt(objects.childCount() - 2), &moved->transform());
+        EXPECT_EQ(objects.childAt(objects.childCount() - 1), &made->transform());
+        EXPECT_EQ(made->transform().localPosition, moved->transform().localPosition);
+        EXPECT_EQ(made->transform().localScale, moved->transform().localScale);
+        EXPECT_EQ(made->transform().localRotationZ, moved->transform().localRotationZ);
+        EXPECT_EQ(made->sr->sprite, moved->sr->sprite);
+        EXPECT_EQ(made->sr->transform().localScale, moved->sr->transform().localScale);
+        EXPECT_EQ(made->gameObject().activeInHierarchy(), moved->gameObject().activeInHierarchy());
+        EXPECT_EQ(made->started(), moved->started());
+    }
+}
+
 TEST(ActorOutsideBattle, AnActorForTheDetailsScreenSkipsEveryBattleCall) {
     eng::TestApp app;
     homeSeenBefore();
