@@ -12,11 +12,9 @@ namespace scroll_guard {
 
 inline constexpr float SETTLE = 0.2f;
 
-// Clears the owner's flag once the text has lain still.
-inline eng::Routine settle(bool* bScrolling) {
-    co_await eng::Wait{SETTLE};
-    *bScrolling = false;
-}
+// Clears the owner's flag once the text has lain still. Defined in one file: a coroutine's frame
+// is a type of its own, and inline copies of it in several files need not agree on its layout.
+eng::Routine settle(bool* bScrolling);
 
 // The owner's scroll position (normalised) changed to val.
 template <class Owner>
