@@ -226,7 +226,7 @@ std::vector<MyGrid*> BattleBoard::getFrontLineGrids(const MyGrid* refGrid, bool 
 void BattleBoard::resetAllGrids(bool bClearOccuiped) {
     // Nothing lit: every cell is clear with its collider off, so only the search marks go (each
     // search of the computer's moves starts here).
-    if (!cellsLit && !bClearOccuiped) {
+    if (!litCells && !bClearOccuiped) {
         for (MyGrid* g : grids) {
             g->tmpReqSteps = MyGrid::DEFAULT_REQ_STEPS;
             g->bNearbyEnemy = false;
@@ -237,13 +237,13 @@ void BattleBoard::resetAllGrids(bool bClearOccuiped) {
         g->reset(bClearOccuiped);
         g->disableCollider();
     }
-    cellsLit = false;
+    litCells = 0;
 }
 
 void BattleBoard::disableAllColliders() {
-    if (!cellsLit) return;
-    for (MyGrid* g : grids) g->disableCollider();
-    cellsLit = false;
+    // Every cell is cleared on its own, so the order they are visited in does not matter.
+    for (Mask m = litCells; m; m &= m - 1) grids[size_t(std::countr_zero(m))]->disableCollider();
+    litCells = 0;
 }
 
 std::vector<MyGrid*> BattleBoard::getBrotherGrids(const MyGrid* g) const {
@@ -259,7 +259,7 @@ std::vector<MyGrid*> BattleBoard::searchPath(MonsterSprite& refMonster, int maxS
     MyGrid* start = getGrid(&refMonster);
     // A search from scratch sees every cell unsearched and unflagged and then writes every cell's
     // marks, so on idle cells the clearing pass is left to the search itself.
-    if (cellsLit || !start) resetAllGrids(false);
+    if (litCells || !start) resetAllGrids(false);
     if (!start) return {};
     return runSearch(refMonster, *start, 0, maxSteps, bSimulate, true);
 }

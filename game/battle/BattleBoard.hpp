@@ -92,11 +92,15 @@ public:
     std::vector<MyGrid*> getFrontAllGrids(const MyGrid* refGrid, bool bDirectLeft) const;
     std::vector<MyGrid*> getFrontLineGrids(const MyGrid* refGrid, bool bDirectLeft) const;
     void resetAllGrids(bool bClearOccuiped);
-    // Every cell's collider off and colour cleared, as after each action; nothing to do when no
-    // cell was coloured or offered since the cells were last cleared.
+    // Every cell's collider off and colour cleared, as after each action; only the cells coloured
+    // or offered since the cells were last cleared have anything to undo.
     void disableAllColliders();
-    // Set when a cell takes a colour or its collider: some cell is no longer idle.
-    bool cellsLit = true;
+    // Bit masks of cell sets (bit i = cell i), shared with the search.
+    using Mask = uint64_t;
+    // A cell's bit is set when it takes a colour or its collider: it may no longer be idle. Every
+    // cell may be lit on a new board.
+    Mask litCells = ~Mask(0) >> (64 - GRID_COUNT);
+    void noteLit(const MyGrid& g) { litCells |= Mask(1) << g.index(); }
 
     // The epic footprint around an anchor: rows row-1 and row, columns col-1..col+1, on the board,
     // upper row first, columns ascending.
@@ -111,8 +115,6 @@ public:
     std::vector<MyGrid*> searchNextMovableGrid(MonsterSprite& refMonster, MyGrid& beginGrid,
                                                const std::vector<MyGrid*>& path, int maxSteps, bool bSimulate);
 
-    // Bit masks of cell sets (bit i = cell i), shared with the search.
-    using Mask = uint64_t;
     static Mask neighbourMask(int index);
     static Mask brotherMask(int index);
 

@@ -65,7 +65,7 @@ bool MyGrid::hasConsumableObj() const {
 
 void MyGrid::enableCollider() {
     colliderEnabled = true;
-    if (board) board->cellsLit = true;
+    if (board) board->noteLit(*this);
     if (auto* c = box2d.get()) c->setEnabled(true);
     highlight();
 }
@@ -94,7 +94,7 @@ void MyGrid::setColor(eng::Color c) {
     // Only the cell colours its tile, so an unchanged colour needs no write.
     if (c == color) return;
     color = c;
-    if (board && !(c == MyColor::transparent)) board->cellsLit = true;
+    if (board && !(c == MyColor::transparent)) board->noteLit(*this);
     if (auto* s = sr.get()) s->color = c;
 }
 

@@ -243,6 +243,27 @@ TEST_F(ReachSearch, CellsOfferedOrColouredAreClearedAfterAnActionAlsoWhenLitAgai
     cell(4, 4)->highlight();
     f.bs->board.disableAllColliders();
     EXPECT_TRUE(idle());
+
+    // Every way a cell is lit, on cells from the first to the last: one clearing undoes them all.
+    struct Way {
+        const char* what;
+        void (*light)(MyGrid&);
+    };
+    const Way ways[] = {
+        {"offered", [](MyGrid& g) { g.enableCollider(); }},
+        {"highlighted", [](MyGrid& g) { g.highlight(); }},
+        {"on a walk", [](MyGrid& g) { g.markMoving(); }},
+        {"next to an enemy", [](MyGrid& g) { g.markNearbyEnemy(true); }},
+        {"within a range", [](MyGrid& g) { g.markWithinRange(); }},
+        {"marked", [](MyGrid& g) { g.mark(); }},
+        {"appearing", [](MyGrid& g) { g.appear(); }},
+    };
+    for (const Way& w : ways) {
+        for (int i : {0, 23, BattleBoard::GRID_COUNT - 1}) w.light(*f.bs->getGrid(i));
+        EXPECT_FALSE(idle()) << w.what;
+        f.bs->board.disableAllColliders();
+        EXPECT_TRUE(idle()) << w.what;
+    }
 }
 
 TEST_F(ReachSearch, ZeroStepsReachNothingAndTheOrderIsDepthFirstLeftRightDownUp) {
