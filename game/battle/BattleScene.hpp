@@ -267,6 +267,8 @@ public:
     std::vector<MonsterSprite*> getNearbyMonsters(BattlefieldObject* refObj, MonsterSprite* exceptMs, bool bOnlyAlive);
     std::vector<MonsterSprite*> getNearbyTombs(MonsterSprite* refMonster, int targetSide) override;
     std::vector<MonsterSprite*> getNearbyHostileTargets(MonsterSprite* refMonster, MonsterSprite* exceptMs);
+    // The size of getNearbyHostileTargets, without the list.
+    int countNearbyHostileTargets(MonsterSprite* refMonster, MonsterSprite* exceptMs);
     std::vector<MonsterSprite*> getNearbyAttackableHostileTargets(MonsterSprite* refMonster,
                                                                   MonsterSprite* exceptMs) override;
     MonsterSprite* getRandomNearbyAttackableHostileTarget(MonsterSprite* refMonster, MonsterSprite* exceptMs);
@@ -274,6 +276,8 @@ public:
     std::vector<MonsterSprite*> getMonstersWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs,
                                                   bool bOnlyAlive);
     std::vector<MonsterSprite*> getHostileTargetsWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs);
+    // Whether getHostileTargetsWithin would list anyone.
+    bool anyHostileTargetWithin(MonsterSprite* refMonster, int range);
     std::vector<MonsterSprite*> getAttackableHostileTargetsWithin(MonsterSprite* refMonster, int range,
                                                                   MonsterSprite* exceptMs) override;
     MonsterSprite* getRandomAttackableHostileTargetsWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs);

@@ -56,6 +56,15 @@ void forEachMonsterWithin(const BattleScene& bs, MonsterSprite* refMonster, int 
         if (ms && (!bOnlyAlive || ms->isAlive())) f(ms);
     });
 }
+// The side tests of MonsterSprite::isHostile and isFriend for one monster against many, its
+// Chaos looked up once for the scan rather than once per candidate.
+struct SideOf {
+    const MonsterSprite* ref;
+    bool chaos;
+    explicit SideOf(const MonsterSprite* r) : ref(r), chaos(r->isChaos()) {}
+    bool hostile(const MonsterSprite* ms) const { return ms != ref && (ms->bEnemy != ref->bEnemy) != chaos; }
+    bool isFriend(const MonsterSprite* ms) const { return ms != ref && (ms->bEnemy == ref->bEnemy) != chaos; }
+};
 int manhattan(int a, int b) {
     const eng::Vec2 x = BattleBoard::getAxisByIndex(a), y = BattleBoard::getAxisByIndex(b);
     return int(std::abs(x.x - y.x) + std::abs(x.y - y.y));
@@ -169,18 +178,30 @@ std::vector<MonsterSprite*> BattleScene::getNearbyTombs(MonsterSprite* refMonste
 std::vector<MonsterSprite*> BattleScene::getNearbyHostileTargets(MonsterSprite* refMonster, MonsterSprite* exceptMs) {
     std::vector<MonsterSprite*> out;
     if (!valid(refMonster)) return out;
+    const SideOf side(refMonster);
     forEachNearbyMonster(*this, refMonster, exceptMs, true, [&](MonsterSprite* ms) {
-        if (refMonster->isHostile(ms)) out.push_back(ms);
+        if (side.hostile(ms)) out.push_back(ms);
     });
     return out;
+}
+
+int BattleScene::countNearbyHostileTargets(MonsterSprite* refMonster, MonsterSprite* exceptMs) {
+    int n = 0;
+    if (!valid(refMonster)) return n;
+    const SideOf side(refMonster);
+    forEachNearbyMonster(*this, refMonster, exceptMs, true, [&](MonsterSprite* ms) {
+        if (side.hostile(ms)) ++n;
+    });
+    return n;
 }
 
 std::vector<MonsterSprite*> BattleScene::getNearbyAttackableHostileTargets(MonsterSprite* refMonster,
                                                                            MonsterSprite* exceptMs) {
     std::vector<MonsterSprite*> out;
     if (!valid(refMonster)) return out;
+    const SideOf side(refMonster);
     forEachNearbyMonster(*this, refMonster, exceptMs, true, [&](MonsterSprite* ms) {
-        if (refMonster->isHostile(ms) && ms->isAttackable()) out.push_back(ms);
+        if (side.hostile(ms) && ms->isAttackable()) out.push_back(ms);
     });
     return out;
 }
@@ -212,17 +233,31 @@ std::vector<MonsterSprite*> BattleScene::getMonstersWithin(MonsterSprite* refMon
 std::vector<MonsterSprite*> BattleScene::getHostileTargetsWithin(MonsterSprite* refMonster, int range,
                                                                  MonsterSprite* exceptMs) {
     std::vector<MonsterSprite*> out;
+    if (!valid(refMonster)) return out;
+    const SideOf side(refMonster);
     forEachMonsterWithin(*this, refMonster, range, true, [&](MonsterSprite* ms) {
-        if (refMonster->isHostile(ms)) out.push_back(ms);
+        if (side.hostile(ms)) out.push_back(ms);
     });
     return out;
+}
+
+bool BattleScene::anyHostileTargetWithin(MonsterSprite* refMonster, int range) {
+    bool found = false;
+    if (!valid(refMonster)) return found;
+    const SideOf side(refMonster);
+    forEachMonsterWithin(*this, refMonster, range, true, [&](MonsterSprite* ms) {
+        if (!found && side.hostile(ms)) found = true;
+    });
+    return found;
 }
 
 std::vector<MonsterSprite*> BattleScene::getAttackableHostileTargetsWithin(MonsterSprite* refMonster, int range,
                                                                            MonsterSprite* exceptMs) {
     std::vector<MonsterSprite*> out;
+    if (!valid(refMonster)) return out;
+    const SideOf side(refMonster);
     forEachMonsterWithin(*this, refMonster, range, true, [&](MonsterSprite* ms) {
-        if (refMonster->isHostile(ms) && ms->isAttackable()) out.push_back(ms);
+        if (side.hostile(ms) && ms->isAttackable()) out.push_back(ms);
     });
     return out;
 }
@@ -234,8 +269,10 @@ MonsterSprite* BattleScene::getRandomAttackableHostileTargetsWithin(MonsterSprit
 
 std::vector<MonsterSprite*> BattleScene::getFriendsWithin(MonsterSprite* refMonster, int range, MonsterSprite* exceptMs) {
     std::vector<MonsterSprite*> out;
+    if (!valid(refMonster)) return out;
+    const SideOf side(refMonster);
     forEachMonsterWithin(*this, refMonster, range, true, [&](MonsterSprite* ms) {
-        if (refMonster->isFriend(ms) && !ms->bFake) out.push_back(ms);
+        if (side.isFriend(ms) && !ms->bFake) out.push_back(ms);
     });
     return out;
 }
@@ -243,8 +280,9 @@ std::vector<MonsterSprite*> BattleScene::getFriendsWithin(MonsterSprite* refMons
 std::vector<MonsterSprite*> BattleScene::getNearbyFriends(MonsterSprite* refMonster, MonsterSprite* exceptMs) {
     std::vector<MonsterSprite*> out;
     if (!valid(refMonster)) return out;
+    const SideOf side(refMonster);
     forEachNearbyMonster(*this, refMonster, exceptMs, true, [&](MonsterSprite* ms) {
-        if (refMonster->isFriend(ms) && !ms->bFake) out.push_back(ms);
+        if (side.isFriend(ms) && !ms->bFake) out.push_back(ms);
     });
     return out;
 }

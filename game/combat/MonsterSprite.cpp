@@ -511,7 +511,7 @@ bool MonsterSprite::isLucky() const { return dataobj && dataobj->isLucky(); }
 
 int MonsterSprite::getNearbyEnemies() {
     BattleScene* b = bs.get();
-    return b ? int(b->getNearbyHostileTargets(this, nullptr).size()) : 0;
+    return b ? b->countNearbyHostileTargets(this, nullptr) : 0;
 }
 bool MonsterSprite::isNearbyEnemy() { return getNearbyEnemies() > 0; }
 bool MonsterSprite::isNearbyAttackableEnemy() {

@@ -336,7 +336,7 @@ float MonsterSprite::processMoveAI() {
         // A caster keeps its distance: it steps back from a neighbour and holds near a hostile.
         if (isNearbyEnemy()) {
             if (!isEpic()) dest = b->getFurtherMovableGrid(this);
-        } else if (!b->getHostileTargetsWithin(this, SEARCH_RADIUS, nullptr).empty()) {
+        } else if (b->anyHostileTargetWithin(this, SEARCH_RADIUS)) {
             return 0;
         }
     }
