@@ -294,10 +294,12 @@ std::vector<MyGrid*> BattleBoard::runSearch(MonsterSprite& refMonster, MyGrid& b
         if (!g.bOccupied) continue;
         s.occupied |= bit(i);
         BattlefieldObject* o = g.occupiedObj.get();
-        if (o != &refMonster) s.occupiedOther |= bit(i);
-        MonsterSprite* m = g.getOccupiedMonster();
-        if (m && m != &refMonster && (m->bEnemy != refMonster.bEnemy) != chaos && m->isActionable(true, true))
-            s.hostile |= bit(i);
+        if (o == &refMonster) continue;
+        s.occupiedOther |= bit(i);
+        // The occupant as a monster, as MyGrid::getOccupiedMonster gives it.
+        if (!o || o->kind != BattlefieldObject::Kind::Monster) continue;
+        auto* m = static_cast<MonsterSprite*>(o);
+        if ((m->bEnemy != refMonster.bEnemy) != chaos && m->isActionable(true, true)) s.hostile |= bit(i);
     }
     const Mask flaggedBefore = s.nearby;
     s.step(beginGrid.index(), pathMask | s.blocked());

@@ -52,6 +52,8 @@ template <class F>
 void forEachMonsterWithin(const BattleScene& bs, MonsterSprite* refMonster, int range, bool bOnlyAlive, F&& f) {
     if (!valid(refMonster)) return;
     bs.board.forEachGridWithin(bs.getGrid(refMonster), range, [&](MyGrid* g) {
+        // Most cells stand empty: those are passed over without the out-of-line monster test.
+        if (!g->getOccupiedObject()) return;
         MonsterSprite* ms = g->getOccupiedMonster();
         if (ms && (!bOnlyAlive || ms->isAlive())) f(ms);
     });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 
 #include "engine/core/random.hpp"
@@ -290,6 +291,121 @@ TEST_F(ReachSearch, AnEpicAt57MovesOnlyWhereItsWholeFootprintIsFree) {
     }
     EXPECT_FALSE(f.bs->getGrid(1, 7)->isSearched());  // its footprint would cover (0, 7)
     EXPECT_TRUE(f.bs->getGrid(3, 8)->isSearched());
+}
+
+// The search, written the plain way: a depth-first walk over the cells' neighbours (Left, Right,
+// Down, Up) that lowers a cell's steps whenever it finds a shorter way, lists a cell when first
+// reached and stops on a cell next to an able hostile.
+namespace {
+struct PlainWalk {
+    const BattleBoard& board;
+    MonsterSprite* me;
+    int maxSteps;
+    std::vector<int> steps = std::vector<int>(BattleBoard::GRID_COUNT, MyGrid::DEFAULT_REQ_STEPS);
+    std::vector<bool> held = std::vector<bool>(BattleBoard::GRID_COUNT, false);
+    std::vector<int> order;
+
+    bool hostileOn(const MyGrid* g) const {
+        MonsterSprite* m = g->getOccupiedMonster();
+        return m && m != me && (m->bEnemy != me->bEnemy) != me->isChaos() && m->isActionable(true, true);
+    }
+    bool enterable(const MyGrid* g) const {
+        if (!me->isEpic()) return !g->isOccupied();
+        for (MyGrid* b : board.getBrotherGrids(g))
+            if (b->isOccupied() && b->getOccupiedObject() != me) return false;
+        return true;
+    }
+    bool holds(const MyGrid* g) const {
+        if (!me->isEpic()) {
+            for (MyGrid* n : board.getNearbyGrids(g))
+                if (hostileOn(n)) return true;
+            return false;
+        }
+        const std::vector<MyGrid*> foot = board.getBrotherGrids(g);
+        for (MyGrid* b : foot)
+            for (MyGrid* n : board.getNearbyGrids(b))
+                if (std::find(foot.begin(), foot.end(), n) == foot.end() && hostileOn(n)) return true;
+        return false;
+    }
+    void walk(const MyGrid* g, std::vector<const MyGrid*>& path) {
+        const int here = steps[size_t(g->index())];
+        if (here >= maxSteps) return;
+        for (MyGrid* n : board.getNearbyGrids(g)) {
+            const size_t i = size_t(n->index());
+            if (!enterable(n) || std::find(path.begin(), path.end(), n) != path.end()) continue;
+            if (here + 1 >= steps[i]) continue;
+            if (steps[i] == MyGrid::DEFAULT_REQ_STEPS) order.push_back(n->index());
+            steps[i] = here + 1;
+            if (held[i]) continue;
+            if (holds(n)) {
+                held[i] = true;
+                continue;
+            }
+            path.push_back(n);
+            walk(n, path);
+            path.pop_back();
+        }
+    }
+    void run() {
+        const MyGrid* start = board.getGrid(me);
+        steps[size_t(start->index())] = 0;
+        std::vector<const MyGrid*> path;
+        walk(start, path);
+    }
+};
+}  // namespace
+
+TEST_F(ReachSearch, ListsStepsAndHeldCellsAsThePlainWalkOnCrowdedBoards) {
+    // Movers for the crowd, one epic, and the order, steps and flags compared cell by cell over
+    // many seeded layouts with blocked cells, stunned and chaotic monsters and short to long reaches.
+    std::vector<MonsterSprite*> crowd;
+    for (int i = 0; i < 6; ++i) crowd.push_back(f.place(i, i % 2 == 0));
+    MonsterSprite* epic = f.place(57, true, MonsterKind::Epic);
+    f.app.step();
+    std::mt19937 rng(7);
+    auto roll = [&rng](int n) { return int(rng() % unsigned(n)); };
+    for (int round = 0; round < 300; ++round) {
+        f.bs->resetAllGrids(true);
+        for (MonsterSprite* ms : crowd) {
+            ms->effectList.clear();
+            ms->tmpOccupiedGrids.clear();
+        }
+        epic->tmpOccupiedGrids.clear();
+        const bool withEpic = round % 4 == 3;
+        MonsterSprite* me = withEpic ? epic : crowd[0];
+        auto putAt = [this](MonsterSprite* ms, int cell) {
+            ms->currPosIndex = cell;
+            MyGrid* g = f.bs->getGrid(cell);
+            if (ms->isEpic()) ms->setOccuipedGrids(g);
+            else g->setOccupiedObject(ms);
+        };
+        if (withEpic) putAt(epic, BattleFixture::cellOf(1 + roll(5), 1 + roll(8)));
+        for (MonsterSprite* ms : crowd) {
+            if (ms == me && withEpic) continue;
+            if (ms != me && roll(4) == 0) {
+                ms->currPosIndex = -1;  // off the board this time
+                continue;
+            }
+            int cell = roll(BattleBoard::GRID_COUNT);
+            while (f.bs->getGrid(cell)->isOccupied()) cell = roll(BattleBoard::GRID_COUNT);
+            putAt(ms, cell);
+            ms->bEnemy = roll(2) == 0;
+            if (roll(5) == 0) battle_test::giveEffect(ms, Effect::Type::Stunned, 1);
+            if (roll(8) == 0) battle_test::giveEffect(ms, Effect::Type::Chaos, 1);
+        }
+        for (int k = roll(8); k > 0; --k)
+            if (MyGrid* g = f.bs->getGrid(roll(BattleBoard::GRID_COUNT)); !g->isOccupied()) g->setAsOccupied();
+        const int maxSteps = roll(11);
+
+        PlainWalk plain{f.bs->board, me, maxSteps};
+        plain.run();
+        const std::vector<int> got = indices(f.bs->searchPath(me, maxSteps, true));
+        ASSERT_EQ(got, plain.order) << "round " << round;
+        for (const MyGrid* g : f.bs->board.grids) {
+            ASSERT_EQ(g->tmpReqSteps, plain.steps[size_t(g->index())]) << "round " << round << " " << g->ToString();
+            ASSERT_EQ(g->bNearbyEnemy, plain.held[size_t(g->index())]) << "round " << round << " " << g->ToString();
+        }
+    }
 }
 
 // ---- pick-ups
