@@ -62,11 +62,15 @@ Effect::Type effectOf(MagicType t) {
     }
 }
 
-std::vector<MagicPtr> restrictTo(std::vector<MagicPtr> list, std::initializer_list<MagicType> types) {
-    std::erase_if(list, [&](const MagicPtr& m) {
-        return !m || std::find(types.begin(), types.end(), m->type) == types.end();
-    });
-    return list;
+// What Monster::getAvailableMagicList lists for the kind, kept to the types given: only those are
+// copied out.
+std::vector<MagicPtr> availableOf(const Monster& m, MagicKind kind, std::initializer_list<MagicType> types) {
+    std::vector<MagicPtr> out;
+    for (const MagicPtr& mg : m.magics)
+        if (mg && std::find(types.begin(), types.end(), mg->type) != types.end() && magicKindOf(mg->type) == kind &&
+            mg->isAbleToPerform(false))
+            out.push_back(mg);
+    return out;
 }
 
 MonsterSprite* firstLacking(std::vector<MonsterSprite*> list, Effect::Type type) {
@@ -189,8 +193,8 @@ bool MonsterSprite::processMagicAI(MagicKind magicKind) {
             }
             if (candidate && candidate->isAbleToPerform(false)) return finalCheck(candidate);
             const std::vector<MagicPtr> buffs =
-                restrictTo(me.getAvailableMagicList(MagicKind::Positive),
-                           {MagicType::Stone_Skin, MagicType::Haste, MagicType::Attack_Up, MagicType::Magic_Protection});
+                availableOf(me, MagicKind::Positive,
+                            {MagicType::Stone_Skin, MagicType::Haste, MagicType::Attack_Up, MagicType::Magic_Protection});
             if (buffs.empty()) return false;
             MagicPtr buff = MyUtils::randomElement(buffs);
             MonsterSprite* t = firstLacking(group, effectOf(buff->type));
@@ -208,7 +212,7 @@ bool MonsterSprite::processMagicAI(MagicKind magicKind) {
             else if (targets.size() == 2) area = me.getMagic(M::Icicle);
             if (area && area->isAbleToPerform(false)) return finalCheck(area);
             const std::vector<MagicPtr> single =
-                restrictTo(me.getAvailableMagicList(MagicKind::Destructive), {M::Fireball, M::Toxic_Cloud, M::Devour_Soul});
+                availableOf(me, MagicKind::Destructive, {M::Fireball, M::Toxic_Cloud, M::Devour_Soul});
             if (single.empty()) return false;
             MagicPtr m = MyUtils::randomElement(single);
             MonsterSprite* hated = isHate() ? getHateMonster() : nullptr;
