@@ -302,15 +302,21 @@ std::vector<MonsterSprite*> BattleScene::getTombsWithin(MonsterSprite* refMonste
 }
 
 MonsterSprite* BattleScene::getClosestHostileTarget(MonsterSprite* refMonster, bool bAttackable) {
+    if (!valid(refMonster)) {
+        logWarning("refMonster is invalid!");
+        return nullptr;
+    }
+    // The candidates getHostileTargets or getAttackableHostileTargets list, in their order.
     MonsterSprite* best = nullptr;
     int d = 999;
-    for (MonsterSprite* ms : bAttackable ? getAttackableHostileTargets(refMonster) : getHostileTargets(refMonster)) {
+    forEachOnSide(*this, refMonster->bEnemy == refMonster->isChaos(), [&](MonsterSprite* ms) {
+        if (ms == refMonster || !ms->isAlive() || (bAttackable && !ms->isAttackable())) return;
         const int v = refMonster->getDistanceBetween(ms);
         if (v < d) {
             d = v;
             best = ms;
         }
-    }
+    });
     return best;
 }
 
