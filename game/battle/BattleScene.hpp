@@ -340,6 +340,8 @@ public:
     void onAllMonstersFinishAction();
     void processNextMonsterAction();
     eng::Routine _processNextMonsterAction();
+    // Starts the monster's action routine, as the next monster in the queue.
+    void startTurnOf(MonsterSprite* ms);
     eng::Routine processMonsterAction(MonsterSprite* ms);
     void onMonsterFinishAction(MonsterSprite* ms);
     void addWaitingList(MonsterSprite* ms);

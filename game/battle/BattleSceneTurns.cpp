@@ -167,7 +167,25 @@ void BattleScene::startMonsterActions() {
 void BattleScene::processNextMonsterAction() {
     if (bEnding) return;
     stopRoutine(processNextRoutine);
+    // A monster able to act takes its turn at once, as the routine below would without waiting:
+    // only the pause before passing over one, or before the side's end, needs a routine.
+    if (waitingActList && !waitingActList->empty()) {
+        MonsterSprite* ms = waitingActList->front().get();
+        if (ms && ms->isActionable(false, false) && ms->action == MonsterSprite::Action::Unknown) {
+            waitingActList->erase(waitingActList->begin());
+            startTurnOf(ms);
+            return;
+        }
+    }
     processNextRoutine = startRoutine(_processNextMonsterAction());
+}
+
+void BattleScene::startTurnOf(MonsterSprite* ms) {
+    // The turn is handed to the action routine, whose end starts the next monster: nothing polls
+    // for it frame by frame.
+    stopRoutine(processMonsterActionRoutine);
+    processMonsterActionRoutine = startRoutine(processMonsterAction(ms));
+    updateActionMessage(ms, false);
 }
 
 eng::Routine BattleScene::_processNextMonsterAction() {
@@ -180,11 +198,7 @@ eng::Routine BattleScene::_processNextMonsterAction() {
     waitingActList->erase(waitingActList->begin());
     MonsterSprite* ms = ref.get();
     if (ms && ms->isActionable(false, false) && ms->action == MonsterSprite::Action::Unknown) {
-        // The turn is handed to the action routine, whose end starts the next monster: nothing
-        // polls for it frame by frame.
-        stopRoutine(processMonsterActionRoutine);
-        processMonsterActionRoutine = startRoutine(processMonsterAction(ms));
-        updateActionMessage(ms, false);
+        startTurnOf(ms);
         co_return;
     }
     co_await eng::Wait{0.03};
