@@ -13,6 +13,9 @@ T* pick(const std::vector<T*>& list) {
     return list.empty() ? nullptr : list[size_t(MyUtils::randomInt(int(list.size())))];
 }
 bool valid(const MonsterSprite* ms) { return ms && ms->isValid(); }
+// An object's kind names its class (every monster sprite is made a Monster, every obstacle an
+// Obstacle), so the scans cast on it rather than through the type table.
+MonsterSprite* monsterOf(BattlefieldObject* o) { return o && o->isMonster() ? static_cast<MonsterSprite*>(o) : nullptr; }
 bool onSide(const MonsterSprite* ms, int targetSide) {
     return targetSide == 0 || (targetSide == 1 && !ms->bEnemy) || (targetSide == 2 && ms->bEnemy);
 }
@@ -32,7 +35,7 @@ void forEachNearbyObject(const BattleScene& bs, BattlefieldObject* refObj, F&& f
             if (BattlefieldObject* o = n->getOccupiedObject()) f(o);
         });
     };
-    auto* ms = eng::objectCast<MonsterSprite>(refObj);
+    MonsterSprite* ms = monsterOf(refObj);
     if (ms && ms->isEpic() && !ms->tmpOccupiedGrids.empty()) {
         for (MyGrid* g : ms->tmpOccupiedGrids) around(g);
     } else if (MyGrid* g = bs.getGrid(refObj)) {
@@ -42,7 +45,7 @@ void forEachNearbyObject(const BattleScene& bs, BattlefieldObject* refObj, F&& f
 template <class F>
 void forEachNearbyMonster(const BattleScene& bs, BattlefieldObject* refObj, MonsterSprite* exceptMs, bool bOnlyAlive, F&& f) {
     forEachNearbyObject(bs, refObj, [&](BattlefieldObject* o) {
-        auto* ms = eng::objectCast<MonsterSprite>(o);
+        MonsterSprite* ms = monsterOf(o);
         if (!ms || ms == refObj || ms == exceptMs) return;
         if (bOnlyAlive && !ms->isAlive()) return;
         f(ms);
@@ -156,8 +159,9 @@ std::vector<AttackableObject*> BattleScene::getNearbyAttackableObjects(Battlefie
 
 std::vector<Obstacle*> BattleScene::getNearbyObstacles(BattlefieldObject* refObj) {
     std::vector<Obstacle*> out;
-    for (BattlefieldObject* o : getNearbyObjects(refObj))
-        if (auto* ob = eng::objectCast<Obstacle>(o)) out.push_back(ob);
+    forEachNearbyObject(*this, refObj, [&out](BattlefieldObject* o) {
+        if (o->isObstacle()) out.push_back(static_cast<Obstacle*>(o));
+    });
     return out;
 }
 
