@@ -71,7 +71,15 @@ public:
     }
     template <class F>
     void forEachGridWithin(const MyGrid* currGrid, int range, F&& f) const {
-        if (!currGrid || range < 0) return;
+        anyGridWithin(currGrid, range, [&f](MyGrid* g) {
+            f(g);
+            return false;
+        });
+    }
+    // The same cells in the same order until pred answers true for one; whether one did.
+    template <class P>
+    bool anyGridWithin(const MyGrid* currGrid, int range, P&& pred) const {
+        if (!currGrid || range < 0) return false;
         // Index order is column by column, so the columns within reach are a run of indices.
         const int c0 = std::max(0, currGrid->col - range), c1 = std::min(BATTLE_FIELD_COL - 1, currGrid->col + range);
         for (int c = c0; c <= c1; ++c) {
@@ -79,9 +87,10 @@ public:
             const int r0 = std::max(0, currGrid->row - left), r1 = std::min(BATTLE_FIELD_ROW - 1, currGrid->row + left);
             for (int r = r0; r <= r1; ++r) {
                 MyGrid* g = grids[size_t(r + c * BATTLE_FIELD_ROW)];
-                if (g != currGrid) f(g);
+                if (g != currGrid && pred(g)) return true;
             }
         }
+        return false;
     }
     std::vector<MyGrid*> getNearbyEmptyGrids(const MyGrid* currGrid) const;
     std::vector<MyGrid*> getSameColGrids(const MyGrid* currGrid) const;

@@ -248,13 +248,14 @@ std::vector<MonsterSprite*> BattleScene::getHostileTargetsWithin(MonsterSprite* 
 }
 
 bool BattleScene::anyHostileTargetWithin(MonsterSprite* refMonster, int range) {
-    bool found = false;
-    if (!valid(refMonster)) return found;
+    if (!valid(refMonster)) return false;
     const SideOf side(refMonster);
-    forEachMonsterWithin(*this, refMonster, range, true, [&](MonsterSprite* ms) {
-        if (!found && side.hostile(ms)) found = true;
+    // The cells forEachMonsterWithin visits, up to the first hostile found.
+    return board.anyGridWithin(getGrid(refMonster), range, [&side](MyGrid* g) {
+        if (!g->getOccupiedObject()) return false;
+        MonsterSprite* ms = g->getOccupiedMonster();
+        return ms && ms->isAlive() && side.hostile(ms);
     });
-    return found;
 }
 
 std::vector<MonsterSprite*> BattleScene::getAttackableHostileTargetsWithin(MonsterSprite* refMonster, int range,
