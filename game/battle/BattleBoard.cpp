@@ -256,12 +256,24 @@ std::vector<MyGrid*> BattleBoard::getBrotherGrids(const MyGrid* g) const {
 }
 
 std::vector<MyGrid*> BattleBoard::searchPath(MonsterSprite& refMonster, int maxSteps, bool bSimulate) {
+    std::vector<MyGrid*> out;
+    searchInto(refMonster, maxSteps, bSimulate, out);
+    return out;
+}
+
+const std::vector<MyGrid*>& BattleBoard::simulateReach(MonsterSprite& refMonster, int maxSteps) {
+    searchInto(refMonster, maxSteps, true, reached_);
+    return reached_;
+}
+
+void BattleBoard::searchInto(MonsterSprite& refMonster, int maxSteps, bool bSimulate, std::vector<MyGrid*>& out) {
+    out.clear();
     MyGrid* start = getGrid(&refMonster);
     // A search from scratch sees every cell unsearched and unflagged and then writes every cell's
     // marks, so on idle cells the clearing pass is left to the search itself.
     if (litCells || !start) resetAllGrids(false);
-    if (!start) return {};
-    return runSearch(refMonster, *start, 0, maxSteps, bSimulate, true);
+    if (!start) return;
+    runSearch(refMonster, *start, 0, maxSteps, bSimulate, true, out);
 }
 
 std::vector<MyGrid*> BattleBoard::searchNextMovableGrid(MonsterSprite& refMonster, MyGrid& beginGrid,
@@ -270,11 +282,13 @@ std::vector<MyGrid*> BattleBoard::searchNextMovableGrid(MonsterSprite& refMonste
     Mask pathMask = 0;
     for (const MyGrid* g : path)
         if (g) pathMask |= bit(g->index());
-    return runSearch(refMonster, beginGrid, pathMask, maxSteps, bSimulate, false);
+    std::vector<MyGrid*> out;
+    runSearch(refMonster, beginGrid, pathMask, maxSteps, bSimulate, false, out);
+    return out;
 }
 
-std::vector<MyGrid*> BattleBoard::runSearch(MonsterSprite& refMonster, MyGrid& beginGrid, Mask pathMask, int maxSteps,
-                                            bool bSimulate, bool fresh) {
+void BattleBoard::runSearch(MonsterSprite& refMonster, MyGrid& beginGrid, Mask pathMask, int maxSteps, bool bSimulate,
+                            bool fresh, std::vector<MyGrid*>& out) {
     Search s;
     s.epic = refMonster.isEpic();
     s.simulate = bSimulate;
@@ -314,7 +328,6 @@ std::vector<MyGrid*> BattleBoard::runSearch(MonsterSprite& refMonster, MyGrid& b
         // Only the cells reached have new step counts.
         for (int k = 0; k < s.resultCount; ++k) cells_[size_t(s.result[k])].tmpReqSteps = s.steps[s.result[k]];
     }
-    std::vector<MyGrid*> out;
     out.reserve(size_t(s.resultCount));
     for (int k = 0; k < s.resultCount; ++k) {
         const int i = s.result[k];
@@ -325,5 +338,4 @@ std::vector<MyGrid*> BattleBoard::runSearch(MonsterSprite& refMonster, MyGrid& b
     }
     // Newly flagged cells in index order.
     for (Mask m = s.nearby & ~flaggedBefore; m; m &= m - 1) grids[size_t(std::countr_zero(m))]->markNearbyEnemy(!bSimulate);
-    return out;
 }

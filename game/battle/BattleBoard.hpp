@@ -119,6 +119,9 @@ public:
     // each once, in depth-first order (Left, Right, Down, Up), the start cell excluded. Offering
     // mode (not bSimulate) also enables and colours the reached cells.
     std::vector<MyGrid*> searchPath(MonsterSprite& refMonster, int maxSteps, bool bSimulate);
+    // What searchPath(refMonster, maxSteps, true) lists, in a list the board keeps until its next
+    // such call: for the computer's choices, which read the cells at once and hold none.
+    const std::vector<MyGrid*>& simulateReach(MonsterSprite& refMonster, int maxSteps);
     // One step of that search from beginGrid with the cells of path already walked; the cells'
     // step counts and next-to-enemy flags are read and updated.
     std::vector<MyGrid*> searchNextMovableGrid(MonsterSprite& refMonster, MyGrid& beginGrid,
@@ -130,7 +133,9 @@ public:
 private:
     // The search itself; fresh: every cell is unsearched and unflagged, and all cells' marks are
     // written (the cells' own marks are not read).
-    std::vector<MyGrid*> runSearch(MonsterSprite& refMonster, MyGrid& beginGrid, Mask pathMask, int maxSteps,
-                                   bool bSimulate, bool fresh);
+    void runSearch(MonsterSprite& refMonster, MyGrid& beginGrid, Mask pathMask, int maxSteps, bool bSimulate,
+                   bool fresh, std::vector<MyGrid*>& out);
+    void searchInto(MonsterSprite& refMonster, int maxSteps, bool bSimulate, std::vector<MyGrid*>& out);
     std::array<MyGrid, GRID_COUNT> cells_;
+    std::vector<MyGrid*> reached_;
 };

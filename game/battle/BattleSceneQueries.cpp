@@ -348,7 +348,7 @@ MyGrid* BattleScene::getFrontestMovableGrid(MonsterSprite* refMonster) {
     const bool toRight = !refMonster->bEnemy;
     int best = refMonster->currPosIndex / BATTLE_FIELD_ROW;
     MyGrid* out = nullptr;
-    for (MyGrid* g : searchPath(refMonster, refMonster->steps, true)) {
+    for (MyGrid* g : board.simulateReach(*refMonster, refMonster->steps)) {
         if (toRight ? g->col > best : g->col < best) {
             best = g->col;
             out = g;
@@ -361,7 +361,7 @@ MyGrid* BattleScene::getClosestGridForAttack(MonsterSprite* refMonster, int maxS
     if (!valid(refMonster)) return nullptr;
     MyGrid* out = nullptr;
     int best = 999;
-    for (MyGrid* g : searchPath(refMonster, maxSteps, true)) {
+    for (MyGrid* g : board.simulateReach(*refMonster, maxSteps)) {
         if (g->isNearbyEnemy() && g->tmpReqSteps < best) {
             best = g->tmpReqSteps;
             out = g;
@@ -374,7 +374,7 @@ MyGrid* BattleScene::getClosestGridNearbyTarget(MonsterSprite* refMonster, Monst
     if (!valid(refMonster) || !targetMonster) return nullptr;
     MyGrid* out = nullptr;
     int best = 999;
-    for (MyGrid* g : searchPath(refMonster, maxSteps, true)) {
+    for (MyGrid* g : board.simulateReach(*refMonster, maxSteps)) {
         if (!g->isNearbyEnemy()) continue;
         bool touches = false;
         for (MyGrid* n : board.getNearbyGrids(g))
@@ -413,7 +413,7 @@ MyGrid* BattleScene::getFurtherMovableGrid(MonsterSprite* refMonster) {
     if (!valid(refMonster)) return nullptr;
     MyGrid* out = nullptr;
     int best = 0;
-    for (MyGrid* g : searchPath(refMonster, refMonster->steps - 1, true)) {
+    for (MyGrid* g : board.simulateReach(*refMonster, refMonster->steps - 1)) {
         const int d = manhattan(g->index(), refMonster->currPosIndex);
         if (d > best) {
             best = d;

@@ -399,6 +399,8 @@ TEST_F(ReachSearch, ListsStepsAndHeldCellsAsThePlainWalkOnCrowdedBoards) {
 
         PlainWalk plain{f.bs->board, me, maxSteps};
         plain.run();
+        // The kept list of the computer's choices first: the search after it must still list the same.
+        ASSERT_EQ(indices(f.bs->board.simulateReach(*me, maxSteps)), plain.order) << "round " << round;
         const std::vector<int> got = indices(f.bs->searchPath(me, maxSteps, true));
         ASSERT_EQ(got, plain.order) << "round " << round;
         for (const MyGrid* g : f.bs->board.grids) {
