@@ -13,12 +13,17 @@
 namespace MyUtils {
 
 const eng::Sprite* getSpriteFromSheet(std::string_view fileName, std::string_view spritesheet) {
-    std::string sheet(spritesheet.empty() ? kDefaultSpriteSheet : spritesheet);
+    const std::string_view sheet = spritesheet.empty() ? kDefaultSpriteSheet : spritesheet;
     if (fileName.empty()) {
-        logWarning("filename or spritesheet is null! fileName: " + std::string(fileName) + ", spritesheet: " + sheet);
+        logWarning("filename or spritesheet is null! fileName: " + std::string(fileName) + ", spritesheet: " +
+                   std::string(sheet));
         return nullptr;
     }
-    const eng::SpriteAtlas* atlas = eng::Resources::atlas("Images/" + sheet);
+    // Sprites are looked up many times a turn: the sheet's path is put together in a buffer kept
+    // from call to call rather than in a new string each time.
+    static std::string path;
+    path.assign("Images/").append(sheet);
+    const eng::SpriteAtlas* atlas = eng::Resources::atlas(path);
     return atlas ? atlas->find(fileName) : nullptr;
 }
 
