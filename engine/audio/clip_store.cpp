@@ -36,16 +36,24 @@ Store& store() {
     static Store s;
     return s;
 }
+// Whether a load waits: read by the hook and the fast-forward source every frame, which then skip
+// the function-local store (and its guard) while nothing is pending, as is almost always so.
+constinit bool gPending = false;
 
 void deliver();
 
 const bool kRegistered = [] {
-    Application::addHook(Phase::Async, deliver);
+    Application::addHook(Phase::Async, [] {
+        if (gPending) deliver();
+    });
     // Sounds loading land next frame: fast-forward gives them that frame at once.
     FastForward::addSource([](DueSoon& d) {
-        if (!store().pending.empty()) d.nextFrame = true;
+        if (gPending) d.nextFrame = true;
     });
-    Statics::onReset([] { store() = Store{}; });
+    Statics::onReset([] {
+        store() = Store{};
+        gPending = false;
+    });
     return true;
 }();
 
@@ -96,6 +104,7 @@ void deliver() {
     while (!s.pending.empty() && s.pending.front().frame < now) {
         Request r = std::move(s.pending.front());
         s.pending.pop_front();
+        gPending = !s.pending.empty();
         ClipLoadStatus status;
         const AudioClip* clip = resolve(r.key, status);
         if (r.done) r.done(status, clip);
@@ -127,6 +136,7 @@ const AudioClip* ClipStore::get(std::string_view key, ClipLoadStatus* status) {
 void ClipStore::loadAsync(std::string key, Done done) {
     (void)kRegistered;
     store().pending.push_back({std::move(key), std::move(done), Time::frameCount()});
+    gPending = true;
 }
 
 int ClipStore::pendingCount() { return int(store().pending.size()); }

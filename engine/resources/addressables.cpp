@@ -27,6 +27,9 @@ AddrState& as() {
     static AddrState s;
     return s;
 }
+// Whether a request waits: read by the hook and the fast-forward source every frame, which then
+// skip the function-local state (and its guard) while nothing is queued, as is almost always so.
+constinit bool gQueued = false;
 
 struct Registry {
     std::map<std::string, TemplateRegistry::Build, std::less<>> builders;
@@ -47,11 +50,12 @@ void hookIn() {
 [[maybe_unused]] const bool kInstalled = (hookIn(), true);
 // Loads land a number of frames on: fast-forward gives them those frames at once.
 [[maybe_unused]] const bool kDueReported = (FastForward::addSource([](DueSoon& d) {
-                                                if (!as().queue.empty()) d.nextFrame = true;
+                                                if (gQueued) d.nextFrame = true;
                                             }),
                                             true);
 [[maybe_unused]] const bool kReset = Statics::onReset([] {
     as().queue.clear();
+    gQueued = false;
     as().latency = 1;
     TemplateRegistry::clearBuilt();
 });
@@ -59,6 +63,24 @@ void hookIn() {
 void enqueue(std::function<void()> deliver) {
     hookIn();
     as().queue.push_back({Time::frameCount() + as().latency, std::move(deliver)});
+    gQueued = true;
+}
+
+// Kept out of line so that the frames with nothing queued pay none of its set-up.
+[[gnu::noinline]] void deliverQueued() {
+    // Requests made by the callbacks below land in the emptied queue and wait for a later frame.
+    std::deque<Request> batch;
+    batch.swap(as().queue);
+    gQueued = false;
+    std::deque<Request> kept;
+    const int64_t now = Time::frameCount();
+    for (auto& r : batch) {
+        if (r.dueFrame <= now) r.deliver();
+        else kept.push_back(std::move(r));
+    }
+    for (auto& r : as().queue) kept.push_back(std::move(r));
+    as().queue.swap(kept);
+    gQueued = !as().queue.empty();
 }
 }  // namespace
 
@@ -88,18 +110,7 @@ int Addressables::latencyFrames() { return as().latency; }
 size_t Addressables::pendingCount() { return as().queue.size(); }
 
 void Addressables::deliverDue() {
-    if (as().queue.empty()) return;
-    // Requests made by the callbacks below land in the emptied queue and wait for a later frame.
-    std::deque<Request> batch;
-    batch.swap(as().queue);
-    std::deque<Request> kept;
-    const int64_t now = Time::frameCount();
-    for (auto& r : batch) {
-        if (r.dueFrame <= now) r.deliver();
-        else kept.push_back(std::move(r));
-    }
-    for (auto& r : as().queue) kept.push_back(std::move(r));
-    as().queue.swap(kept);
+    if (gQueued) deliverQueued();
 }
 
 void TemplateRegistry::add(std::string key, Build build) {

@@ -36,6 +36,7 @@ struct ResState {
     std::map<std::string, TextureRef, std::less<>> textures;
     std::set<std::string, std::less<>> fedClips;
     std::map<std::string, FontRef, std::less<>> fontRefs;
+    uint64_t generation = 0;
 };
 ResState& st() {
     static ResState s;
@@ -197,9 +198,11 @@ void Resources::setAssetsDir(std::string dir) {
     s.textures.clear();
     s.fedClips.clear();
     s.fontRefs.clear();
+    ++s.generation;
 }
 
 const std::string& Resources::assetsDir() { return st().dir; }
+uint64_t Resources::generation() { return st().generation; }
 
 std::string Resources::manifestFile(std::string_view path) {
     const Json& e = manifest()[path];

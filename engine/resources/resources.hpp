@@ -23,6 +23,7 @@
 //   template   "templates/Name"    a registered template, built on first use
 // Everything loaded stays loaded for the run: the same path gives the same object. Missing
 // resources give null (or an invalid FontRef) without a log line; callers log their own warnings.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,8 @@ struct Resources {
     // The asset folder; setting it drops everything loaded. Tests reset it to the build's folder.
     static void setAssetsDir(std::string dir);
     static const std::string& assetsDir();
+    // Moves on each such drop: what a caller kept of the resources from before is gone.
+    static uint64_t generation();
     // The file a resource path resolves to through the manifest (empty when not listed).
     static std::string manifestFile(std::string_view path);
     // Hands the manifest's entry for a sound to the clip store's catalogue (once per path).

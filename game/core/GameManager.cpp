@@ -19,6 +19,11 @@ void GameManager::logWarning(std::string_view text) { eng::Log::warning(text); }
 void GameManager::logError(std::string_view text) { eng::Log::error(text); }
 
 StaticTables& GameManager::tables() {
+    StaticTables::noteWritable();
+    return readTables();
+}
+
+StaticTables& GameManager::readTables() {
     if (!tables_) tables_ = std::make_shared<StaticTables>();
     return *tables_;
 }

@@ -37,6 +37,9 @@ public:
     // The static tables of the run, loaded by init. Game code reads them through
     // StaticTables::instance(); the writable form is for the loader and for tests' fixture rows.
     StaticTables& tables();
+    // The same tables for reading (StaticTables::instance()): made on first use, not counted as
+    // handed out for writing.
+    StaticTables& readTables();
 
     // Loads the static data once (or again when forced).
     void init(bool bForce);

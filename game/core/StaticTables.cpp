@@ -22,9 +22,15 @@ const eng::Json& requiredEntry(const eng::Json& table, const std::string& key, c
 }
 }  // namespace
 
+namespace {
+// A reset may replace the tables without a hand-out of the writable ones (the next manager made
+// loads its own): what records kept from the old ones goes too.
+[[maybe_unused]] const bool kDropKeptOnReset = eng::Statics::onReset([] { StaticTables::noteWritable(); });
+}  // namespace
+
 const StaticTables* StaticTables::instance() {
     GameManager* gm = GameManager::Instance();
-    return gm ? &gm->tables() : nullptr;
+    return gm ? &gm->readTables() : nullptr;
 }
 
 eng::Json StaticTables::readTable(const std::string& path) {

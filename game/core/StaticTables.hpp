@@ -4,6 +4,7 @@
 // for. The game manager owns and loads the one holder of the run; everything else reads it through
 // StaticTables::instance(), which hands it out read-only. Tests plant fixture rows through the
 // manager's writable tables().
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ public:
     // The holder of the run, the game manager's (made, with the tables loaded, on first use); none
     // only while the application shuts down.
     static const StaticTables* instance();
+    // Counts the hand-outs of the writable tables (GameManager::tables()): prototype values a
+    // record kind keeps after reading them (PrototypeCache) are read again once it has moved. A
+    // write must therefore come through a fresh call of tables(), not a reference kept from before
+    // a record of that kind was made.
+    static uint64_t writeGeneration() { return writeGeneration_; }
+    static void noteWritable() { ++writeGeneration_; }
 
     // The eleven parsed tables; a table that cannot be read is logged and empty.
     eng::Json monsterBasicDatas;
@@ -85,4 +92,7 @@ public:
     }
     // The area listing the species; Unknown when none does.
     MapAreaType getMonsterBelongArea(MonsterType mt) const;
+
+private:
+    static inline uint64_t writeGeneration_ = 1;
 };

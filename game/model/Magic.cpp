@@ -13,6 +13,7 @@
 #include "game/model/AbilityText.hpp"
 #include "game/model/ItemSupport.hpp"
 #include "game/model/Monster.hpp"
+#include "game/model/PrototypeCache.hpp"
 
 namespace {
 
@@ -44,12 +45,24 @@ bool Magic::init() {
         logWarning("unknown magic type.");
         return false;
     }
+    struct Kept {
+        PrototypeValues values;
+        bool bHaveEffectRange;
+    };
+    static PrototypeCache<Kept> kept;
+    if (const Kept* k = kept.find(int(type))) {
+        setPrototypeValues(k->values);
+        bHaveEffectRange = k->bHaveEffectRange;
+        return true;
+    }
     // The magic table has every type: a missing one is a broken table, reported by the guard.
-    return runGuardedParse([&] {
+    const bool ok = runGuardedParse([&] {
         const eng::Json& proto = StaticTables::instance()->getMagicBasicData(type);
         if (!loadPrototypeData(&proto)) throw eng::JsonError("the magic prototype cannot be read");
         bHaveEffectRange = proto.required("have_effect_range").asBool();
     });
+    if (ok) kept.keep(int(type), {prototypeValues(), bHaveEffectRange});
+    return ok;
 }
 
 MagicPtr Magic::copy() const { return getInstance(type, level, nullptr); }

@@ -14,6 +14,7 @@
 #include "game/model/Item.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/MonsterPref.hpp"
+#include "game/model/PrototypeCache.hpp"
 #include "game/model/Skill.hpp"
 #include "game/model/Talent.hpp"
 #include "game/util/MyUtilsLog.hpp"
@@ -101,45 +102,87 @@ void Monster::init() {
         playerZodiac = GameData::Instance->playerZodiacSign;
 }
 
+namespace {
+
+// What a species' prototype gives a fresh record, as read from its table entry.
+struct SpeciesValues {
+    int attr[5] = {};
+    int dmgBasePercent = 0, dmgDiceNumber = 0;
+    bool fourElements = false;  // otherwise the elements stay as they were, with a warning
+    int element[4] = {};
+    int talentType = 0;
+    std::vector<int> skillTypes;
+};
+
+}  // namespace
+
 bool Monster::loadPrototypeData() {
-    const eng::Json* proto = StaticTables::instance()->getMonsterBasicData(type);
-    if (!proto) {
+    // Monsters are made many times a battle: a species read in full is kept for the next one.
+    static PrototypeCache<SpeciesValues> kept;
+    const bool fresh = getTotalPotentialPoints() == 0;
+    const SpeciesValues* known = fresh ? kept.find(static_cast<int>(type)) : nullptr;
+    const eng::Json* proto = known ? nullptr : StaticTables::instance()->getMonsterBasicData(type);
+    if (!known && !proto) {
         logWarning("cannot get monster basic data! type: " + enum_support::nameOrNumber(type));
         return true;
     }
-    return MyJsonObject::runGuardedParse([&] {
-        if (getTotalPotentialPoints() == 0) {
+    SpeciesValues read;
+    auto setAttrs = [this](const SpeciesValues& v) {
+        pCon = v.attr[0];
+        pStr = v.attr[1];
+        pDex = v.attr[2];
+        pInte = v.attr[3];
+        pLuk = v.attr[4];
+    };
+    auto setElements = [this](const SpeciesValues& v) {
+        if (!v.fourElements) {
+            logWarning("[" + name() + "] ### elements data is not 4.");
+            return;
+        }
+        elementDic.clear();
+        elementDic[Const::Element::Earth] = v.element[0];
+        elementDic[Const::Element::Water] = v.element[1];
+        elementDic[Const::Element::Fire] = v.element[2];
+        elementDic[Const::Element::Wind] = v.element[3];
+    };
+    auto addTalent = [this](int talentType) {
+        if (talentType == 0) return;
+        talent = Talent::getInstance(static_cast<TalentType>(talentType));
+        if (talent) {
+            talent->level = 0;
+            talent->owner = this;
+        }
+    };
+    auto addSkill = [this](int skillType) {
+        SkillPtr s = Skill::getInstance(static_cast<SkillType>(skillType), 0, this);
+        if (s) skills.push_back(s);
+    };
+    const bool ok = MyJsonObject::runGuardedParse([&] {
+        if (known) {
+            setAttrs(*known);
+            dmgBasePercent = known->dmgBasePercent;
+            dmgDiceNumber = known->dmgDiceNumber;
+            setElements(*known);
+            addTalent(known->talentType);
+            for (int t : known->skillTypes) addSkill(t);
+        } else if (fresh) {
             const eng::Json& attr = proto->required("attr");
             if (!attr.isArray() || attr.size() < 5) throw eng::JsonError("\"attr\" holds fewer than 5 values");
-            pCon = attr.at(0).asInt();
-            pStr = attr.at(1).asInt();
-            pDex = attr.at(2).asInt();
-            pInte = attr.at(3).asInt();
-            pLuk = attr.at(4).asInt();
-            dmgBasePercent = proto->required("dmg_base_percent").asInt();
-            dmgDiceNumber = proto->required("dmg_dice_number").asInt();
+            for (size_t i = 0; i < 5; ++i) read.attr[i] = attr.at(i).asInt();
+            setAttrs(read);
+            dmgBasePercent = read.dmgBasePercent = proto->required("dmg_base_percent").asInt();
+            dmgDiceNumber = read.dmgDiceNumber = proto->required("dmg_dice_number").asInt();
             const eng::Json& element = proto->required("element");
-            if (element.size() == 4 && element.isArray()) {
-                elementDic.clear();
-                elementDic[Const::Element::Earth] = element.at(0).asInt();
-                elementDic[Const::Element::Water] = element.at(1).asInt();
-                elementDic[Const::Element::Fire] = element.at(2).asInt();
-                elementDic[Const::Element::Wind] = element.at(3).asInt();
-            } else {
-                logWarning("[" + name() + "] ### elements data is not 4.");
-            }
-            const int talentType = proto->required("talent").asInt();
-            if (talentType != 0) {
-                talent = Talent::getInstance(static_cast<TalentType>(talentType));
-                if (talent) {
-                    talent->level = 0;
-                    talent->owner = this;
-                }
-            }
+            read.fourElements = element.size() == 4 && element.isArray();
+            if (read.fourElements)
+                for (size_t i = 0; i < 4; ++i) read.element[i] = element.at(i).asInt();
+            setElements(read);
+            read.talentType = proto->required("talent").asInt();
+            addTalent(read.talentType);
             const eng::Json& skillTypes = proto->required("skill");
             for (size_t i = 0; i < skillTypes.size(); ++i) {
-                SkillPtr s = Skill::getInstance(static_cast<SkillType>(skillTypes.at(i).asInt()), 0, this);
-                if (s) skills.push_back(s);
+                read.skillTypes.push_back(skillTypes.at(i).asInt());
+                addSkill(read.skillTypes.back());
             }
         }
         const int totalPP = getTotalPotentialPoints();
@@ -151,6 +194,8 @@ bool Monster::loadPrototypeData() {
         if (totalEE > MAX_ELEMENTS_PTS)
             logWarning("total element points is invalid! totalElements: " + std::to_string(totalEE));
     });
+    if (ok && fresh && !known) kept.keep(static_cast<int>(type), std::move(read));
+    return ok;
 }
 
 void Monster::randomize(bool better) {

@@ -43,6 +43,21 @@ bool MonsterAbility::loadPrototypeData(const eng::Json* json) {
     });
 }
 
+MonsterAbility::PrototypeValues MonsterAbility::prototypeValues() const {
+    return {cost, effect, effect2, rounds, targetNumber, range, bPercentage, iconName};
+}
+
+void MonsterAbility::setPrototypeValues(const PrototypeValues& v) {
+    cost = v.cost;
+    effect = v.effect;
+    effect2 = v.effect2;
+    rounds = v.rounds;
+    targetNumber = v.targetNumber;
+    range = v.range;
+    bPercentage = v.bPercentage;
+    iconName = v.iconName;
+}
+
 void MonsterAbility::reset() { performCount = 0; }
 
 float MonsterAbility::getLevelFactor() const {

@@ -40,6 +40,15 @@ public:
 
     // Reads the eight common prototype keys; false with a log line on none or a failure.
     virtual bool loadPrototypeData(const eng::Json* json);
+
+    // The eight values loadPrototypeData reads, as kept for the next record of the type.
+    struct PrototypeValues {
+        int cost = 0, effect = 0, effect2 = 0, rounds = 0, targetNumber = 0, range = 0;
+        bool bPercentage = false;
+        std::string iconName;
+    };
+    PrototypeValues prototypeValues() const;
+    void setPrototypeValues(const PrototypeValues& v);
     virtual void reset();
     virtual bool isTargetDead() const { return false; }
     virtual bool isAbleToWorkOnSelf() const { return targetNumber <= 0; }

@@ -13,6 +13,7 @@
 #include "game/model/AbilityText.hpp"
 #include "game/model/ItemSupport.hpp"
 #include "game/model/Monster.hpp"
+#include "game/model/PrototypeCache.hpp"
 
 namespace {
 
@@ -49,11 +50,23 @@ bool Skill::init() {
         logWarning("unknown skill type.");
         return false;
     }
+    struct Kept {
+        PrototypeValues values;
+        WorkingMode mode;
+    };
+    static PrototypeCache<Kept> kept;
+    if (const Kept* k = kept.find(int(type))) {
+        setPrototypeValues(k->values);
+        mode = k->mode;
+        return true;
+    }
     const eng::Json* proto = StaticTables::instance()->getSkillBasicData(type);
     if (!loadPrototypeData(proto)) return false;
-    return runGuardedParse([&] {
+    const bool ok = runGuardedParse([&] {
         mode = enum_support::fromNumber<WorkingMode>(proto->required("mode").asInt());
     });
+    if (ok) kept.keep(int(type), {prototypeValues(), mode});
+    return ok;
 }
 
 SkillPtr Skill::copy() const { return getInstance(type, level, nullptr); }

@@ -8,6 +8,7 @@
 #include "game/model/AbilityText.hpp"
 #include "game/model/ItemSupport.hpp"
 #include "game/model/Monster.hpp"
+#include "game/model/PrototypeCache.hpp"
 
 namespace {
 
@@ -37,12 +38,26 @@ bool Talent::init() {
         logWarning("unknown talent type.");
         return false;
     }
+    struct Kept {
+        PrototypeValues values;
+        int performCount;
+        bool bBasedOnIntelligence;
+    };
+    static PrototypeCache<Kept> kept;
+    if (const Kept* k = kept.find(int(type))) {
+        setPrototypeValues(k->values);
+        performCount = k->performCount;
+        bBasedOnIntelligence = k->bBasedOnIntelligence;
+        return true;
+    }
     const eng::Json* proto = StaticTables::instance()->getTalentBasicData(type);
     if (!loadPrototypeData(proto)) return false;
-    return runGuardedParse([&] {
+    const bool ok = runGuardedParse([&] {
         performCount = proto->required("count").asInt();
         bBasedOnIntelligence = proto->required("based_on_inte").asBool();
     });
+    if (ok) kept.keep(int(type), {prototypeValues(), performCount, bBasedOnIntelligence});
+    return ok;
 }
 
 std::vector<Talent::Type> Talent::getAllTypes() {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/statics.hpp"
 #include "engine/resources/addressables.hpp"
@@ -12,14 +14,67 @@
 
 namespace MyUtils {
 
+namespace {
+
+// What each sheet gave for each sprite name (none included) since the resources last let go of
+// what they loaded: screens and actors ask for the same few sprites many times a turn, and a
+// sheet's sprites stay where they are until then.
+class SheetLookups {
+public:
+    const eng::Sprite* const* find(std::string_view sheet, std::string_view name) {
+        if (generation_ != eng::Resources::generation()) {
+            found_.clear();
+            generation_ = eng::Resources::generation();
+        }
+        auto it = found_.find(Names{sheet, name});
+        return it == found_.end() ? nullptr : &it->second;
+    }
+    void keep(std::string_view sheet, std::string_view name, const eng::Sprite* sprite) {
+        found_.emplace(Key{std::string(sheet), std::string(name)}, sprite);
+    }
+
+private:
+    struct Key {
+        std::string sheet, name;
+    };
+    struct Names {
+        std::string_view sheet, name;
+    };
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(Names n) const {
+            return std::hash<std::string_view>()(n.name) * 31 + std::hash<std::string_view>()(n.sheet);
+        }
+        size_t operator()(const Key& k) const { return (*this)(Names{k.sheet, k.name}); }
+    };
+    struct Equal {
+        using is_transparent = void;
+        static Names names(const Key& k) { return {k.sheet, k.name}; }
+        static Names names(Names n) { return n; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return names(a).sheet == names(b).sheet && names(a).name == names(b).name;
+        }
+    };
+    uint64_t generation_ = 0;
+    std::unordered_map<Key, const eng::Sprite*, Hash, Equal> found_;
+};
+
+}  // namespace
+
 const eng::Sprite* getSpriteFromSheet(std::string_view fileName, std::string_view spritesheet) {
-    std::string sheet(spritesheet.empty() ? kDefaultSpriteSheet : spritesheet);
+    const std::string_view sheet = spritesheet.empty() ? kDefaultSpriteSheet : spritesheet;
     if (fileName.empty()) {
-        logWarning("filename or spritesheet is null! fileName: " + std::string(fileName) + ", spritesheet: " + sheet);
+        logWarning("filename or spritesheet is null! fileName: " + std::string(fileName) + ", spritesheet: " +
+                   std::string(sheet));
         return nullptr;
     }
-    const eng::SpriteAtlas* atlas = eng::Resources::atlas("Images/" + sheet);
-    return atlas ? atlas->find(fileName) : nullptr;
+    static SheetLookups looked;
+    if (const eng::Sprite* const* known = looked.find(sheet, fileName)) return *known;
+    const eng::SpriteAtlas* atlas = eng::Resources::atlas("Images/" + std::string(sheet));
+    const eng::Sprite* sprite = atlas ? atlas->find(fileName) : nullptr;
+    looked.keep(sheet, fileName, sprite);
+    return sprite;
 }
 
 const eng::Sprite* getSpriteOrPlaceholder(std::string_view fileName, std::string_view spritesheet) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/core/random.hpp"
@@ -166,6 +167,51 @@ TEST_F(AbilityRecords, MissingOrBrokenPrototypeLeavesConstructorValues) {
     auto tornado = Talent::getInstance(TaT::Tornado);
     EXPECT_TRUE(logs.hasError("get exception: "));
     EXPECT_EQ(tornado->performCount, 0);
+}
+
+// Each kind keeps what it read of a prototype for the next record of the type; a change made
+// through the writable tables, or an entry taken away, is seen by the next record all the same.
+TEST_F(AbilityRecords, KeptPrototypeValuesFollowTheTables) {
+    using Tables = StaticTables;
+    struct Case {
+        const char* what;
+        eng::Json Tables::*table;
+        const char* entry;
+        const char* key;
+        std::function<int()> make;  // the value of a record made now, as read from `key`
+    };
+    const Case cases[] = {
+        {"skill", &Tables::skillBasicDatas, "Bite", "cost", [] { return Skill::getInstance(SkT::Bite, 1, nullptr)->cost; }},
+        {"magic", &Tables::magicBasicDatas, "Heal", "range", [] { return Magic::getInstance(MgT::Heal, 1, nullptr)->range; }},
+        {"talent", &Tables::talentBasicDatas, "Lightning_Storm", "count",
+         [] { return Talent::getInstance(TaT::Lightning_Storm)->performCount; }},
+        {"species", &Tables::monsterBasicDatas, "Treant", "dmg_dice_number",
+         [] { return Monster::getInstance(MonsterType::Treant, 1)->dmgDiceNumber; }},
+    };
+    auto entry = [](const Case& c) -> eng::Json& { return (GameManager::Instance()->tables().*c.table)[c.entry]; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int read = c.make();
+        EXPECT_EQ(read, entry(c)[c.key].asInt());
+        EXPECT_EQ(c.make(), read);
+        entry(c).set(c.key, eng::Json(read + 7));
+        EXPECT_EQ(c.make(), read + 7);
+        entry(c).set(c.key, eng::Json(read));
+        EXPECT_EQ(c.make(), read);
+    }
+    // An entry gone after a kept read: the record is made as without one.
+    LogCapture logs;
+    ASSERT_EQ(Skill::getInstance(SkT::Grab, 1, nullptr)->cost, GameManager::Instance()->tables().skillBasicDatas["Grab"]["cost"].asInt());
+    GameManager::Instance()->tables().skillBasicDatas.erase("Grab");
+    EXPECT_EQ(Skill::getInstance(SkT::Grab, 1, nullptr)->cost, 999);
+    EXPECT_TRUE(logs.hasWarning("wrong skill type! Grab"));
+    // A species read from a broken entry is not kept: it is read, and reported, every time.
+    GameManager::Instance()->tables().monsterBasicDatas["Goblin"].erase("talent");
+    for (int i = 0; i < 2; ++i) {
+        logs.lines.clear();
+        Monster::getInstance(MonsterType::Goblin, 1);
+        EXPECT_TRUE(logs.hasError("get exception: ")) << i;
+    }
 }
 
 TEST_F(AbilityRecords, SavedSkillsAndMagicsReadBackEqual) {

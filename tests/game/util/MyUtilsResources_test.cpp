@@ -63,6 +63,40 @@ TEST_F(UtilResources, SpritesFromSheetsAndFiles) {
     EXPECT_TRUE(MyUtils::getFont().valid());
 }
 
+// A sheet's answers are kept between lookups; an assets folder set anew (which lets go of what was
+// loaded) is looked up again, for a sprite found before as for one that was not.
+TEST_F(UtilResources, SheetLookupsFollowANewAssetsFolder) {
+    const fs::path root = fs::temp_directory_path() / ("menagerie-utilres-sheet-" + std::to_string(::getpid()));
+    struct Folder {
+        const char* name;
+        const char* sprites;  // the probe sheet's entries
+    };
+    const Folder folders[] = {
+        {"a", R"({"sprites": {"probe": {"size": [10, 20]}}})"},
+        {"b", R"({"sprites": {"probe": {"size": [30, 40]}, "extra": {"size": [5, 5]}}})"},
+    };
+    for (const Folder& f : folders) {
+        fs::create_directories(root / f.name / "Images");
+        std::ofstream(root / f.name / "Images" / "probe_atlas.json", std::ios::binary) << f.sprites;
+    }
+    Resources::setAssetsDir((root / "a").string());
+    const Sprite* first = MyUtils::getSpriteFromSheet("probe", "probe_atlas");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->rect.width, 10);
+    EXPECT_EQ(MyUtils::getSpriteFromSheet("probe", "probe_atlas"), first);
+    EXPECT_EQ(MyUtils::getSpriteFromSheet("extra", "probe_atlas"), nullptr);
+
+    Resources::setAssetsDir((root / "b").string());
+    const Sprite* second = MyUtils::getSpriteFromSheet("probe", "probe_atlas");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->rect.width, 30);
+    EXPECT_EQ(second, Resources::atlas("Images/probe_atlas")->find("probe"));
+    const Sprite* extra = MyUtils::getSpriteFromSheet("extra", "probe_atlas");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->rect.width, 5);
+    fs::remove_all(root);
+}
+
 TEST_F(UtilResources, TextResourcesLoseTheirLineFeedsUnlessAsked) {
     fs::path dir = fs::temp_directory_path() / ("menagerie-utilres-text-" + std::to_string(::getpid()));
     fs::remove_all(dir);
