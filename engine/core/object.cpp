@@ -34,13 +34,47 @@ std::unique_ptr<Transform> defaultTransform(bool ui) {
 
 // ---------------------------------------------------------------- Object
 
-Object::Object() : id_(g_nextId++), life_(std::make_shared<LifeToken>()) {}
-Object::Object(const Object& other) : id_(g_nextId++), name_(other.name_), life_(std::make_shared<LifeToken>()) {}
+namespace {
+// The live objects' slots (detail::g_lifeGens): made on first use and never freed, so that objects
+// and handles of static storage may go at exit in any order.
+uint32_t g_lifeSlots = 1;  // slots handed out so far, slot 0 included
+uint32_t g_lifeCapacity = 1;
+std::vector<uint32_t>* g_freeLifeSlots = nullptr;
+}  // namespace
+
+uint32_t detail::takeLifeSlot() {
+    if (g_freeLifeSlots && !g_freeLifeSlots->empty()) {
+        const uint32_t slot = g_freeLifeSlots->back();
+        g_freeLifeSlots->pop_back();
+        return slot;
+    }
+    if (g_lifeSlots == g_lifeCapacity) {
+        // Handles read the table through g_lifeGens each time, so none holds on to the old one.
+        const uint32_t capacity = g_lifeCapacity < 1024 ? 1024 : g_lifeCapacity * 2;
+        auto* gens = new uint32_t[capacity]();
+        std::copy(g_lifeGens, g_lifeGens + g_lifeSlots, gens);
+        if (g_lifeGens != g_noLifeGens) delete[] g_lifeGens;
+        g_lifeGens = gens;
+        g_lifeCapacity = capacity;
+    }
+    return g_lifeSlots++;
+}
+
+void detail::endLife(uint32_t slot) {
+    // A slot whose generation would wrap around is retired, so that no handle kept from long ago
+    // could ever match again.
+    if (++g_lifeGens[slot] == UINT32_MAX) return;
+    if (!g_freeLifeSlots) g_freeLifeSlots = new std::vector<uint32_t>;
+    g_freeLifeSlots->push_back(slot);
+}
+
+Object::Object() : id_(g_nextId++), lifeSlot_(detail::takeLifeSlot()) {}
+Object::Object(const Object& other) : id_(g_nextId++), lifeSlot_(detail::takeLifeSlot()), name_(other.name_) {}
 Object& Object::operator=(const Object& other) {
     name_ = other.name_;
     return *this;
 }
-Object::~Object() { life_->alive = false; }
+Object::~Object() { detail::endLife(lifeSlot_); }
 
 // ---------------------------------------------------------------- messages
 
@@ -221,6 +255,12 @@ struct LifecycleOps {
     }
 };
 
+Object* RefVisitor::map(Object* o) const {
+    auto byOriginal = [](const std::pair<const Object*, Object*>& a, const Object* b) { return std::less<>()(a.first, b); };
+    auto it = std::lower_bound(begin, end, static_cast<const Object*>(o), byOriginal);
+    return it != end && it->first == o ? it->second : o;
+}
+
 // ---------------------------------------------------------------- Component
 
 Component::Component(const Component& other)
@@ -237,18 +277,12 @@ Component::~Component() {
     for (auto& r : routines_) r->destroyFrames();
 }
 
-Transform& Component::transform() const { return go_->transform(); }
-
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (!go_ || !go_->live() || !go_->activeInHierarchy() || !created_) return;
     if (on) LifecycleOps::enable(*this);
     else LifecycleOps::disable(*this);
-}
-
-bool Component::isActiveAndEnabled() const {
-    return go_ && enabled_ && enabledCalled_ && go_->activeInHierarchy() && !destroying_;
 }
 
 RoutineHandle Component::startRoutine(Routine routine) {
@@ -311,10 +345,6 @@ std::string Component::typeName() const {
 
 // ---------------------------------------------------------------- Transform
 
-Transform* Transform::parent() const {
-    auto* p = gameObject().parent_;
-    return p ? &p->transform() : nullptr;
-}
 size_t Transform::childCount() const { return gameObject().children_.size(); }
 Transform* Transform::childAt(size_t i) const {
     auto& ch = gameObject().children_;
@@ -474,8 +504,6 @@ std::unique_ptr<GameObject> GameObject::makeDetached(std::string name, bool ui) 
     return std::unique_ptr<GameObject>(new GameObject(std::move(name), ui));
 }
 
-bool GameObject::live() const { return scene_ != nullptr; }
-
 uint32_t GameObject::orderIndex() const {
     const std::vector<std::unique_ptr<GameObject>>* list = nullptr;
     uint64_t version = 0;
@@ -494,12 +522,6 @@ uint32_t GameObject::orderIndex() const {
             (*list)[i]->siblingsVersion_ = version;
         }
     return siblingIndex_;
-}
-
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->parent_)
-        if (!g->active_) return false;
-    return true;
 }
 
 void GameObject::setActive(bool on) {
@@ -606,12 +628,8 @@ GameObject* instantiate(const GameObject& proto, Transform* parent, bool keepWor
     std::vector<Component*> comps;
     comps.reserve(32);
     auto root = LifecycleOps::copyTree(proto, map, comps);
-    auto byOriginal = [](const std::pair<const Object*, Object*>& a, const Object* b) { return std::less<>()(a.first, b); };
     std::sort(map.begin(), map.end(), [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
-    RefVisitor v{[&](Object* o) -> Object* {
-        auto it = std::lower_bound(map.begin(), map.end(), static_cast<const Object*>(o), byOriginal);
-        return it != map.end() && it->first == o ? it->second : o;
-    }};
+    const RefVisitor v{map.data(), map.data() + map.size()};
     for (auto* c : comps) c->visitRefs(v);
 
     GameObject* g = root.get();

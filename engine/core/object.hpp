@@ -39,9 +39,16 @@ class FrameSchedule;
 
 using ObjectId = uint64_t;
 
-struct LifeToken {
-    bool alive = true;
-};
+namespace detail {
+// Whether an object still lives, for the weak handles: every live object holds a slot, and the
+// slot's generation moves on when the object goes, so a handle that kept the old generation reads
+// as null. A handle is then two words copied, with no count to keep and no allocation per object.
+// Slot 0 belongs to no object: null handles point at it with a generation it never has.
+inline uint32_t g_noLifeGens[1] = {1};
+inline uint32_t* g_lifeGens = g_noLifeGens;  // the generation of every slot, by slot
+uint32_t takeLifeSlot();
+void endLife(uint32_t slot);
+}  // namespace detail
 
 class Object {
 public:
@@ -54,12 +61,13 @@ public:
     ObjectId id() const { return id_; }
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
-    const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
+    // Its place among the live objects' generations (detail::g_lifeGens), kept for its whole life.
+    uint32_t lifeSlot() const { return lifeSlot_; }
 
 private:
     ObjectId id_;
+    uint32_t lifeSlot_;
     std::string name_;
-    std::shared_ptr<LifeToken> life_;
 };
 
 // A weak handle: reads as null once its target has been destroyed.
@@ -68,26 +76,27 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : p_(p) {
-        if (p) life_ = static_cast<const Object*>(p)->lifeToken();
+    Ref(T* p) {
+        if (!p) return;
+        p_ = p;
+        slot_ = static_cast<const Object*>(p)->lifeSlot();
+        gen_ = detail::g_lifeGens[slot_];
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
 
-    T* get() const { return (life_ && life_->alive) ? p_ : nullptr; }
+    T* get() const { return detail::g_lifeGens[slot_] == gen_ ? p_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    void reset() {
-        p_ = nullptr;
-        life_.reset();
-    }
+    void reset() { *this = Ref(); }
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
 private:
     T* p_ = nullptr;
-    std::shared_ptr<LifeToken> life_;
+    uint32_t slot_ = 0;
+    uint32_t gen_ = 0;  // the slot's generation while the target lived
 };
 
 // A runtime callback held by a component: copying the component (a template instantiated) leaves
@@ -125,17 +134,9 @@ private:
     std::vector<Entry> entries_;
 };
 
-// Remaps references when a subtree is copied: refs into the copied tree go to the copy.
-struct RefVisitor {
-    std::function<Object*(Object*)> map;
-    template <class T>
-    void operator()(Ref<T>& r) const {
-        T* p = r.get();
-        if (!p) return;
-        Object* n = map(static_cast<Object*>(p));
-        if (n != static_cast<Object*>(p)) r = Ref<T>(dynamic_cast<T*>(n));
-    }
-};
+// Remaps references when a subtree is copied: refs into the copied tree go to the copy (defined
+// below, with the casts it needs).
+struct RefVisitor;
 
 class Component : public Object {
 public:
@@ -340,6 +341,21 @@ T* objectCast(From* p) {
     return cast;
 }
 
+struct RefVisitor {
+    // Every original of the copied tree with its copy, sorted by original.
+    const std::pair<const Object*, Object*>* begin = nullptr;
+    const std::pair<const Object*, Object*>* end = nullptr;
+    // o's copy, or o itself when it lies outside the copied tree.
+    Object* map(Object* o) const;
+    template <class T>
+    void operator()(Ref<T>& r) const {
+        T* p = r.get();
+        if (!p) return;
+        Object* n = map(static_cast<Object*>(p));
+        if (n != static_cast<Object*>(p)) r = Ref<T>(objectCast<T>(n));
+    }
+};
+
 class GameObject final : public Object {
 public:
     ~GameObject() override;
@@ -394,7 +410,11 @@ public:
 
     void setActive(bool on);
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        for (const GameObject* g = this; g; g = g->parent_)
+            if (!g->active_) return false;
+        return true;
+    }
 
     GameObject* parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
@@ -415,7 +435,7 @@ public:
         return false;
     }
     // In a live scene (not a template prototype): hooks run.
-    bool live() const;
+    bool live() const { return scene_ != nullptr; }
     // Engine side: the place among its siblings (or its scene's roots), kept until that list changes.
     uint32_t orderIndex() const;
 
@@ -451,6 +471,16 @@ private:
     mutable uint64_t siblingsVersion_ = UINT64_MAX;
     uint64_t childrenVersion_ = 0;  // changes whenever a child leaves or the children are reordered
 };
+
+// Read many times a frame: inline, now that GameObject is complete.
+inline Transform& Component::transform() const { return go_->transform(); }
+inline bool Component::isActiveAndEnabled() const {
+    return go_ && enabled_ && enabledCalled_ && go_->activeInHierarchy() && !destroying_;
+}
+inline Transform* Transform::parent() const {
+    GameObject* p = gameObject().parent();
+    return p ? &p->transform() : nullptr;
+}
 
 // Makes a new object, a root of the active scene or a child of parent.
 GameObject* create(std::string name, Transform* parent = nullptr, bool ui = false);

@@ -125,6 +125,34 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsScaledTime) {
     EXPECT_FALSE(g);
 }
 
+TEST_F(LifecycleTest, HandlesToGoneObjectsStayNullAsNewObjectsTakeTheirPlaces) {
+    // Enough objects at once that the handles' bookkeeping grows while some are held, and objects
+    // made after others went, so that the newcomers reuse what the gone ones had.
+    constexpr int kCount = 3000;
+    std::vector<Ref<GameObject>> first, second;
+    for (int i = 0; i < kCount; ++i) first.emplace_back(create("First"));
+    for (int i = 0; i < kCount; i += 2) destroy(first[size_t(i)].get());
+    app.step();
+    for (int i = 0; i < kCount; ++i) second.emplace_back(create("Second"));
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_EQ(bool(first[size_t(i)]), i % 2 == 1) << "first " << i;
+        ASSERT_TRUE(second[size_t(i)]) << "second " << i;
+        if (first[size_t(i)]) {
+            ASSERT_EQ(first[size_t(i)]->name(), "First");
+        }
+        ASSERT_EQ(second[size_t(i)]->name(), "Second");
+    }
+    // A copy of a handle and a handle made again from the pointer agree, before and after.
+    Ref<GameObject> copy = second.back();
+    Ref<GameObject> again(second.back().get());
+    EXPECT_TRUE(copy == again);
+    destroy(second.back().get());
+    app.step();
+    EXPECT_FALSE(copy);
+    EXPECT_FALSE(again);
+    EXPECT_TRUE(copy == Ref<GameObject>());
+}
+
 TEST_F(LifecycleTest, SceneChangeKeepsPersistentObjects) {
     SceneRegistry::add(900, "LifecycleA", [](SceneBuilder&) { create("InA")->add<Probe>("a"); });
     SceneRegistry::add(901, "LifecycleB", [](SceneBuilder&) { create("InB"); });
