@@ -136,7 +136,7 @@ void Application::scheduleDestroy(Object* obj, double delaySeconds) {
     // Marked at once: it takes part in nothing more this frame and reports itself as going.
     // A component marked so keeps its place in the frame lists: the frame skips it by its mark.
     if (auto* g = objectCast<GameObject>(obj)) {
-        g->destroying_ = true;
+        g->markDestroying();
         FrameSchedule::hierarchyChanged(*g);
     } else if (auto* c = objectCast<Component>(obj)) {
         c->destroying_ = true;

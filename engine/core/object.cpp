@@ -168,7 +168,7 @@ struct LifecycleOps {
     // marked when its destruction was asked for told them then.
     static void destroyHooks(GameObject& g, bool underDying = false) {
         const bool told = underDying || g.destroying_;
-        g.destroying_ = true;
+        g.markDestroying();
         if (!told) FrameSchedule::hierarchyChanged(g);
         // Hooks run once, even when a parent and its child were both destroyed.
         if (g.hooksDone_) return;
@@ -498,6 +498,8 @@ GameObject::~GameObject() {
     // Children before components, so that a child's destructor never sees a half-gone parent.
     children_.clear();
     components_.clear();
+    // Counted until now: what went above could still ask whether this object is going away.
+    if (destroying_) --detail::g_markedObjects;
 }
 
 std::unique_ptr<GameObject> GameObject::makeDetached(std::string name, bool ui) {

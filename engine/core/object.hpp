@@ -48,6 +48,8 @@ inline uint32_t g_noLifeGens[1] = {1};
 inline uint32_t* g_lifeGens = g_noLifeGens;  // the generation of every slot, by slot
 uint32_t takeLifeSlot();
 void endLife(uint32_t slot);
+// Objects marked for destruction and not yet freed: while there is none, no object is going away.
+inline size_t g_markedObjects = 0;
 }  // namespace detail
 
 class Object {
@@ -311,34 +313,53 @@ public:
 // compares type names as it climbs the class tree. (The offset is one per type as long as no class
 // on the way inherits virtually, which none of ours does.) The offsets sit in a small table hashed
 // by the type's identity, so a cast costs the same however many types the program has met; types
-// beyond what the table holds are cast the long way each time.
+// beyond what the table holds are cast the long way each time. A type found in its first slot,
+// nearly every cast, is done inline at the caller; the rest of the search is out of line.
+namespace detail {
+struct KnownCast {
+    const std::type_info* type;
+    std::ptrdiff_t offset;  // kNotCastable: not a T
+};
 template <class T, class From>
-T* objectCast(From* p) {
-    static_assert(std::is_polymorphic_v<From>);
-    if (!p) return nullptr;
-    struct Known {
-        const std::type_info* type;
-        std::ptrdiff_t offset;  // kNotT: not a T
-    };
-    static constexpr std::ptrdiff_t kNotT = PTRDIFF_MIN;
+struct CastTable {
+    static constexpr std::ptrdiff_t kNotCastable = PTRDIFF_MIN;
     static constexpr unsigned kBits = 7;
     static constexpr size_t kSlots = size_t(1) << kBits, kMaxKnown = kSlots * 3 / 4;
-    static Known known[kSlots];
-    static size_t count = 0;
+    static inline KnownCast known[kSlots];
+    static inline size_t count = 0;
+    static size_t slotOf(const std::type_info* type) {
+        return size_t((uint64_t(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+    }
+    static T* at(From* p, std::ptrdiff_t offset) {
+        return offset == kNotCastable ? nullptr : reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(p) + std::uintptr_t(offset));
+    }
+    // The search past the type's first slot, and the first cast of a type.
+    [[gnu::noinline]] static T* search(From* p, const std::type_info* type, size_t i) {
+        for (;; i = (i + 1) & (kSlots - 1)) {
+            const KnownCast& k = known[i];
+            if (k.type == type) return at(p, k.offset);
+            if (!k.type) break;
+        }
+        T* cast = dynamic_cast<T*>(p);
+        if (count < kMaxKnown) {
+            known[i] = {type, cast ? std::ptrdiff_t(reinterpret_cast<std::uintptr_t>(cast) - reinterpret_cast<std::uintptr_t>(p)) : kNotCastable};
+            ++count;
+        }
+        return cast;
+    }
+};
+}  // namespace detail
+
+template <class T, class From>
+[[gnu::always_inline]] inline T* objectCast(From* p) {
+    static_assert(std::is_polymorphic_v<From>);
+    using Table = detail::CastTable<T, From>;
+    if (!p) return nullptr;
     const std::type_info* type = &typeid(*p);
-    const auto at = reinterpret_cast<std::uintptr_t>(p);
-    size_t i = size_t((uint64_t(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
-    for (;; i = (i + 1) & (kSlots - 1)) {
-        const Known& k = known[i];
-        if (k.type == type) return k.offset == kNotT ? nullptr : reinterpret_cast<T*>(at + std::uintptr_t(k.offset));
-        if (!k.type) break;
-    }
-    T* cast = dynamic_cast<T*>(p);
-    if (count < kMaxKnown) {
-        known[i] = {type, cast ? std::ptrdiff_t(reinterpret_cast<std::uintptr_t>(cast) - at) : kNotT};
-        ++count;
-    }
-    return cast;
+    const size_t i = Table::slotOf(type);
+    const detail::KnownCast& k = Table::known[i];
+    if (k.type == type) [[likely]] return Table::at(p, k.offset);
+    return Table::search(p, type, i);
 }
 
 struct RefVisitor {
@@ -430,6 +451,7 @@ public:
     bool destroying() const { return destroying_; }
     // This object or one of its parents is marked for destruction.
     bool goingAway() const {
+        if (detail::g_markedObjects == 0) return false;  // most of the time nothing is
         for (const GameObject* g = this; g; g = g->parent_)
             if (g->destroying_) return true;
         return false;
@@ -451,6 +473,12 @@ private:
     friend GameObject* create(std::string, Transform*, bool);
     friend GameObject* instantiate(const GameObject&, Transform*, bool);
     explicit GameObject(std::string name, bool ui);
+    // Marks it for destruction (destroying()); counted while it lives.
+    void markDestroying() {
+        if (destroying_) return;
+        destroying_ = true;
+        ++detail::g_markedObjects;
+    }
     // A copy's shell (copyTree's): src's name and kind, room for its components and children, and
     // no transform yet; the copy of src's transform comes next.
     struct CopyShell {};

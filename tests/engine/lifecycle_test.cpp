@@ -153,6 +153,49 @@ TEST_F(LifecycleTest, HandlesToGoneObjectsStayNullAsNewObjectsTakeTheirPlaces) {
     EXPECT_TRUE(copy == Ref<GameObject>());
 }
 
+TEST_F(LifecycleTest, AnObjectIsGoingAwayFromItsOwnOrAParentsMarkUntilItIsFreed) {
+    // What the subtree's hooks see of themselves and of an object outside it as it is destroyed.
+    struct Watch : ComponentT<Watch> {
+        GameObject* outside = nullptr;
+        std::vector<bool>* seen = nullptr;
+        void onDestroyed() override {
+            seen->push_back(gameObject().goingAway());
+            seen->push_back(outside->goingAway());
+        }
+    };
+    std::vector<bool> seen;
+    GameObject* keep = create("Keep");
+    GameObject* later = create("Later");
+    GameObject* parent = create("P");
+    GameObject* child = create("C", &parent->transform());
+    GameObject* grandchild = create("G", &child->transform());
+    auto& watch = grandchild->add<Watch>();
+    watch.outside = keep;
+    watch.seen = &seen;
+    Ref<GameObject> laterRef = later;
+
+    destroy(later, 0.5);  // not marked until it is due
+    EXPECT_FALSE(later->goingAway());
+    destroy(child);
+    EXPECT_FALSE(parent->goingAway());
+    EXPECT_TRUE(child->goingAway());
+    EXPECT_TRUE(grandchild->goingAway());
+    EXPECT_FALSE(keep->goingAway());
+    app.step();
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(parent->goingAway());
+    EXPECT_FALSE(keep->goingAway());
+    ASSERT_TRUE(laterRef);
+    EXPECT_FALSE(later->goingAway());
+    // A new child of an object that is still around is not going away; under a marked one it is.
+    GameObject* fresh = create("F", &parent->transform());
+    EXPECT_FALSE(fresh->goingAway());
+    destroy(parent);
+    EXPECT_TRUE(fresh->goingAway());
+    app.step();
+    EXPECT_FALSE(keep->goingAway());
+}
+
 TEST_F(LifecycleTest, SceneChangeKeepsPersistentObjects) {
     SceneRegistry::add(900, "LifecycleA", [](SceneBuilder&) { create("InA")->add<Probe>("a"); });
     SceneRegistry::add(901, "LifecycleB", [](SceneBuilder&) { create("InB"); });
