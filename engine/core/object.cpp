@@ -23,6 +23,18 @@ uint64_t g_siblingsVersion = 0;
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
+// The cosine and sine of an angle in radians. Nearly every object stands unrotated: an angle of
+// zero (of either sign) gives what the library gives for it, 1 and the angle itself, without the call.
+inline void cosSin(float rad, float& c, float& s) {
+    if (rad == 0) {
+        c = 1;
+        s = rad;
+        return;
+    }
+    c = std::cos(rad);
+    s = std::sin(rad);
+}
+
 // The transform a new object starts with.
 std::unique_ptr<Transform> defaultTransform(bool ui) {
     std::unique_ptr<Transform> t;
@@ -393,8 +405,8 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
 
 Vec3 Transform::transformPoint(Vec3 p) const {
     // Scale, rotate about z, translate; then up through the parents.
-    float rad = localRotationZ * kDegToRad;
-    float c = std::cos(rad), s = std::sin(rad);
+    float c, s;
+    cosSin(localRotationZ * kDegToRad, c, s);
     Vec3 sc{p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
     Vec3 out{sc.x * c - sc.y * s + localPosition.x, sc.x * s + sc.y * c + localPosition.y, sc.z + localPosition.z};
     if (auto* par = parent()) return par->transformPoint(out);
@@ -405,8 +417,8 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     Vec3 p = world;
     if (auto* par = parent()) p = par->inverseTransformPoint(world);
     Vec3 d = p - localPosition;
-    float rad = -localRotationZ * kDegToRad;
-    float c = std::cos(rad), s = std::sin(rad);
+    float c, s;
+    cosSin(-localRotationZ * kDegToRad, c, s);
     Vec3 r{d.x * c - d.y * s, d.x * s + d.y * c, d.z};
     auto safe = [](float v) { return v == 0 ? 1.0f : v; };
     return {r.x / safe(localScale.x), r.y / safe(localScale.y), r.z / safe(localScale.z)};

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cmath>
+
 #include "engine/core/application.hpp"
 #include "engine/core/object.hpp"
 #include "engine/scene/scene.hpp"
@@ -293,6 +297,38 @@ TEST_F(LifecycleTest, WorldPositionThroughParents) {
 
 // A component made and then deactivated or disabled before its first frame starts once, in the
 // frame after it is active and enabled again, however long it waited.
+TEST_F(LifecycleTest, WorldPositionsAreTheLibrarysToTheBitAtEveryRotation) {
+    // The same rotation worked out with the library's cosine and sine; compared bit for bit, so
+    // that a zero of the wrong sign shows.
+    auto bits = [](Vec3 v) { return std::array<uint32_t, 3>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)}; };
+    const float kRad = 3.14159265358979323846f / 180.0f;
+    const Vec3 offset{1, 2, 3}, scale{2, 3, 1};
+    for (float degrees : {0.0f, -0.0f, 90.0f, -33.3f, 1e-41f, 180.0f}) {
+        SCOPED_TRACE(degrees);
+        GameObject* parent = create("P");
+        parent->transform().localPosition = offset;
+        parent->transform().localRotationZ = degrees;
+        parent->transform().localScale = scale;
+        GameObject* child = create("C", &parent->transform());
+        for (Vec3 local : {Vec3{-0.0f, 0.0f, -0.0f}, Vec3{0.0f, -0.0f, 0.0f}, Vec3{1.5f, -2.25f, 0.5f}}) {
+            child->transform().localPosition = local;
+            volatile float angle = degrees * kRad;  // the library's, not the compiler's folding
+            const float c = std::cos(angle), s = std::sin(angle);
+            const Vec3 sc{local.x * scale.x, local.y * scale.y, local.z * scale.z};
+            const Vec3 world{sc.x * c - sc.y * s + offset.x, sc.x * s + sc.y * c + offset.y, sc.z + offset.z};
+            EXPECT_EQ(bits(child->transform().position()), bits(world));
+            volatile float back = -degrees * kRad;
+            const float ci = std::cos(back), si = std::sin(back);
+            const Vec3 d = world - offset;
+            const Vec3 r{d.x * ci - d.y * si, d.x * si + d.y * ci, d.z};
+            child->transform().setPosition(world);
+            EXPECT_EQ(bits(child->transform().localPosition), bits(Vec3{r.x / scale.x, r.y / scale.y, r.z / scale.z}));
+        }
+        destroy(parent);
+        app.step();
+    }
+}
+
 TEST_F(LifecycleTest, AStartPutOffByDeactivationOrDisablingComesOnceWhenBack) {
     for (bool viaObject : {true, false}) {
         SCOPED_TRACE(viaObject ? "object deactivated" : "component disabled");
