@@ -117,9 +117,11 @@ bool Application::isQuitting() { return app().quitting; }
 void Application::registerStart(Component* c) { app().pendingStart.push_back(Ref<Component>(c)); }
 
 void Application::scheduleDestroy(Object* obj, double delaySeconds) {
-    if (auto* g = objectCast<GameObject>(obj)) {
+    GameObject* const g = objectCast<GameObject>(obj);
+    Component* const c = g ? nullptr : objectCast<Component>(obj);
+    if (g) {
         if (g->destroying()) return;
-    } else if (auto* c = objectCast<Component>(obj)) {
+    } else if (c) {
         if (c->destroying()) return;
         if (objectCast<Transform>(c)) {
             Log::warning("a transform cannot be destroyed on its own; destroy its object");
@@ -135,10 +137,10 @@ void Application::scheduleDestroy(Object* obj, double delaySeconds) {
     }
     // Marked at once: it takes part in nothing more this frame and reports itself as going.
     // A component marked so keeps its place in the frame lists: the frame skips it by its mark.
-    if (auto* g = objectCast<GameObject>(obj)) {
+    if (g) {
         g->markDestroying();
         FrameSchedule::hierarchyChanged(*g);
-    } else if (auto* c = objectCast<Component>(obj)) {
+    } else if (c) {
         c->destroying_ = true;
     }
     a.destroyNow.push_back(std::move(p));
@@ -186,19 +188,16 @@ void Application::frame(int64_t unscaledDeltaUs) {
     runHooks(hooks, Phase::Network);
 }
 
-void Application::processDestroys() {
-    auto& a = app();
-    // Most frames destroy nothing (and most have no delayed destruction waiting: the clock is not
-    // even read then).
-    if (a.destroyNow.empty() &&
-        (a.destroyLater.empty() || !a.destroyLater.anyDueBy(isQuitting() ? INT64_MAX : Time::timeUs())))
-        return;
+namespace {
+// The destructions due, worked through; out of line, so that the check every frame makes costs
+// no more than the check.
+[[gnu::noinline]] void destroyDue(AppState& a) {
     // Hooks of destroyed objects may destroy more; a few rounds settle it.
     for (int round = 0; round < 16; ++round) {
         std::vector<PendingDestroy> due = std::move(a.destroyNow);
         a.destroyNow.clear();
         size_t fromLater = 0;
-        a.destroyLater.takeDue(isQuitting() ? INT64_MAX : Time::timeUs(), [&](PendingDestroy&& p) {
+        a.destroyLater.takeDue(a.quitting ? INT64_MAX : Time::timeUs(), [&](PendingDestroy&& p) {
             due.push_back(std::move(p));
             ++fromLater;
         });
@@ -213,6 +212,16 @@ void Application::processDestroys() {
             else if (auto* c = objectCast<Component>(o)) detail::destroyComponentNow(*c);
         }
     }
+}
+}  // namespace
+
+void Application::processDestroys() {
+    AppState& a = app();
+    // Most frames destroy nothing (and most have no delayed destruction waiting: the clock is not
+    // even read then).
+    if (a.destroyNow.empty() && (a.destroyLater.empty() || !a.destroyLater.anyDueBy(a.quitting ? INT64_MAX : Time::timeUs())))
+        return;
+    destroyDue(a);
 }
 
 void Application::destroyDelayedNow() {
