@@ -47,28 +47,33 @@ std::unique_ptr<Transform> defaultTransform(bool ui) {
 // ---------------------------------------------------------------- Object
 
 namespace {
-// The live objects' slots (detail::g_lifeGens): made on first use and never freed, so that objects
-// and handles of static storage may go at exit in any order.
+// The live objects' slots (detail::g_lifeGens): grown on use and never freed at exit, so that
+// objects and handles of static storage may go in any order. The free slots are listed in a table
+// as large as the generations': there are never more free slots than slots.
 uint32_t g_lifeSlots = 1;  // slots handed out so far, slot 0 included
 uint32_t g_lifeCapacity = 1;
-std::vector<uint32_t>* g_freeLifeSlots = nullptr;
+uint32_t g_noFreeLifeSlots[1];
+uint32_t* g_freeLifeSlots = g_noFreeLifeSlots;
+uint32_t g_freeLifeCount = 0;
+
+[[gnu::noinline]] void growLifeSlots() {
+    // Handles read the table through g_lifeGens each time, so none holds on to the old one.
+    const uint32_t capacity = g_lifeCapacity < 1024 ? 1024 : g_lifeCapacity * 2;
+    auto* gens = new uint32_t[capacity]();
+    auto* free = new uint32_t[capacity];
+    std::copy(detail::g_lifeGens, detail::g_lifeGens + g_lifeSlots, gens);
+    std::copy(g_freeLifeSlots, g_freeLifeSlots + g_freeLifeCount, free);
+    if (detail::g_lifeGens != detail::g_noLifeGens) delete[] detail::g_lifeGens;
+    if (g_freeLifeSlots != g_noFreeLifeSlots) delete[] g_freeLifeSlots;
+    detail::g_lifeGens = gens;
+    g_freeLifeSlots = free;
+    g_lifeCapacity = capacity;
+}
 }  // namespace
 
 uint32_t detail::takeLifeSlot() {
-    if (g_freeLifeSlots && !g_freeLifeSlots->empty()) {
-        const uint32_t slot = g_freeLifeSlots->back();
-        g_freeLifeSlots->pop_back();
-        return slot;
-    }
-    if (g_lifeSlots == g_lifeCapacity) {
-        // Handles read the table through g_lifeGens each time, so none holds on to the old one.
-        const uint32_t capacity = g_lifeCapacity < 1024 ? 1024 : g_lifeCapacity * 2;
-        auto* gens = new uint32_t[capacity]();
-        std::copy(g_lifeGens, g_lifeGens + g_lifeSlots, gens);
-        if (g_lifeGens != g_noLifeGens) delete[] g_lifeGens;
-        g_lifeGens = gens;
-        g_lifeCapacity = capacity;
-    }
+    if (g_freeLifeCount) return g_freeLifeSlots[--g_freeLifeCount];
+    if (g_lifeSlots == g_lifeCapacity) growLifeSlots();
     return g_lifeSlots++;
 }
 
@@ -76,8 +81,7 @@ void detail::endLife(uint32_t slot) {
     // A slot whose generation would wrap around is retired, so that no handle kept from long ago
     // could ever match again.
     if (++g_lifeGens[slot] == UINT32_MAX) return;
-    if (!g_freeLifeSlots) g_freeLifeSlots = new std::vector<uint32_t>;
-    g_freeLifeSlots->push_back(slot);
+    g_freeLifeSlots[g_freeLifeCount++] = slot;
 }
 
 Object::Object() : id_(g_nextId++), lifeSlot_(detail::takeLifeSlot()) {}
