@@ -495,6 +495,8 @@ Transform* Transform::find(std::string_view path) const {
 
 GameObject::GameObject(std::string name, bool ui) : ui_(ui) {
     setName(std::move(name));
+    // Room for the transform and the component a new object is nearly always given next.
+    components_.reserve(2);
     std::unique_ptr<Transform> t = defaultTransform(ui);
     t->go_ = this;
     transform_ = t.get();
