@@ -175,11 +175,12 @@ size_t HttpClient::inFlight() { return state().transfers.size(); }
 
 void HttpClient::poll() {
     State& s = state();
+    // Nothing under way (every frame of a game offline): nothing to drop or to harvest.
+    if (s.transfers.empty()) return;
     if (Application::isQuitting()) {
         s.dropAll();
         return;
     }
-    if (s.transfers.empty()) return;
     int running = 0;
     curl_multi_perform(s.multi, &running);
     harvest(s);
