@@ -30,6 +30,8 @@ using HookLists = std::array<std::vector<std::function<void()>>, size_t(Phase::C
 struct AppState {
     HookLists hooks;
     std::vector<Ref<Component>> pendingStart;
+    // The starts being run, swapped with the queue: both keep their room from frame to frame.
+    std::vector<Ref<Component>> startBatch;
     // Destructions at the end of this frame, and delayed ones in a queue by due time.
     std::vector<PendingDestroy> destroyNow;
     DueQueue<PendingDestroy, DestroyStale> destroyLater;
@@ -89,10 +91,13 @@ void reportDue(DueSoon& d) {
 }  // namespace
 
 void Application::runStarts() {
-    auto& pending = app().pendingStart;
+    auto& a = app();
+    auto& pending = a.pendingStart;
     if (pending.empty()) return;  // most frames start nothing
-    auto batch = std::move(pending);
-    pending.clear();
+    // Starts asked for by these onStarts wait in the emptied queue for the next frame.
+    std::vector<Ref<Component>> nested;
+    auto& batch = a.startBatch.empty() ? a.startBatch : nested;  // a start within a start runs apart
+    batch.swap(pending);
     for (auto& r : batch) {
         Component* c = r.get();
         if (!c) continue;
@@ -108,6 +113,7 @@ void Application::runStarts() {
         // An inactive or disabled one is queued again when it is enabled, rather than looked at
         // every frame (a scene's hidden panels would cost each frame).
     }
+    batch.clear();
 }
 
 void Application::addHook(Phase phase, std::function<void()> fn) { app().hooks[size_t(phase)].push_back(std::move(fn)); }
@@ -254,6 +260,7 @@ void Application::resetForTests() {
     app().quitting = true;
     SceneManager::destroyAll();
     app().pendingStart.clear();
+    app().startBatch.clear();
     app().destroyNow.clear();
     app().destroyLater.clear();
     FrameSchedule::reset();

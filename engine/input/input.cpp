@@ -51,6 +51,11 @@ void InputFeed::text(std::string_view utf8) {
 InputFeed& Input::feed() { return st().feed; }
 
 namespace {
+void glance(const InputState& s) {
+    detail::inputGlance = {s.anyDown, s.anyUp, s.mouseEdge,
+                           !s.pointers.empty() || s.scroll.x != 0 || s.scroll.y != 0};
+}
+
 // A latch with events to take or edges of the last frame to clear.
 [[gnu::noinline]] void latchChanges() {
     auto& s = st();
@@ -133,6 +138,7 @@ namespace {
     }
     for (size_t b = 0; b < 3; ++b)
         if (s.mouseDown[b] || s.mouseUp[b]) s.mouseEdge = true;
+    glance(s);
 }
 }  // namespace
 
@@ -143,13 +149,14 @@ void Input::latch() {
     latchChanges();
 }
 
-void Input::reset() { st() = InputState{}; }
+void Input::reset() {
+    st() = InputState{};
+    glance(st());
+}
 
 bool Input::key(Key k) { return st().held[size_t(k)] || st().down[size_t(k)]; }
 bool Input::keyDown(Key k) { return st().down[size_t(k)]; }
 bool Input::keyUp(Key k) { return st().up[size_t(k)]; }
-bool Input::anyKeyDown() { return st().anyDown; }
-bool Input::anyKeyUp() { return st().anyUp; }
 
 namespace {
 int buttonIndex(std::string_view name) {
@@ -183,7 +190,6 @@ float Input::axis(std::string_view name) {
 bool Input::mouse(int b) { return b >= 0 && b < 3 && (st().mouseHeld[size_t(b)] || st().mouseDown[size_t(b)]); }
 bool Input::mouseDown(int b) { return b >= 0 && b < 3 && st().mouseDown[size_t(b)]; }
 bool Input::mouseUp(int b) { return b >= 0 && b < 3 && st().mouseUp[size_t(b)]; }
-bool Input::anyMouseEdge() { return st().mouseEdge; }
 Vec2 Input::pointerPosition() { return st().pointerPos; }
 Vec2 Input::scrollDelta() { return st().scroll; }
 std::string_view Input::typedText() { return st().typed; }

@@ -50,6 +50,17 @@ public:
     std::vector<Event> events;
 };
 
+namespace detail {
+// What the latched frame holds at a glance, kept by the latch for the inline checks below: most
+// frames have no key, button or pointer at all, and every frame asks.
+struct InputGlance {
+    bool anyDown = false, anyUp = false;
+    bool mouseEdge = false;     // some mouse button went down or up
+    bool pointersOrWheel = false;  // a pointer is known, or the wheel turned
+};
+inline constinit InputGlance inputGlance;
+}  // namespace detail
+
 struct Input {
     static bool key(Key k);
     static bool keyDown(Key k);
@@ -64,13 +75,15 @@ struct Input {
     static bool mouseDown(int b);
     static bool mouseUp(int b);
     // Some mouse button (a touch counting as the left one) went down or up this frame.
-    static bool anyMouseEdge();
+    static bool anyMouseEdge() { return detail::inputGlance.mouseEdge; }
     static Vec2 pointerPosition();
     static Vec2 scrollDelta();
     static std::string_view typedText();
-    static bool anyKeyDown();
+    static bool anyKeyDown() { return detail::inputGlance.anyDown; }
     // Some key was released this frame.
-    static bool anyKeyUp();
+    static bool anyKeyUp() { return detail::inputGlance.anyUp; }
+    // No pointer is known and the wheel did not turn this frame.
+    static bool noPointersNorWheel() { return !detail::inputGlance.pointersOrWheel; }
     static const std::vector<PointerState>& pointers();
 
     // Engine side.

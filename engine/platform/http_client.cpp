@@ -71,8 +71,12 @@ struct State {
     }
 };
 
+// The state once made, for the network phase's check of every frame: a game that never sends
+// makes none (and sets up no transport) until it does.
+State* gMade = nullptr;
 State& state() {
     static State s;
+    gMade = &s;
     return s;
 }
 
@@ -173,13 +177,13 @@ void HttpClient::cancelAll() { state().dropAll(); }
 
 size_t HttpClient::inFlight() { return state().transfers.size(); }
 
-void HttpClient::poll() {
-    State& s = state();
+namespace {
+// The network phase with transfers under way.
+[[gnu::noinline]] void pollOpen(State& s) {
     if (Application::isQuitting()) {
         s.dropAll();
         return;
     }
-    if (s.transfers.empty()) return;
     int running = 0;
     curl_multi_perform(s.multi, &running);
     harvest(s);
@@ -198,6 +202,12 @@ void HttpClient::poll() {
         curl_multi_perform(s.multi, &running);
         harvest(s);
     }
+}
+}  // namespace
+
+void HttpClient::poll() {
+    // Nothing under way (every frame of a game offline): nothing to drop or to harvest.
+    if (gMade && !gMade->transfers.empty()) pollOpen(*gMade);
 }
 
 void HttpClient::setTestMode(bool on, double boundSeconds) {

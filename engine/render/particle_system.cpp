@@ -106,25 +106,29 @@ void ParticleSystem::onEnabled() {
 
 void ParticleSystem::onFrame() {
     const float dt = float(Time::deltaTime());
-    for (Particle& p : particles_) {
-        p.age += dt;
-        p.vel = {p.vel.x + gravity.x * dt, p.vel.y + gravity.y * dt};
-        p.pos = {p.pos.x + p.vel.x * dt, p.pos.y + p.vel.y * dt};
-        p.rotation += spin * dt;
+    // Many systems (a pick-up's, a finished effect's) have no particle out and emit none in a frame.
+    if (!particles_.empty()) {
+        for (Particle& p : particles_) {
+            p.age += dt;
+            p.vel = {p.vel.x + gravity.x * dt, p.vel.y + gravity.y * dt};
+            p.pos = {p.pos.x + p.vel.x * dt, p.pos.y + p.vel.y * dt};
+            p.rotation += spin * dt;
+        }
+        std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
     if (playing_) {
         time_ += dt;
         emitCarry_ += rateOverTime * dt;
         const int n = int(emitCarry_);
         emitCarry_ -= float(n);
-        spawn(n);
+        if (n > 0) spawn(n);
         if (time_ >= duration) {
             if (loop) {
                 time_ -= duration;
-                spawn(burstCount);
-                for (ParticleSystem* c : childSystems())
-                    if (!c->loop || !c->isPlaying()) c->play();
+                if (burstCount > 0) spawn(burstCount);
+                if (!gameObject().children().empty())
+                    for (ParticleSystem* c : childSystems())
+                        if (!c->loop || !c->isPlaying()) c->play();
             } else {
                 playing_ = false;
             }

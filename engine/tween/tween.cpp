@@ -15,6 +15,10 @@
 
 namespace eng {
 
+// The common tweens (a world move, a float member) run their steps inline rather than through the
+// TweenSpec's functions: no accessor objects to build, call through or tear down.
+enum class DirectKind : uint8_t { None, Move, Field };
+
 struct TweenState {
     Ref<Object> target;
     bool hasTarget = false;
@@ -33,10 +37,40 @@ struct TweenState {
     uint64_t seq = 0;  // creation order: tweens move, complete and are killed in it
     // Both clocks when the delay was set: it runs from then on the clock the tween runs on.
     int64_t delayFromUs = 0, delayFromRealUs = 0;
+    DirectKind direct = DirectKind::None;
+    // A move's transform and ends, or a field and its ends (x only).
+    Transform* moved = nullptr;
+    float* field = nullptr;
+    Vec3 from, end;
     TweenSpec spec;
     std::function<void()> onComplete;
 
     bool targetAlive() const { return !hasTarget || target; }
+    bool hasBegin() const { return direct != DirectKind::None || spec.begin; }
+    bool hasApply() const { return direct != DirectKind::None || spec.apply; }
+    bool hasFinish() const { return direct != DirectKind::None || spec.finish; }
+    // The steps, the same arithmetic as the TweenSpec functions of these kinds had.
+    void begin() {
+        switch (direct) {
+            case DirectKind::Move: from = moved->position(); return;
+            case DirectKind::Field: from.x = *field; return;
+            case DirectKind::None: spec.begin(); return;
+        }
+    }
+    void apply(float k) {
+        switch (direct) {
+            case DirectKind::Move: moved->setPosition(from + (end - from) * k); return;
+            case DirectKind::Field: *field = from.x + (end.x - from.x) * k; return;
+            case DirectKind::None: spec.apply(k); return;
+        }
+    }
+    void finish() {
+        switch (direct) {
+            case DirectKind::Move: moved->setPosition(end); return;
+            case DirectKind::Field: *field = end.x; return;
+            case DirectKind::None: spec.finish(); return;
+        }
+    }
 };
 
 namespace {
@@ -128,20 +162,20 @@ float bounceOut(float t) {
 void applyPass(TweenState& s, float linear) {
     bool backward = s.loopType == LoopType::Yoyo && (s.passesDone % 2 == 1);
     float t = backward ? 1 - linear : linear;
-    if (s.spec.apply) s.spec.apply(easeValue(s.ease, t));
+    if (s.hasApply()) s.apply(easeValue(s.ease, t));
 }
 
 void finishNow(TweenState* s, bool runCompletion) {
     if (s->dead) return;
     s->dead = true;
     if (s->targetAlive()) {
-        if (!s->begun && s->spec.begin) s->spec.begin();
+        if (!s->begun && s->hasBegin()) s->begin();
         s->begun = true;
         bool endsBackward = s->loopType == LoopType::Yoyo && s->loops > 0 && s->loops % 2 == 0;
         if (endsBackward) {
-            if (s->spec.apply) s->spec.apply(0);
-        } else if (s->spec.finish) {
-            s->spec.finish();
+            if (s->hasApply()) s->apply(0);
+        } else if (s->hasFinish()) {
+            s->finish();
         }
     }
     if (runCompletion && s->onComplete) s->onComplete();
@@ -202,7 +236,9 @@ float easeValue(Ease e, float t) {
 void setDefaultEase(Ease e) { reg().defaultEase = e; }
 Ease defaultEase() { return reg().defaultEase; }
 
-TweenHandle makeTween(const Object* target, double seconds, TweenSpec spec) {
+namespace {
+// A new tween joining the walk; the caller fills in its steps.
+std::shared_ptr<TweenState> newTween(const Object* target, double seconds) {
     ensureHooked();
     auto s = std::make_shared<TweenState>();
     if (target) {
@@ -213,9 +249,15 @@ TweenHandle makeTween(const Object* target, double seconds, TweenSpec spec) {
     s->ease = reg().defaultEase;
     s->bornFrame = Time::frameCount();
     s->seq = ++reg().seqs;
-    s->spec = std::move(spec);
     reg().tweens.push_back(s);
-    return TweenHandle(s);
+    return s;
+}
+}  // namespace
+
+TweenHandle makeTween(const Object* target, double seconds, TweenSpec spec) {
+    auto s = newTween(target, seconds);
+    s->spec = std::move(spec);
+    return TweenHandle(std::move(s));
 }
 
 TweenHandle& TweenHandle::ease(Ease e) {
@@ -300,7 +342,7 @@ namespace {
         }
         if (!s->begun) {
             s->begun = true;
-            if (s->spec.begin) s->spec.begin();
+            if (s->hasBegin()) s->begin();
         }
         s->elapsed += dt;
         for (;;) {
@@ -317,11 +359,11 @@ namespace {
                 break;
             }
             s->elapsed = s->duration > 0 ? s->elapsed - s->duration : 0;
-            if (s->loopType == LoopType::Restart && s->spec.apply) s->spec.apply(easeValue(s->ease, 0));
-            if (s->loopType == LoopType::Incremental && s->spec.finish) {
+            if (s->loopType == LoopType::Restart && s->hasApply()) s->apply(easeValue(s->ease, 0));
+            if (s->loopType == LoopType::Incremental && s->hasFinish()) {
                 // The next pass starts where this one ended.
-                s->spec.finish();
-                if (s->spec.begin) s->spec.begin();
+                s->finish();
+                if (s->hasBegin()) s->begin();
             }
             if (s->duration <= 0) break;
         }
@@ -392,9 +434,11 @@ TweenHandle axisTween(Transform& t, double seconds, float to, std::function<floa
 }  // namespace
 
 TweenHandle move(Transform& t, Vec3 to, double seconds) {
-    Transform* p = &t;
-    return vec3Tween(
-        t, seconds, [p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); }, [to](Vec3) { return to; });
+    auto s = newTween(&t, seconds);
+    s->direct = DirectKind::Move;
+    s->moved = &t;
+    s->end = to;
+    return TweenHandle(std::move(s));
 }
 TweenHandle moveX(Transform& t, float x, double seconds) {
     Transform* p = &t;
@@ -521,6 +565,15 @@ TweenHandle shake(Transform& t, double seconds, Vec3 strength, int vibrato, floa
 
 TweenHandle shakeScale(Transform& t, double seconds, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
     return shakeField(t, &Transform::localScale, seconds, strength, vibrato, randomness, false, fadeOut);
+}
+
+TweenHandle field(float& f, float to, double seconds, const Object& target) {
+    auto s = newTween(&target, seconds);
+    s->direct = DirectKind::Field;
+    s->field = &f;
+    s->from.x = f;
+    s->end.x = to;
+    return TweenHandle(std::move(s));
 }
 
 TweenHandle value(float from, float to, double seconds, std::function<void(float)> set, const Object* target) {

@@ -87,6 +87,8 @@ TweenHandle shake(Transform& t, double seconds, Vec3 strength, int vibrato = 10,
 // The same shake on the local scale.
 TweenHandle shakeScale(Transform& t, double seconds, Vec3 strength, int vibrato = 10, float randomness = 90,
                        bool fadeOut = true);
+// A float member of target (f lives in it) from what it holds when the tween starts moving to `to`.
+TweenHandle field(float& f, float to, double seconds, const Object& target);
 // A value from `from` to `to` through a setter, tied to target's life.
 TweenHandle value(float from, float to, double seconds, std::function<void(float)> set, const Object* target);
 // The alpha of a colour read and written through a getter and a setter.

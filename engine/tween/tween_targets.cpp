@@ -30,13 +30,7 @@ TweenHandle color(MeshText& m, Color to, double seconds) { return colorOf(m, to,
 
 TweenHandle orthoSize(Camera& cam, float size, double seconds) {
     // The start size is read when the tween starts moving, after any delay.
-    Camera* p = &cam;
-    auto from = std::make_shared<float>(cam.orthoSize);
-    TweenSpec spec;
-    spec.begin = [p, from] { *from = p->orthoSize; };
-    spec.apply = [p, from, size](float k) { p->orthoSize = *from + (size - *from) * k; };
-    spec.finish = [p, size] { p->orthoSize = size; };
-    return makeTween(p, seconds, std::move(spec));
+    return field(cam.orthoSize, size, seconds, cam);
 }
 
 }  // namespace eng::tw

@@ -267,10 +267,7 @@ namespace {
 
 void PointerRouter::update() {
     // No pointer now or before and no wheel: nothing to route (every frame without a mouse).
-    if (Input::pointers().empty() && rs().tracks.empty()) {
-        const Vec2 wheel = Input::scrollDelta();
-        if (wheel.x == 0 && wheel.y == 0) return;
-    }
+    if (Input::noPointersNorWheel() && rs().tracks.empty()) return;
     route();
 }
 

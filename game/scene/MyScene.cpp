@@ -93,7 +93,8 @@ void MyScene::onStart() {
 }
 
 void MyScene::onFrame() {
-    detectKeyCode();
+    // Scenes answer a key's press or release only: a frame without either asks none of them.
+    if (eng::Input::anyKeyDown() || eng::Input::anyKeyUp()) detectKeyCode();
     if (!eng::Input::anyMouseEdge()) return;  // neither a press nor a release: most frames
     if (eng::Input::buttonDown("Fire1") && !MyUtils::isClickingGUI()) didMouseDown(MyUtils::getMousePos());
     if (eng::Input::buttonUp("Fire1") && !MyUtils::isClickingGUI()) didMouseUp(MyUtils::getMousePos());

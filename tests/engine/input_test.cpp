@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/testing/test_app.hpp"
@@ -50,4 +52,62 @@ TEST(InputLatch, TouchCountsAsFire1RightButtonAsFire2) {
     app.step();
     EXPECT_TRUE(Input::buttonDown("Fire2"));
     EXPECT_FALSE(Input::buttonDown("Fire1"));
+}
+
+// The inline summary of a frame's input (any key edge, any mouse edge, pointers or wheel) must
+// agree with the latched state itself on every frame: when events come, when their edges clear a
+// frame later, when a touch ends, and after a reset.
+TEST(InputLatch, TheFrameSummaryAgreesWithTheLatchedState) {
+    TestApp app;
+    struct Step {
+        const char* what;
+        std::function<void(FakeInput&)> feed;
+    };
+    const Step steps[] = {
+        {"nothing", [](FakeInput&) {}},
+        {"key down", [](FakeInput& in) { in.keyDown(Key::D); }},
+        {"held", [](FakeInput&) {}},
+        {"key up", [](FakeInput& in) { in.keyUp(Key::D); }},
+        {"after the key", [](FakeInput&) {}},
+        {"wheel only", [](FakeInput& in) { in.wheel(1); }},
+        {"after the wheel", [](FakeInput&) {}},
+        {"touch down", [](FakeInput& in) { in.press({3, 4}, 0, 2); }},
+        {"touch held", [](FakeInput&) {}},
+        {"touch up", [](FakeInput& in) { in.release({3, 4}, 0, 2); }},
+        {"touch gone", [](FakeInput&) {}},
+        {"mouse moves", [](FakeInput& in) { in.move({8, 9}); }},
+        {"click", [](FakeInput& in) { in.tap({8, 9}); }},
+        {"after the click", [](FakeInput&) {}},
+    };
+    auto agree = [](const char* what) {
+        SCOPED_TRACE(what);
+        bool keyDown = false, keyUp = false;
+        for (int k = 0; k < int(Key::Count); ++k) {
+            keyDown = keyDown || Input::keyDown(Key(k));
+            keyUp = keyUp || Input::keyUp(Key(k));
+        }
+        bool mouseEdge = false;
+        for (int b = 0; b < 3; ++b) mouseEdge = mouseEdge || Input::mouseDown(b) || Input::mouseUp(b);
+        bool pressed = false;  // a pointer's press counts as a key going down
+        for (const PointerState& p : Input::pointers()) pressed = pressed || p.pressed;
+        const Vec2 wheel = Input::scrollDelta();
+        EXPECT_EQ(Input::anyKeyDown(), keyDown || pressed);
+        EXPECT_EQ(Input::anyKeyUp(), keyUp);
+        EXPECT_EQ(Input::anyMouseEdge(), mouseEdge);
+        EXPECT_EQ(Input::noPointersNorWheel(), Input::pointers().empty() && wheel.x == 0 && wheel.y == 0);
+    };
+    bool sawPointers = false, sawWheelOnly = false;
+    for (const Step& s : steps) {
+        s.feed(app.input());
+        app.step();
+        agree(s.what);
+        sawPointers = sawPointers || !Input::pointers().empty();
+        sawWheelOnly = sawWheelOnly || (Input::pointers().empty() && !Input::noPointersNorWheel());
+    }
+    EXPECT_TRUE(sawPointers);
+    EXPECT_TRUE(sawWheelOnly);
+    Input::reset();
+    agree("after a reset");
+    EXPECT_TRUE(Input::noPointersNorWheel());
+    EXPECT_FALSE(Input::anyKeyDown());
 }

@@ -177,3 +177,54 @@ TEST(TweenEasing, EndsAreFixedForEveryCurve) {
     }
     EXPECT_LT(easeValue(Ease::InQuint, 0.5f), 0.05f);
 }
+
+// A world move and a float member run their steps inline; they must walk exactly as the general
+// steps do (a local move of a root object, a turn, which read their start when they begin), through
+// loops of every kind, delays, easing and a completion asked before or during the run.
+TEST_F(TweenTest, InlineMovesAndFieldsStepAsTheGeneralTweensDo) {
+    struct Case {
+        const char* name;
+        int loops;
+        LoopType type;
+        double delay;
+        int completeAtFrame;  // -1: never
+    };
+    const Case cases[] = {
+        {"one pass", 1, LoopType::Restart, 0, -1},
+        {"restart loops", 3, LoopType::Restart, 0, -1},
+        {"yoyo, even passes", 4, LoopType::Yoyo, 0, -1},
+        {"yoyo, odd passes", 3, LoopType::Yoyo, 0, -1},
+        {"incremental", 3, LoopType::Incremental, 0, -1},
+        {"delayed", 2, LoopType::Restart, 0.13, -1},
+        {"completed before it starts", 1, LoopType::Restart, 0.3, 2},
+        {"completed midway", 2, LoopType::Yoyo, 0, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* inlined = create("Inline");
+        GameObject* general = create("General");
+        for (GameObject* o : {inlined, general}) {
+            o->transform().localPosition = {0.3f, -1.7f, 2};
+            o->transform().localRotationZ = 0.3f;
+        }
+        struct Holder : ComponentT<Holder> {
+            float value = 0.3f;
+        };
+        auto& held = inlined->add<Holder>();
+        const Vec3 to{2.9f, 0.45f, -1};
+        TweenHandle hs[] = {tw::move(inlined->transform(), to, 0.17), tw::localMove(general->transform(), to, 0.17),
+                            tw::field(held.value, 7.3f, 0.17, held), tw::rotateZ(general->transform(), 7.3f, 0.17)};
+        for (TweenHandle& h : hs) h.ease(Ease::InOutBack).loops(c.loops, c.type).delay(c.delay);
+        for (int f = 0; f < 60; ++f) {
+            if (f == c.completeAtFrame)
+                for (TweenHandle& h : hs) h.complete();
+            app.step();
+            ASSERT_EQ(inlined->transform().position(), general->transform().localPosition) << "frame " << f;
+            ASSERT_EQ(held.value, general->transform().localRotationZ) << "frame " << f;
+        }
+        EXPECT_EQ(tw::countAll(), 0);
+        destroy(inlined);
+        destroy(general);
+        app.step();
+    }
+}

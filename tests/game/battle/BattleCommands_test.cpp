@@ -627,6 +627,12 @@ TEST_F(CommandTest, TheZoomButtonActsOnlyAtTheTwoSizes) {
     app.advance(0.4);
     EXPECT_FLOAT_EQ(cam->orthoSize, BattleScene::CAMERA_SIZE_DEFAULT);
     EXPECT_EQ(bs->btnSwitchZoom->child("Image")->get<eng::Image>()->sprite->name, "dlg_icon_zoom_out");
+    // An icon changed by something else in between is put back by the next zoom.
+    bs->btnSwitchZoom->child("Image")->get<eng::Image>()->sprite = nullptr;
+    bs->zoomIn(me, false);
+    ASSERT_NE(bs->btnSwitchZoom->child("Image")->get<eng::Image>()->sprite, nullptr);
+    EXPECT_EQ(bs->btnSwitchZoom->child("Image")->get<eng::Image>()->sprite->name, "dlg_icon_zoom_out");
+    app.advance(0.4);
     cam->orthoSize = 6.5f;
     bs->doZoomInOut();
     app.advance(0.4);
