@@ -1,5 +1,7 @@
 #include "game/util/MyObject.hpp"
 
+#include <algorithm>
+
 #include "engine/input/input.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/time/time.hpp"
@@ -316,18 +318,33 @@ eng::RoutineHandle MyObject::delayProcess(float delay, MyUtils::MyCallback callb
 
 void MyObject::addTempRoutine(uint64_t key, eng::RoutineHandle handle) {
     if (!tempRoutines) tempRoutines.emplace();
-    (*tempRoutines)[key] = std::move(handle);
+    for (auto& [k, h] : *tempRoutines)
+        if (k == key) {
+            h = std::move(handle);
+            return;
+        }
+    tempRoutines->emplace_back(key, std::move(handle));
 }
 
 void MyObject::removeTempRoutine(uint64_t key) {
-    if (tempRoutines) tempRoutines->erase(key);
+    if (!tempRoutines) return;
+    auto& t = *tempRoutines;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (t[i].first == key) {
+            if (i + 1 != t.size()) t[i] = std::move(t.back());
+            t.pop_back();
+            return;
+        }
 }
 
 void MyObject::clearAllTempRoutines() {
     if (!tempRoutines) return;
-    for (auto& [key, handle] : *tempRoutines)
-        if (handle.running()) stopRoutine(handle);
-    tempRoutines->clear();
+    // Stopped oldest first; by index, as what a stopped call lets go of may book another here.
+    auto& t = *tempRoutines;
+    std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < t.size(); ++i)
+        if (t[i].second.running()) stopRoutine(t[i].second);
+    t.clear();
 }
 
 void MyObject::removeAllChildren() { MyUtils::removeAllChildren(&gameObject()); }

@@ -14,10 +14,11 @@
 // Between presses the per-frame step only polls mouse edges, so after its first frame the frame
 // loop visits it only on a frame where a mouse button went down or up; while pressed it runs every
 // frame. A subclass with an onFrame of its own is visited every frame.
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/object.hpp"
 #include "engine/time/routine.hpp"
@@ -28,9 +29,10 @@ class MyScene;
 
 class MyObject : public eng::ComponentT<MyObject> {
 public:
-    // Keyed by number: a delayed call is booked and struck off on every strike and step of a
-    // battle, where a key text cost more than the call.
-    using TempRoutineTable = std::map<uint64_t, eng::RoutineHandle>;
+    // Keyed by number, in no particular order: a delayed call is booked and struck off on every
+    // strike and step of a battle, where a key text, or a tree node per call, cost more than the
+    // call; the few pending at a time are found by a look at each.
+    using TempRoutineTable = std::vector<std::pair<uint64_t, eng::RoutineHandle>>;
     using OnMouseDownDelegate = eng::Callback<void(MyObject*)>;
     using OnMouseMoveDelegate = eng::Callback<void(MyObject*)>;
     using OnMouseUpDelegate = eng::Callback<void(MyObject*)>;
@@ -138,7 +140,7 @@ public:
     // temporary host, unconditionally.
     eng::RoutineHandle delayProcess(float delay, MyUtils::MyCallback callback);
 
-    // The pending delayed callbacks by key; absent until the first insertion.
+    // The pending delayed callbacks by key, in no particular order; absent until the first insertion.
     const std::optional<TempRoutineTable>& getTempRoutines() const { return tempRoutines; }
     void addTempRoutine(uint64_t key, eng::RoutineHandle handle);
     void removeTempRoutine(uint64_t key);
