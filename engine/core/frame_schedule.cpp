@@ -16,14 +16,13 @@ namespace eng {
 namespace {
 
 struct Booking {
-    std::weak_ptr<RoutineEntry> entry;
-    RoutineEntry* at = nullptr;  // the entry, to be read only while entry has not expired
-    Component* owner = nullptr;  // alive while the entry is: a component's destructor ends its routines
+    // Held while booked, so that a booking reads its routine without locking a weak handle; a
+    // routine that is stopped meanwhile is let go when its booking comes up or is swept.
+    std::shared_ptr<RoutineEntry> entry;
+    Component* owner = nullptr;  // alive while the entry has not finished: a component's destructor ends its routines
     uint64_t ticket = 0;
-    uint64_t seq = 0;
-    // Still the latest booking of a routine that can go on. Asked of every booking a phase or a
-    // fast-forward frame looks at: reading through the pointer spares a lock's counter updates.
-    bool live() const { return !entry.expired() && !at->finished && at->ticket == ticket; }
+    // Still the latest booking of a routine that can go on.
+    bool live() const { return !entry->finished && entry->ticket == ticket; }
 };
 // A booking of a stopped (or since re-booked) routine.
 struct BookingStale {
@@ -111,8 +110,7 @@ struct OrderProbe {
 // A routine due in this phase, with the place of its component in the hierarchy.
 struct Due {
     OrderKeys::Span key;
-    std::shared_ptr<RoutineEntry> e;
-    Component* owner;
+    Booking b;
 };
 
 struct State {
@@ -145,6 +143,7 @@ struct State {
     // Kept between phases so that a phase with a little due allocates nothing.
     std::vector<Booking> taken;
     std::vector<Due> due;
+    void bookAgain(Booking&& b, const WaitState& w);
 };
 // Never destroyed: components that outlive static destruction (objects of a scene never
 // unloaded at exit) still sign off here. Made on first use, read inline.
@@ -311,22 +310,32 @@ bool FrameSchedule::visited(const GameObject& g) {
 
 uint64_t FrameSchedule::nextRoutineSeq() { return ++st().seqs; }
 
+void State::bookAgain(Booking&& b, const WaitState& w) {
+    b.ticket = b.entry->ticket = ++tickets;
+    switch (w.kind) {
+        case WaitKind::Scaled: {
+            const uint64_t seq = b.entry->seq;
+            scaled.push(w.wakeUs, seq, std::move(b));
+            break;
+        }
+        case WaitKind::Realtime: {
+            const uint64_t seq = b.entry->seq;
+            realtime.push(w.wakeUs, seq, std::move(b));
+            break;
+        }
+        case WaitKind::Fixed: fixedStep.push_back(std::move(b)); break;
+        case WaitKind::EndOfFrame: endOfFrame.push_back(std::move(b)); break;
+        case WaitKind::None:
+        case WaitKind::Frame:
+        case WaitKind::Until: everyFrame.push_back(std::move(b)); break;
+        case WaitKind::Child: break;  // never goes on, as before
+    }
+}
+
 void FrameSchedule::book(const std::shared_ptr<RoutineEntry>& e, Component& owner) {
     const WaitState* w = e->pendingWait();
     if (!w) return;
-    auto& s = st();
-    e->ticket = ++s.tickets;
-    Booking b{e, e.get(), &owner, e->ticket, e->seq};
-    switch (w->kind) {
-        case WaitKind::Scaled: s.scaled.push(w->wakeUs, e->seq, std::move(b)); break;
-        case WaitKind::Realtime: s.realtime.push(w->wakeUs, e->seq, std::move(b)); break;
-        case WaitKind::Fixed: s.fixedStep.push_back(std::move(b)); break;
-        case WaitKind::EndOfFrame: s.endOfFrame.push_back(std::move(b)); break;
-        case WaitKind::None:
-        case WaitKind::Frame:
-        case WaitKind::Until: s.everyFrame.push_back(std::move(b)); break;
-        case WaitKind::Child: break;  // never goes on, as before
-    }
+    st().bookAgain(Booking{e, &owner, 0}, *w);
 }
 
 void FrameSchedule::stepRoutines(RoutinePhase phase) {
@@ -341,45 +350,42 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
 
 void FrameSchedule::stepDue(RoutinePhase phase) {
     auto& s = st();
-    auto& taken = s.taken;
-    auto takeAll = [&taken](std::vector<Booking>& from) {
-        if (from.empty()) return;
-        taken.insert(taken.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
-        from.clear();
+    auto& due = s.due;
+    auto& parked = s.parked[size_t(phase)];
+    // Routines of objects the frame does not visit stay booked: deactivation or destruction ends
+    // them soon enough.
+    auto take = [&due, &parked](Booking&& b) {
+        if (!b.live()) return;
+        if (!visited(b.owner->gameObject())) parked.push_back(std::move(b));
+        else due.push_back({{}, std::move(b)});
     };
-    takeAll(s.parked[size_t(phase)]);
+    auto& taken = s.taken;
+    auto takeAll = [&taken, &take](std::vector<Booking>& from) {
+        if (from.empty()) return;
+        taken.swap(from);  // what is taken may go back to the list it came from
+        for (auto& b : taken) take(std::move(b));
+        taken.clear();
+    };
+    takeAll(parked);
     switch (phase) {
         case RoutinePhase::Frame:
-            s.scaled.takeDue(Time::timeUs(), [&taken](Booking&& b) { taken.push_back(std::move(b)); });
-            s.realtime.takeDue(Time::realtimeUs(), [&taken](Booking&& b) { taken.push_back(std::move(b)); });
+            s.scaled.takeDue(Time::timeUs(), take);
+            s.realtime.takeDue(Time::realtimeUs(), take);
             takeAll(s.everyFrame);
             break;
         case RoutinePhase::Fixed: takeAll(s.fixedStep); break;
         case RoutinePhase::EndOfFrame: takeAll(s.endOfFrame); break;
     }
-    if (taken.empty()) return;
+    if (due.empty()) return;
 
-    auto& due = s.due;
-    for (auto& b : taken) {
-        if (!b.live()) continue;
-        auto e = b.entry.lock();
-        // Routines of objects the frame does not visit stay booked: deactivation or destruction
-        // ends them soon enough.
-        if (!visited(b.owner->gameObject())) {
-            s.parked[size_t(phase)].push_back(std::move(b));
-            continue;
-        }
-        due.push_back({{}, std::move(e), b.owner});
-    }
-    taken.clear();
     if (due.size() > 1) {
         auto& keys = s.dueKeys;
         keys.pool.clear();
-        for (auto& d : due) d.key = keys.add(*d.owner);
+        for (auto& d : due) d.key = keys.add(*d.b.owner);
         std::sort(due.begin(), due.end(), [&keys](const Due& a, const Due& b) {
             if (keys.less(a.key, b.key)) return true;
             if (keys.less(b.key, a.key)) return false;
-            return a.e->seq < b.e->seq;
+            return a.b.entry->seq < b.b.entry->seq;
         });
     }
 
@@ -389,13 +395,15 @@ void FrameSchedule::stepDue(RoutinePhase phase) {
         if (c) std::erase_if(c->routines_, [](const std::shared_ptr<RoutineEntry>& r) { return r->finished; });
     };
     for (auto& d : due) {
-        if (d.owner != owner) {
+        if (d.b.owner != owner) {
             prune(owner);
-            owner = d.owner;
+            owner = d.b.owner;
             skip = owner->destroying();  // a component marked for destruction resumes nothing more
         }
-        if (!skip) d.e->step(phase);
-        if (!d.e->finished) book(d.e, *owner);
+        RoutineEntry& e = *d.b.entry;
+        if (!skip) e.step(phase);
+        if (!e.finished)
+            if (const WaitState* w = e.pendingWait()) s.bookAgain(std::move(d.b), *w);
     }
     prune(owner);
     due.clear();
@@ -421,7 +429,7 @@ void reportDue(DueSoon& d) {
     d.atReal(s.realtime.nextDue());
     for (const Booking& b : s.everyFrame) {
         if (!b.live()) continue;
-        const WaitState* w = b.at->pendingWait();
+        const WaitState* w = b.entry->pendingWait();
         if (w && w->kind == WaitKind::Until) d.polled = true;
         else d.nextFrame = true;
     }
