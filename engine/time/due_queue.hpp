@@ -89,10 +89,14 @@ private:
         }
     }
     static constexpr size_t kMinSweep = 64;
-    static bool later(const Key& a, const Key& b) {
-        if (a.dueUs != b.dueUs) return a.dueUs > b.dueUs;
-        return a.seq > b.seq;
-    }
+    // A function object rather than a function, so that the heap's sifting inlines it.
+    struct Later {
+        bool operator()(const Key& a, const Key& b) const {
+            if (a.dueUs != b.dueUs) return a.dueUs > b.dueUs;
+            return a.seq > b.seq;
+        }
+    };
+    static constexpr Later later{};
     // A slot given back holds an empty item, so that what it held is let go at once.
     void release(uint32_t slot) {
         items_[slot] = T{};
