@@ -139,7 +139,7 @@ struct State {
     // Due routines of objects the frame does not visit now, looked at again in each phase of their
     // kind (Frame, Fixed, EndOfFrame): activation lets them go on.
     std::array<std::vector<Booking>, 3> parked;
-    uint64_t tickets = 0, seqs = 0;
+    uint64_t tickets = 0;
     // Kept between phases so that a phase with a little due allocates nothing.
     std::vector<Booking> taken;
     std::vector<Due> due;
@@ -308,8 +308,6 @@ bool FrameSchedule::visited(const GameObject& g) {
     return sc && (sc == &SceneManager::persistent() || sc == &SceneManager::active());
 }
 
-uint64_t FrameSchedule::nextRoutineSeq() { return ++st().seqs; }
-
 void State::bookAgain(Booking&& b, const WaitState& w) {
     b.ticket = b.entry->ticket = ++tickets;
     switch (w.kind) {
@@ -340,11 +338,17 @@ void FrameSchedule::book(const std::shared_ptr<RoutineEntry>& e, Component& owne
 
 void FrameSchedule::stepRoutines(RoutinePhase phase) {
     auto& s = st();
-    // Fixed steps and frame ends come several times a frame with nothing waiting for them: they
-    // return before the work's own set-up.
-    if (s.parked[size_t(phase)].empty() && ((phase == RoutinePhase::Fixed && s.fixedStep.empty()) ||
-                                            (phase == RoutinePhase::EndOfFrame && s.endOfFrame.empty())))
-        return;
+    // Most phases have nothing due (fixed steps and frame ends come several times a frame with
+    // nothing waiting for them; a frame woken for a tween wakes no routine): they return before
+    // the work's own set-up.
+    if (s.parked[size_t(phase)].empty()) {
+        if (phase == RoutinePhase::Frame && s.everyFrame.empty() && !s.scaled.anyDueBy(Time::timeUs()) &&
+            !s.realtime.anyDueBy(Time::realtimeUs()))
+            return;
+        if ((phase == RoutinePhase::Fixed && s.fixedStep.empty()) ||
+            (phase == RoutinePhase::EndOfFrame && s.endOfFrame.empty()))
+            return;
+    }
     stepDue(phase);
 }
 

@@ -49,7 +49,7 @@ public:
 
     // Books a routine after it began or was resumed.
     static void book(const std::shared_ptr<RoutineEntry>& e, Component& owner);
-    static uint64_t nextRoutineSeq();
+    static uint64_t nextRoutineSeq() { return ++routineSeqs_; }
     // Resumes the routines due in this phase.
     static void stepRoutines(RoutinePhase phase);
 
@@ -91,6 +91,7 @@ private:
     // Works components (each with its hooks) that came, moved or switched into the current lists.
     static void placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed);
     static inline uint64_t changes_ = 0;
+    static inline uint64_t routineSeqs_ = 0;
 };
 
 }  // namespace eng

@@ -95,7 +95,7 @@ Routine::SimpleAwaiter suspendOn(WaitState& w, WaitKind kind) {
     w.kind = kind;
     w.frame = Time::frameCount();
     w.fixedStep = Time::fixedStepCount();
-    w.pred = nullptr;
+    if (w.pred) w.pred = nullptr;  // most waits never had a condition: nothing to let go
     return {};
 }
 }  // namespace
@@ -196,7 +196,7 @@ void RoutineEntry::step(RoutinePhase phase) {
     while (h.promise().wait.kind == WaitKind::Child && h.promise().child) h = h.promise().child;
     if (h.promise().done || !ready(h.promise().wait, phase)) return;
     h.promise().wait.kind = WaitKind::None;
-    h.promise().wait.pred = nullptr;  // what a met condition captured goes now, not at the next wait
+    if (h.promise().wait.pred) h.promise().wait.pred = nullptr;  // what a met condition captured goes now, not at the next wait
     running = true;
     h.resume();
     for (;;) {
