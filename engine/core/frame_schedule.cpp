@@ -383,14 +383,21 @@ void FrameSchedule::stepDue(RoutinePhase phase) {
     if (due.empty()) return;
 
     if (due.size() > 1) {
-        auto& keys = s.dueKeys;
-        keys.pool.clear();
-        for (auto& d : due) d.key = keys.add(*d.b.owner);
-        std::sort(due.begin(), due.end(), [&keys](const Due& a, const Due& b) {
-            if (keys.less(a.key, b.key)) return true;
-            if (keys.less(b.key, a.key)) return false;
-            return a.b.entry->seq < b.b.entry->seq;
-        });
+        // Routines of one component (an object's delayed calls due together) go in start order
+        // without working out where the component sits.
+        const Component* first = due.front().b.owner;
+        if (std::all_of(due.begin() + 1, due.end(), [first](const Due& d) { return d.b.owner == first; })) {
+            std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.b.entry->seq < b.b.entry->seq; });
+        } else {
+            auto& keys = s.dueKeys;
+            keys.pool.clear();
+            for (auto& d : due) d.key = keys.add(*d.b.owner);
+            std::sort(due.begin(), due.end(), [&keys](const Due& a, const Due& b) {
+                if (keys.less(a.key, b.key)) return true;
+                if (keys.less(b.key, a.key)) return false;
+                return a.b.entry->seq < b.b.entry->seq;
+            });
+        }
     }
 
     Component* owner = nullptr;

@@ -383,6 +383,15 @@ TEST_F(FrameScheduleTest, RoutinesDueTogetherResumeInHierarchyThenStartOrder) {
     app.step(3);
     EXPECT_EQ(take(), (Trace{"kept"}));
     EXPECT_EQ(first.runningRoutineCount(), 0u);
+
+    // One component's routines due in one long frame resume in start order, not in the order
+    // their due times or their kinds of wait would give.
+    auto& third = create("Third")->add<Host>();
+    third.startRoutine(third.waitThenNote(0.03, "late wait"));
+    third.startRoutine(third.nextFrameThenNote("next frame"));
+    third.startRoutine(third.waitThenNote(0.01, "early wait"));
+    Application::frameSeconds(0.04);
+    EXPECT_EQ(take(), (Trace{"late wait", "next frame", "early wait"}));
 }
 
 TEST_F(FrameScheduleTest, TimedThingsComeDueExactlyAtTheirTimeUnderTheTimeScale) {
