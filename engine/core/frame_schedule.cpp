@@ -400,23 +400,26 @@ void FrameSchedule::stepDue(RoutinePhase phase) {
         }
     }
 
+    // A component lets go of its finished routines once one of those it resumed has ended; the
+    // others stopped meanwhile go then or at its next start, which looks for them as well.
     Component* owner = nullptr;
-    bool skip = false;
+    bool skip = false, ended = false;
     auto prune = [](Component* c) {
-        if (c) std::erase_if(c->routines_, [](const std::shared_ptr<RoutineEntry>& r) { return r->finished; });
+        std::erase_if(c->routines_, [](const std::shared_ptr<RoutineEntry>& r) { return r->finished; });
     };
     for (auto& d : due) {
         if (d.b.owner != owner) {
-            prune(owner);
+            if (ended) prune(owner);
             owner = d.b.owner;
             skip = owner->destroying();  // a component marked for destruction resumes nothing more
+            ended = false;
         }
         RoutineEntry& e = *d.b.entry;
         if (!skip) e.step(phase);
-        if (!e.finished)
-            if (const WaitState* w = e.pendingWait()) s.bookAgain(std::move(d.b), *w);
+        if (e.finished) ended = true;
+        else if (const WaitState* w = e.pendingWait()) s.bookAgain(std::move(d.b), *w);
     }
-    prune(owner);
+    if (ended) prune(owner);
     due.clear();
 }
 
