@@ -330,10 +330,10 @@ void State::bookAgain(Booking&& b, const WaitState& w) {
     }
 }
 
-void FrameSchedule::book(const std::shared_ptr<RoutineEntry>& e, Component& owner) {
+void FrameSchedule::book(std::shared_ptr<RoutineEntry> e, Component& owner) {
     const WaitState* w = e->pendingWait();
     if (!w) return;
-    st().bookAgain(Booking{e, &owner, 0}, *w);
+    st().bookAgain(Booking{std::move(e), &owner, 0}, *w);
 }
 
 void FrameSchedule::stepRoutines(RoutinePhase phase) {

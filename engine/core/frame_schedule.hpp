@@ -47,8 +47,8 @@ public:
         return upToDate() ? lists_[kOnMouseEdgeList] : listAfterRebuild(kOnMouseEdgeList);
     }
 
-    // Books a routine after it began or was resumed.
-    static void book(const std::shared_ptr<RoutineEntry>& e, Component& owner);
+    // Books a routine after it began or was resumed; the booking holds it.
+    static void book(std::shared_ptr<RoutineEntry> e, Component& owner);
     static uint64_t nextRoutineSeq() { return ++routineSeqs_; }
     // Resumes the routines due in this phase.
     static void stepRoutines(RoutinePhase phase);

@@ -314,7 +314,7 @@ RoutineHandle Component::startRoutine(Routine routine) {
     routines_.push_back(entry);
     RoutineHandle handle{entry};
     entry->begin();
-    if (!entry->finished) FrameSchedule::book(entry, *this);
+    if (!entry->finished) FrameSchedule::book(std::move(entry), *this);
     return handle;
 }
 
