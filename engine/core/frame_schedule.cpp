@@ -117,6 +117,9 @@ struct State {
     // Components with a frame hook (each knows its slot) and the hooks each has.
     std::vector<Component*> hooked;
     std::vector<unsigned> hookMasks;
+    // By hook slot, while the lists are built: which of them hold the component (a bit per list),
+    // so that a change finds what to take out without looking through every list.
+    std::vector<uint8_t> inLists;
     // onFrame every frame, onFixedStep, onLateFrame, and onFrame on a frame with a mouse edge.
     std::array<FrameSchedule::ComponentList, 4> lists;
     // Working space of a rebuild, kept so that one that finds the same order allocates nothing.
@@ -124,6 +127,7 @@ struct State {
         OrderKeys::Span key;
         Component* c;
         unsigned hooks;
+        uint32_t slot;
     };
     OrderKeys listKeys, dueKeys, placeKeys;
     OrderProbe probe;
@@ -164,17 +168,22 @@ void rebuildLists() {
     s.keyed.clear();
     for (size_t i = 0; i < s.hooked.size(); ++i) {
         Component* c = s.hooked[i];
-        if (FrameSchedule::visited(c->gameObject())) s.keyed.push_back({keys.add(*c), c, s.hookMasks[i]});
+        if (FrameSchedule::visited(c->gameObject())) s.keyed.push_back({keys.add(*c), c, s.hookMasks[i], uint32_t(i)});
     }
     std::sort(s.keyed.begin(), s.keyed.end(),
               [&keys](const State::Keyed& a, const State::Keyed& b) { return keys.less(a.key, b.key); });
     for (auto& b : s.built) b.clear();
+    std::fill(s.inLists.begin(), s.inLists.end(), uint8_t(0));
     for (auto& k : s.keyed) {
+        auto put = [&s, &k](size_t list) {
+            s.built[list].push_back(k.c);
+            s.inLists[k.slot] |= uint8_t(1u << list);
+        };
         for (unsigned h : {Component::kHookFixed, Component::kHookLate})
-            if (k.hooks & h) s.built[listIndex(h)].push_back(k.c);
+            if (k.hooks & h) put(listIndex(h));
         if (k.hooks & Component::kHookFrame) {
-            s.built[kOnMouseEdgeList].push_back(k.c);
-            if (!k.c->frameOnMouseEdgesOnly()) s.built[listIndex(Component::kHookFrame)].push_back(k.c);
+            put(kOnMouseEdgeList);
+            if (!k.c->frameOnMouseEdgesOnly()) put(listIndex(Component::kHookFrame));
         }
     }
     // Most changes leave the order of the hooked components as it was: the lists stay.
@@ -213,10 +222,19 @@ void FrameSchedule::placeAgain(const std::vector<std::pair<Component*, unsigned>
     auto& keys = s.placeKeys;
     for (size_t i = 0; i < s.lists.size(); ++i) {
         const auto& current = *s.lists[i];
-        bool inserts = false;
-        for (size_t k = 0; k < changed.size() && !inserts; ++k)
-            inserts = visitedNow[k] && belongs(changed[k].first, changed[k].second, i);
-        const bool removes = std::any_of(current.begin(), current.end(), isChanged);
+        const uint8_t bit = uint8_t(1u << i);
+        bool inserts = false, removes = false;
+        for (size_t k = 0; k < changed.size(); ++k) {
+            uint8_t& in = s.inLists[size_t(changed[k].first->hookSlot_)];
+            if (in & bit) removes = true;
+            // Each goes out, and back in if the frame visits it for this list's hook.
+            if (visitedNow[k] && belongs(changed[k].first, changed[k].second, i)) {
+                inserts = true;
+                in |= bit;
+            } else {
+                in &= uint8_t(~bit);
+            }
+        }
         if (!inserts && !removes) continue;
         auto& next = s.built[i];
         next = current;
@@ -245,6 +263,7 @@ void FrameSchedule::componentCreated(Component& c) {
     c.hookSlot_ = int(s.hooked.size());
     s.hooked.push_back(&c);
     s.hookMasks.push_back(c.frameHooks());
+    s.inLists.push_back(0);
     if (FrameSchedule::listsBuilt()) placeAgain({{&c, c.frameHooks()}});
     else ++FrameSchedule::generation_;
 }
@@ -253,12 +272,15 @@ void FrameSchedule::componentGone(Component& c) {
     if (c.hookSlot_ < 0) return;
     ++changes_;
     auto& s = st();
+    const uint8_t in = s.inLists[size_t(c.hookSlot_)];
     Component* last = s.hooked.back();
     s.hooked[size_t(c.hookSlot_)] = last;
     s.hookMasks[size_t(c.hookSlot_)] = s.hookMasks.back();
+    s.inLists[size_t(c.hookSlot_)] = s.inLists.back();
     last->hookSlot_ = c.hookSlot_;
     s.hooked.pop_back();
     s.hookMasks.pop_back();
+    s.inLists.pop_back();
     c.hookSlot_ = -1;
     if (!FrameSchedule::listsBuilt()) {
         ++FrameSchedule::generation_;
@@ -266,9 +288,8 @@ void FrameSchedule::componentGone(Component& c) {
     }
     // Out of the lists, and not back: it is no longer among the hooked components.
     for (size_t i = 0; i < s.lists.size(); ++i) {
-        const auto& list = *s.lists[i];
-        if (std::find(list.begin(), list.end(), &c) == list.end()) continue;
-        auto next = list;
+        if (!(in & (1u << i))) continue;
+        auto next = *s.lists[i];
         std::erase(next, &c);
         s.lists[i] = std::make_shared<const std::vector<Component*>>(std::move(next));
     }
