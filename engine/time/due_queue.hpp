@@ -21,7 +21,8 @@ public:
         uint32_t slot;
     };
 
-    void push(int64_t dueUs, uint64_t seq, T item) {
+    void push(int64_t dueUs, uint64_t seq, const T& item) { push(dueUs, seq, T(item)); }
+    void push(int64_t dueUs, uint64_t seq, T&& item) {
         uint32_t slot;
         if (free_.empty()) {
             slot = uint32_t(items_.size());
