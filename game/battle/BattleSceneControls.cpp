@@ -2,12 +2,8 @@
 // and the camera's bounds over the board, the action message line, the help panel, and what runs
 // when the scene resumes and at each new round.
 #include <cmath>
-#include <string_view>
 
-#include "engine/core/statics.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/renderer.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/battle/BattleScene.hpp"
@@ -33,44 +29,10 @@ using Action = MonsterSprite::Action;
 // The follower treats the exact origin as no target: the overview looks at a point beside it.
 constexpr eng::Vec2 ORIGIN{1e-8f, 0};
 
-// The sprite an object shows, where changeSprite would set it; false without either component.
-bool shownSprite(eng::GameObject& g, const eng::Sprite*& out) {
-    if (auto* r = g.get<eng::SpriteRenderer>()) {
-        out = r->sprite;
-        return true;
-    }
-    if (auto* i = g.get<eng::Image>()) {
-        out = i->sprite;
-        return true;
-    }
-    return false;
-}
-
-// The icon last put on a zoom button. Nearly every turn zooms onto its monster with the icon
-// already showing, and finding a sprite by name cost more than the rest of the zoom: the same
-// icon still on the same object is left as it is. Forgotten with the loaded sheets on a reset.
-struct ShownIcon {
-    eng::Ref<eng::GameObject> target;
-    std::string_view name;
-    const eng::Sprite* sprite = nullptr;
-};
-ShownIcon& shownIcon() {
-    static ShownIcon s;
-    [[maybe_unused]] static const bool reset = eng::Statics::onReset([] { shownIcon() = {}; });
-    return s;
-}
-
 void showZoomIcon(eng::GameObject* btn, const char* sprite) {
     if (!btn) return;
     eng::GameObject* img = btn->child("Image");
-    eng::GameObject& to = img ? *img : *btn;
-    ShownIcon& shown = shownIcon();
-    const eng::Sprite* now = nullptr;
-    const bool hasSprite = shownSprite(to, now);
-    if (hasSprite && shown.target.get() == &to && shown.name == sprite && now == shown.sprite) return;
-    const eng::Sprite* s = MyUtils::getSpriteOrPlaceholder(sprite, Const::SPRITE_SHEET_GUI);
-    MyUtils::changeSprite(&to, s);
-    shown = hasSprite ? ShownIcon{eng::Ref<eng::GameObject>(&to), sprite, s} : ShownIcon{};
+    MyUtils::changeSprite(img ? img : btn, MyUtils::getSpriteOrPlaceholder(sprite, Const::SPRITE_SHEET_GUI));
 }
 
 }  // namespace
