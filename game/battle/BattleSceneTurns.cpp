@@ -168,8 +168,10 @@ void BattleScene::processNextMonsterAction() {
     if (bEnding) return;
     stopRoutine(processNextRoutine);
     // A monster able to act takes its turn at once, as the routine below would without waiting:
-    // only the pause before passing over one, or before the side's end, needs a routine.
-    if (waitingActList && !waitingActList->empty()) {
+    // only the pause before passing over one, or before the side's end, needs a routine. (A scene
+    // that can start no routine leaves the queue as it is, as the routine's refusal did.)
+    const bool canStart = gameObject().live() && gameObject().activeInHierarchy() && !destroying();
+    if (canStart && waitingActList && !waitingActList->empty()) {
         MonsterSprite* ms = waitingActList->front().get();
         if (ms && ms->isActionable(false, false) && ms->action == MonsterSprite::Action::Unknown) {
             waitingActList->erase(waitingActList->begin());
