@@ -611,9 +611,6 @@ void BattleScene::unmarkGrids() {
 // ---- keys
 
 void BattleScene::detectKeyCode() {
-    // Every key the battle and its base scene answer acts on a press or a release; most frames
-    // have neither.
-    if (!eng::Input::anyKeyDown() && !eng::Input::anyKeyUp()) return;
     BaseScene::detectKeyCode();
     static constexpr std::pair<eng::Key, Action> keys[] = {
         {eng::Key::A, Action::Attack}, {eng::Key::D, Action::Defend}, {eng::Key::S, Action::Skill},
