@@ -30,7 +30,8 @@ using Action = MonsterSprite::Action;
 constexpr eng::Vec2 ORIGIN{1e-8f, 0};
 
 void showZoomIcon(eng::GameObject* btn, const char* sprite) {
-    if (!btn) return;
+    // Only looked at: without the presentation nobody sees the button.
+    if (!btn || !BattleScene::isPresentationEnabled()) return;
     eng::GameObject* img = btn->child("Image");
     MyUtils::changeSprite(img ? img : btn, MyUtils::getSpriteOrPlaceholder(sprite, Const::SPRITE_SHEET_GUI));
 }
@@ -122,6 +123,10 @@ void BattleScene::moveCamera(MonsterSprite* ms) {
 }
 
 void BattleScene::moveCamera(eng::Vec2 endPos, eng::Vec2 aWorldSize) {
+    // The camera follows for the eye only, as an actor's own camera moves do: without the
+    // presentation nothing looks through it or asks where it is, and its smooth follow, stepped
+    // every frame, was a twentieth of a fast-forwarded battle. Its size still changes on time.
+    if (!isPresentationEnabled()) return;
     eng::Camera* cam = getCamera();
     SmoothCamera2D* follower = cam ? cam->gameObject().get<SmoothCamera2D>() : nullptr;
     if (!follower) {
