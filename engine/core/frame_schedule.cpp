@@ -512,11 +512,9 @@ void FrameSchedule::reset() {
 }
 
 namespace {
-// What the routines have coming, for fast-forward frames.
-void reportDue(DueSoon& d) {
-    auto& s = st();
-    d.atScaled(s.scaled.nextDue());
-    d.atReal(s.realtime.nextDue());
+// Next-frame work and polled conditions, looked for only when some such list holds a booking: in a
+// battle they are nearly always empty.
+[[gnu::noinline]] void reportFrameWork(State& s, DueSoon& d) {
     for (const Booking& b : s.everyFrame) {
         if (!b.live()) continue;
         const WaitState* w = b.entry->pendingWait();
@@ -525,10 +523,20 @@ void reportDue(DueSoon& d) {
     }
     if (!s.endOfFrame.empty()) d.nextFrame = true;
     // Parked routines only ever ask for the next frame: nothing to look for once it is asked.
-    if (!d.nextFrame && !(s.parked[0].empty() && s.parked[1].empty() && s.parked[2].empty()))
+    if (!d.nextFrame)
         for (const auto& parked : s.parked)
             for (const Booking& b : parked)
                 if (b.live() && FrameSchedule::visited(b.owner->gameObject())) d.nextFrame = true;
+}
+
+// What the routines have coming, for fast-forward frames.
+void reportDue(DueSoon& d) {
+    auto& s = st();
+    d.atScaled(s.scaled.nextDue());
+    d.atReal(s.realtime.nextDue());
+    if (!(s.everyFrame.empty() && s.endOfFrame.empty() && s.parked[0].empty() && s.parked[1].empty() &&
+          s.parked[2].empty()))
+        reportFrameWork(s, d);
     if (!s.fixedStep.empty()) d.fixedStepDue = true;
     for (const Component* c : *FrameSchedule::withHook(Component::kHookFixed))
         if (c->wantsFixedSteps()) {
