@@ -22,7 +22,7 @@ struct Booking {
     Component* owner = nullptr;  // alive while the entry has not finished: a component's destructor ends its routines
     uint64_t ticket = 0;
     // Still the latest booking of a routine that can go on.
-    bool live() const { return !entry->finished && entry->ticket == ticket; }
+    bool live() const { return entry && !entry->finished && entry->ticket == ticket; }
 };
 // A booking of a stopped (or since re-booked) routine.
 struct BookingStale {
@@ -147,6 +147,11 @@ struct State {
     // Kept between phases so that a phase with a little due allocates nothing.
     std::vector<Booking> taken;
     std::vector<Due> due;
+    // The slot of the routine stepped where its booking sits in the scaled queue, while it runs;
+    // a reset meanwhile hands its entry here, so that it outlives the cleared queue.
+    bool loneRunning = false;
+    uint32_t loneSlot = 0;
+    std::shared_ptr<RoutineEntry> loneKept;
     void bookAgain(Booking&& b, const WaitState& w);
 };
 // Never destroyed: components that outlive static destruction (objects of a scene never
@@ -373,8 +378,62 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
     stepDue(phase);
 }
 
+// A component lets go of its finished routines once one of those it resumed has ended; the
+// others stopped meanwhile go then or at its next start, which looks for them as well.
+void FrameSchedule::prune(Component* c) {
+    std::erase_if(c->routines_, [](const std::shared_ptr<RoutineEntry>& r) { return r->finished; });
+}
+
+// Most frames of a battle wake one routine, on the scaled clock, which then waits on that clock
+// again. When it is the only one due in the phase, it is resumed where its booking sits and, if it
+// waits on the scaled clock once more, booked again in the same slot with one sift of the queue:
+// what taking it out, resuming it and booking it again would do. Returns false, having done
+// nothing, when the phase has more (or other) work or its booking is not simply to be resumed.
+bool FrameSchedule::stepLoneScaled() {
+    auto& s = st();
+    auto& q = s.scaled;
+    const int64_t found = q.loneDueSlot(Time::timeUs());
+    if (found < 0) return false;
+    const auto slot = uint32_t(found);
+    {
+        const Booking& b = q.at(slot);
+        // A stale booking is dropped, one of an object not visited now parked, the usual way.
+        if (!b.live() || !visited(b.owner->gameObject())) return false;
+    }
+    Component* const owner = q.at(slot).owner;
+    RoutineEntry& e = *q.at(slot).entry;
+    const uint64_t clears = q.clears();
+    // While it runs its booking stays live (same ticket, not finished), so the queue keeps it:
+    // no sweep or drop takes the slot.
+    s.loneRunning = true;
+    s.loneSlot = slot;
+    if (!owner->destroying()) e.step(RoutinePhase::Frame);  // a component marked for destruction resumes nothing more
+    s.loneRunning = false;
+    const bool kept = q.clears() == clears;
+    std::shared_ptr<RoutineEntry> gone;  // what leaves the queue, let go at the end as a taken booking would be
+    const WaitState* w = e.finished ? nullptr : e.pendingWait();
+    if (kept && w && w->kind == WaitKind::Scaled && q.atFront(slot)) {
+        Booking& again = q.at(slot);
+        again.ticket = e.ticket = ++s.tickets;
+        q.requeueFront(w->wakeUs, e.seq);
+        return true;
+    }
+    if (kept) {
+        gone = std::move(q.at(slot).entry);  // the slot now reads as stale wherever it sits
+        if (q.atFront(slot)) q.dropFront();
+    } else {
+        gone = std::move(s.loneKept);
+    }
+    if (e.finished) prune(owner);
+    else if (w) s.bookAgain(Booking{std::move(gone), owner, 0}, *w);
+    return true;
+}
+
 void FrameSchedule::stepDue(RoutinePhase phase) {
     auto& s = st();
+    if (phase == RoutinePhase::Frame && s.parked[0].empty() && s.everyFrame.empty() &&
+        !s.realtime.anyDueBy(Time::realtimeUs()) && stepLoneScaled())
+        return;
     auto& due = s.due;
     auto& parked = s.parked[size_t(phase)];
     // Routines of objects the frame does not visit stay booked: deactivation or destruction ends
@@ -421,13 +480,8 @@ void FrameSchedule::stepDue(RoutinePhase phase) {
         }
     }
 
-    // A component lets go of its finished routines once one of those it resumed has ended; the
-    // others stopped meanwhile go then or at its next start, which looks for them as well.
     Component* owner = nullptr;
     bool skip = false, ended = false;
-    auto prune = [](Component* c) {
-        std::erase_if(c->routines_, [](const std::shared_ptr<RoutineEntry>& r) { return r->finished; });
-    };
     for (auto& d : due) {
         if (d.b.owner != owner) {
             if (ended) prune(owner);
@@ -447,6 +501,7 @@ void FrameSchedule::stepDue(RoutinePhase phase) {
 void FrameSchedule::reset() {
     ++changes_;
     auto& s = st();
+    if (s.loneRunning) s.loneKept = std::move(s.scaled.at(s.loneSlot).entry);
     s.scaled.clear();
     s.realtime.clear();
     s.everyFrame.clear();
@@ -457,11 +512,9 @@ void FrameSchedule::reset() {
 }
 
 namespace {
-// What the routines have coming, for fast-forward frames.
-void reportDue(DueSoon& d) {
-    auto& s = st();
-    d.atScaled(s.scaled.nextDue());
-    d.atReal(s.realtime.nextDue());
+// Next-frame work and polled conditions, looked for only when some such list holds a booking: in a
+// battle they are nearly always empty.
+[[gnu::noinline]] void reportFrameWork(State& s, DueSoon& d) {
     for (const Booking& b : s.everyFrame) {
         if (!b.live()) continue;
         const WaitState* w = b.entry->pendingWait();
@@ -470,10 +523,20 @@ void reportDue(DueSoon& d) {
     }
     if (!s.endOfFrame.empty()) d.nextFrame = true;
     // Parked routines only ever ask for the next frame: nothing to look for once it is asked.
-    if (!d.nextFrame && !(s.parked[0].empty() && s.parked[1].empty() && s.parked[2].empty()))
+    if (!d.nextFrame)
         for (const auto& parked : s.parked)
             for (const Booking& b : parked)
                 if (b.live() && FrameSchedule::visited(b.owner->gameObject())) d.nextFrame = true;
+}
+
+// What the routines have coming, for fast-forward frames.
+void reportDue(DueSoon& d) {
+    auto& s = st();
+    d.atScaled(s.scaled.nextDue());
+    d.atReal(s.realtime.nextDue());
+    if (!(s.everyFrame.empty() && s.endOfFrame.empty() && s.parked[0].empty() && s.parked[1].empty() &&
+          s.parked[2].empty()))
+        reportFrameWork(s, d);
     if (!s.fixedStep.empty()) d.fixedStepDue = true;
     for (const Component* c : *FrameSchedule::withHook(Component::kHookFixed))
         if (c->wantsFixedSteps()) {

@@ -88,6 +88,9 @@ private:
     static const ComponentList& listAfterRebuild(size_t index);
     // stepRoutines once something may be due.
     [[gnu::noinline]] static void stepDue(RoutinePhase phase);
+    // The common case of stepDue: one routine due, on the scaled clock.
+    static bool stepLoneScaled();
+    static void prune(Component* c);
     // Works components (each with its hooks) that came, moved or switched into the current lists.
     static void placeAgain(const std::vector<std::pair<Component*, unsigned>>& changed);
     static inline uint64_t changes_ = 0;

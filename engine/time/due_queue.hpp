@@ -55,6 +55,43 @@ public:
         return heap_.empty() ? INT64_MAX : heap_.front().dueUs;
     }
     bool empty() const { return heap_.empty(); }
+
+    // Stepping the earliest item where it sits, for a queue whose items mostly come due one at a
+    // time and go back in for a later time: one sift instead of a take and a push.
+    // The earliest item's slot when it alone is due at nowUs (every other one later), else -1.
+    int64_t loneDueSlot(int64_t nowUs) const {
+        if (!anyDueBy(nowUs)) return -1;
+        const size_t n = heap_.size();
+        if ((n > 1 && heap_[1].dueUs <= nowUs) || (n > 2 && heap_[2].dueUs <= nowUs)) return -1;
+        return heap_.front().slot;
+    }
+    T& at(uint32_t slot) { return items_[slot]; }
+    // Counts the clears, so that a slot looked at before a clear is not taken for the same item.
+    uint64_t clears() const { return clears_; }
+    // Whether the item in slot is still the earliest, as it was loneDueSlot's.
+    bool atFront(uint32_t slot) const { return !heap_.empty() && heap_.front().slot == slot; }
+    // The earliest item comes due again at a later time (or the same): it sinks to its place.
+    void requeueFront(int64_t dueUs, uint64_t seq) {
+        const size_t n = heap_.size();
+        Key k{dueUs, seq, heap_.front().slot};
+        size_t i = 0;
+        for (;;) {
+            size_t c = 2 * i + 1;
+            if (c >= n) break;
+            if (c + 1 < n && later(heap_[c], heap_[c + 1])) ++c;
+            if (!later(k, heap_[c])) break;
+            heap_[i] = heap_[c];
+            i = c;
+        }
+        heap_[i] = k;
+    }
+    // The earliest item leaves the queue.
+    void dropFront() {
+        const uint32_t slot = heap_.front().slot;
+        std::pop_heap(heap_.begin(), heap_.end(), later);
+        heap_.pop_back();
+        release(slot);
+    }
     // Whether some item, stale or not, is due at nowUs or earlier: a check that costs nothing.
     bool anyDueBy(int64_t nowUs) const { return !heap_.empty() && heap_.front().dueUs <= nowUs; }
     // Every item still queued, in no particular order.
@@ -67,6 +104,7 @@ public:
         items_.clear();
         free_.clear();
         sweepAt_ = kMinSweep;
+        ++clears_;
     }
 
 private:
@@ -107,6 +145,7 @@ private:
     std::vector<T> items_;
     std::vector<uint32_t> free_;
     size_t sweepAt_ = kMinSweep;
+    uint64_t clears_ = 0;
 };
 
 }  // namespace eng

@@ -394,6 +394,83 @@ TEST_F(FrameScheduleTest, RoutinesDueTogetherResumeInHierarchyThenStartOrder) {
     EXPECT_EQ(take(), (Trace{"late wait", "next frame", "early wait"}));
 }
 
+// A routine that is the only one due in its frame is resumed where its booking sits and booked
+// again in place; whatever it does in its turn, it and what it touched come back when a routine
+// taken out and booked again would.
+namespace {
+struct Turns : ComponentT<Turns> {
+    RoutineHandle self;
+    Routine child(std::string what, double seconds = 0.04) {
+        co_await Wait{seconds};
+        note(what);
+    }
+    // Due before the routine that starts it: booked ahead of it in the queue.
+    Routine overdue() {
+        co_await Wait{-1};
+        note("started in turn");
+    }
+    // Three waits of 0.04 s, then what the case does in its turn, then one more wait.
+    Routine run(int what) {
+        for (int i = 0; i < 3; ++i) {
+            co_await Wait{0.04};
+            note("turn " + std::to_string(i));
+        }
+        switch (what) {
+            case 0: break;  // just waits again
+            case 1: co_return;
+            case 2: co_await NextFrame{}; break;
+            case 3: co_await WaitRealtime{0.04}; break;
+            case 4: co_await child("child"); break;
+            case 5: stopRoutine(self); co_await Wait{0.02}; break;
+            case 6: startRoutine(overdue()); break;
+            case 7:
+                // Many bookings given up in this turn make the queue sweep what is stale.
+                for (int i = 0; i < 200; ++i) {
+                    RoutineHandle h = startRoutine(child("never"));
+                    stopRoutine(h);
+                }
+                break;
+        }
+        co_await Wait{0.04};
+        note("after");
+    }
+};
+}  // namespace
+
+TEST_F(FrameScheduleTest, ARoutineDueAloneComesBackWhenItsNextWaitSaysWhateverItDoesInItsTurn) {
+    struct Case {
+        int what;
+        std::map<std::string, int64_t> frames;  // frames of 0.02 s from the start
+    };
+    // A routine of another object comes due between two turns.
+    const std::map<std::string, int64_t> turns = {{"turn 0", 2}, {"turn 1", 4}, {"bystander", 5}, {"turn 2", 6}};
+    auto with = [&turns](std::map<std::string, int64_t> more) {
+        more.insert(turns.begin(), turns.end());
+        return more;
+    };
+    const std::vector<Case> cases = {
+        {0, with({{"after", 8}})},
+        {1, with({})},
+        {2, with({{"after", 9}})},
+        {3, with({{"after", 10}})},
+        {4, with({{"child", 8}, {"after", 10}})},
+        {5, with({})},
+        {6, with({{"started in turn", 7}, {"after", 8}})},
+        {7, with({{"after", 8}})},
+    };
+    for (const auto& c : cases) {
+        auto& t = create("Turns")->add<Turns>();
+        t.self = t.startRoutine(t.run(c.what));
+        auto& other = create("Bystander")->add<Turns>();
+        other.startRoutine(other.child("bystander", 0.1));
+        EXPECT_EQ(framesOf(12), c.frames) << "case " << c.what;
+        EXPECT_EQ(t.runningRoutineCount(), 0u) << "case " << c.what;
+        destroy(&t.gameObject());
+        destroy(&other.gameObject());
+        app.step();
+    }
+}
+
 TEST_F(FrameScheduleTest, TimedThingsComeDueExactlyAtTheirTimeUnderTheTimeScale) {
     // Frames of 0.02 s; everything waits 0.1 s from before the first frame.
     struct Case {
