@@ -559,7 +559,8 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     c->go_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
-    FrameSchedule::hierarchyChanged(*this);
+    // No word to the frame lists here: the object's other components keep their places, and the new
+    // one joins them when it is created (FrameSchedule::componentCreated), now or on activation.
     if (live() && activeInHierarchy() && !destroying_) {
         LifecycleOps::create(ref);
         if (activeInHierarchy()) LifecycleOps::enable(ref);
@@ -635,7 +636,8 @@ GameObject* create(std::string name, Transform* parent, bool ui) {
         s.roots_.push_back(std::move(owned));
         LifecycleOps::placedLast(*g, s.roots_.size(), s.rootsVersion_);
     }
-    FrameSchedule::hierarchyChanged(*g);
+    // A new object changes nothing the frame lists hold: its components join them as they are
+    // created (FrameSchedule::componentCreated).
     if (g->live() && g->activeInHierarchy()) LifecycleOps::activateTree(*g);
     return g;
 }
@@ -670,7 +672,8 @@ GameObject* instantiate(const GameObject& proto, Transform* parent, bool keepWor
         LifecycleOps::placedLast(*g, s.roots_.size(), s.rootsVersion_);
         if (proto.transform().parent()) g->transform().reparented(proto.transform().parent(), false);
     }
-    FrameSchedule::hierarchyChanged(*g);
+    // A fresh copy's components are in no frame list yet (copies hold no place there): they join
+    // the lists as they are created, below or on a later activation.
     if (g->live() && g->activeInHierarchy()) LifecycleOps::activateTree(*g);
     return g;
 }
