@@ -115,6 +115,38 @@ void warnMessageArg(std::string_view cls, std::string_view want) {
 }
 }  // namespace detail
 
+// ---------------------------------------------------------------- copies
+
+namespace {
+// While a tree is copied, each original's copy, found by the original's life slot: a look-up for
+// every reference the copy's components hold, with no search and nothing to sort. An entry counts
+// only under the stamp of the copy being made, so nothing is ever cleared; every copy takes a new
+// stamp (0 is never one).
+struct CopyMark {
+    uint64_t stamp;
+    Object* copy;
+};
+CopyMark* g_copyMarks = nullptr;
+uint32_t g_copyMarkCount = 0;
+uint64_t g_copyStamps = 0;
+
+[[gnu::noinline]] void growCopyMarks(uint32_t slot) {
+    uint32_t n = g_copyMarkCount < 1024 ? 1024 : g_copyMarkCount;
+    while (n <= slot) n *= 2;
+    auto* marks = new CopyMark[n]();
+    std::copy(g_copyMarks, g_copyMarks + g_copyMarkCount, marks);
+    delete[] g_copyMarks;
+    g_copyMarks = marks;
+    g_copyMarkCount = n;
+}
+
+inline void markCopy(const Object& original, Object* copy, uint64_t stamp) {
+    const uint32_t slot = original.lifeSlot();
+    if (slot >= g_copyMarkCount) growCopyMarks(slot);
+    g_copyMarks[slot] = {stamp, copy};
+}
+}  // namespace
+
 // ---------------------------------------------------------------- lifecycle helpers
 
 struct LifecycleOps {
@@ -231,18 +263,17 @@ struct LifecycleOps {
         list->erase(it);
         return owned;  // the caller tells the frame schedule once g has its new place
     }
-    // Copies a tree without running hooks; records old -> new for every object and component.
-    // Each original goes into map with its copy, in the order copied.
-    static std::unique_ptr<GameObject> copyTree(const GameObject& src, std::vector<std::pair<const Object*, Object*>>& map,
-                                                std::vector<Component*>& newComponents) {
+    // Copies a tree without running hooks; marks every original object and component with its
+    // copy (markCopy, under the stamp of this copy).
+    static std::unique_ptr<GameObject> copyTree(const GameObject& src, uint64_t stamp, std::vector<Component*>& newComponents) {
         std::unique_ptr<GameObject> g(new GameObject(GameObject::CopyShell{}, src));
-        map.emplace_back(&src, g.get());
+        markCopy(src, g.get(), stamp);
         std::unique_ptr<Component> tcopy = src.transform_->clone();
         if (!tcopy) tcopy = defaultTransform(src.ui_);  // a kind of transform that cannot be copied
         tcopy->go_ = g.get();
         g->transform_ = static_cast<Transform*>(tcopy.get());
         g->components_.push_back(std::move(tcopy));
-        map.emplace_back(src.transform_, g->transform_);
+        markCopy(*src.transform_, g->transform_, stamp);
         for (size_t i = 1; i < src.components_.size(); ++i) {
             const Component& c = *src.components_[i];
             if (c.destroying_) continue;
@@ -252,14 +283,14 @@ struct LifecycleOps {
                 continue;
             }
             copy->go_ = g.get();
-            map.emplace_back(&c, copy.get());
+            markCopy(c, copy.get(), stamp);
             newComponents.push_back(copy.get());
             g->components_.push_back(std::move(copy));
         }
         g->active_ = src.active_;
         for (auto& ch : src.children_) {
             if (ch->destroying_) continue;
-            auto cc = copyTree(*ch, map, newComponents);
+            auto cc = copyTree(*ch, stamp, newComponents);
             cc->parent_ = g.get();
             g->children_.push_back(std::move(cc));
         }
@@ -272,9 +303,9 @@ struct LifecycleOps {
 };
 
 Object* RefVisitor::map(Object* o) const {
-    auto byOriginal = [](const std::pair<const Object*, Object*>& a, const Object* b) { return std::less<>()(a.first, b); };
-    auto it = std::lower_bound(begin, end, static_cast<const Object*>(o), byOriginal);
-    return it != end && it->first == o ? it->second : o;
+    const uint32_t slot = o->lifeSlot();
+    if (slot < g_copyMarkCount && g_copyMarks[slot].stamp == stamp) return g_copyMarks[slot].copy;
+    return o;
 }
 
 // ---------------------------------------------------------------- Component
@@ -559,7 +590,8 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     c->go_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
-    FrameSchedule::hierarchyChanged(*this);
+    // No word to the frame lists here: the object's other components keep their places, and the new
+    // one joins them when it is created (FrameSchedule::componentCreated), now or on activation.
     if (live() && activeInHierarchy() && !destroying_) {
         LifecycleOps::create(ref);
         if (activeInHierarchy()) LifecycleOps::enable(ref);
@@ -635,22 +667,28 @@ GameObject* create(std::string name, Transform* parent, bool ui) {
         s.roots_.push_back(std::move(owned));
         LifecycleOps::placedLast(*g, s.roots_.size(), s.rootsVersion_);
     }
-    FrameSchedule::hierarchyChanged(*g);
+    // A new object changes nothing the frame lists hold: its components join them as they are
+    // created (FrameSchedule::componentCreated).
     if (g->live() && g->activeInHierarchy()) LifecycleOps::activateTree(*g);
     return g;
 }
 
 GameObject* instantiate(const GameObject& proto, Transform* parent, bool keepWorld) {
-    // Originals and their copies, sorted by original for the lookups of the references: a
-    // template's tree has tens of them, and a hash map's nodes cost more than the search.
-    std::vector<std::pair<const Object*, Object*>> map;
-    map.reserve(64);
-    std::vector<Component*> comps;
-    comps.reserve(32);
-    auto root = LifecycleOps::copyTree(proto, map, comps);
-    std::sort(map.begin(), map.end(), [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
-    const RefVisitor v{map.data(), map.data() + map.size()};
+    // The copy's components whose references are remapped, in the order copied. The list keeps its
+    // room from one copy to the next; a copy made while another's references are being remapped
+    // (a component's copy or its visitRefs making one) takes a list of its own.
+    static std::vector<Component*> kept;
+    static bool keptInUse = false;
+    std::vector<Component*> own;
+    const bool useKept = !keptInUse;
+    std::vector<Component*>& comps = useKept ? kept : own;
+    keptInUse = true;
+    comps.clear();
+    const uint64_t stamp = ++g_copyStamps;
+    auto root = LifecycleOps::copyTree(proto, stamp, comps);
+    const RefVisitor v{stamp};
     for (auto* c : comps) c->visitRefs(v);
+    if (useKept) keptInUse = false;
 
     GameObject* g = root.get();
     if (parent) {
@@ -670,7 +708,8 @@ GameObject* instantiate(const GameObject& proto, Transform* parent, bool keepWor
         LifecycleOps::placedLast(*g, s.roots_.size(), s.rootsVersion_);
         if (proto.transform().parent()) g->transform().reparented(proto.transform().parent(), false);
     }
-    FrameSchedule::hierarchyChanged(*g);
+    // A fresh copy's components are in no frame list yet (copies hold no place there): they join
+    // the lists as they are created, below or on a later activation.
     if (g->live() && g->activeInHierarchy()) LifecycleOps::activateTree(*g);
     return g;
 }

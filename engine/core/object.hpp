@@ -363,9 +363,9 @@ template <class T, class From>
 }
 
 struct RefVisitor {
-    // Every original of the copied tree with its copy, sorted by original.
-    const std::pair<const Object*, Object*>* begin = nullptr;
-    const std::pair<const Object*, Object*>* end = nullptr;
+    // The copy being remapped: every original of its tree was marked with this stamp, by the
+    // original's life slot, with its copy (see instantiate).
+    uint64_t stamp = 0;
     // o's copy, or o itself when it lies outside the copied tree.
     Object* map(Object* o) const;
     template <class T>
