@@ -54,11 +54,12 @@ void forEachNearbyMonster(const BattleScene& bs, BattlefieldObject* refObj, Mons
 template <class F>
 void forEachMonsterWithin(const BattleScene& bs, MonsterSprite* refMonster, int range, bool bOnlyAlive, F&& f) {
     if (!valid(refMonster)) return;
-    bs.board.forEachGridWithin(bs.getGrid(refMonster), range, [&](MyGrid* g) {
-        // Most cells stand empty: those are passed over without the out-of-line monster test.
-        if (!g->getOccupiedObject()) return;
+    // Only cells that had an occupant can hold a monster: the board lists those.
+    bs.board.anyOccupantWithin(bs.getGrid(refMonster), range, [&](MyGrid* g) {
+        if (!g->getOccupiedObject()) return false;
         MonsterSprite* ms = g->getOccupiedMonster();
         if (ms && (!bOnlyAlive || ms->isAlive())) f(ms);
+        return false;
     });
 }
 // The side tests of MonsterSprite::isHostile and isFriend for one monster against many, its
@@ -251,7 +252,7 @@ bool BattleScene::anyHostileTargetWithin(MonsterSprite* refMonster, int range) {
     if (!valid(refMonster)) return false;
     const SideOf side(refMonster);
     // The cells forEachMonsterWithin visits, up to the first hostile found.
-    return board.anyGridWithin(getGrid(refMonster), range, [&side](MyGrid* g) {
+    return board.anyOccupantWithin(getGrid(refMonster), range, [&side](MyGrid* g) {
         if (!g->getOccupiedObject()) return false;
         MonsterSprite* ms = g->getOccupiedMonster();
         return ms && ms->isAlive() && side.hostile(ms);
