@@ -56,8 +56,7 @@ void forEachMonsterWithin(const BattleScene& bs, MonsterSprite* refMonster, int 
     if (!valid(refMonster)) return;
     // Only cells that had an occupant can hold a monster: the board lists those.
     bs.board.anyOccupantWithin(bs.getGrid(refMonster), range, [&](MyGrid* g) {
-        if (!g->getOccupiedObject()) return false;
-        MonsterSprite* ms = g->getOccupiedMonster();
+        MonsterSprite* ms = monsterOf(g->getOccupiedObject());
         if (ms && (!bOnlyAlive || ms->isAlive())) f(ms);
         return false;
     });
@@ -218,15 +217,19 @@ MonsterSprite* BattleScene::getRandomNearbyAttackableHostileTarget(MonsterSprite
 }
 
 MonsterSprite* BattleScene::getAllyNearbyAttackableHostileTarget(MonsterSprite* refMonster, MonsterSprite* exceptMs) {
+    // The candidates getNearbyAttackableHostileTargets lists, in its order, without the list.
     MonsterSprite* best = nullptr;
     int most = 0;
-    for (MonsterSprite* ms : getNearbyAttackableHostileTargets(refMonster, exceptMs)) {
+    if (!valid(refMonster)) return best;
+    const SideOf side(refMonster);
+    forEachNearbyMonster(*this, refMonster, exceptMs, true, [&](MonsterSprite* ms) {
+        if (!side.hostile(ms) || !ms->isAttackable()) return;
         const int n = ms->getNearbyEnemies();
         if (n > most) {
             most = n;
             best = ms;
         }
-    }
+    });
     return best;
 }
 
@@ -253,8 +256,7 @@ bool BattleScene::anyHostileTargetWithin(MonsterSprite* refMonster, int range) {
     const SideOf side(refMonster);
     // The cells forEachMonsterWithin visits, up to the first hostile found.
     return board.anyOccupantWithin(getGrid(refMonster), range, [&side](MyGrid* g) {
-        if (!g->getOccupiedObject()) return false;
-        MonsterSprite* ms = g->getOccupiedMonster();
+        MonsterSprite* ms = monsterOf(g->getOccupiedObject());
         return ms && ms->isAlive() && side.hostile(ms);
     });
 }

@@ -4,6 +4,7 @@
 // chooses: the action routine carries the choice out.
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/platform/log.hpp"
 #include "game/battle/BattleScene.hpp"
@@ -336,16 +337,22 @@ float MonsterSprite::processMoveAI() {
         if (isNearby(hated)) return 0;
         dest = b->getClosestGridNearbyTarget(this, hated, MOVE_AI_SEARCH_MAX_STEPS_HATE);
     }
+    // Whether a hostile stands beside it, asked once: the searches below move nobody.
+    std::optional<bool> nearEnemy;
+    auto nearbyEnemy = [&] {
+        if (!nearEnemy) nearEnemy = isNearbyEnemy();
+        return *nearEnemy;
+    };
     if (!dest && isSmart() && isPossibleCastMagic(MagicKind::Unknown)) {
         // A caster keeps its distance: it steps back from a neighbour and holds near a hostile.
-        if (isNearbyEnemy()) {
+        if (nearbyEnemy()) {
             if (!isEpic()) dest = b->getFurtherMovableGrid(this);
         } else if (b->anyHostileTargetWithin(this, SEARCH_RADIUS)) {
             return 0;
         }
     }
     if (!dest) {
-        if (isNearbyEnemy()) return 0;
+        if (nearbyEnemy()) return 0;
         dest = b->getClosestGridForAttack(this, MOVE_AI_SEARCH_MAX_STEPS);
     }
     if (!dest) dest = b->getClosestMovableGridNearHostileTarget(this);
