@@ -398,17 +398,18 @@ MyGrid* BattleScene::getClosestMovableGridNearHostileTarget(MonsterSprite* refMo
     if (!valid(refMonster)) return nullptr;
     MonsterSprite* target = getClosestHostileTarget(refMonster, true);
     if (!target) return nullptr;
-    std::vector<MyGrid*> cells = searchPath(refMonster, refMonster->steps, true);
-    if (MyGrid* own = getGrid(refMonster)) cells.push_back(own);
+    // The cells searchPath lists, then the monster's own cell, read from the board's kept list.
     MyGrid* out = nullptr;
     int best = 999;
-    for (MyGrid* g : cells) {
+    auto consider = [&](MyGrid* g) {
         const int d = manhattan(g->index(), target->currPosIndex);
         if (d < best) {
             best = d;
             out = g;
         }
-    }
+    };
+    for (MyGrid* g : board.simulateReach(*refMonster, refMonster->steps)) consider(g);
+    if (MyGrid* own = getGrid(refMonster)) consider(own);
     return out;
 }
 
