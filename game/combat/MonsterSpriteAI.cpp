@@ -74,6 +74,33 @@ std::vector<MagicPtr> availableOf(const Monster& m, MagicKind kind, std::initial
     return out;
 }
 
+// What MonsterSprite::isPossibleCastMagic answers for each kind, from one pass over the magics:
+// the general choice asks it for several kinds in a row and spends no MP in between.
+class CastableKinds {
+public:
+    explicit CastableKinds(const MonsterSprite& ms) {
+        const Monster* m = ms.dataobj.get();
+        if (!m || m->magics.empty() || ms.isSilent()) return;
+        mp_ = m->mp;
+        for (const MagicPtr& mg : m->magics) {
+            if (!mg) continue;
+            const int c = mg->getActualCost();
+            cheapest_[0] = std::min(cheapest_[0], c);
+            const int k = int(mg->kind());
+            if (k > 0 && k < int(cheapest_.size())) cheapest_[size_t(k)] = std::min(cheapest_[size_t(k)], c);
+        }
+    }
+    bool operator()(MagicKind kind) const {
+        const int k = int(kind);
+        return k >= 0 && k < int(cheapest_.size()) && cheapest_[size_t(k)] <= mp_;
+    }
+
+private:
+    // Index 0 (Unknown) stands for every kind; no magic leaves 999, above any MP here.
+    std::array<int, 4> cheapest_{999, 999, 999, 999};
+    int mp_ = -1;
+};
+
 MonsterSprite* firstLacking(std::vector<MonsterSprite*> list, Effect::Type type) {
     MyUtils::shuffle(list);
     for (MonsterSprite* ms : list)
@@ -99,9 +126,10 @@ void MonsterSprite::processOffensiveAI() {
 
 void MonsterSprite::processGeneralAI() {
     if (processDangerousAI()) return;
+    std::optional<CastableKinds> castable;
     if (MyUtils::randomInt(100) < GENERAL_PROCESS_SKILL_CHANCE) {
         processSkillAI();
-    } else if (isSmart() && isPossibleCastMagic(MagicKind::Unknown)) {
+    } else if (isSmart() && castable.emplace(*this)(MagicKind::Unknown)) {
         if (BattleScene* b = bs.get(); b && dataobj->hasHealingMagic()) {
             std::vector<MonsterSprite*> group = b->getFriendsWithin(this, SEARCH_RADIUS, nullptr);
             group.push_back(this);
@@ -113,7 +141,7 @@ void MonsterSprite::processGeneralAI() {
                                        : r < 85 ? std::array<K, 3>{K::Positive, K::Negative, K::Destructive}
                                                 : std::array<K, 3>{K::Negative, K::Destructive, K::Positive};
         for (K k : order)
-            if (isPossibleCastMagic(k) && processMagicAI(k)) break;
+            if ((*castable)(k) && processMagicAI(k)) break;
         if (eng::Log::infoEnabled())
             log("[processMagicAI] >>> magic: " + (selectedMagic ? selectedMagic->ToString() : std::string()));
     }
