@@ -150,6 +150,12 @@ std::vector<BattlefieldObject*> BattleScene::getNearbyObjects(BattlefieldObject*
     return out;
 }
 
+bool BattleScene::isNearbyObject(BattlefieldObject* refObj, const BattlefieldObject* obj) const {
+    bool found = false;
+    forEachNearbyObject(*this, refObj, [&found, obj](BattlefieldObject* o) { found = found || o == obj; });
+    return found;
+}
+
 std::vector<AttackableObject*> BattleScene::getNearbyAttackableObjects(BattlefieldObject* refObj) {
     std::vector<AttackableObject*> out;
     for (BattlefieldObject* o : getNearbyObjects(refObj))

@@ -534,8 +534,7 @@ bool MonsterSprite::isNearbyObstacle() {
 bool MonsterSprite::isNearby(const BattlefieldObject* obj) {
     BattleScene* b = bs.get();
     if (!b || !obj) return false;
-    const auto near = b->getNearbyObjects(this);
-    return std::find(near.begin(), near.end(), obj) != near.end();
+    return b->isNearbyObject(this, obj);
 }
 bool MonsterSprite::isNearbyAttackable(const BattlefieldObject* obj) { return isNearby(obj) && obj->isAttackable(); }
 
