@@ -22,6 +22,8 @@ struct Tables {
     Mask nbr[N]{};
     Mask brother[N]{};
     Mask epicSurround[N]{};  // neighbours of the footprint, the footprint itself left out
+    static constexpr int MAX_RANGE = ROWS - 1 + COLS - 1;  // any range from here on covers the board
+    Mask within[MAX_RANGE + 1][N]{};                       // the cell itself left out
     constexpr Tables() {
         for (int i = 0; i < N; ++i) {
             const int r = i % ROWS, c = i / ROWS;
@@ -41,6 +43,13 @@ struct Tables {
                 if (brother[i] & bit(j)) around |= nbr[j];
             epicSurround[i] = around & ~brother[i];
         }
+        for (int i = 0; i < N; ++i)
+            for (int j = 0; j < N; ++j) {
+                const int dr = i % ROWS - j % ROWS, dc = i / ROWS - j / ROWS;
+                const int d = (dr < 0 ? -dr : dr) + (dc < 0 ? -dc : dc);
+                for (int r = d; r <= MAX_RANGE; ++r)
+                    if (j != i) within[r][i] |= bit(j);
+            }
     }
 };
 constexpr Tables T;
@@ -99,6 +108,10 @@ struct Search {
 
 BattleBoard::Mask BattleBoard::neighbourMask(int index) { return index >= 0 && index < N ? T.nbr[index] : 0; }
 BattleBoard::Mask BattleBoard::brotherMask(int index) { return index >= 0 && index < N ? T.brother[index] : 0; }
+BattleBoard::Mask BattleBoard::withinMask(int index, int range) {
+    if (index < 0 || index >= N || range < 0) return 0;
+    return T.within[std::min(range, Tables::MAX_RANGE)][index];
+}
 
 BattleBoard::BattleBoard() {
     grids.reserve(N);
@@ -299,14 +312,18 @@ void BattleBoard::runSearch(MonsterSprite& refMonster, MyGrid& beginGrid, Mask p
     }
     // Hostility first: it is one flag comparison, and only hostile monsters need the fuller check.
     const bool chaos = refMonster.isChaos();
-    for (int i = 0; i < N; ++i) {
-        const MyGrid& g = cells_[size_t(i)];
-        if (!fresh) {
+    if (!fresh) {
+        for (int i = 0; i < N; ++i) {
+            const MyGrid& g = cells_[size_t(i)];
             s.steps[i] = g.tmpReqSteps;
             if (g.bNearbyEnemy) s.nearby |= bit(i);
         }
-        if (!g.bOccupied) continue;
-        s.occupied |= bit(i);
+    }
+    // Only the occupied cells add to the masks: those the board's occupancy mask lists.
+    s.occupied = occupiedCells;
+    for (Mask rest = occupiedCells; rest; rest &= rest - 1) {
+        const int i = std::countr_zero(rest);
+        const MyGrid& g = cells_[size_t(i)];
         BattlefieldObject* o = g.occupiedObj.get();
         if (o == &refMonster) continue;
         s.occupiedOther |= bit(i);

@@ -5,6 +5,7 @@
 // simulator and the tests use it without drawing anything.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstdint>
 #include <vector>
@@ -92,6 +93,18 @@ public:
         }
         return false;
     }
+    // The cells anyGridWithin visits that had an occupant object set since they were last
+    // cleared, in the same order, until pred answers true for one; whether one did. Every cell
+    // whose occupant is alive is among them, so a pred that passes over cells without a live
+    // occupant answers as anyGridWithin would.
+    template <class P>
+    bool anyOccupantWithin(const MyGrid* currGrid, int range, P&& pred) const {
+        if (!currGrid) return false;
+        // Index order is the column-by-column order anyGridWithin walks.
+        for (Mask m = withinMask(currGrid->index(), range) & occupantCells; m; m &= m - 1)
+            if (pred(grids[size_t(std::countr_zero(m))])) return true;
+        return false;
+    }
     std::vector<MyGrid*> getNearbyEmptyGrids(const MyGrid* currGrid) const;
     std::vector<MyGrid*> getSameColGrids(const MyGrid* currGrid) const;
     std::vector<MyGrid*> getSameRowGrids(const MyGrid* currGrid, int number, bool bDirectRight) const;
@@ -110,6 +123,19 @@ public:
     // cell may be lit on a new board.
     Mask litCells = ~Mask(0) >> (64 - GRID_COUNT);
     void noteLit(const MyGrid& g) { litCells |= Mask(1) << g.index(); }
+    // Occupancy as masks, kept by MyGrid's occupancy setters: the cells marked occupied, and the
+    // cells given an occupant object since they were last cleared (every cell whose occupant is
+    // still alive among them). The range scans and the search visit these instead of every cell.
+    Mask occupiedCells = 0;
+    Mask occupantCells = 0;
+    void noteOccupancy(const MyGrid& g) {
+        const Mask b = Mask(1) << g.index();
+        occupiedCells = g.bOccupied ? occupiedCells | b : occupiedCells & ~b;
+        occupantCells = g.occupiedObj ? occupantCells | b : occupantCells & ~b;
+    }
+    // The cells within the Manhattan range of the cell of that index, the cell itself left out;
+    // none for a negative range.
+    static Mask withinMask(int index, int range);
 
     // The epic footprint around an anchor: rows row-1 and row, columns col-1..col+1, on the board,
     // upper row first, columns ascending.

@@ -262,6 +262,8 @@ public:
     std::vector<MonsterSprite*> getSameColMonsters(MonsterSprite* aMonster);
     std::vector<MonsterSprite*> getSameRowMonsters(MonsterSprite* aMonster);
     std::vector<BattlefieldObject*> getNearbyObjects(BattlefieldObject* refObj);
+    // Whether obj is among what getNearbyObjects(refObj) lists.
+    bool isNearbyObject(BattlefieldObject* refObj, const BattlefieldObject* obj) const;
     std::vector<AttackableObject*> getNearbyAttackableObjects(BattlefieldObject* refObj);
     std::vector<Obstacle*> getNearbyObstacles(BattlefieldObject* refObj);
     std::vector<MonsterSprite*> getNearbyMonsters(BattlefieldObject* refObj, MonsterSprite* exceptMs, bool bOnlyAlive);

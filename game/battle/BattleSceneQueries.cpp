@@ -54,11 +54,11 @@ void forEachNearbyMonster(const BattleScene& bs, BattlefieldObject* refObj, Mons
 template <class F>
 void forEachMonsterWithin(const BattleScene& bs, MonsterSprite* refMonster, int range, bool bOnlyAlive, F&& f) {
     if (!valid(refMonster)) return;
-    bs.board.forEachGridWithin(bs.getGrid(refMonster), range, [&](MyGrid* g) {
-        // Most cells stand empty: those are passed over without the out-of-line monster test.
-        if (!g->getOccupiedObject()) return;
-        MonsterSprite* ms = g->getOccupiedMonster();
+    // Only cells that had an occupant can hold a monster: the board lists those.
+    bs.board.anyOccupantWithin(bs.getGrid(refMonster), range, [&](MyGrid* g) {
+        MonsterSprite* ms = monsterOf(g->getOccupiedObject());
         if (ms && (!bOnlyAlive || ms->isAlive())) f(ms);
+        return false;
     });
 }
 // The side tests of MonsterSprite::isHostile and isFriend for one monster against many, its
@@ -150,6 +150,12 @@ std::vector<BattlefieldObject*> BattleScene::getNearbyObjects(BattlefieldObject*
     return out;
 }
 
+bool BattleScene::isNearbyObject(BattlefieldObject* refObj, const BattlefieldObject* obj) const {
+    bool found = false;
+    forEachNearbyObject(*this, refObj, [&found, obj](BattlefieldObject* o) { found = found || o == obj; });
+    return found;
+}
+
 std::vector<AttackableObject*> BattleScene::getNearbyAttackableObjects(BattlefieldObject* refObj) {
     std::vector<AttackableObject*> out;
     for (BattlefieldObject* o : getNearbyObjects(refObj))
@@ -217,15 +223,19 @@ MonsterSprite* BattleScene::getRandomNearbyAttackableHostileTarget(MonsterSprite
 }
 
 MonsterSprite* BattleScene::getAllyNearbyAttackableHostileTarget(MonsterSprite* refMonster, MonsterSprite* exceptMs) {
+    // The candidates getNearbyAttackableHostileTargets lists, in its order, without the list.
     MonsterSprite* best = nullptr;
     int most = 0;
-    for (MonsterSprite* ms : getNearbyAttackableHostileTargets(refMonster, exceptMs)) {
+    if (!valid(refMonster)) return best;
+    const SideOf side(refMonster);
+    forEachNearbyMonster(*this, refMonster, exceptMs, true, [&](MonsterSprite* ms) {
+        if (!side.hostile(ms) || !ms->isAttackable()) return;
         const int n = ms->getNearbyEnemies();
         if (n > most) {
             most = n;
             best = ms;
         }
-    }
+    });
     return best;
 }
 
@@ -251,9 +261,8 @@ bool BattleScene::anyHostileTargetWithin(MonsterSprite* refMonster, int range) {
     if (!valid(refMonster)) return false;
     const SideOf side(refMonster);
     // The cells forEachMonsterWithin visits, up to the first hostile found.
-    return board.anyGridWithin(getGrid(refMonster), range, [&side](MyGrid* g) {
-        if (!g->getOccupiedObject()) return false;
-        MonsterSprite* ms = g->getOccupiedMonster();
+    return board.anyOccupantWithin(getGrid(refMonster), range, [&side](MyGrid* g) {
+        MonsterSprite* ms = monsterOf(g->getOccupiedObject());
         return ms && ms->isAlive() && side.hostile(ms);
     });
 }
@@ -395,17 +404,18 @@ MyGrid* BattleScene::getClosestMovableGridNearHostileTarget(MonsterSprite* refMo
     if (!valid(refMonster)) return nullptr;
     MonsterSprite* target = getClosestHostileTarget(refMonster, true);
     if (!target) return nullptr;
-    std::vector<MyGrid*> cells = searchPath(refMonster, refMonster->steps, true);
-    if (MyGrid* own = getGrid(refMonster)) cells.push_back(own);
+    // The cells searchPath lists, then the monster's own cell, read from the board's kept list.
     MyGrid* out = nullptr;
     int best = 999;
-    for (MyGrid* g : cells) {
+    auto consider = [&](MyGrid* g) {
         const int d = manhattan(g->index(), target->currPosIndex);
         if (d < best) {
             best = d;
             out = g;
         }
-    }
+    };
+    for (MyGrid* g : board.simulateReach(*refMonster, refMonster->steps)) consider(g);
+    if (MyGrid* own = getGrid(refMonster)) consider(own);
     return out;
 }
 

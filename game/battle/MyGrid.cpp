@@ -36,11 +36,23 @@ MyGrid* MyGrid::findNextSmallerOne() const {
 void MyGrid::setOccupiedObject(BattlefieldObject* obj) {
     occupiedObj = obj;
     bOccupied = true;
+    if (board) board->noteOccupancy(*this);
 }
 
 void MyGrid::clearOccupiedObject() {
     occupiedObj.reset();
     bOccupied = false;
+    if (board) board->noteOccupancy(*this);
+}
+
+void MyGrid::setAsOccupied() {
+    bOccupied = true;
+    if (board) board->noteOccupancy(*this);
+}
+
+void MyGrid::setAsClear() {
+    bOccupied = false;
+    if (board) board->noteOccupancy(*this);
 }
 
 MonsterSprite* MyGrid::getOccupiedMonster() const {

@@ -73,8 +73,10 @@ public:
     void clearOccupiedObject();
     BattlefieldObject* getOccupiedObject() const { return occupiedObj.get(); }
     MonsterSprite* getOccupiedMonster() const;
-    void setAsOccupied() { bOccupied = true; }
-    void setAsClear() { bOccupied = false; }
+    // These four keep the board's occupancy masks in step with the cell: set the cell's
+    // occupancy through them, never through the fields.
+    void setAsOccupied();
+    void setAsClear();
     bool isOccupied() const { return bOccupied; }
     bool hasMonster() const;
     bool hasObstacle() const;

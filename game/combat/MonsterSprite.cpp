@@ -458,10 +458,15 @@ bool MonsterSprite::isVisible() const { return isActiveInScene() && !bWillRemove
 bool MonsterSprite::isAttackable() const { return isAlive() && isVisible() && !hasEffect(Effect::Type::Invisible); }
 
 bool MonsterSprite::isActionable(bool bIgnoreActive, bool bIgnoreFake) const {
-    if (!dataobj || !isAlive() || !isVisible() || bWillDead) return false;
+    if (!dataobj || !dataobj->isAlive() || !isVisible() || bWillDead) return false;
     if (bFake && !bIgnoreFake) return false;
     if (!bActive && !bIgnoreActive) return false;
-    return !hasEffect(Effect::Type::Paralyzed) && !hasEffect(Effect::Type::Stunned) && !hasEffect(Effect::Type::Body_Mending);
+    // The searches ask this of every monster on the board: the three effects that hold a monster
+    // still are looked for in one pass.
+    using T = Effect::Type;
+    for (const auto& e : effectList)
+        if (e && (e->type == T::Paralyzed || e->type == T::Stunned || e->type == T::Body_Mending)) return false;
+    return true;
 }
 
 bool MonsterSprite::isHostile(const MonsterSprite* other) const {
@@ -529,8 +534,7 @@ bool MonsterSprite::isNearbyObstacle() {
 bool MonsterSprite::isNearby(const BattlefieldObject* obj) {
     BattleScene* b = bs.get();
     if (!b || !obj) return false;
-    const auto near = b->getNearbyObjects(this);
-    return std::find(near.begin(), near.end(), obj) != near.end();
+    return b->isNearbyObject(this, obj);
 }
 bool MonsterSprite::isNearbyAttackable(const BattlefieldObject* obj) { return isNearby(obj) && obj->isAttackable(); }
 

@@ -4,6 +4,7 @@
 // chooses: the action routine carries the choice out.
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/platform/log.hpp"
 #include "game/battle/BattleScene.hpp"
@@ -73,6 +74,33 @@ std::vector<MagicPtr> availableOf(const Monster& m, MagicKind kind, std::initial
     return out;
 }
 
+// What MonsterSprite::isPossibleCastMagic answers for each kind, from one pass over the magics:
+// the general choice asks it for several kinds in a row and spends no MP in between.
+class CastableKinds {
+public:
+    explicit CastableKinds(const MonsterSprite& ms) {
+        const Monster* m = ms.dataobj.get();
+        if (!m || m->magics.empty() || ms.isSilent()) return;
+        mp_ = m->mp;
+        for (const MagicPtr& mg : m->magics) {
+            if (!mg) continue;
+            const int c = mg->getActualCost();
+            cheapest_[0] = std::min(cheapest_[0], c);
+            const int k = int(mg->kind());
+            if (k > 0 && k < int(cheapest_.size())) cheapest_[size_t(k)] = std::min(cheapest_[size_t(k)], c);
+        }
+    }
+    bool operator()(MagicKind kind) const {
+        const int k = int(kind);
+        return k >= 0 && k < int(cheapest_.size()) && cheapest_[size_t(k)] <= mp_;
+    }
+
+private:
+    // Index 0 (Unknown) stands for every kind; no magic leaves 999, above any MP here.
+    std::array<int, 4> cheapest_{999, 999, 999, 999};
+    int mp_ = -1;
+};
+
 MonsterSprite* firstLacking(std::vector<MonsterSprite*> list, Effect::Type type) {
     MyUtils::shuffle(list);
     for (MonsterSprite* ms : list)
@@ -98,9 +126,10 @@ void MonsterSprite::processOffensiveAI() {
 
 void MonsterSprite::processGeneralAI() {
     if (processDangerousAI()) return;
+    std::optional<CastableKinds> castable;
     if (MyUtils::randomInt(100) < GENERAL_PROCESS_SKILL_CHANCE) {
         processSkillAI();
-    } else if (isSmart() && isPossibleCastMagic(MagicKind::Unknown)) {
+    } else if (isSmart() && castable.emplace(*this)(MagicKind::Unknown)) {
         if (BattleScene* b = bs.get(); b && dataobj->hasHealingMagic()) {
             std::vector<MonsterSprite*> group = b->getFriendsWithin(this, SEARCH_RADIUS, nullptr);
             group.push_back(this);
@@ -112,7 +141,7 @@ void MonsterSprite::processGeneralAI() {
                                        : r < 85 ? std::array<K, 3>{K::Positive, K::Negative, K::Destructive}
                                                 : std::array<K, 3>{K::Negative, K::Destructive, K::Positive};
         for (K k : order)
-            if (isPossibleCastMagic(k) && processMagicAI(k)) break;
+            if ((*castable)(k) && processMagicAI(k)) break;
         if (eng::Log::infoEnabled())
             log("[processMagicAI] >>> magic: " + (selectedMagic ? selectedMagic->ToString() : std::string()));
     }
@@ -336,16 +365,22 @@ float MonsterSprite::processMoveAI() {
         if (isNearby(hated)) return 0;
         dest = b->getClosestGridNearbyTarget(this, hated, MOVE_AI_SEARCH_MAX_STEPS_HATE);
     }
+    // Whether a hostile stands beside it, asked once: the searches below move nobody.
+    std::optional<bool> nearEnemy;
+    auto nearbyEnemy = [&] {
+        if (!nearEnemy) nearEnemy = isNearbyEnemy();
+        return *nearEnemy;
+    };
     if (!dest && isSmart() && isPossibleCastMagic(MagicKind::Unknown)) {
         // A caster keeps its distance: it steps back from a neighbour and holds near a hostile.
-        if (isNearbyEnemy()) {
+        if (nearbyEnemy()) {
             if (!isEpic()) dest = b->getFurtherMovableGrid(this);
         } else if (b->anyHostileTargetWithin(this, SEARCH_RADIUS)) {
             return 0;
         }
     }
     if (!dest) {
-        if (isNearbyEnemy()) return 0;
+        if (nearbyEnemy()) return 0;
         dest = b->getClosestGridForAttack(this, MOVE_AI_SEARCH_MAX_STEPS);
     }
     if (!dest) dest = b->getClosestMovableGridNearHostileTarget(this);

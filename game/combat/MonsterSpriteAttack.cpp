@@ -280,6 +280,8 @@ int MonsterSprite::hurt(int points, MonsterSprite* attacker) {
 }
 
 void MonsterSprite::checkLossHp() {
+    // Every monster asks this every round, most with no effect on them.
+    if (effectList.empty()) return;
     int total = 0;
     const auto list = effectList;
     for (const auto& e : list) {

@@ -56,18 +56,26 @@ void SoundManager::play(const std::string& soundEffectName, float pitchOffset, b
     // Muted, nothing is played: the camera is not even looked up.
     SoundManager* sm = Instance();
     eng::Vec3 cam = sm && sm->bMute ? eng::Vec3{} : mainCameraPosition();
-    play(cam.x, cam.y, cam.z, soundEffectName, pitchOffset, -1, bShouldCheck, 0.5f, volume);
+    playOn(sm, cam, soundEffectName, pitchOffset, -1, bShouldCheck, 0.5f, volume);
 }
 
 void SoundManager::play(float x, float y, float z, const std::string& soundEffectName, float pitchOffset,
                         float duration, bool bShouldCheck, float playingDurFactor, float volume) {
+    playOn(nullptr, {x, y, z}, soundEffectName, pitchOffset, duration, bShouldCheck, playingDurFactor, volume);
+}
+
+void SoundManager::playOn(SoundManager* sm, eng::Vec3 position, const std::string& soundEffectName, float pitchOffset,
+                          float duration, bool bShouldCheck, float playingDurFactor, float volume) {
     if (listener()) listener()(soundEffectName, bShouldCheck);
     if (soundEffectName.empty()) {
         logWarning("soundEffectName is null!");
         return;
     }
-    if (SoundManager* sm = Instance())
-        sm->playEffect({x, y, z}, soundEffectName, pitchOffset, duration, bShouldCheck, playingDurFactor, volume);
+    // A manager the caller already has is not asked for again; a muted one plays nothing, so the
+    // name is not even copied for it.
+    if (!sm) sm = Instance();
+    if (sm && !sm->bMute)
+        sm->playEffect(position, soundEffectName, pitchOffset, duration, bShouldCheck, playingDurFactor, volume);
 }
 
 void SoundManager::playEffect(eng::Vec3 position, std::string name, float pitchOffset, float duration,
@@ -118,9 +126,19 @@ void SoundManager::playErrorBig() { play("error_big_sound"); }
 void SoundManager::playClick(int index) { play("click/click" + std::to_string(index) + "_sound"); }
 void SoundManager::playCancel() { play("cancel_sound"); }
 void SoundManager::playBeep(int index) { play("beep/beep" + std::to_string(index) + "_sound"); }
-void SoundManager::playAttack() { play("attack/attack_punch_sound"); }
-void SoundManager::playAttackCritical() { play("attack/attack_critical_sound"); }
-void SoundManager::playAttackMiss() { play("attack/attack_miss_sound"); }
+// Every strike plays one of these: the names are made once, not per strike.
+void SoundManager::playAttack() {
+    static const std::string name = "attack/attack_punch_sound";
+    play(name);
+}
+void SoundManager::playAttackCritical() {
+    static const std::string name = "attack/attack_critical_sound";
+    play(name);
+}
+void SoundManager::playAttackMiss() {
+    static const std::string name = "attack/attack_miss_sound";
+    play(name);
+}
 
 void SoundManager::playPickUp() {
     eng::Vec3 cam = mainCameraPosition();

@@ -89,6 +89,10 @@ public:
     void visitRefs(const eng::RefVisitor& v) override { v(musicSource); }
 
 private:
+    // The request: the listener, the name check, then the effect on sm (what Instance() gave the
+    // caller), or on Instance() when the caller has none.
+    static void playOn(SoundManager* sm, eng::Vec3 position, const std::string& soundEffectName, float pitchOffset,
+                       float duration, bool bShouldCheck, float playingDurFactor, float volume);
     void playEffect(eng::Vec3 position, std::string name, float pitchOffset, float duration, bool bShouldCheck,
                     float playingDurFactor, float volume);
     void playMusicClip(const eng::AudioClip* clip, bool bLoop);

@@ -410,6 +410,56 @@ TEST_F(ReachSearch, ListsStepsAndHeldCellsAsThePlainWalkOnCrowdedBoards) {
     }
 }
 
+TEST_F(ReachSearch, TheOccupancyMasksFollowEveryCellChangeAndTheRangeScansMissNoLiveOccupant) {
+    // Cells set and cleared every way the game does it, occupants destroyed under their cells,
+    // whole-board resets: the masks must still name every occupied cell and every cell whose
+    // occupant lives, and a scan over them must meet the live occupants a walk over every cell meets.
+    std::vector<MonsterSprite*> pool;
+    for (int i = 0; i < 8; ++i) pool.push_back(f.place(i, i % 2 == 0));
+    f.app.step();
+    BattleBoard& board = f.bs->board;
+    std::mt19937 rng(11);
+    auto roll = [&rng](int n) { return int(rng() % unsigned(n)); };
+    for (int round = 0; round < 400; ++round) {
+        MyGrid* g = board.grids[size_t(roll(BattleBoard::GRID_COUNT))];
+        switch (roll(7)) {
+            case 0:
+            case 1: g->setOccupiedObject(pool[size_t(roll(int(pool.size())))]); break;
+            case 2: g->clearOccupiedObject(); break;
+            case 3: g->setAsOccupied(); break;
+            case 4: g->setAsClear(); break;
+            case 5:
+                if (roll(4) == 0 && pool.size() > 2) {
+                    eng::destroy(&pool.back()->gameObject());
+                    pool.pop_back();
+                    f.app.step();
+                }
+                break;
+            default:
+                if (roll(20) == 0) board.resetAllGrids(true);
+        }
+        for (const MyGrid* c : board.grids) {
+            const BattleBoard::Mask b = BattleBoard::Mask(1) << c->index();
+            ASSERT_EQ((board.occupiedCells & b) != 0, c->isOccupied()) << "round " << round << " " << c->ToString();
+            if (c->getOccupiedObject()) {
+                ASSERT_NE(board.occupantCells & b, 0u) << "round " << round << " " << c->ToString();
+            }
+        }
+        const MyGrid* centre = board.grids[size_t(roll(BattleBoard::GRID_COUNT))];
+        const int range = roll(17) - 1;
+        std::vector<int> walked, scanned;
+        board.anyGridWithin(centre, range, [&walked](MyGrid* c) {
+            if (c->getOccupiedObject()) walked.push_back(c->index());
+            return false;
+        });
+        board.anyOccupantWithin(centre, range, [&scanned](MyGrid* c) {
+            if (c->getOccupiedObject()) scanned.push_back(c->index());
+            return false;
+        });
+        ASSERT_EQ(scanned, walked) << "round " << round << " range " << range << " from " << centre->ToString();
+    }
+}
+
 // ---- pick-ups
 
 namespace {
