@@ -484,17 +484,22 @@ MagicPtr Monster::getMagic(MagicType t) const {
     return nullptr;
 }
 
+namespace {
+bool isActiveSkill(const SkillPtr& s) { return s && s->mode == SkillWorkingMode::Active; }
+}  // namespace
+
 std::vector<SkillPtr> Monster::getActiveSkills() const {
     std::vector<SkillPtr> out;
     for (const auto& s : skills)
-        if (s && s->mode == SkillWorkingMode::Active) out.push_back(s);
+        if (isActiveSkill(s)) out.push_back(s);
     return out;
 }
 
 std::vector<SkillPtr> Monster::getAvailableSkillList(bool bAdvanceCheck) const {
+    // The active skills in order, as getActiveSkills lists them, without the list in between.
     std::vector<SkillPtr> out;
-    for (const auto& s : getActiveSkills())
-        if (s->isAbleToPerform(bAdvanceCheck)) out.push_back(s);
+    for (const auto& s : skills)
+        if (isActiveSkill(s) && s->isAbleToPerform(bAdvanceCheck)) out.push_back(s);
     return out;
 }
 
@@ -591,7 +596,7 @@ void Monster::checkPref() {
         if (n > 0) list[0] = 100;
     };
     realign(pref->magicChanceList, magics.size());
-    realign(pref->skillChanceList, getActiveSkills().size());
+    realign(pref->skillChanceList, size_t(std::count_if(skills.begin(), skills.end(), isActiveSkill)));
 }
 
 // ---- saved form ---------------------------------------------------------------------------------
