@@ -148,8 +148,16 @@ void Magic::playSoundEffect() const {
 }
 
 int Magic::getActualCost() const {
+    if (actualCost_ >= 0 && costLevel_ == level && costBase_ == cost) return actualCost_;
     float factor = 1.0f + static_cast<float>(level - 1) * COST_CHANGE_PER_LEVEL;
-    return ability_format::roundInt(factor * static_cast<float>(cost) * MAGIC_COST_FACTOR);
+    const int actual = ability_format::roundInt(factor * static_cast<float>(cost) * MAGIC_COST_FACTOR);
+    // A negative cost (only from damaged data) is worked out every time.
+    if (actual >= 0) {
+        costLevel_ = level;
+        costBase_ = cost;
+        actualCost_ = actual;
+    }
+    return actual;
 }
 
 int Magic::getActualEffectPts() const {

@@ -100,4 +100,9 @@ public:
 
     static std::optional<eng::OrderedMap<std::string, int>> getPrototypeValue(Type type);
     bool isValid() const;
+
+private:
+    // The last cost worked out, with the level and base cost it was worked out from: the choice of
+    // a magic asks for the cost of each many times a turn, and the rounding is not cheap.
+    mutable int costLevel_ = 0, costBase_ = 0, actualCost_ = -1;
 };

@@ -53,6 +53,15 @@ TEST(MagicCostByLevel, GrowsAQuarterPerLevelAndRoundsHalvesToEven) {
         m.cost = c.cost;
         EXPECT_EQ(m.getActualCost(), c.mp) << "level " << c.level << " cost " << c.cost;
     }
+    // One record through the same cases in turn: a level or base cost changed since the last ask
+    // gives the new cost, not the one worked out before.
+    Magic one;
+    for (const auto& c : cases) {
+        one.level = c.level;
+        one.cost = c.cost;
+        EXPECT_EQ(one.getActualCost(), c.mp) << "level " << c.level << " cost " << c.cost;
+        EXPECT_EQ(one.getActualCost(), c.mp);
+    }
 }
 
 TEST(AbilityLevels, LevelFactorScalesEffectsAndRoundsHalvesToEven) {
