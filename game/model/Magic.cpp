@@ -147,8 +147,7 @@ void Magic::playSoundEffect() const {
     SoundManager::play(name, 0, false, -1);
 }
 
-int Magic::getActualCost() const {
-    if (actualCost_ >= 0 && costLevel_ == level && costBase_ == cost) return actualCost_;
+int Magic::workOutCost() const {
     float factor = 1.0f + static_cast<float>(level - 1) * COST_CHANGE_PER_LEVEL;
     const int actual = ability_format::roundInt(factor * static_cast<float>(cost) * MAGIC_COST_FACTOR);
     // A negative cost (only from damaged data) is worked out every time.
