@@ -244,7 +244,10 @@ int Monster::getRandomLevel() {
 std::string Monster::generateGUID() {
     static const char* digits = "0123456789abcdef";
     std::string out(32, '0');
-    for (auto& c : out) c = digits[eng::Random::next() & 15u];
+    // The draws of Random::next (the high half of each output), from the generator itself: a
+    // monster is made several times a battle, and each call finds the generator anew.
+    std::mt19937_64& gen = eng::Random::engine();
+    for (auto& c : out) c = digits[static_cast<uint32_t>(gen() >> 32) & 15u];
     return out;
 }
 
