@@ -121,7 +121,10 @@ std::string Effect::getSoundName(Type type) {
     }
 }
 
-void Effect::playSoundEffect(Type type, bool bCheck) { SoundManager::play(getSoundName(type), 0, bCheck, -1); }
+void Effect::playSoundEffect(Type type, bool bCheck) {
+    static item_support::NamesByValue<Type> names;
+    SoundManager::play(names.get(type, getSoundName), 0, bCheck, -1);
+}
 
 bool Effect::isValid() const {
     MonsterSprite* owner = ownerSprite.get();

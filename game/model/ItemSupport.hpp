@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/math/math.hpp"
 
@@ -77,5 +78,21 @@ inline bool sameName(std::string_view a, std::string_view b) {
 // Text with one decimal place per `precise`, as "F1" would print it (halves of the printed digit
 // go to even too, since the values are per-mille integers divided by 10).
 std::string formatFixed(double v, int precise);
+
+// Names made from an enumeration value alone, each made once and kept: the ability and effect
+// records' sound names are asked for many times a battle. Handed out read-only.
+template <class E>
+class NamesByValue {
+public:
+    template <class Make>
+    const std::string& get(E value, Make&& make) {
+        auto it = names_.find(value);
+        if (it == names_.end()) it = names_.emplace(value, make(value)).first;
+        return it->second;
+    }
+
+private:
+    std::unordered_map<E, std::string> names_;
+};
 
 }  // namespace item_support

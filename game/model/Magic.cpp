@@ -140,11 +140,23 @@ std::string Magic::getIconName(Type type) {
     return table[key]["icon"].asString().value_or("");
 }
 
-void Magic::playSoundEffect() const { SoundManager::play("magic/" + item_support::toLower(typeName(type)) + "_sound", 0, false, -1); }
+void Magic::playSoundEffect() const {
+    static item_support::NamesByValue<decltype(type)> names;
+    const std::string& name =
+        names.get(type, [](auto t) { return "magic/" + item_support::toLower(typeName(t)) + "_sound"; });
+    SoundManager::play(name, 0, false, -1);
+}
 
-int Magic::getActualCost() const {
+int Magic::workOutCost() const {
     float factor = 1.0f + static_cast<float>(level - 1) * COST_CHANGE_PER_LEVEL;
-    return ability_format::roundInt(factor * static_cast<float>(cost) * MAGIC_COST_FACTOR);
+    const int actual = ability_format::roundInt(factor * static_cast<float>(cost) * MAGIC_COST_FACTOR);
+    // A negative cost (only from damaged data) is worked out every time.
+    if (actual >= 0) {
+        costLevel_ = level;
+        costBase_ = cost;
+        actualCost_ = actual;
+    }
+    return actual;
 }
 
 int Magic::getActualEffectPts() const {

@@ -76,7 +76,10 @@ public:
     void playSoundEffect() const;
 
     // ---- values ---------------------------------------------------------------------------------
-    int getActualCost() const;
+    // Inline while the kept cost still holds (see below).
+    int getActualCost() const {
+        return actualCost_ >= 0 && costLevel_ == level && costBase_ == cost ? actualCost_ : workOutCost();
+    }
     int getActualEffectPts() const;
     int getActualEffectByRange() const;
     static bool isBasedOnChance(Type type);
@@ -100,4 +103,10 @@ public:
 
     static std::optional<eng::OrderedMap<std::string, int>> getPrototypeValue(Type type);
     bool isValid() const;
+
+private:
+    // The last cost worked out, with the level and base cost it was worked out from: the choice of
+    // a magic asks for the cost of each many times a turn, and the rounding is not cheap.
+    mutable int costLevel_ = 0, costBase_ = 0, actualCost_ = -1;
+    int workOutCost() const;
 };

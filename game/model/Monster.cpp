@@ -244,7 +244,10 @@ int Monster::getRandomLevel() {
 std::string Monster::generateGUID() {
     static const char* digits = "0123456789abcdef";
     std::string out(32, '0');
-    for (auto& c : out) c = digits[eng::Random::next() & 15u];
+    // The draws of Random::next (the high half of each output), from the generator itself: a
+    // monster is made several times a battle, and each call finds the generator anew.
+    std::mt19937_64& gen = eng::Random::engine();
+    for (auto& c : out) c = digits[static_cast<uint32_t>(gen() >> 32) & 15u];
     return out;
 }
 
@@ -484,17 +487,22 @@ MagicPtr Monster::getMagic(MagicType t) const {
     return nullptr;
 }
 
+namespace {
+bool isActiveSkill(const SkillPtr& s) { return s && s->mode == SkillWorkingMode::Active; }
+}  // namespace
+
 std::vector<SkillPtr> Monster::getActiveSkills() const {
     std::vector<SkillPtr> out;
     for (const auto& s : skills)
-        if (s && s->mode == SkillWorkingMode::Active) out.push_back(s);
+        if (isActiveSkill(s)) out.push_back(s);
     return out;
 }
 
 std::vector<SkillPtr> Monster::getAvailableSkillList(bool bAdvanceCheck) const {
+    // The active skills in order, as getActiveSkills lists them, without the list in between.
     std::vector<SkillPtr> out;
-    for (const auto& s : getActiveSkills())
-        if (s->isAbleToPerform(bAdvanceCheck)) out.push_back(s);
+    for (const auto& s : skills)
+        if (isActiveSkill(s) && s->isAbleToPerform(bAdvanceCheck)) out.push_back(s);
     return out;
 }
 
@@ -591,7 +599,7 @@ void Monster::checkPref() {
         if (n > 0) list[0] = 100;
     };
     realign(pref->magicChanceList, magics.size());
-    realign(pref->skillChanceList, getActiveSkills().size());
+    realign(pref->skillChanceList, size_t(std::count_if(skills.begin(), skills.end(), isActiveSkill)));
 }
 
 // ---- saved form ---------------------------------------------------------------------------------

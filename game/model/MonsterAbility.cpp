@@ -12,8 +12,6 @@
 
 namespace ability_format {
 
-int roundInt(double v) { return eng::roundHalfEvenInt(v); }
-
 std::string f0(double v) { return std::to_string(roundInt(v)); }
 
 std::string f1(double v) {

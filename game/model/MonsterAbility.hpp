@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/codec/json.hpp"
+#include "engine/math/math.hpp"
 #include "game/combat/MonsterSpriteRef.hpp"
 #include "game/core/MyJsonObject.hpp"
 #include "game/model/ModelTypes.hpp"
@@ -95,5 +96,6 @@ protected:
 namespace ability_format {
 std::string f0(double v);
 std::string f1(double v);
-int roundInt(double v);  // halves to even
+// Halves to even; inline, as the costs and effects of every ability check round through it.
+inline int roundInt(double v) { return eng::roundHalfEvenInt(v); }
 }  // namespace ability_format

@@ -141,7 +141,12 @@ std::string Skill::getIconName(Type type) {
     return (*proto)["icon"].asString().value_or("");
 }
 
-void Skill::playSoundEffect() const { SoundManager::play("skill/" + item_support::toLower(typeName(type)) + "_sound", 0, false, -1); }
+void Skill::playSoundEffect() const {
+    static item_support::NamesByValue<decltype(type)> names;
+    const std::string& name =
+        names.get(type, [](auto t) { return "skill/" + item_support::toLower(typeName(t)) + "_sound"; });
+    SoundManager::play(name, 0, false, -1);
+}
 
 int Skill::getActualRounds() const {
     if (type == Type::Invisible || type == Type::Silence) return rounds + (level - 1) / 2;

@@ -96,7 +96,12 @@ std::string Talent::desc() const {
                               std::to_string(targetNumber), std::to_string(range)});
 }
 
-void Talent::playSoundEffect() const { SoundManager::play("talent/" + item_support::toLower(typeName(type)) + "_sound", 0, false, -1); }
+void Talent::playSoundEffect() const {
+    static item_support::NamesByValue<decltype(type)> names;
+    const std::string& name =
+        names.get(type, [](auto t) { return "talent/" + item_support::toLower(typeName(t)) + "_sound"; });
+    SoundManager::play(name, 0, false, -1);
+}
 
 int Talent::getActualEffectPtsByInte(int inte) const {
     if (inte == 0 && owner) inte = owner->inte;

@@ -24,13 +24,19 @@ public:
     const eng::Sprite* const* find(std::string_view sheet, std::string_view name) {
         if (generation_ != eng::Resources::generation()) {
             found_.clear();
+            last_ = nullptr;
             generation_ = eng::Resources::generation();
         }
+        // Most asks repeat the one before (the zoom icon of each turn): two short compares
+        // instead of hashing both names.
+        if (last_ && last_->first.name == name && last_->first.sheet == sheet) return &last_->second;
         auto it = found_.find(Names{sheet, name});
-        return it == found_.end() ? nullptr : &it->second;
+        if (it == found_.end()) return nullptr;
+        last_ = &*it;
+        return &it->second;
     }
     void keep(std::string_view sheet, std::string_view name, const eng::Sprite* sprite) {
-        found_.emplace(Key{std::string(sheet), std::string(name)}, sprite);
+        last_ = &*found_.emplace(Key{std::string(sheet), std::string(name)}, sprite).first;
     }
 
 private:
@@ -58,6 +64,8 @@ private:
     };
     uint64_t generation_ = 0;
     std::unordered_map<Key, const eng::Sprite*, Hash, Equal> found_;
+    // The entry the last ask found or kept (map entries stay where they are until cleared).
+    const std::pair<const Key, const eng::Sprite*>* last_ = nullptr;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/StaticTables.hpp"
 #include "game/model/AbilityText.hpp"
+#include "game/model/Effect.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/Monster.hpp"
 #include "game/model/Skill.hpp"
@@ -51,6 +52,15 @@ TEST(MagicCostByLevel, GrowsAQuarterPerLevelAndRoundsHalvesToEven) {
         m.level = c.level;
         m.cost = c.cost;
         EXPECT_EQ(m.getActualCost(), c.mp) << "level " << c.level << " cost " << c.cost;
+    }
+    // One record through the same cases in turn: a level or base cost changed since the last ask
+    // gives the new cost, not the one worked out before.
+    Magic one;
+    for (const auto& c : cases) {
+        one.level = c.level;
+        one.cost = c.cost;
+        EXPECT_EQ(one.getActualCost(), c.mp) << "level " << c.level << " cost " << c.cost;
+        EXPECT_EQ(one.getActualCost(), c.mp);
     }
 }
 
@@ -481,4 +491,25 @@ TEST_F(AbilityRecords, AbilitySoundsAreNamedAfterTheirType) {
     EXPECT_EQ(sounds.played[0].first, "skill/tail_attack_sound");
     EXPECT_EQ(sounds.played[1].first, "magic/chain_lightning_sound");
     EXPECT_EQ(sounds.played[2].first, "talent/moon_blade_sound");
+}
+
+// The names are kept per type once made: a type asked again, after others, still gets its own.
+TEST_F(AbilityRecords, EachTypeKeepsItsOwnSoundName) {
+    using EfT = Effect::Type;
+    const std::pair<std::function<void()>, const char*> plays[] = {
+        {[] { Magic::getInstance(MgT::Chain_Lightning, 1, nullptr)->playSoundEffect(); }, "magic/chain_lightning_sound"},
+        {[] { Magic::getInstance(MgT::Fireball, 1, nullptr)->playSoundEffect(); }, "magic/fireball_sound"},
+        {[] { Magic::getInstance(MgT::Chain_Lightning, 1, nullptr)->playSoundEffect(); }, "magic/chain_lightning_sound"},
+        {[] { Skill::getInstance(SkT::Tail_Attack, 1, nullptr)->playSoundEffect(); }, "skill/tail_attack_sound"},
+        {[] { Skill::getInstance(SkT::Death_Strike, 1, nullptr)->playSoundEffect(); }, "skill/death_strike_sound"},
+        {[] { Skill::getInstance(SkT::Tail_Attack, 1, nullptr)->playSoundEffect(); }, "skill/tail_attack_sound"},
+        {[] { Effect::playSoundEffect(EfT::Poisoned, false); }, "effect/poisoned_sound"},
+        {[] { Effect::playSoundEffect(EfT::Dodge_Up, false); }, "effect/attack_up_sound"},
+        {[] { Effect::playSoundEffect(EfT::Poisoned, true); }, "effect/poisoned_sound"},
+    };
+    SoundRecorder sounds;
+    for (const auto& [play, name] : plays) play();
+    ASSERT_EQ(sounds.played.size(), std::size(plays));
+    for (size_t i = 0; i < std::size(plays); ++i) EXPECT_EQ(sounds.played[i].first, plays[i].second) << i;
+    EXPECT_TRUE(sounds.played.back().second);  // the check flag still goes with the kept name
 }

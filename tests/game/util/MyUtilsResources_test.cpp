@@ -47,8 +47,9 @@ TEST_F(UtilResources, SpritesFromSheetsAndFiles) {
     EXPECT_EQ(MyUtils::getSpriteFromSheet("white_block", "main_atlas"), block);
 
     app.log().clear();
-    EXPECT_EQ(MyUtils::getSpriteFromSheet("no_such_sprite"), nullptr);
+    // Right after the same name on another sheet: the answer kept for that one is not this one.
     EXPECT_EQ(MyUtils::getSpriteFromSheet("white_block", "no_such_atlas"), nullptr);
+    EXPECT_EQ(MyUtils::getSpriteFromSheet("no_such_sprite"), nullptr);
     EXPECT_TRUE(app.log().lines().empty()) << app.log().tail();
 
     EXPECT_EQ(MyUtils::getSpriteFromSheet("", ""), nullptr);
