@@ -26,6 +26,13 @@ struct PendingDestroy {
 struct DestroyStale {
     bool operator()(const PendingDestroy& p) const { return !p.target; }
 };
+// The list a phase walked last, held until the phase comes round with another one: a list that
+// the schedule replaces during the walk stays alive to its end, without a count taken and dropped
+// in every phase of every frame (the lists change only with the hierarchy).
+struct PhaseWalk {
+    FrameSchedule::ComponentList held;
+    bool walking = false;  // a frame run from within this phase's walk takes a list of its own
+};
 using HookLists = std::array<std::vector<std::function<void()>>, size_t(Phase::Count)>;
 struct AppState {
     HookLists hooks;
@@ -37,6 +44,7 @@ struct AppState {
     DueQueue<PendingDestroy, DestroyStale> destroyLater;
     uint64_t destroySeq = 0;
     bool quitting = false;
+    PhaseWalk fixedWalk, frameWalk, lateWalk;
 };
 // Never destroyed, and made on first use: read inline, many times a frame.
 AppState* gApp = nullptr;
@@ -66,17 +74,28 @@ std::vector<Component*> snapshot() {
     return out;
 }
 
+
 // The components of the list (those with one hook), as the hierarchy stood when the phase began.
 template <class F>
-void forEachRunning(const FrameSchedule::ComponentList& current, F&& f) {
+void forEachRunning(PhaseWalk& w, const FrameSchedule::ComponentList& current, F&& f) {
     // Pointers stay valid for the whole phase: nothing is freed before the destruction phase.
     if (current->empty()) return;
-    FrameSchedule::ComponentList list = current;  // the phase keeps this one if the order is redone
     // The list holds only objects the frame visits; until the hierarchy changes during the phase
     // the component's own flags are all that can say no.
-    const uint64_t changes = FrameSchedule::hierarchyChanges();
-    for (Component* c : *list)
-        if (FrameSchedule::runsInPhase(*c, changes)) f(*c);
+    auto walk = [&f](const std::vector<Component*>& list) {
+        const uint64_t changes = FrameSchedule::hierarchyChanges();
+        for (Component* c : list)
+            if (FrameSchedule::runsInPhase(*c, changes)) f(*c);
+    };
+    if (w.walking) {
+        const FrameSchedule::ComponentList own = current;
+        walk(*own);
+        return;
+    }
+    if (w.held != current) w.held = current;
+    w.walking = true;
+    walk(*w.held);
+    w.walking = false;
 }
 
 // What the lifecycle has coming, for fast-forward frames: starts and destructions of this frame
@@ -162,20 +181,23 @@ int64_t Application::fastForwardFrame(int64_t idleUs) {
 }
 
 void Application::frame(int64_t unscaledDeltaUs) {
-    HookLists& hooks = app().hooks;  // looked up once: a frame passes a dozen phases
+    AppState& a = app();  // looked up once: a frame passes a dozen phases
+    HookLists& hooks = a.hooks;
     Time::beginFrame(unscaledDeltaUs);
     Input::latch();
     runHooks(hooks, Phase::Input);
-    if (!app().pendingStart.empty()) runStarts();  // most frames start nothing
+    if (!a.pendingStart.empty()) runStarts();  // most frames start nothing
     runHooks(hooks, Phase::Start);
     while (Time::takeFixedStep()) {
-        forEachRunning(FrameSchedule::withHook(Component::kHookFixed), [](Component& c) { c.onFixedStep(); });
+        forEachRunning(a.fixedWalk, FrameSchedule::withHook(Component::kHookFixed),
+                       [](Component& c) { c.onFixedStep(); });
         FrameSchedule::stepRoutines(RoutinePhase::Fixed);
         runHooks(hooks, Phase::FixedStep);
     }
     Time::endFixedSteps();
     runHooks(hooks, Phase::Pointer);
-    forEachRunning(Input::anyMouseEdge() ? FrameSchedule::frameHooksOnMouseEdge()
+    forEachRunning(a.frameWalk,
+                   Input::anyMouseEdge() ? FrameSchedule::frameHooksOnMouseEdge()
                                          : FrameSchedule::withHook(Component::kHookFrame),
                    [](Component& c) { c.onFrame(); });
     runHooks(hooks, Phase::Frame);
@@ -183,7 +205,8 @@ void Application::frame(int64_t unscaledDeltaUs) {
     runHooks(hooks, Phase::Routines);
     runHooks(hooks, Phase::Async);
     runHooks(hooks, Phase::Tweens);
-    forEachRunning(FrameSchedule::withHook(Component::kHookLate), [](Component& c) { c.onLateFrame(); });
+    forEachRunning(a.lateWalk, FrameSchedule::withHook(Component::kHookLate),
+                   [](Component& c) { c.onLateFrame(); });
     runHooks(hooks, Phase::LateFrame);
     runHooks(hooks, Phase::Render);
     FrameSchedule::stepRoutines(RoutinePhase::EndOfFrame);
@@ -263,6 +286,7 @@ void Application::resetForTests() {
     app().startBatch.clear();
     app().destroyNow.clear();
     app().destroyLater.clear();
+    for (PhaseWalk* w : {&app().fixedWalk, &app().frameWalk, &app().lateWalk}) w->held.reset();
     FrameSchedule::reset();
     FastForward::setEnabled(false);
     app().quitting = false;
