@@ -33,7 +33,16 @@ struct PhaseWalk {
     FrameSchedule::ComponentList held;
     bool walking = false;  // a frame run from within this phase's walk takes a list of its own
 };
-using HookLists = std::array<std::vector<std::function<void()>>, size_t(Phase::Count)>;
+struct PhaseHooks {
+    std::vector<std::function<void()>> fn;
+    std::vector<const bool*> wanted;  // by hook: called only while this is up, when there is one
+};
+struct HookLists {
+    std::array<PhaseHooks, size_t(Phase::Count)> byPhase;
+    uint32_t phasesWithHooks = 0;  // a bit per phase: most have none
+    PhaseHooks& operator[](size_t p) { return byPhase[p]; }
+};
+static_assert(size_t(Phase::Count) <= 32);
 struct AppState {
     HookLists hooks;
     std::vector<Ref<Component>> pendingStart;
@@ -56,8 +65,10 @@ inline AppState& app() { return gApp ? *gApp : makeApp(); }
 
 // Inlined into the frame: most phases have no hook, and a frame passes a dozen of them.
 [[gnu::always_inline]] inline void runHooks(HookLists& hooks, Phase p) {
+    if (!(hooks.phasesWithHooks & (1u << unsigned(p)))) return;
     auto& list = hooks[size_t(p)];
-    for (size_t i = 0; i < list.size(); ++i) list[i]();
+    for (size_t i = 0; i < list.fn.size(); ++i)
+        if (const bool* w = list.wanted[i]; !w || *w) list.fn[i]();
 }
 
 // Every component of the loaded scenes, persistent ones first, in hierarchy order; objects that
@@ -135,7 +146,13 @@ void Application::runStarts() {
     batch.clear();
 }
 
-void Application::addHook(Phase phase, std::function<void()> fn) { app().hooks[size_t(phase)].push_back(std::move(fn)); }
+void Application::addHook(Phase phase, std::function<void()> fn, const bool* wanted) {
+    auto& hooks = app().hooks;
+    auto& list = hooks[size_t(phase)];
+    list.wanted.push_back(wanted);  // first: a hook is never seen without its flag
+    list.fn.push_back(std::move(fn));
+    hooks.phasesWithHooks |= 1u << unsigned(phase);
+}
 
 bool Application::isQuitting() { return app().quitting; }
 
