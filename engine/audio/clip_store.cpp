@@ -43,9 +43,8 @@ constinit bool gPending = false;
 void deliver();
 
 const bool kRegistered = [] {
-    Application::addHook(Phase::Async, [] {
-        if (gPending) deliver();
-    });
+    Application::addHook(
+        Phase::Async, [] { deliver(); }, &gPending);
     // Sounds loading land next frame: fast-forward gives them that frame at once.
     FastForward::addSource([](DueSoon& d) {
         if (gPending) d.nextFrame = true;

@@ -26,7 +26,23 @@ struct PendingDestroy {
 struct DestroyStale {
     bool operator()(const PendingDestroy& p) const { return !p.target; }
 };
-using HookLists = std::array<std::vector<std::function<void()>>, size_t(Phase::Count)>;
+// The list a phase walked last, held until the phase comes round with another one: a list that
+// the schedule replaces during the walk stays alive to its end, without a count taken and dropped
+// in every phase of every frame (the lists change only with the hierarchy).
+struct PhaseWalk {
+    FrameSchedule::ComponentList held;
+    bool walking = false;  // a frame run from within this phase's walk takes a list of its own
+};
+struct PhaseHooks {
+    std::vector<std::function<void()>> fn;
+    std::vector<const bool*> wanted;  // by hook: called only while this is up, when there is one
+};
+struct HookLists {
+    std::array<PhaseHooks, size_t(Phase::Count)> byPhase;
+    uint32_t phasesWithHooks = 0;  // a bit per phase: most have none
+    PhaseHooks& operator[](size_t p) { return byPhase[p]; }
+};
+static_assert(size_t(Phase::Count) <= 32);
 struct AppState {
     HookLists hooks;
     std::vector<Ref<Component>> pendingStart;
@@ -37,6 +53,7 @@ struct AppState {
     DueQueue<PendingDestroy, DestroyStale> destroyLater;
     uint64_t destroySeq = 0;
     bool quitting = false;
+    PhaseWalk fixedWalk, frameWalk, lateWalk;
 };
 // Never destroyed, and made on first use: read inline, many times a frame.
 AppState* gApp = nullptr;
@@ -48,8 +65,10 @@ inline AppState& app() { return gApp ? *gApp : makeApp(); }
 
 // Inlined into the frame: most phases have no hook, and a frame passes a dozen of them.
 [[gnu::always_inline]] inline void runHooks(HookLists& hooks, Phase p) {
+    if (!(hooks.phasesWithHooks & (1u << unsigned(p)))) return;
     auto& list = hooks[size_t(p)];
-    for (size_t i = 0; i < list.size(); ++i) list[i]();
+    for (size_t i = 0; i < list.fn.size(); ++i)
+        if (const bool* w = list.wanted[i]; !w || *w) list.fn[i]();
 }
 
 // Every component of the loaded scenes, persistent ones first, in hierarchy order; objects that
@@ -66,17 +85,28 @@ std::vector<Component*> snapshot() {
     return out;
 }
 
+
 // The components of the list (those with one hook), as the hierarchy stood when the phase began.
 template <class F>
-void forEachRunning(const FrameSchedule::ComponentList& current, F&& f) {
+void forEachRunning(PhaseWalk& w, const FrameSchedule::ComponentList& current, F&& f) {
     // Pointers stay valid for the whole phase: nothing is freed before the destruction phase.
     if (current->empty()) return;
-    FrameSchedule::ComponentList list = current;  // the phase keeps this one if the order is redone
     // The list holds only objects the frame visits; until the hierarchy changes during the phase
     // the component's own flags are all that can say no.
-    const uint64_t changes = FrameSchedule::hierarchyChanges();
-    for (Component* c : *list)
-        if (FrameSchedule::runsInPhase(*c, changes)) f(*c);
+    auto walk = [&f](const std::vector<Component*>& list) {
+        const uint64_t changes = FrameSchedule::hierarchyChanges();
+        for (Component* c : list)
+            if (FrameSchedule::runsInPhase(*c, changes)) f(*c);
+    };
+    if (w.walking) {
+        const FrameSchedule::ComponentList own = current;
+        walk(*own);
+        return;
+    }
+    if (w.held != current) w.held = current;
+    w.walking = true;
+    walk(*w.held);
+    w.walking = false;
 }
 
 // What the lifecycle has coming, for fast-forward frames: starts and destructions of this frame
@@ -116,7 +146,13 @@ void Application::runStarts() {
     batch.clear();
 }
 
-void Application::addHook(Phase phase, std::function<void()> fn) { app().hooks[size_t(phase)].push_back(std::move(fn)); }
+void Application::addHook(Phase phase, std::function<void()> fn, const bool* wanted) {
+    auto& hooks = app().hooks;
+    auto& list = hooks[size_t(phase)];
+    list.wanted.push_back(wanted);  // first: a hook is never seen without its flag
+    list.fn.push_back(std::move(fn));
+    hooks.phasesWithHooks |= 1u << unsigned(phase);
+}
 
 bool Application::isQuitting() { return app().quitting; }
 
@@ -162,20 +198,23 @@ int64_t Application::fastForwardFrame(int64_t idleUs) {
 }
 
 void Application::frame(int64_t unscaledDeltaUs) {
-    HookLists& hooks = app().hooks;  // looked up once: a frame passes a dozen phases
+    AppState& a = app();  // looked up once: a frame passes a dozen phases
+    HookLists& hooks = a.hooks;
     Time::beginFrame(unscaledDeltaUs);
     Input::latch();
     runHooks(hooks, Phase::Input);
-    if (!app().pendingStart.empty()) runStarts();  // most frames start nothing
+    if (!a.pendingStart.empty()) runStarts();  // most frames start nothing
     runHooks(hooks, Phase::Start);
     while (Time::takeFixedStep()) {
-        forEachRunning(FrameSchedule::withHook(Component::kHookFixed), [](Component& c) { c.onFixedStep(); });
+        forEachRunning(a.fixedWalk, FrameSchedule::withHook(Component::kHookFixed),
+                       [](Component& c) { c.onFixedStep(); });
         FrameSchedule::stepRoutines(RoutinePhase::Fixed);
         runHooks(hooks, Phase::FixedStep);
     }
     Time::endFixedSteps();
     runHooks(hooks, Phase::Pointer);
-    forEachRunning(Input::anyMouseEdge() ? FrameSchedule::frameHooksOnMouseEdge()
+    forEachRunning(a.frameWalk,
+                   Input::anyMouseEdge() ? FrameSchedule::frameHooksOnMouseEdge()
                                          : FrameSchedule::withHook(Component::kHookFrame),
                    [](Component& c) { c.onFrame(); });
     runHooks(hooks, Phase::Frame);
@@ -183,7 +222,8 @@ void Application::frame(int64_t unscaledDeltaUs) {
     runHooks(hooks, Phase::Routines);
     runHooks(hooks, Phase::Async);
     runHooks(hooks, Phase::Tweens);
-    forEachRunning(FrameSchedule::withHook(Component::kHookLate), [](Component& c) { c.onLateFrame(); });
+    forEachRunning(a.lateWalk, FrameSchedule::withHook(Component::kHookLate),
+                   [](Component& c) { c.onLateFrame(); });
     runHooks(hooks, Phase::LateFrame);
     runHooks(hooks, Phase::Render);
     FrameSchedule::stepRoutines(RoutinePhase::EndOfFrame);
@@ -263,6 +303,7 @@ void Application::resetForTests() {
     app().startBatch.clear();
     app().destroyNow.clear();
     app().destroyLater.clear();
+    for (PhaseWalk* w : {&app().fixedWalk, &app().frameWalk, &app().lateWalk}) w->held.reset();
     FrameSchedule::reset();
     FastForward::setEnabled(false);
     app().quitting = false;

@@ -27,8 +27,10 @@ public:
     // time of its own. Returns the frame's real-time length.
     static int64_t fastForwardFrame(int64_t idleUs);
 
-    // Module work in a phase, run in registration order; hooks outlive resets.
-    static void addHook(Phase phase, std::function<void()> fn);
+    // Module work in a phase, run in registration order; hooks outlive resets. A hook given a
+    // flag is called only on frames when the flag is up: a module with nothing to do on most
+    // frames keeps one, rather than being called to find that out.
+    static void addHook(Phase phase, std::function<void()> fn, const bool* wanted = nullptr);
 
     static bool isQuitting();
     // Orderly shutdown: onAppQuit everywhere, then every object is destroyed with its hooks.

@@ -42,6 +42,9 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+// Whether a transfer is open: the network phase polls only then (a game offline never).
+constinit bool gOpen = false;
+
 struct State {
     CURLM* multi = nullptr;
     std::map<uint64_t, std::unique_ptr<Transfer>> transfers;
@@ -58,6 +61,7 @@ struct State {
         // Quitting: the easy handles leave the multi handle before it goes.
         for (auto& [id, t] : transfers) curl_multi_remove_handle(multi, t->easy);
         transfers.clear();
+        gOpen = false;
         curl_multi_cleanup(multi);
         curl_global_cleanup();
     }
@@ -65,6 +69,7 @@ struct State {
     void drop(std::map<uint64_t, std::unique_ptr<Transfer>>::iterator it) {
         curl_multi_remove_handle(multi, it->second->easy);
         transfers.erase(it);
+        gOpen = !transfers.empty();
     }
     void dropAll() {
         while (!transfers.empty()) drop(transfers.begin());
@@ -84,7 +89,7 @@ const bool kResetRegistered = Statics::onReset([] {
     state().dropAll();
     state().parked = nullptr;
 });
-const bool kHooked = (Application::addHook(Phase::Network, [] { HttpClient::poll(); }), true);
+const bool kHooked = (Application::addHook(Phase::Network, [] { HttpClient::poll(); }, &gOpen), true);
 
 // Hands every finished transfer to its callback. The handles are taken out first, so a callback
 // may send or cancel freely.
@@ -164,6 +169,7 @@ uint64_t HttpClient::send(Request request, Callback callback) {
     curl_multi_add_handle(s.multi, e);
     const uint64_t id = t->id;
     s.transfers.emplace(id, std::move(t));
+    gOpen = true;
     return id;
 }
 

@@ -76,11 +76,13 @@ void RenderSystem::install() {
     setUiTransformFactory(&UiRect::makeForFactory);
     if (rs().installed) return;
     rs().installed = true;
-    Application::addHook(Phase::Render, [] {
-        if (!rs().enabled) return;
-        build(rs().last);
-        if (rs().renderer) rs().renderer->draw(rs().last);
-    });
+    Application::addHook(
+        Phase::Render,
+        [] {
+            build(rs().last);
+            if (rs().renderer) rs().renderer->draw(rs().last);
+        },
+        &rs().enabled);
 }
 
 void RenderSystem::setRenderer(IRenderer* r) { rs().renderer = r; }

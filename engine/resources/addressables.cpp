@@ -44,7 +44,7 @@ Registry& reg() {
 void hookIn() {
     if (as().hooked) return;
     as().hooked = true;
-    Application::addHook(Phase::Async, [] { Addressables::deliverDue(); });
+    Application::addHook(Phase::Async, [] { Addressables::deliverDue(); }, &gQueued);
 }
 
 [[maybe_unused]] const bool kInstalled = (hookIn(), true);
