@@ -126,7 +126,9 @@ TEST(Instantiate, AReferenceFollowsOnlyIntoTheTreeCopiedThisTime) {
         GameObject* again = instantiate(*copy);
         EXPECT_EQ(again->child("Child")->get<Linker>()->target.get(), again);
         EXPECT_EQ(again->child("Child")->get<Linker>()->part.get(), again->get<Linker>());
-        if (c.target == root) EXPECT_EQ(again->get<Linker>()->target.get(), again);
+        if (c.target == root) {
+            EXPECT_EQ(again->get<Linker>()->target.get(), again);
+        }
 
         // A tree naming the originals copied above, from outside them, keeps naming them.
         GameObject* other = create("Other");
