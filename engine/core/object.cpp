@@ -459,16 +459,6 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     return {r.x / safe(localScale.x), r.y / safe(localScale.y), r.z / safe(localScale.z)};
 }
 
-Vec3 Transform::position() const {
-    if (auto* par = parent()) return par->transformPoint(localPosition);
-    return localPosition;
-}
-
-void Transform::setPosition(Vec3 world) {
-    if (auto* par = parent()) localPosition = par->inverseTransformPoint(world);
-    else localPosition = world;
-}
-
 float Transform::rotationZ() const {
     float r = localRotationZ;
     for (auto* p = parent(); p; p = p->parent()) r += p->localRotationZ;

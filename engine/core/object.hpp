@@ -509,6 +509,16 @@ inline Transform* Transform::parent() const {
     GameObject* p = gameObject().parent();
     return p ? &p->transform() : nullptr;
 }
+// Inline for the objects at a scene's root (the camera, asked and moved every frame); under a
+// parent the point goes up through the parents out of line.
+inline Vec3 Transform::position() const {
+    const Transform* par = parent();
+    return par ? par->transformPoint(localPosition) : localPosition;
+}
+inline void Transform::setPosition(Vec3 world) {
+    const Transform* par = parent();
+    localPosition = par ? par->inverseTransformPoint(world) : world;
+}
 
 // Makes a new object, a root of the active scene or a child of parent.
 GameObject* create(std::string name, Transform* parent = nullptr, bool ui = false);
