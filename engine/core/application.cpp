@@ -50,6 +50,9 @@ struct AppState {
     std::vector<Ref<Component>> startBatch;
     // Destructions at the end of this frame, and delayed ones in a queue by due time.
     std::vector<PendingDestroy> destroyNow;
+    // The destructions being carried out, swapped with destroyNow: both keep their room.
+    std::vector<PendingDestroy> destroyBatch;
+    bool destroying = false;  // destroyBatch is in use (a destruction hook may ask for a round of its own)
     DueQueue<PendingDestroy, DestroyStale> destroyLater;
     uint64_t destroySeq = 0;
     bool quitting = false;
@@ -239,9 +242,13 @@ namespace {
 // no more than the check.
 [[gnu::noinline]] void destroyDue(AppState& a) {
     // Hooks of destroyed objects may destroy more; a few rounds settle it.
+    std::vector<PendingDestroy> own;
+    const bool useKept = !a.destroying;
+    std::vector<PendingDestroy>& due = useKept ? a.destroyBatch : own;
+    a.destroying = true;
     for (int round = 0; round < 16; ++round) {
-        std::vector<PendingDestroy> due = std::move(a.destroyNow);
-        a.destroyNow.clear();
+        due.clear();
+        due.swap(a.destroyNow);
         size_t fromLater = 0;
         a.destroyLater.takeDue(a.quitting ? INT64_MAX : Time::timeUs(), [&](PendingDestroy&& p) {
             due.push_back(std::move(p));
@@ -258,6 +265,8 @@ namespace {
             else if (auto* c = objectCast<Component>(o)) detail::destroyComponentNow(*c);
         }
     }
+    due.clear();
+    if (useKept) a.destroying = false;
 }
 }  // namespace
 
