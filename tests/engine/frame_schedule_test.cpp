@@ -305,7 +305,7 @@ TEST_F(FrameScheduleTest, ListsKeptUpToDateEqualListsWorkedOutAfresh) {
         return out;
     };
     const char* ops[] = {"create", "add hooked", "add plain", "switch", "destroy", "destroy component",
-                         "reparent", "reorder", "edges only", "step"};
+                         "reparent", "reorder", "edges only", "step", "copy"};
     for (int i = 0; i < 600; ++i) {
         std::vector<GameObject*> all = live();
         const size_t op = all.empty() ? 0 : pick(std::size(ops));
@@ -338,6 +338,18 @@ TEST_F(FrameScheduleTest, ListsKeptUpToDateEqualListsWorkedOutAfresh) {
                 if (Hooks* h = g->get<Hooks>()) h->setFrameOnMouseEdgesOnly(!h->frameOnMouseEdgesOnly());
                 break;
             case 9: app.step(); break;
+            case 10: {
+                // Small trees only, so that copies of copies do not grow the scene without end.
+                auto size = [](const GameObject& o, const auto& self) -> size_t {
+                    size_t n = 1;
+                    for (auto& ch : o.children()) n += self(*ch, self);
+                    return n;
+                };
+                if (size(*g, size) > 6) break;
+                GameObject* parent = pick(3) ? all[pick(all.size())] : nullptr;
+                objects.emplace_back(instantiate(*g, parent ? &parent->transform() : nullptr));
+                break;
+            }
         }
         const auto kept = lists();
         FrameSchedule::hierarchyChanged();  // worked out afresh
