@@ -12,6 +12,7 @@
 #include "game/core/StaticTables.hpp"
 #include "game/core/TempData.hpp"
 #include "game/model/Item.hpp"
+#include "game/model/ItemSupport.hpp"
 #include "game/model/Magic.hpp"
 #include "game/model/MonsterPref.hpp"
 #include "game/model/PrototypeCache.hpp"
@@ -258,7 +259,9 @@ std::string Monster::name() const {
 }
 
 std::string Monster::getDefaultName(Type type) {
-    return text("Monster/S_MONSTER_NAME_" + threeDigits(static_cast<int>(type)));
+    // The key of each species put together once: actors are named after their species each battle.
+    static item_support::NamesByValue<Type> keys;
+    return text(keys.get(type, [](Type t) { return "Monster/S_MONSTER_NAME_" + threeDigits(static_cast<int>(t)); }));
 }
 
 std::string Monster::getDescByType(Type type) {

@@ -276,6 +276,9 @@ TEST_F(MonsterFixture, FactoryNamesAndElements) {
     EXPECT_TRUE(logs.contains("monster type is unknown!", eng::Log::Warning));
 
     EXPECT_EQ(Monster::getDefaultName(MonsterType::Minotaur), "Monster/S_MONSTER_NAME_007");
+    // Each species keeps its own key: another one between two asks of the first.
+    EXPECT_EQ(Monster::getDefaultName(MonsterType::Shocker_Lizard), "Monster/S_MONSTER_NAME_100");
+    EXPECT_EQ(Monster::getDefaultName(MonsterType::Minotaur), "Monster/S_MONSTER_NAME_007");
     EXPECT_EQ(Monster::getDescByType(MonsterType::Shocker_Lizard), "Monster/S_MONSTER_DESC_100");
     EXPECT_EQ(Monster::getSpriteName(MonsterType::Minotaur), "monster_7");
     EXPECT_EQ(Monster::getSpriteByType(MonsterType::Shocker_Lizard), "monster_100");
