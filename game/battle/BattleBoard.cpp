@@ -80,6 +80,8 @@ struct Search {
     int steps[N];
     int result[N];  // the first resultCount entries only
     int resultCount = 0;
+    Mask stopAt = 0;  // the search ends as soon as it first reaches one of these, found
+    int found = -1;
 
     // avoid: the cells of the path walked so far and the cells the searcher cannot enter.
     void step(int begin, Mask avoid) {
@@ -95,6 +97,10 @@ struct Search {
             if (!(inResult & bit(nx))) {
                 inResult |= bit(nx);
                 result[resultCount++] = nx;
+                if (stopAt & bit(nx)) {
+                    found = nx;
+                    return;
+                }
             }
             if (nearby & bit(nx)) continue;
             const Mask around = epic ? T.epicSurround[nx] : T.nbr[nx];
@@ -103,6 +109,7 @@ struct Search {
                 continue;
             }
             step(nx, avoid | bit(nx));
+            if (found >= 0) return;
         }
     }
     // The cells the searcher cannot enter: occupied ones, or for an epic, those whose footprint
@@ -364,16 +371,19 @@ MyGrid* BattleBoard::closestHeldCell(MonsterSprite& refMonster, int maxSteps) {
         if (!nearest) nearest = next & hold;
         frontier = next;
     }
-    // Several held cells equally near: which one the search meets first decides, so it runs.
+    // Several held cells equally near: which one the search meets first decides, so it runs up
+    // to the first of them it meets (the marks are the ones worked out above).
+    int pick = nearest ? std::countr_zero(nearest) : -1;
     if (std::popcount(nearest) > 1) {
-        MyGrid* out = nullptr;
-        int best = MyGrid::DEFAULT_REQ_STEPS;
-        for (MyGrid* g : simulateReach(refMonster, maxSteps))
-            if (g->isNearbyEnemy() && g->tmpReqSteps < best) {
-                best = g->tmpReqSteps;
-                out = g;
-            }
-        return out;
+        Search walk;
+        walk.epic = s.epic;
+        walk.maxSteps = maxSteps;
+        walk.hostile = s.hostile;
+        std::fill(std::begin(walk.steps), std::end(walk.steps), MyGrid::DEFAULT_REQ_STEPS);
+        walk.steps[b0] = 0;
+        walk.stopAt = nearest;
+        walk.step(b0, ~open & FULL);
+        pick = walk.found;
     }
     // The marks as the search leaves them.
     for (int i = 0; i < N; ++i) {
@@ -382,7 +392,7 @@ MyGrid* BattleBoard::closestHeldCell(MonsterSprite& refMonster, int maxSteps) {
         g.bNearbyEnemy = false;
     }
     for (Mask m = seen & ~bit(b0) & hold; m; m &= m - 1) grids[size_t(std::countr_zero(m))]->markNearbyEnemy(false);
-    return nearest ? grids[size_t(std::countr_zero(nearest))] : nullptr;
+    return pick >= 0 ? grids[size_t(pick)] : nullptr;
 }
 
 void BattleBoard::runSearch(MonsterSprite& refMonster, MyGrid& beginGrid, Mask pathMask, int maxSteps, bool bSimulate,
