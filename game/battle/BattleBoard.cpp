@@ -54,6 +54,18 @@ struct Tables {
 };
 constexpr Tables T;
 
+constexpr Mask FULL = ~Mask(0) >> (64 - N);
+constexpr Mask rowMask(int r) {
+    Mask m = 0;
+    for (int c = 0; c < COLS; ++c) m |= bit(r + c * ROWS);
+    return m;
+}
+// Every cell next to a cell of the set (Left, Right, Down, Up), the set's own cells only where
+// they neighbour each other.
+constexpr Mask spread(Mask m) {
+    return (m >> ROWS) | ((m << ROWS) & FULL) | ((m & ~rowMask(ROWS - 1)) << 1) | ((m & ~rowMask(0)) >> 1);
+}
+
 // The search of one monster over a snapshot of the board: occupancy and able hostiles as masks,
 // the step counts in a small array; the cells are written back once at the end.
 struct Search {
@@ -68,6 +80,8 @@ struct Search {
     int steps[N];
     int result[N];  // the first resultCount entries only
     int resultCount = 0;
+    Mask stopAt = 0;  // the search ends as soon as it first reaches one of these, found
+    int found = -1;
 
     // avoid: the cells of the path walked so far and the cells the searcher cannot enter.
     void step(int begin, Mask avoid) {
@@ -83,6 +97,10 @@ struct Search {
             if (!(inResult & bit(nx))) {
                 inResult |= bit(nx);
                 result[resultCount++] = nx;
+                if (stopAt & bit(nx)) {
+                    found = nx;
+                    return;
+                }
             }
             if (nearby & bit(nx)) continue;
             const Mask around = epic ? T.epicSurround[nx] : T.nbr[nx];
@@ -91,6 +109,7 @@ struct Search {
                 continue;
             }
             step(nx, avoid | bit(nx));
+            if (found >= 0) return;
         }
     }
     // The cells the searcher cannot enter: occupied ones, or for an epic, those whose footprint
@@ -300,6 +319,82 @@ std::vector<MyGrid*> BattleBoard::searchNextMovableGrid(MonsterSprite& refMonste
     return out;
 }
 
+void BattleBoard::noteOccupants(MonsterSprite& refMonster, Mask& occupied, Mask& occupiedOther, Mask& hostile) const {
+    // Hostility first: it is one flag comparison, and only hostile monsters need the fuller check.
+    const bool chaos = refMonster.isChaos();
+    // Only the occupied cells add to the masks: those the board's occupancy mask lists.
+    occupied = occupiedCells;
+    for (Mask rest = occupiedCells; rest; rest &= rest - 1) {
+        const int i = std::countr_zero(rest);
+        const MyGrid& g = cells_[size_t(i)];
+        BattlefieldObject* o = g.occupiedObj.get();
+        if (o == &refMonster) continue;
+        occupiedOther |= bit(i);
+        // The occupant as a monster, as MyGrid::getOccupiedMonster gives it.
+        if (!o || o->kind != BattlefieldObject::Kind::Monster) continue;
+        auto* m = static_cast<MonsterSprite*>(o);
+        if ((m->bEnemy != refMonster.bEnemy) != chaos && m->isActionable(true, true)) hostile |= bit(i);
+    }
+}
+
+MyGrid* BattleBoard::closestHeldCell(MonsterSprite& refMonster, int maxSteps) {
+    MyGrid* start = getGrid(&refMonster);
+    if (litCells || !start) resetAllGrids(false);
+    reached_.clear();
+    if (!start) return nullptr;
+    Search s;
+    s.epic = refMonster.isEpic();
+    s.maxSteps = maxSteps;
+    noteOccupants(refMonster, s.occupied, s.occupiedOther, s.hostile);
+    // The cells a step onto holds (next to an able hostile): the search enters them but goes no
+    // further from them.
+    Mask hold = 0;
+    if (!s.epic) {
+        for (Mask rest = s.hostile; rest; rest &= rest - 1) hold |= T.nbr[std::countr_zero(rest)];
+    } else if (s.hostile) {
+        for (int i = 0; i < N; ++i)
+            if (T.epicSurround[i] & s.hostile) hold |= bit(i);
+    }
+    // The search's step counts are the fewest steps over cells it goes on from (the start always),
+    // so they come level by level; only its order is its own, and that matters only on a tie.
+    const Mask open = ~s.blocked() & FULL;
+    const int b0 = start->index();
+    int steps[N];
+    std::fill(std::begin(steps), std::end(steps), MyGrid::DEFAULT_REQ_STEPS);
+    steps[b0] = 0;
+    Mask seen = bit(b0), frontier = bit(b0), nearest = 0;
+    for (int k = 1; k <= maxSteps && frontier; ++k) {
+        const Mask from = k == 1 ? frontier : frontier & ~hold;
+        const Mask next = spread(from) & open & ~seen;
+        seen |= next;
+        for (Mask rest = next; rest; rest &= rest - 1) steps[std::countr_zero(rest)] = k;
+        if (!nearest) nearest = next & hold;
+        frontier = next;
+    }
+    // Several held cells equally near: which one the search meets first decides, so it runs up
+    // to the first of them it meets (the marks are the ones worked out above).
+    int pick = nearest ? std::countr_zero(nearest) : -1;
+    if (std::popcount(nearest) > 1) {
+        Search walk;
+        walk.epic = s.epic;
+        walk.maxSteps = maxSteps;
+        walk.hostile = s.hostile;
+        std::fill(std::begin(walk.steps), std::end(walk.steps), MyGrid::DEFAULT_REQ_STEPS);
+        walk.steps[b0] = 0;
+        walk.stopAt = nearest;
+        walk.step(b0, ~open & FULL);
+        pick = walk.found;
+    }
+    // The marks as the search leaves them.
+    for (int i = 0; i < N; ++i) {
+        MyGrid& g = cells_[size_t(i)];
+        g.tmpReqSteps = steps[i];
+        g.bNearbyEnemy = false;
+    }
+    for (Mask m = seen & ~bit(b0) & hold; m; m &= m - 1) grids[size_t(std::countr_zero(m))]->markNearbyEnemy(false);
+    return pick >= 0 ? grids[size_t(pick)] : nullptr;
+}
+
 void BattleBoard::runSearch(MonsterSprite& refMonster, MyGrid& beginGrid, Mask pathMask, int maxSteps, bool bSimulate,
                             bool fresh, std::vector<MyGrid*>& out) {
     Search s;
@@ -310,8 +405,6 @@ void BattleBoard::runSearch(MonsterSprite& refMonster, MyGrid& beginGrid, Mask p
         std::fill(std::begin(s.steps), std::end(s.steps), MyGrid::DEFAULT_REQ_STEPS);
         s.steps[beginGrid.index()] = 0;
     }
-    // Hostility first: it is one flag comparison, and only hostile monsters need the fuller check.
-    const bool chaos = refMonster.isChaos();
     if (!fresh) {
         for (int i = 0; i < N; ++i) {
             const MyGrid& g = cells_[size_t(i)];
@@ -319,19 +412,7 @@ void BattleBoard::runSearch(MonsterSprite& refMonster, MyGrid& beginGrid, Mask p
             if (g.bNearbyEnemy) s.nearby |= bit(i);
         }
     }
-    // Only the occupied cells add to the masks: those the board's occupancy mask lists.
-    s.occupied = occupiedCells;
-    for (Mask rest = occupiedCells; rest; rest &= rest - 1) {
-        const int i = std::countr_zero(rest);
-        const MyGrid& g = cells_[size_t(i)];
-        BattlefieldObject* o = g.occupiedObj.get();
-        if (o == &refMonster) continue;
-        s.occupiedOther |= bit(i);
-        // The occupant as a monster, as MyGrid::getOccupiedMonster gives it.
-        if (!o || o->kind != BattlefieldObject::Kind::Monster) continue;
-        auto* m = static_cast<MonsterSprite*>(o);
-        if ((m->bEnemy != refMonster.bEnemy) != chaos && m->isActionable(true, true)) s.hostile |= bit(i);
-    }
+    noteOccupants(refMonster, s.occupied, s.occupiedOther, s.hostile);
     const Mask flaggedBefore = s.nearby;
     s.step(beginGrid.index(), pathMask | s.blocked());
 

@@ -148,6 +148,10 @@ public:
     // What searchPath(refMonster, maxSteps, true) lists, in a list the board keeps until its next
     // such call: for the computer's choices, which read the cells at once and hold none.
     const std::vector<MyGrid*>& simulateReach(MonsterSprite& refMonster, int maxSteps);
+    // What the computer's walk toward an attack takes from simulateReach(refMonster, maxSteps): the
+    // first cell listed that is held next to an able hostile among those fewest steps away, none
+    // without one; the cells' marks end as that search leaves them (the kept list is emptied).
+    MyGrid* closestHeldCell(MonsterSprite& refMonster, int maxSteps);
     // One step of that search from beginGrid with the cells of path already walked; the cells'
     // step counts and next-to-enemy flags are read and updated.
     std::vector<MyGrid*> searchNextMovableGrid(MonsterSprite& refMonster, MyGrid& beginGrid,
@@ -162,6 +166,9 @@ private:
     void runSearch(MonsterSprite& refMonster, MyGrid& beginGrid, Mask pathMask, int maxSteps, bool bSimulate,
                    bool fresh, std::vector<MyGrid*>& out);
     void searchInto(MonsterSprite& refMonster, int maxSteps, bool bSimulate, std::vector<MyGrid*>& out);
+    // The search's occupancy masks: any occupant, an occupant other than refMonster, an able
+    // hostile of refMonster.
+    void noteOccupants(MonsterSprite& refMonster, Mask& occupied, Mask& occupiedOther, Mask& hostile) const;
     std::array<MyGrid, GRID_COUNT> cells_;
     std::vector<MyGrid*> reached_;
 };

@@ -368,15 +368,7 @@ MyGrid* BattleScene::getFrontestMovableGrid(MonsterSprite* refMonster) {
 
 MyGrid* BattleScene::getClosestGridForAttack(MonsterSprite* refMonster, int maxSteps) {
     if (!valid(refMonster)) return nullptr;
-    MyGrid* out = nullptr;
-    int best = 999;
-    for (MyGrid* g : board.simulateReach(*refMonster, maxSteps)) {
-        if (g->isNearbyEnemy() && g->tmpReqSteps < best) {
-            best = g->tmpReqSteps;
-            out = g;
-        }
-    }
-    return out;
+    return board.closestHeldCell(*refMonster, maxSteps);
 }
 
 MyGrid* BattleScene::getClosestGridNearbyTarget(MonsterSprite* refMonster, MonsterSprite* targetMonster, int maxSteps) {

@@ -357,7 +357,8 @@ struct PlainWalk {
 
 TEST_F(ReachSearch, ListsStepsAndHeldCellsAsThePlainWalkOnCrowdedBoards) {
     // Movers for the crowd, one epic, and the order, steps and flags compared cell by cell over
-    // many seeded layouts with blocked cells, stunned and chaotic monsters and short to long reaches.
+    // many seeded layouts with blocked cells, stunned and chaotic monsters and short to long
+    // reaches; the nearest held cell too, with and without a tie.
     std::vector<MonsterSprite*> crowd;
     for (int i = 0; i < 6; ++i) crowd.push_back(f.place(i, i % 2 == 0));
     MonsterSprite* epic = f.place(57, true, MonsterKind::Epic);
@@ -399,6 +400,20 @@ TEST_F(ReachSearch, ListsStepsAndHeldCellsAsThePlainWalkOnCrowdedBoards) {
 
         PlainWalk plain{f.bs->board, me, maxSteps};
         plain.run();
+        // The walk toward an attack takes the first held cell listed among the nearest held ones,
+        // and leaves the marks the listing search leaves.
+        const MyGrid* nearestHeld = nullptr;
+        int fewest = MyGrid::DEFAULT_REQ_STEPS;
+        for (int i : plain.order)
+            if (plain.held[size_t(i)] && plain.steps[size_t(i)] < fewest) {
+                fewest = plain.steps[size_t(i)];
+                nearestHeld = f.bs->getGrid(i);
+            }
+        ASSERT_EQ(f.bs->board.closestHeldCell(*me, maxSteps), nearestHeld) << "round " << round;
+        for (const MyGrid* g : f.bs->board.grids) {
+            ASSERT_EQ(g->tmpReqSteps, plain.steps[size_t(g->index())]) << "round " << round << " " << g->ToString();
+            ASSERT_EQ(g->bNearbyEnemy, plain.held[size_t(g->index())]) << "round " << round << " " << g->ToString();
+        }
         // The kept list of the computer's choices first: the search after it must still list the same.
         ASSERT_EQ(indices(f.bs->board.simulateReach(*me, maxSteps)), plain.order) << "round " << round;
         const std::vector<int> got = indices(f.bs->searchPath(me, maxSteps, true));
