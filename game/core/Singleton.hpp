@@ -27,6 +27,9 @@ public:
                               "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
+        // Managers are asked for on every strike and step; once one is recorded, the answer needs
+        // no lock (the game's objects live on one thread, the lock only orders a first creation).
+        if (T* known = instance_.get()) return known;
         std::lock_guard<std::recursive_mutex> guard(lock_);
         if (!instance_) {
             std::vector<T*> found = eng::findAll<T>(false);
