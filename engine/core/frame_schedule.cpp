@@ -144,6 +144,10 @@ struct State {
     // kind (Frame, Fixed, EndOfFrame): activation lets them go on.
     std::array<std::vector<Booking>, 3> parked;
     uint64_t tickets = 0;
+    // False only while everyFrame, endOfFrame and the parked lists are all empty (set by every
+    // booking there, cleared by the report that finds them empty): most fast-forward frames of a
+    // battle have none of them.
+    bool frameWork = true;
     // Kept between phases so that a phase with a little due allocates nothing.
     std::vector<Booking> taken;
     std::vector<Due> due;
@@ -347,11 +351,21 @@ void State::bookAgain(Booking&& b, const WaitState& w) {
             realtime.push(w.wakeUs, seq, std::move(b));
             break;
         }
-        case WaitKind::Fixed: fixedStep.push_back(std::move(b)); break;
-        case WaitKind::EndOfFrame: endOfFrame.push_back(std::move(b)); break;
+        case WaitKind::Fixed:
+            fixedStep.push_back(std::move(b));
+            FrameSchedule::mayBeBooked_[size_t(RoutinePhase::Fixed)] = true;
+            break;
+        case WaitKind::EndOfFrame:
+            endOfFrame.push_back(std::move(b));
+            FrameSchedule::mayBeBooked_[size_t(RoutinePhase::EndOfFrame)] = true;
+            frameWork = true;
+            break;
         case WaitKind::None:
         case WaitKind::Frame:
-        case WaitKind::Until: everyFrame.push_back(std::move(b)); break;
+        case WaitKind::Until:
+            everyFrame.push_back(std::move(b));
+            frameWork = true;
+            break;
         case WaitKind::Child: break;  // never goes on, as before
     }
 }
@@ -362,7 +376,7 @@ void FrameSchedule::book(std::shared_ptr<RoutineEntry> e, Component& owner) {
     st().bookAgain(Booking{std::move(e), &owner, 0}, *w);
 }
 
-void FrameSchedule::stepRoutines(RoutinePhase phase) {
+void FrameSchedule::stepRoutinesIfDue(RoutinePhase phase) {
     auto& s = st();
     // Most phases have nothing due (fixed steps and frame ends come several times a frame with
     // nothing waiting for them; a frame woken for a tween wakes no routine): they return before
@@ -372,8 +386,10 @@ void FrameSchedule::stepRoutines(RoutinePhase phase) {
             !s.realtime.anyDueBy(Time::realtimeUs()))
             return;
         if ((phase == RoutinePhase::Fixed && s.fixedStep.empty()) ||
-            (phase == RoutinePhase::EndOfFrame && s.endOfFrame.empty()))
+            (phase == RoutinePhase::EndOfFrame && s.endOfFrame.empty())) {
+            mayBeBooked_[size_t(phase)] = false;
             return;
+        }
     }
     stepDue(phase);
 }
@@ -438,10 +454,15 @@ void FrameSchedule::stepDue(RoutinePhase phase) {
     auto& parked = s.parked[size_t(phase)];
     // Routines of objects the frame does not visit stay booked: deactivation or destruction ends
     // them soon enough.
-    auto take = [&due, &parked](Booking&& b) {
+    auto take = [&s, &due, &parked, phase](Booking&& b) {
         if (!b.live()) return;
-        if (!visited(b.owner->gameObject())) parked.push_back(std::move(b));
-        else due.push_back({{}, std::move(b)});
+        if (!visited(b.owner->gameObject())) {
+            parked.push_back(std::move(b));
+            mayBeBooked_[size_t(phase)] = true;
+            s.frameWork = true;
+        } else {
+            due.push_back({{}, std::move(b)});
+        }
     };
     auto& taken = s.taken;
     auto takeAll = [&taken, &take](std::vector<Booking>& from) {
@@ -534,9 +555,13 @@ void reportDue(DueSoon& d) {
     auto& s = st();
     d.atScaled(s.scaled.nextDue());
     d.atReal(s.realtime.nextDue());
-    if (!(s.everyFrame.empty() && s.endOfFrame.empty() && s.parked[0].empty() && s.parked[1].empty() &&
-          s.parked[2].empty()))
-        reportFrameWork(s, d);
+    if (s.frameWork) {
+        if (s.everyFrame.empty() && s.endOfFrame.empty() && s.parked[0].empty() && s.parked[1].empty() &&
+            s.parked[2].empty())
+            s.frameWork = false;
+        else
+            reportFrameWork(s, d);
+    }
     if (!s.fixedStep.empty()) d.fixedStepDue = true;
     for (const Component* c : *FrameSchedule::withHook(Component::kHookFixed))
         if (c->wantsFixedSteps()) {

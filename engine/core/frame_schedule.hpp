@@ -50,8 +50,12 @@ public:
     // Books a routine after it began or was resumed; the booking holds it.
     static void book(std::shared_ptr<RoutineEntry> e, Component& owner);
     static uint64_t nextRoutineSeq() { return ++routineSeqs_; }
-    // Resumes the routines due in this phase.
-    static void stepRoutines(RoutinePhase phase);
+    // Resumes the routines due in this phase. Inline for the fixed-step and end-of-frame phases,
+    // which mostly have nothing booked.
+    static void stepRoutines(RoutinePhase phase) {
+        if (phase != RoutinePhase::Frame && !mayBeBooked_[size_t(phase)]) return;
+        stepRoutinesIfDue(phase);
+    }
 
     // Whether the frame loop visits this object now (active, not going away, in a loaded scene).
     static bool visited(const GameObject& g);
@@ -82,9 +86,13 @@ public:
     // out again once the generation has moved on since they were built.
     static inline uint64_t generation_ = 1, builtGeneration_ = 0;
     static inline const ComponentList* lists_ = nullptr;  // the built lists, kept for ever
+    // By phase: false only while no routine is booked or parked for the fixed-step or end-of-frame
+    // phase (set by every booking there, cleared by the phase that finds none).
+    static inline bool mayBeBooked_[3] = {true, true, true};
 
 private:
     static bool upToDate() { return builtGeneration_ == generation_; }
+    static void stepRoutinesIfDue(RoutinePhase phase);
     static const ComponentList& listAfterRebuild(size_t index);
     // stepRoutines once something may be due.
     [[gnu::noinline]] static void stepDue(RoutinePhase phase);

@@ -90,37 +90,10 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-namespace {
-Routine::SimpleAwaiter suspendOn(WaitState& w, WaitKind kind) {
-    w.kind = kind;
-    w.frame = Time::frameCount();
-    w.fixedStep = Time::fixedStepCount();
-    if (w.pred) w.pred = nullptr;  // most waits never had a condition: nothing to let go
-    return {};
-}
-}  // namespace
-
-Routine::SimpleAwaiter Routine::promise_type::await_transform(Wait w) {
-    auto a = suspendOn(wait, WaitKind::Scaled);
-    wait.wakeUs = Time::timeUs() + Time::toUs(w.seconds);
-    return a;
-}
-Routine::SimpleAwaiter Routine::promise_type::await_transform(WaitRealtime w) {
-    auto a = suspendOn(wait, WaitKind::Realtime);
-    wait.wakeUs = Time::realtimeUs() + Time::toUs(w.seconds);
-    return a;
-}
-Routine::SimpleAwaiter Routine::promise_type::await_transform(NextFrame) { return suspendOn(wait, WaitKind::Frame); }
-Routine::SimpleAwaiter Routine::promise_type::await_transform(NextFixedStep) {
-    return suspendOn(wait, WaitKind::Fixed);
-}
-Routine::SimpleAwaiter Routine::promise_type::await_transform(EndOfFrame) {
-    return suspendOn(wait, WaitKind::EndOfFrame);
-}
 Routine::SimpleAwaiter Routine::promise_type::await_transform(WaitUntil&& w) {
-    auto a = suspendOn(wait, WaitKind::Until);
+    suspendOn(WaitKind::Until);
     wait.pred = std::move(w.pred);
-    return a;
+    return {};
 }
 Routine::ChildAwaiter Routine::promise_type::await_transform(Routine&& r) {
     return ChildAwaiter(Handle::from_promise(*this), r.release());
@@ -155,8 +128,7 @@ void RoutineEntry::destroyFrames() {
     finished = true;
 }
 
-const WaitState* RoutineEntry::pendingWait() const {
-    if (finished || !root) return nullptr;
+const WaitState* RoutineEntry::nestedPendingWait() const {
     Routine::Handle h = root;
     while (h.promise().wait.kind == WaitKind::Child && h.promise().child) h = h.promise().child;
     if (h.promise().done || h.promise().wait.kind == WaitKind::Child) return nullptr;

@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/time/time.hpp"
+
 namespace eng {
 
 struct Wait {
@@ -89,13 +91,39 @@ public:
         void return_void() {}
         void unhandled_exception();
 
-        SimpleAwaiter await_transform(Wait w);
-        SimpleAwaiter await_transform(WaitRealtime w);
-        SimpleAwaiter await_transform(NextFrame);
-        SimpleAwaiter await_transform(NextFixedStep);
-        SimpleAwaiter await_transform(EndOfFrame);
+        // Inline: every wait of every routine passes here.
+        SimpleAwaiter await_transform(Wait w) {
+            suspendOn(WaitKind::Scaled);
+            wait.wakeUs = Time::timeUs() + Time::toUs(w.seconds);
+            return {};
+        }
+        SimpleAwaiter await_transform(WaitRealtime w) {
+            suspendOn(WaitKind::Realtime);
+            wait.wakeUs = Time::realtimeUs() + Time::toUs(w.seconds);
+            return {};
+        }
+        SimpleAwaiter await_transform(NextFrame) {
+            suspendOn(WaitKind::Frame);
+            return {};
+        }
+        SimpleAwaiter await_transform(NextFixedStep) {
+            suspendOn(WaitKind::Fixed);
+            return {};
+        }
+        SimpleAwaiter await_transform(EndOfFrame) {
+            suspendOn(WaitKind::EndOfFrame);
+            return {};
+        }
         SimpleAwaiter await_transform(WaitUntil&& w);
         ChildAwaiter await_transform(Routine&& r);
+
+    private:
+        void suspendOn(WaitKind kind) {
+            wait.kind = kind;
+            wait.frame = Time::frameCount();
+            wait.fixedStep = Time::fixedStepCount();
+            if (wait.pred) wait.pred = nullptr;  // most waits never had a condition: nothing to let go
+        }
     };
 
     Routine() = default;
@@ -134,8 +162,16 @@ struct RoutineEntry {
     void step(RoutinePhase phase);
     void destroyFrames();
     // What the routine waits for now (its innermost awaited routine's wait), or null when it can
-    // never go on.
-    const WaitState* pendingWait() const;
+    // never go on. Inline for a routine awaiting no other, the common case.
+    const WaitState* pendingWait() const {
+        if (finished || !root) return nullptr;
+        const auto& p = root.promise();
+        if (p.wait.kind != WaitKind::Child) return p.done ? nullptr : &p.wait;
+        return nestedPendingWait();
+    }
+
+private:
+    const WaitState* nestedPendingWait() const;
 };
 
 // Weak handle on a started routine.

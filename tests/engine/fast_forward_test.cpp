@@ -38,6 +38,18 @@ struct Host : ComponentT<Host> {
         for (int i = 0; i < n; ++i) co_await NextFixedStep{};
         at.push_back(Time::time());
     }
+    // Frames with only timed waits, then a wait of another kind booked from inside a resume.
+    Routine afterQuiet(int kind, int64_t* frameSeen) {
+        co_await Wait{0.25};
+        co_await Wait{0.25};
+        at.push_back(Time::time());
+        *frameSeen = Time::frameCount();
+        if (kind == 0) co_await NextFrame{};
+        else if (kind == 1) co_await EndOfFrame{};
+        else co_await NextFixedStep{};
+        at.push_back(Time::time());
+        *frameSeen = Time::frameCount() - *frameSeen;
+    }
     Routine until(const bool* flag) {
         auto ready = [flag] { return *flag; };
         co_await WaitUntil{ready};
@@ -117,6 +129,30 @@ TEST_F(FastForwardTest, NextFrameWorkGetsAFrameOfNoLengthAndConditionsHoldNothin
     ASSERT_EQ(host->at.size(), 3u);
     EXPECT_DOUBLE_EQ(host->at[1], t0 + 1.5);
     EXPECT_DOUBLE_EQ(host->at[2], t0 + 1.5);
+}
+
+// The schedule skips the phases and the report of lists it found empty until something is booked
+// there again: a wait booked after quiet frames is still met in its frame, and a next-frame wait
+// still holds the next frame to no length while a later wait is pending.
+TEST_F(FastForwardTest, AWaitOfAnotherKindAfterQuietFramesIsMetInItsFrame) {
+    struct Case {
+        int kind;         // next frame, end of frame, next fixed step
+        int64_t frames;   // frames from the timed wait's end to the resume
+        double maxAhead;  // game seconds from the timed wait's end to the resume, at most
+    };
+    for (const Case& c : {Case{0, 1, 0}, Case{1, 0, 0}, Case{2, 1, 0.02}}) {
+        host->at.clear();
+        const double t0 = Time::time();
+        host->startRoutine(host->waitScaled(1.0));  // a later timed wait a missed booking would jump to
+        int64_t frames = -1;
+        host->startRoutine(host->afterQuiet(c.kind, &frames));
+        for (int n = 0; n < 20 && host->at.size() < 2; ++n) Application::fastForwardFrame(0);
+        ASSERT_EQ(host->at.size(), 2u) << "kind " << c.kind;
+        EXPECT_DOUBLE_EQ(host->at[0], t0 + 0.5) << "kind " << c.kind;
+        EXPECT_EQ(frames, c.frames) << "kind " << c.kind;
+        EXPECT_LE(host->at[1] - host->at[0], c.maxAhead + 1e-9) << "kind " << c.kind;
+        while (host->at.size() < 3) Application::fastForwardFrame(0);
+    }
 }
 
 TEST_F(FastForwardTest, DelayedWorkComesAtItsTimeAndFixedStepsOnlyWhileUsed) {
