@@ -640,6 +640,28 @@ TEST_F(CommandTest, TheZoomButtonActsOnlyAtTheTwoSizes) {
     (void)me;
 }
 
+// Without the presentation a zoom still brings the camera to its size on time (a battle's frames
+// follow that tween), but the camera is given nowhere to go and the button keeps its icon.
+TEST_F(CommandTest, WithoutThePresentationAZoomOnlyResizesTheCamera) {
+    MonsterSprite* me = command(join(2, 2, false));
+    eng::Camera* cam = bs->getCamera();
+    SmoothCamera2D* follower = cam->gameObject().get<SmoothCamera2D>();
+    auto icon = [&] { return bs->btnSwitchZoom->child("Image")->get<eng::Image>()->sprite->name; };
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        bs->zoomOut();
+        app.advance(0.4);
+        const eng::Vec3 overview = follower->getTargetPosition();
+        BattleScene::setPresentationEnabled(shown);
+        bs->zoomIn(me, false);
+        app.advance(0.4);
+        BattleScene::setPresentationEnabled(true);
+        EXPECT_FLOAT_EQ(cam->orthoSize, BattleScene::CAMERA_SIZE_DEFAULT);
+        EXPECT_EQ(follower->getTargetPosition().x != overview.x, shown);
+        EXPECT_EQ(icon(), shown ? "dlg_icon_zoom_out" : "dlg_icon_zoom_in");
+    }
+}
+
 TEST(BattleCamera, TheBoundsWidenBySizeAndResolution) {
     struct Case {
         eng::Vec2i device;
